@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/dao/Schema.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+namespace dao {
+
+class Recordset;
+
+enum class OpenMode {
+    Exclusive, // nobody else, in this or another process, can open the file until Close
+    Shared,    // others may read and write too
+    ReadOnly   // shared, and this handle never writes
+};
+
+// An open data file (an SQLite database laid out as Jet tables). Every write is durable on
+// the disk when the call that made it returns. All calls throw DaoError on failure.
+class Database
+{
+public:
+    // Opens an existing file; never creates one (err::FileNotFound). A file held exclusively
+    // elsewhere gives err::FileInUse; a file that is no database gives err::NotADatabase.
+    static std::unique_ptr<Database> Open(const QString& path, OpenMode mode = OpenMode::Exclusive);
+    // Creates a new, empty database file (the template generator and test fixtures); fails if
+    // the file exists.
+    static std::unique_ptr<Database> Create(const QString& path);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void Close();
+    bool IsOpen() const;
+    QString Name() const; // the path it was opened with
+
+    // Runs one SQL statement; values from outside are always passed as parameters (?1, ?2 ...).
+    // Returns the number of rows changed.
+    int Execute(const QString& sql, const QVariantList& params = {});
+
+    // A table-type recordset on a table, current index unset until SetIndex.
+    std::unique_ptr<Recordset> OpenTable(const QString& table);
+    // A recordset from a SELECT; updatable like a table-type one when it reads one table.
+    std::unique_ptr<Recordset> OpenRecordset(const QString& sql, const QVariantList& params = {});
+
+    // Transactions nest as Jet's workspace ones do not: a nested Begin is an error.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    bool InTransaction() const;
+
+    // Schema, as Jet's TableDefs, Fields and Indexes collections offer it.
+    QStringList TableNames() const;
+    bool TableExists(const QString& table) const;
+    std::vector<FieldDef> Fields(const QString& table) const;
+    std::vector<IndexDef> Indexes(const QString& table) const;
+    void CreateTable(const QString& table, const std::vector<FieldDef>& fields,
+                     const std::vector<IndexDef>& indexes = {});
+    void AddField(const QString& table, const FieldDef& field);
+    void DeleteField(const QString& table, const QString& field);
+    void CreateIndex(const QString& table, const IndexDef& index);
+    void DeleteIndex(const QString& table, const QString& index);
+    void DeleteTable(const QString& table);
+    // The next key a Counter field of the table hands out (at least one above the highest key).
+    void SetNextCounter(const QString& table, qint64 next);
+
+    // Copies a database file that no one has open to another path, consistently and with no
+    // journal left behind; fails on an existing target unless overwrite is set.
+    static void CopyClosedFile(const QString& from, const QString& to, bool overwrite = false);
+
+    sqlite3* Handle() const; // for the data layer's own use
+
+private:
+    Database();
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    friend class Recordset;
+};
+
+// Commits on Commit(), rolls back when the scope is left without it (an exception included).
+class Transaction
+{
+public:
+    explicit Transaction(Database& db) : m_db(db) { m_db.BeginTrans(); }
+    ~Transaction()
+    {
+        if (!m_done) {
+            try {
+                m_db.Rollback();
+            } catch (...) {
+            }
+        }
+    }
+    void Commit()
+    {
+        m_db.CommitTrans();
+        m_done = true;
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Database& m_db;
+    bool m_done = false;
+};
+
+} // namespace dao

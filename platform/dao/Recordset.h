@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/dao/Schema.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+
+namespace dao {
+
+class Database;
+
+// A DAO-style recordset: a current record in an ordered set of rows. Table-type recordsets
+// are ordered by their current index (Index/SetIndex) and support Seek; recordsets from a
+// SELECT keep the order of the query. Text keys, filters and field names compare without
+// regard to letter case, as Jet's do.
+//
+// Position rules follow DAO: after AddNew+Update the current record is the one it was before
+// AddNew; after Edit+Update it stays on the edited record; after Delete there is no current
+// record until a Move. Reading a field with no current record throws err::NoCurrentRecord.
+class Recordset
+{
+public:
+    ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    // Table-type only: the name of the current index ("PrimaryKey", or another index of the
+    // table). Setting it reorders the rows and leaves the position on the first record.
+    QString Index() const;
+    void SetIndex(const QString& name);
+
+    // Keyed seek on the current index: op is "=", ">=", ">", "<=" or "<"; keys are the first
+    // one or more key fields. Sets NoMatch; on no match the position is undefined (as DAO).
+    void Seek(const QString& op, const QVariantList& keys);
+    void Seek(const QString& op, const QVariant& key) { Seek(op, QVariantList{key}); }
+    bool NoMatch() const;
+
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    bool IsBOF() const;
+    bool IsEOF() const; // EOF itself is a C macro
+    int RecordCount() const;
+
+    void AddNew();
+    void Edit();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    // Whether an AddNew or Edit is pending.
+    bool EditMode() const;
+
+    // Field access by name, case-insensitive; a null field is an invalid QVariant.
+    QVariant Field(const QString& name) const;
+    void SetField(const QString& name, const QVariant& value);
+    bool IsNull(const QString& name) const { return Field(name).isNull(); }
+    QStringList FieldNames() const;
+
+    void Close();
+
+private:
+    friend class Database;
+    Recordset();
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace dao

@@ -1,0 +1,49 @@
+#include "platform/ui/TerminationHandler.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace ui {
+
+namespace {
+int g_pipe[2] = {-1, -1};
+
+void handleSignal(int)
+{
+    char c = 1;
+    [[maybe_unused]] auto n = ::write(g_pipe[1], &c, 1);
+}
+} // namespace
+
+TerminationHandler::TerminationHandler(QObject* parent) : QObject(parent)
+{
+    if (g_pipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_pipe) != 0)
+        return;
+    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationHandler::onSignal);
+    struct sigaction action = {};
+    action.sa_handler = handleSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+TerminationHandler::~TerminationHandler()
+{
+    signal(SIGTERM, SIG_DFL);
+    signal(SIGINT, SIG_DFL);
+}
+
+void TerminationHandler::onSignal()
+{
+    char c;
+    [[maybe_unused]] auto n = ::read(g_pipe[0], &c, 1);
+    QApplication::closeAllWindows();
+    QApplication::quit();
+}
+
+} // namespace ui
