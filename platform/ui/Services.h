@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+
+// The answers and button sets of a message box, numbered as the programs' own code knows them.
+enum class Answer { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+enum class Buttons { OK, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class Icon { None, Critical, Question, Exclamation, Information };
+
+struct Message
+{
+    QString text;
+    QString title; // empty: the program's title
+    Buttons buttons = Buttons::OK;
+    Icon icon = Icon::None;
+    int defaultButton = 1; // 1, 2 or 3: which button of the set is the default
+};
+
+// An open or save dialog. The filter has the "Text (*.x)|*.x|All (*.*)|*.*" form.
+struct FileDialog
+{
+    QString title;
+    QString folder;      // the folder it opens in
+    QString fileName;    // the name proposed
+    QString defaultExt;  // added to a typed name without one, e.g. "tvl"
+    QString filter;
+    int filterIndex = 1;
+    bool mustExist = false;      // open: the file must exist
+    bool confirmOverwrite = false; // save: ask before replacing an existing file
+};
+
+// What the dialog gave back: the chosen path, or cancelled.
+struct FileChoice
+{
+    bool cancelled = true;
+    QString path;
+};
+
+enum class Pointer { Default, Hourglass };
+
+// Every place where the programs meet the person or the desktop: message boxes, file and
+// printer dialogs, starting another program, the clipboard, the mouse pointer and help.
+// The programs use the Qt implementation; tests install a scripted fake.
+class Services
+{
+public:
+    virtual ~Services() = default;
+
+    virtual Answer MsgBox(const Message& message) = 0;
+    virtual FileChoice ShowOpen(const FileDialog& dialog) = 0;
+    virtual FileChoice ShowSave(const FileDialog& dialog) = 0;
+    // The printer setup dialog; false when cancelled.
+    virtual bool ShowPrinter() = 0;
+    // Starts a program with its arguments, no shell between; false when it cannot be started.
+    virtual bool StartProgram(const QString& program, const QStringList& arguments) = 0;
+    virtual QString ClipboardText() = 0;
+    virtual void SetClipboardText(const QString& text) = 0;
+    virtual void SetPointer(Pointer pointer) = 0;
+    // Help by help file and context number (0: the contents).
+    virtual void ShowHelp(const QString& helpFile, int context) = 0;
+};
+
+// The services in force: the Qt ones unless a test installed others.
+Services& services();
+// Installs services (not owned); nullptr goes back to the Qt ones.
+void setServices(Services* services);
+
+// Shorthand for the common message box.
+Answer MsgBox(const QString& text, Buttons buttons = Buttons::OK, const QString& title = {},
+              Icon icon = Icon::None, int defaultButton = 1);
+
+// The program's title, used by message boxes that name none ("Tovala", "Marvik" ...).
+QString ProgramTitle();
+void SetProgramTitle(const QString& title);
+
+} // namespace ui
