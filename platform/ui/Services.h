@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace ui {
 
@@ -23,12 +24,12 @@ struct Message
 struct FileDialog
 {
     QString title;
-    QString folder;      // the folder it opens in
-    QString fileName;    // the name proposed
-    QString defaultExt;  // added to a typed name without one, e.g. "tvl"
+    QString folder;     // the folder it opens in
+    QString fileName;   // the name proposed
+    QString defaultExt; // added to a typed name without one, e.g. "tvl"
     QString filter;
     int filterIndex = 1;
-    bool mustExist = false;      // open: the file must exist
+    bool mustExist = false;        // open: the file must exist
     bool confirmOverwrite = false; // save: ask before replacing an existing file
 };
 
@@ -46,7 +47,7 @@ enum class Pointer { Default, Hourglass };
 // The programs use the Qt implementation; tests install a scripted fake.
 class Services
 {
-public:
+  public:
     virtual ~Services() = default;
 
     virtual Answer MsgBox(const Message& message) = 0;
@@ -67,13 +68,23 @@ public:
 Services& services();
 // Installs services (not owned); nullptr goes back to the Qt ones.
 void setServices(Services* services);
+// The services a caller installed, nullptr while the Qt ones are in force.
+Services* installedServices();
 
 // Shorthand for the common message box.
 Answer MsgBox(const QString& text, Buttons buttons = Buttons::OK, const QString& title = {},
               Icon icon = Icon::None, int defaultButton = 1);
 
 // The program's title, used by message boxes that name none ("Tovala", "Marvik" ...).
+// Until set, the application name.
 QString ProgramTitle();
 void SetProgramTitle(const QString& title);
+
+// The title a message box shows: its own, else the program's.
+QString MessageTitle(const Message& message);
+// The answers of a button set, in the order of its buttons (button 1 first).
+std::vector<Answer> ButtonAnswers(Buttons buttons);
+// The answer of the message's default button; the first button when the number is out of range.
+Answer DefaultAnswer(const Message& message);
 
 } // namespace ui

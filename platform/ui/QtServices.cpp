@@ -1,0 +1,218 @@
+#include "platform/ui/QtServices.h"
+
+#include "platform/ui/Printer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <map>
+
+namespace ui {
+
+namespace {
+
+QMessageBox::StandardButton standardButton(Answer answer)
+{
+    switch (answer) {
+    case Answer::OK:
+        return QMessageBox::Ok;
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Answer::Abort:
+        return QMessageBox::Abort;
+    case Answer::Retry:
+        return QMessageBox::Retry;
+    case Answer::Ignore:
+        return QMessageBox::Ignore;
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon messageIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::None:
+        return QMessageBox::NoIcon;
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Icon::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString withoutLeadingDot(const QString& ext)
+{
+    return ext.startsWith(QLatin1Char('.')) ? ext.mid(1) : ext;
+}
+
+FileChoice runFileDialog(const FileDialog& request, bool save)
+{
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(!save && request.mustExist ? QFileDialog::ExistingFile
+                                                  : QFileDialog::AnyFile);
+    const QStringList filters = QtNameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = request.filterIndex - 1;
+        if (index >= 0 && index < filters.size())
+            dialog.selectNameFilter(filters.at(index));
+    }
+    if (!request.defaultExt.isEmpty())
+        dialog.setDefaultSuffix(withoutLeadingDot(request.defaultExt));
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    // Callers that ask their own question about an existing file must not get a second one.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && request.confirmOverwrite));
+
+    FileChoice choice;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return choice;
+    choice.cancelled = false;
+    choice.path = WithDefaultExtension(dialog.selectedFiles().constFirst(), request.defaultExt);
+    return choice;
+}
+
+} // namespace
+
+Answer QtServices::MsgBox(const Message& message)
+{
+    // The messages break their lines the Windows way, with CR LF.
+    QString text = message.text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QMessageBox box(messageIcon(message.icon), MessageTitle(message), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    // Messages quote names the person typed; those must never be read as markup.
+    box.setTextFormat(Qt::PlainText);
+    std::map<QAbstractButton*, Answer> answerOf;
+    const Answer preferred = DefaultAnswer(message);
+    for (Answer answer : ButtonAnswers(message.buttons)) {
+        QPushButton* button = box.addButton(standardButton(answer));
+        answerOf[button] = answer;
+        if (answer == preferred)
+            box.setDefaultButton(button);
+    }
+    box.exec();
+    const auto found = answerOf.find(box.clickedButton());
+    if (found != answerOf.end())
+        return found->second;
+    // Closed without a button: what Escape would have given.
+    const std::vector<Answer> answers = ButtonAnswers(message.buttons);
+    for (Answer answer : answers)
+        if (answer == Answer::Cancel)
+            return answer;
+    return answers.back();
+}
+
+FileChoice QtServices::ShowOpen(const FileDialog& dialog)
+{
+    return runFileDialog(dialog, false);
+}
+
+FileChoice QtServices::ShowSave(const FileDialog& dialog)
+{
+    return runFileDialog(dialog, true);
+}
+
+bool QtServices::ShowPrinter()
+{
+    QPrintDialog dialog(&printer(), QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtServices::StartProgram(const QString& program, const QStringList& arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+QString QtServices::ClipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void QtServices::SetClipboardText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void QtServices::SetPointer(Pointer pointer)
+{
+    const bool hourglass = pointer == Pointer::Hourglass;
+    if (hourglass == m_hourglass)
+        return;
+    m_hourglass = hourglass;
+    if (hourglass)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void QtServices::ShowHelp(const QString& helpFile, int context)
+{
+    Message message;
+    message.text = HelpNotInstalledText(helpFile, context);
+    message.icon = Icon::Information;
+    MsgBox(message);
+}
+
+QStringList QtNameFilters(const QString& filter)
+{
+    static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    QStringList result;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& part : parts.at(i + 1).split(QLatin1Char(';'))) {
+            const QString pattern = part.trimmed();
+            if (pattern == QLatin1String("*.*"))
+                patterns << QStringLiteral("*");
+            else if (!pattern.isEmpty())
+                patterns << pattern;
+        }
+        if (patterns.isEmpty())
+            continue;
+        QString description = parts.at(i).trimmed();
+        description.remove(trailingPatterns);
+        const QString shown = patterns.join(QLatin1Char(' '));
+        result << (description.isEmpty()
+                       ? shown
+                       : description + QStringLiteral(" (") + shown + QLatin1Char(')'));
+    }
+    return result;
+}
+
+QString WithDefaultExtension(const QString& path, const QString& defaultExt)
+{
+    const QString ext = withoutLeadingDot(defaultExt);
+    if (path.isEmpty() || ext.isEmpty())
+        return path;
+    if (QFileInfo(path).fileName().contains(QLatin1Char('.')))
+        return path;
+    return path + QLatin1Char('.') + ext;
+}
+
+QString HelpNotInstalledText(const QString& helpFile, int context)
+{
+    const QString asked =
+        context == 0
+            ? QStringLiteral("the contents of the help file \"%1\"").arg(helpFile)
+            : QStringLiteral("topic %1 of the help file \"%2\"").arg(context).arg(helpFile);
+    return QStringLiteral("Help is not installed, so %1 cannot be shown.").arg(asked);
+}
+
+} // namespace ui

@@ -1,0 +1,90 @@
+#include "platform/ui/Services.h"
+
+#include "platform/ui/QtServices.h"
+
+#include <QCoreApplication>
+
+namespace ui {
+
+namespace {
+Services* g_installed = nullptr;
+QString g_programTitle;
+
+QtServices& qtServices()
+{
+    static QtServices instance;
+    return instance;
+}
+} // namespace
+
+Services& services()
+{
+    return g_installed ? *g_installed : qtServices();
+}
+
+void setServices(Services* services)
+{
+    g_installed = services;
+}
+
+Services* installedServices()
+{
+    return g_installed;
+}
+
+Answer MsgBox(const QString& text, Buttons buttons, const QString& title, Icon icon,
+              int defaultButton)
+{
+    Message message;
+    message.text = text;
+    message.title = title;
+    message.buttons = buttons;
+    message.icon = icon;
+    message.defaultButton = defaultButton;
+    return services().MsgBox(message);
+}
+
+QString ProgramTitle()
+{
+    return g_programTitle.isEmpty() ? QCoreApplication::applicationName() : g_programTitle;
+}
+
+void SetProgramTitle(const QString& title)
+{
+    g_programTitle = title;
+}
+
+QString MessageTitle(const Message& message)
+{
+    return message.title.isEmpty() ? ProgramTitle() : message.title;
+}
+
+std::vector<Answer> ButtonAnswers(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::OK:
+        return {Answer::OK};
+    case Buttons::OKCancel:
+        return {Answer::OK, Answer::Cancel};
+    case Buttons::AbortRetryIgnore:
+        return {Answer::Abort, Answer::Retry, Answer::Ignore};
+    case Buttons::YesNoCancel:
+        return {Answer::Yes, Answer::No, Answer::Cancel};
+    case Buttons::YesNo:
+        return {Answer::Yes, Answer::No};
+    case Buttons::RetryCancel:
+        return {Answer::Retry, Answer::Cancel};
+    }
+    return {Answer::OK};
+}
+
+Answer DefaultAnswer(const Message& message)
+{
+    const std::vector<Answer> answers = ButtonAnswers(message.buttons);
+    const int index = message.defaultButton - 1;
+    if (index < 0 || index >= static_cast<int>(answers.size()))
+        return answers.front();
+    return answers[static_cast<size_t>(index)];
+}
+
+} // namespace ui

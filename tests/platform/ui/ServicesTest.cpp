@@ -1,0 +1,78 @@
+#include "platform/ui/ScopedFakeServices.h"
+#include "platform/ui/Services.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Services, MessageBoxShorthandReachesTheInstalledServices)
+{
+    ui::ScopedFakeServices fake;
+    fake.QueueAnswer(ui::Answer::No);
+    const ui::Answer answer = ui::MsgBox("Do you really want to delete Zone 1", ui::Buttons::YesNo,
+                                         "Delete", ui::Icon::Critical, 2);
+    EXPECT_EQ(answer, ui::Answer::No);
+    ASSERT_EQ(fake.Messages().size(), 1u);
+    const ui::Message& shown = fake.Messages().front();
+    EXPECT_EQ(shown.text, "Do you really want to delete Zone 1");
+    EXPECT_EQ(shown.title, "Delete");
+    EXPECT_EQ(shown.buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(shown.icon, ui::Icon::Critical);
+    EXPECT_EQ(shown.defaultButton, 2);
+}
+
+TEST(Services, ScopedFakesNestAndPutThePreviousServicesBack)
+{
+    EXPECT_EQ(ui::installedServices(), nullptr);
+    {
+        ui::ScopedFakeServices outer;
+        EXPECT_EQ(&ui::services(), &outer);
+        {
+            ui::ScopedFakeServices inner;
+            EXPECT_EQ(&ui::services(), &inner);
+        }
+        EXPECT_EQ(&ui::services(), &outer);
+    }
+    EXPECT_EQ(ui::installedServices(), nullptr);
+}
+
+TEST(Services, MessageWithoutTitleCarriesTheProgramTitle)
+{
+    ui::SetProgramTitle("Marvik");
+    ui::Message untitled;
+    EXPECT_EQ(ui::MessageTitle(untitled), "Marvik");
+    ui::Message titled;
+    titled.title = "Replace file?";
+    EXPECT_EQ(ui::MessageTitle(titled), "Replace file?");
+    ui::SetProgramTitle({});
+}
+
+TEST(Services, DefaultButtonNumberPicksTheAnswerOfThatButton)
+{
+    struct Case
+    {
+        ui::Buttons buttons;
+        int defaultButton;
+        ui::Answer expected;
+    };
+    const Case cases[] = {
+        {ui::Buttons::OK, 1, ui::Answer::OK},
+        {ui::Buttons::YesNo, 2, ui::Answer::No},
+        {ui::Buttons::YesNoCancel, 3, ui::Answer::Cancel},
+        {ui::Buttons::AbortRetryIgnore, 2, ui::Answer::Retry},
+        {ui::Buttons::RetryCancel, 1, ui::Answer::Retry},
+        {ui::Buttons::OKCancel, 2, ui::Answer::Cancel},
+        // A number beyond the set falls back to its first button.
+        {ui::Buttons::YesNo, 3, ui::Answer::Yes},
+        {ui::Buttons::OK, 0, ui::Answer::OK},
+    };
+    for (const Case& c : cases) {
+        ui::Message message;
+        message.buttons = c.buttons;
+        message.defaultButton = c.defaultButton;
+        EXPECT_EQ(ui::DefaultAnswer(message), c.expected)
+            << static_cast<int>(c.buttons) << " " << c.defaultButton;
+    }
+}
+
+} // namespace
