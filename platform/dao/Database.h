@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dao/Schema.h"
+#include "platform/dao/SourceDatabase.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,7 @@ enum class OpenMode {
 
 // An open data file (an SQLite database laid out as Jet tables). Every write is durable on
 // the disk when the call that made it returns. All calls throw DaoError on failure.
-class Database
+class Database : public SourceDatabase
 {
 public:
     // Opens an existing file; never creates one (err::FileNotFound). A file held exclusively
@@ -32,11 +33,11 @@ public:
     // the file exists.
     static std::unique_ptr<Database> Create(const QString& path);
 
-    ~Database();
+    ~Database() override;
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    void Close();
+    void Close() override;
     bool IsOpen() const;
     QString Name() const; // the path it was opened with
 
@@ -45,9 +46,10 @@ public:
     int Execute(const QString& sql, const QVariantList& params = {});
 
     // A table-type recordset on a table, current index unset until SetIndex.
-    std::unique_ptr<Recordset> OpenTable(const QString& table);
+    std::unique_ptr<Recordset> OpenTable(const QString& table) override;
     // A recordset from a SELECT; updatable like a table-type one when it reads one table.
-    std::unique_ptr<Recordset> OpenRecordset(const QString& sql, const QVariantList& params = {});
+    std::unique_ptr<Recordset> OpenRecordset(const QString& sql,
+                                             const QVariantList& params = {}) override;
 
     // Transactions nest as Jet's workspace ones do not: a nested Begin is an error.
     void BeginTrans();
@@ -56,10 +58,10 @@ public:
     bool InTransaction() const;
 
     // Schema, as Jet's TableDefs, Fields and Indexes collections offer it.
-    QStringList TableNames() const;
-    bool TableExists(const QString& table) const;
-    std::vector<FieldDef> Fields(const QString& table) const;
-    std::vector<IndexDef> Indexes(const QString& table) const;
+    QStringList TableNames() const override;
+    bool TableExists(const QString& table) const override;
+    std::vector<FieldDef> Fields(const QString& table) const override;
+    std::vector<IndexDef> Indexes(const QString& table) const override;
     void CreateTable(const QString& table, const std::vector<FieldDef>& fields,
                      const std::vector<IndexDef>& indexes = {});
     void AddField(const QString& table, const FieldDef& field);
@@ -78,9 +80,12 @@ public:
 
 private:
     Database();
+    // A database in memory only, which the Jet reader fills with the rows it reads.
+    static std::unique_ptr<Database> CreateInMemory();
     struct Impl;
     std::unique_ptr<Impl> d;
     friend class Recordset;
+    friend class JetDatabase;
 };
 
 // Commits on Commit(), rolls back when the scope is left without it (an exception included).

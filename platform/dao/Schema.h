@@ -9,7 +9,19 @@ namespace dao {
 
 // Field types of a Jet table. Counter is a Long auto-increment key that also accepts keys
 // given explicitly; Boolean is stored as -1 and 0.
-enum class FieldType { Boolean, Byte, Integer, Long, Counter, Currency, Single, Double, Date, Text, Memo };
+enum class FieldType {
+    Boolean,
+    Byte,
+    Integer,
+    Long,
+    Counter,
+    Currency,
+    Single,
+    Double,
+    Date,
+    Text,
+    Memo
+};
 
 struct FieldDef
 {
@@ -17,7 +29,7 @@ struct FieldDef
     FieldType type = FieldType::Text;
     int size = 0; // Text only: the most characters it holds (Jet's default 50 when 0)
     bool required = false;
-    QVariant defaultValue; // null: none
+    QVariant defaultValue{}; // null: none
 };
 
 struct IndexDef

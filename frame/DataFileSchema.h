@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/dao/Schema.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace dao {
+class Database;
+}
+
+// The tables of a data file in the current format "04.01.01": every table with its fields in
+// their order, their types and sizes, and its primary index. This is the one description of the
+// current layout; the upgrade of older files produces exactly these tables, and test fixtures
+// build current-format files from it.
+namespace DataFileSchema {
+
+// The format version a current data file carries in its Properties row DataFormatID.
+inline constexpr const char* CurrentFormatID = "04.01.01";
+
+// What a table is for in the current format.
+enum class TableRole {
+    Analysis, // read and written by the main programs; a file without it cannot be worked on
+    Plan,     // one of the eight tables of the implementation-plan program
+    Kept      // left over from the older layout; nothing reads it any more
+};
+
+struct TableDef
+{
+    QString name;
+    std::vector<dao::FieldDef> fields;
+    std::vector<dao::IndexDef> indexes; // the first is the primary index "PrimaryKey"
+    TableRole role = TableRole::Analysis;
+};
+
+// Every table of the current format, in the order CreateCurrentTables creates them.
+const std::vector<TableDef>& CurrentTables();
+
+// The definition of one current-format table by name (case-insensitive); nullptr when the
+// current format has no such table.
+const TableDef* FindCurrentTable(const QString& name);
+
+// Creates one table with its fields and indexes (no rows).
+void CreateTable(dao::Database& db, const TableDef& table);
+
+// Creates every table of the current format, without rows, in an empty database. Throws
+// dao::DaoError when a table exists already.
+void CreateCurrentTables(dao::Database& db);
+
+// The Analysis tables of the current format that the open file lacks, in definition order;
+// empty when the file has all of them.
+QStringList MissingTables(const dao::Database& db);
+
+} // namespace DataFileSchema

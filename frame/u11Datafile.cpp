@@ -1,0 +1,372 @@
+#include "frame/u11Datafile.h"
+
+#include "frame/DataFileSchema.h"
+#include "frame/ProgramFolder.h"
+#include "frame/u12tvlFiles.h"
+#include "frame/u13Folders.h"
+#include "frame/u14Properties.h"
+#include "frame/u19RowData.h"
+#include "frame/u91Trace.h"
+
+#include "frame/u17Convert4.h"
+
+#include "platform/dao/DaoError.h"
+#include "platform/ui/Services.h"
+
+#include <QFileInfo>
+
+#include <exception>
+
+namespace u11Datafile {
+
+dao::Database* DatafileDB = nullptr;
+dao::Recordset* PropertiesRS = nullptr;
+bool DatabaseLoaded = false;
+
+namespace {
+
+std::unique_ptr<dao::Database> g_database;
+std::unique_ptr<dao::Recordset> g_properties;
+QString g_edition = QStringLiteral("Standard");
+LegacyConverter g_legacyConverter;
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString NotATovalaFile =
+    QStringLiteral("The file does not appear to be a Tovala Devi file.") + CrLf +
+    QStringLiteral("It cannot be opened.");
+const QString FileInUse = QStringLiteral("The file is in use by another program.") + CrLf +
+                          QStringLiteral("It cannot be opened.");
+const QString IncompatibleFormat = QStringLiteral("This file uses an incompatible format") + CrLf +
+                                   QStringLiteral("and cannot be opened using Tovala 04.");
+const QString StandardInBasic = QStringLiteral("This is a Tovala Standard file.") + CrLf +
+                                QStringLiteral("It cannot be opened in Basic mode.");
+
+void ShowMessage(const QString& text)
+{
+    ui::MsgBox(text);
+}
+
+// Closes whatever is open without letting a failure of the close stop the caller.
+void CloseQuietly()
+{
+    try {
+        CloseDatafile();
+    } catch (const std::exception&) {
+    }
+}
+
+// Step 1 of the open: the database exclusively, then the Properties recordset on it.
+void OpenHandles(const QString& path)
+{
+    CloseQuietly();
+    g_database = dao::Database::Open(path, dao::OpenMode::Exclusive);
+    DatafileDB = g_database.get();
+    g_properties = g_database->OpenTable(QStringLiteral("Properties"));
+    g_properties->SetIndex(QStringLiteral("PrimaryKey"));
+    PropertiesRS = g_properties.get();
+}
+
+// A file without the tables the program works on would fail later, in the middle of a
+// worksheet; it is refused at the open instead.
+void CheckTables()
+{
+    const QStringList missing = DataFileSchema::MissingTables(*DatafileDB);
+    if (!missing.isEmpty())
+        throw dao::DaoError(dao::err::TableNotFound, QStringLiteral("Tables missing: ") +
+                                                         missing.join(QStringLiteral(", ")));
+}
+
+enum class Ladder { Ready, Refused };
+
+// The format-version ladder; may replace path with the file a legacy conversion made.
+Ladder ApplyVersionLadder(QString& path)
+{
+    const QString version = u14Properties::Property_Get(QStringLiteral("DataFormatID"));
+    if (version == QLatin1String("04.01.01"))
+        return Ladder::Ready;
+    if (version == QLatin1String("4.00.00") || version == QLatin1String("3.93.00")) {
+        u17Convert4::Convert4to41();
+        return Ladder::Ready;
+    }
+    if (version == QLatin1String("3.00.00")) {
+        CloseDatafile();
+        if (!g_legacyConverter) {
+            // This build cannot copy such a file; saying so beats asking a question whose Yes
+            // could not be carried out.
+            u91Trace::TraceWarning(QStringLiteral("No conversion of 3.00.00 files: ") + path);
+            ShowMessage(IncompatibleFormat);
+            return Ladder::Refused;
+        }
+        const ui::Answer answer = ui::MsgBox(
+            QStringLiteral("This is a Tovala Devi '98 file.") + CrLf +
+                QStringLiteral("Do you want to copy the information to a Tovala Devi 04") + CrLf +
+                QStringLiteral("file so it can be used by this program?"),
+            ui::Buttons::YesNo, QStringLiteral("Copy to Tovala Devi 04 File"), ui::Icon::Question,
+            1);
+        if (answer != ui::Answer::Yes)
+            return Ladder::Refused;
+        QString converted = path;
+        g_legacyConverter(converted);
+        if (converted == path)
+            return Ladder::Refused;
+        path = converted;
+        OpenHandles(path);
+        u17Convert4::Convert4to41();
+        return Ladder::Ready;
+    }
+    CloseDatafile();
+    ShowMessage(IncompatibleFormat);
+    return Ladder::Refused;
+}
+
+// The edition rule on the stamp as the upgrade left it; false when the file is refused (and
+// closed).
+bool ApplyEditionRule()
+{
+    const QString edition = ProgramEdition();
+    if (edition == QLatin1String("Standard")) {
+        const QString stamp = u14Properties::Property_Get(QStringLiteral("ProgramID"));
+        if (stamp == QLatin1String("Standard"))
+            return true;
+        if (stamp == QLatin1String("Basic")) {
+            const ui::Answer answer = ui::MsgBox(
+                QStringLiteral("This file is a Tovala Basic file.") + CrLf +
+                    QStringLiteral("If you open it in Standard mode, you will ") +
+                    QStringLiteral("no longer be able to open it in Basic mode.") + CrLf +
+                    QStringLiteral("Do you want to convert the file to a Tovala Standard file?"),
+                ui::Buttons::YesNo, QStringLiteral("Convert to Tovala Standard?"),
+                ui::Icon::Question, 2);
+            if (answer != ui::Answer::Yes) {
+                CloseDatafile();
+                return false;
+            }
+        }
+        u14Properties::Property_Set(QStringLiteral("ProgramID"), QStringLiteral("Standard"));
+        return true;
+    }
+    if (edition == QLatin1String("Basic")) {
+        const QString stamp = u14Properties::Property_Get(QStringLiteral("ProgramID"));
+        if (stamp == QLatin1String("Basic"))
+            return true;
+        if (stamp == QLatin1String("Standard")) {
+            CloseDatafile();
+            ShowMessage(StandardInBasic);
+            return false;
+        }
+        if (HasFMZList()) {
+            u14Properties::Property_Set(QStringLiteral("ProgramID"), QStringLiteral("Standard"));
+            CloseDatafile();
+            ShowMessage(StandardInBasic);
+            return false;
+        }
+        u14Properties::Property_Set(QStringLiteral("ProgramID"), QStringLiteral("Basic"));
+        return true;
+    }
+    // Marvik neither reads nor changes the stamp.
+    return true;
+}
+
+// Copies a closed data file; false when it could not. A target that another program has open
+// is not replaced under it: that program's work would be lost.
+bool CopyFile(const QString& from, const QString& to)
+{
+    try {
+        if (QFileInfo::exists(to)) {
+            try {
+                dao::Database::Open(to, dao::OpenMode::Exclusive)->Close();
+            } catch (const dao::DaoError& e) {
+                if (e.Number() == dao::err::FileInUse)
+                    throw;
+            }
+        }
+        dao::Database::CopyClosedFile(from, to, true);
+        return true;
+    } catch (const std::exception& e) {
+        u91Trace::TraceError(QStringLiteral("u11Datafile copy ") + from + QStringLiteral(" to ") +
+                             to + QStringLiteral(": ") + QString::fromStdString(e.what()));
+        return false;
+    }
+}
+
+// The writes after the file is open: a failure (a path too long for the field) is recorded and
+// the file stays loaded.
+void SetPropertyQuietly(const QString& key, const QString& value)
+{
+    try {
+        u14Properties::Property_Set(key, value);
+    } catch (const std::exception& e) {
+        u91Trace::TraceError(QStringLiteral("Property_Set ") + key + QStringLiteral(": ") +
+                             QString::fromStdString(e.what()));
+    }
+}
+
+} // namespace
+
+QString ProgramEdition()
+{
+    return g_edition;
+}
+
+void SetProgramEdition(const QString& edition)
+{
+    g_edition = edition;
+}
+
+void SetLegacyConverter(LegacyConverter converter)
+{
+    g_legacyConverter = std::move(converter);
+}
+
+int QueryOpenDatafile()
+{
+    u91Trace::TraceLine(QStringLiteral("u11Datafile.QueryOpenDatafile"));
+    QString path = u12tvlFiles::ShowOpenDialog();
+    if (path.isEmpty())
+        return Cancelled;
+    if (DatabaseLoaded)
+        CloseDatafile();
+    if (!OpenDatafile(path))
+        return Failed;
+    SetPropertyQuietly(QStringLiteral("FullFileName"), path);
+    return OpenedFile;
+}
+
+int QueryNewDatafile()
+{
+    u91Trace::TraceLine(QStringLiteral("u11Datafile.QueryNewDatafile"));
+    QString path = u12tvlFiles::ShowNewDialog();
+    if (path.isEmpty())
+        return Cancelled;
+    const QString templatePath = ProgramFolder::FilePath(QStringLiteral("TVL.new"));
+    // Copying the template onto itself and upgrading it would spoil every later New.
+    if (u13Folders::SameFile(path, templatePath)) {
+        ShowMessage(QStringLiteral("Unable to create new file."));
+        return Cancelled;
+    }
+    if (DatabaseLoaded)
+        CloseDatafile();
+    if (!QFileInfo::exists(templatePath)) {
+        ShowMessage(QStringLiteral("Unable to create new file.") + CrLf +
+                    QStringLiteral("Source file TVL.new is missing."));
+        return Failed;
+    }
+    if (!CopyFile(templatePath, path)) {
+        ShowMessage(QStringLiteral("Unable to create new file."));
+        return Failed;
+    }
+    if (!OpenDatafile(path))
+        return Failed;
+    SetPropertyQuietly(QStringLiteral("FullFileName"), path);
+    SetPropertyQuietly(QStringLiteral("ProgramID"), ProgramEdition());
+    return OpenedFile;
+}
+
+int QuerySaveAsDatafile()
+{
+    // With no file loaded (after a failed open) there is nothing to copy.
+    if (!DatabaseLoaded)
+        return Cancelled;
+    QString source = u14Properties::Property_Get(QStringLiteral("FullFileName"));
+    // A path that could not be recorded (too long for the field) leaves an older one behind;
+    // the copy is always of the file that is loaded.
+    if (!u13Folders::SameFile(source, DatafileDB->Name()))
+        source = DatafileDB->Name();
+    QString target = u12tvlFiles::ShowSaveAsDialog();
+    if (target.isEmpty())
+        return Cancelled;
+    if (u13Folders::SameFile(source, target))
+        return Cancelled;
+    CloseDatafile();
+    if (!CopyFile(source, target)) {
+        ShowMessage(QStringLiteral("Unable to save file."));
+        return Failed;
+    }
+    if (!OpenDatafile(target))
+        return Failed;
+    SetPropertyQuietly(QStringLiteral("FullFileName"), target);
+    return OpenedFile;
+}
+
+bool OpenDatafile(QString& path)
+{
+    try {
+        OpenHandles(path);
+        if (ApplyVersionLadder(path) == Ladder::Refused)
+            return false;
+        CheckTables();
+        if (!ApplyEditionRule())
+            return false;
+        DatabaseLoaded = true;
+        return true;
+    } catch (const std::exception& e) {
+        CloseQuietly();
+        const auto* daoError = dynamic_cast<const dao::DaoError*>(&e);
+        u91Trace::TraceError(QStringLiteral("u11Datafile.OpenDatafile ") + path +
+                             QStringLiteral(": ") +
+                             (daoError ? QString::number(daoError->Number()) + QStringLiteral(" ") +
+                                             daoError->Description()
+                                       : QString::fromStdString(e.what())));
+        // Another program holding the file is told apart from a file that is no data file.
+        if (daoError && daoError->Number() == dao::err::FileInUse)
+            ShowMessage(FileInUse);
+        else
+            ShowMessage(NotATovalaFile);
+        return false;
+    }
+}
+
+bool OpenDatafile(const QString& path)
+{
+    QString copy = path;
+    return OpenDatafile(copy);
+}
+
+void CloseDatafile()
+{
+    DatabaseLoaded = false;
+    std::unique_ptr<dao::Recordset> properties = std::move(g_properties);
+    std::unique_ptr<dao::Database> database = std::move(g_database);
+    PropertiesRS = nullptr;
+    DatafileDB = nullptr;
+    if (properties)
+        properties->Close();
+    if (database)
+        database->Close();
+}
+
+void AttachDatafile(std::unique_ptr<dao::Database> db)
+{
+    CloseQuietly();
+    g_database = std::move(db);
+    DatafileDB = g_database.get();
+    g_properties = g_database->OpenTable(QStringLiteral("Properties"));
+    g_properties->SetIndex(QStringLiteral("PrimaryKey"));
+    PropertiesRS = g_properties.get();
+    DatabaseLoaded = true;
+}
+
+bool HasFMZList()
+{
+    std::unique_ptr<dao::Recordset> rs = DatafileDB->OpenTable(QStringLiteral("FMZList"));
+    rs->SetIndex(QStringLiteral("PrimaryKey"));
+    return rs->RecordCount() > 0;
+}
+
+QString DatafileName()
+{
+    return u13Folders::FileNameOnly(u14Properties::Property_Get(QStringLiteral("FullFileName")));
+}
+
+qint32 LastKey(const QString& table, const QString& field)
+{
+    std::unique_ptr<dao::Recordset> rs = DatafileDB->OpenTable(table);
+    rs->SetIndex(QStringLiteral("PrimaryKey"));
+    if (rs->RecordCount() <= 0)
+        return 0;
+    rs->MoveLast();
+    const qint32 key = u19RowData::FieldLong(*rs, field);
+    rs->Close();
+    return key;
+}
+
+} // namespace u11Datafile

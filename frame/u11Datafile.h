@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+// The running program's link to its one data file: the process-wide handles, and creating,
+// opening (with the format-version ladder and the edition rule), copying and closing the file.
+namespace u11Datafile {
+
+// The open database of the loaded data file (opened exclusively); nullptr while none is open.
+// Owned by this module: only OpenDatafile, AttachDatafile and CloseDatafile change it.
+extern dao::Database* DatafileDB;
+// The table-type recordset on Properties, index "PrimaryKey", open while a file is open.
+extern dao::Recordset* PropertiesRS;
+// True from the successful end of OpenDatafile (or AttachDatafile) until CloseDatafile.
+extern bool DatabaseLoaded;
+
+// The edition of the running program: "Standard" (Tovala, the default), "Basic" (TovalaBasic)
+// or "Marvik" (Marvik). Each program's main sets it before anything else runs.
+QString ProgramEdition();
+void SetProgramEdition(const QString& edition);
+
+// Return codes of the three Query operations.
+constexpr int OpenedFile = 1; // the chosen file is open and loaded, FullFileName recorded
+constexpr int Cancelled = 2;  // cancelled or refused; nothing changed
+constexpr int Failed = 3;     // failed; the file loaded before has been closed
+
+int QueryOpenDatafile();
+int QueryNewDatafile();
+int QuerySaveAsDatafile();
+
+// Opens the data file at path exclusively, upgrades or converts older formats and applies the
+// edition rule. True when loaded; false after its own message has been shown, with nothing
+// left open. The conversion of a legacy file may change path to the new file.
+bool OpenDatafile(QString& path);
+bool OpenDatafile(const QString& path);
+// Closes the Properties recordset and the database; DatabaseLoaded becomes false.
+void CloseDatafile();
+
+// The conversion of a legacy "3.00.00" file (u18Convert3.Convert300, a library above this
+// one): given the old file's path (closed), it leaves the path unchanged when the user cancelled,
+// else sets it to the new file it made from the template. Without one registered, such files
+// are refused as of an incompatible format.
+using LegacyConverter = std::function<void(QString& path)>;
+void SetLegacyConverter(LegacyConverter converter);
+
+// For tools and tests: takes an already open database as the loaded file, opening its
+// Properties recordset, without the version ladder, the table check or the edition rule.
+void AttachDatafile(std::unique_ptr<dao::Database> db);
+
+// Whether the loaded file has at least one fire management zone (FMZList rows).
+bool HasFMZList();
+// The file name of FullFileName, for the title bar and saved reports.
+QString DatafileName();
+// The field of the last row of the table in primary-key order, read with FieldLong; 0 for an
+// empty table.
+qint32 LastKey(const QString& table, const QString& field);
+
+} // namespace u11Datafile

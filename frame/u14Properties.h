@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The key/value store of the data file (table Properties), read and written through the open
+// u11Datafile::PropertiesRS. Nothing is cached: every call seeks the table.
+namespace u14Properties {
+
+// The stored value, "" when there is no row (no row is added).
+QString Property_Get(const QString& key);
+// The stored value; when there is no row, adds it with the default and returns the default.
+QString Property_GetDefault(const QString& key, const QString& defaultValue);
+// Adds or updates the row; an unchanged value writes nothing. Refused (with an error in the
+// logs) while no file is loaded, except for "ProgramID", which the open's edition rule sets.
+void Property_Set(const QString& key, const QString& value);
+
+} // namespace u14Properties

@@ -1,0 +1,125 @@
+#include "frame/u19RowData.h"
+
+#include "platform/dao/DaoError.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QMetaType>
+#include <QVariant>
+
+#include <cmath>
+#include <limits>
+
+namespace u19RowData {
+
+namespace {
+
+[[noreturn]] void TypeMismatch()
+{
+    throw dao::DaoError(dao::err::TypeMismatch, QStringLiteral("Type mismatch"));
+}
+
+[[noreturn]] void Overflow()
+{
+    throw dao::DaoError(dao::err::Overflow, QStringLiteral("Overflow"));
+}
+
+bool IsInteger(int type)
+{
+    switch (type) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The number a field holds, as the standard numeric conversions read it: numbers as they are,
+// True as -1, and text that reads as a number; anything else is a type mismatch.
+double NumberOf(const QVariant& value)
+{
+    const int type = value.typeId();
+    if (type == QMetaType::Bool)
+        return value.toBool() ? -1.0 : 0.0;
+    if (IsInteger(type) || type == QMetaType::Double || type == QMetaType::Float)
+        return value.toDouble();
+    if (type == QMetaType::QString || type == QMetaType::QByteArray) {
+        bool ok = false;
+        const double number = value.toString().trimmed().toDouble(&ok);
+        if (!ok)
+            TypeMismatch();
+        return number;
+    }
+    TypeMismatch();
+}
+
+} // namespace
+
+QString FieldString(const dao::Recordset& rs, const QString& field)
+{
+    if (rs.NoMatch())
+        return QString();
+    const QVariant value = rs.Field(field);
+    if (value.isNull())
+        return QString();
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Float:
+        return QString::number(static_cast<double>(value.toFloat()), 'g', 7);
+    case QMetaType::Double:
+        return QString::number(value.toDouble(), 'g', 15);
+    default:
+        return value.toString();
+    }
+}
+
+qint32 FieldLong(const dao::Recordset& rs, const QString& field)
+{
+    if (rs.NoMatch())
+        return 0;
+    const QVariant value = rs.Field(field);
+    if (value.isNull())
+        return 0;
+    if (IsInteger(value.typeId())) {
+        bool ok = false;
+        const qlonglong number = value.toLongLong(&ok);
+        if (!ok || number < std::numeric_limits<qint32>::min() ||
+            number > std::numeric_limits<qint32>::max())
+            Overflow();
+        return static_cast<qint32>(number);
+    }
+    // Rounded to the nearest, halves to even (the default rounding mode).
+    const double rounded = std::nearbyint(NumberOf(value));
+    if (!std::isfinite(rounded) || rounded < std::numeric_limits<qint32>::min() ||
+        rounded > std::numeric_limits<qint32>::max())
+        Overflow();
+    return static_cast<qint32>(rounded);
+}
+
+float FieldSingle(const dao::Recordset& rs, const QString& field)
+{
+    if (rs.NoMatch())
+        return 0.0f;
+    const QVariant value = rs.Field(field);
+    if (value.isNull())
+        return 0.0f;
+    if (value.typeId() == QMetaType::Float)
+        return value.toFloat();
+    const double number = NumberOf(value);
+    if (std::isfinite(number) && std::fabs(number) > std::numeric_limits<float>::max())
+        Overflow();
+    return static_cast<float>(number);
+}
+
+} // namespace u19RowData

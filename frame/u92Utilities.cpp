@@ -1,0 +1,69 @@
+#include "frame/u92Utilities.h"
+
+#include "platform/ui/Services.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace u92Utilities {
+
+bool ConfirmDelete(const QString& what)
+{
+    return ui::MsgBox(QStringLiteral("Do you really want to delete ") + what, ui::Buttons::YesNo,
+                      QStringLiteral("Delete"), ui::Icon::Critical, 2) == ui::Answer::Yes;
+}
+
+void SelectListItem(ItemDataList& list, qint32 data)
+{
+    const int count = list.ListCount();
+    for (int i = 0; i < count; ++i) {
+        if (list.ItemData(i) == data) {
+            list.SetListIndex(i);
+            return;
+        }
+    }
+    list.SetListIndex(-1);
+}
+
+qint32 ListItemData(const ItemDataList& list)
+{
+    const int index = list.ListIndex();
+    if (index < 0 || index >= list.ListCount())
+        return 0;
+    return list.ItemData(index);
+}
+
+void SelectComboItem(ItemDataList& combo, qint32 data)
+{
+    SelectListItem(combo, data);
+}
+
+qint32 ComboItemData(const ItemDataList& combo)
+{
+    return ListItemData(combo);
+}
+
+float RoundSignificant(float x, qint32 n)
+{
+    // A NaN would never end the search for the decade below, an infinity has none.
+    if (!std::isfinite(x))
+        return x;
+    const bool negative = x < 0;
+    const float m = std::fabs(x);
+    // The decade in double, so that it does not overflow for the largest singles.
+    double p = 1;
+    while (p < m)
+        p *= 10;
+    const float q = static_cast<float>(p / std::pow(10.0, n));
+    if (q == 0.0f || !std::isfinite(q))
+        throw std::overflow_error("Overflow");
+    // Single-precision division as the original, then to the nearest integer, halves to even.
+    const float quotient = m / q;
+    const float k = std::nearbyint(quotient);
+    const float result = q * k;
+    if (!std::isfinite(result))
+        throw std::overflow_error("Overflow");
+    return negative ? -result : result;
+}
+
+} // namespace u92Utilities

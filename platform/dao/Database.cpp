@@ -1,0 +1,894 @@
+#include "platform/dao/Database.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/DatabaseImpl.h"
+#include "platform/dao/FieldValue.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/SqlStatement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QUuid>
+#include <cerrno>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dao {
+
+namespace {
+
+// Quotes one of the data layer's own identifiers (index and trigger names), which the name
+// check would refuse.
+QString QuoteOwn(const QString& name)
+{
+    QString n = name;
+    n.replace('"', "\"\"");
+    return '"' + n + '"';
+}
+
+// Files this process holds open: the lock on a file (flock) guards against other processes;
+// this table guards against a second open in this one without touching the file at all.
+struct OpenFiles
+{
+    QMutex mutex;
+    QHash<QString, int> exclusive; // key: device and inode
+    QHash<QString, int> shared;
+};
+
+OpenFiles& openFiles()
+{
+    static OpenFiles files;
+    return files;
+}
+
+QString FileKey(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QString();
+    return QString("%1:%2").arg(qulonglong(st.st_dev)).arg(qulonglong(st.st_ino));
+}
+
+[[noreturn]] void ThrowInUse(const QString& path)
+{
+    throw DaoError(err::FileInUse, "Could not use '" + path + "'; file already in use.");
+}
+
+// Takes the lock that makes an open exclusive or shared: the in-process table first, then an
+// flock on the file, which other processes see. Returns the descriptor that holds the lock.
+int AcquireFileLock(const QString& path, bool exclusive, bool readOnly, QString* key)
+{
+    *key = FileKey(path);
+    if (key->isEmpty())
+        throw DaoError(err::FileNotFound, "Could not find file '" + path + "'.");
+    OpenFiles& files = openFiles();
+    QMutexLocker lock(&files.mutex);
+    if (files.exclusive.value(*key) > 0 || (exclusive && files.shared.value(*key) > 0))
+        ThrowInUse(path);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == EACCES || errno == EROFS)
+            throw DaoError(err::ReadOnly, "The file '" + path + "' cannot be opened for writing.");
+        throw DaoError(err::FileNotFound, "Could not find file '" + path + "'.");
+    }
+    if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+        ::close(fd);
+        ThrowInUse(path);
+    }
+    if (exclusive)
+        ++files.exclusive[*key];
+    else
+        ++files.shared[*key];
+    return fd;
+}
+
+void ReleaseFileLock(int fd, const QString& key, bool exclusive)
+{
+    if (fd < 0)
+        return;
+    OpenFiles& files = openFiles();
+    QMutexLocker lock(&files.mutex);
+    QHash<QString, int>& table = exclusive ? files.exclusive : files.shared;
+    if (--table[key] <= 0)
+        table.remove(key);
+    ::flock(fd, LOCK_UN);
+    ::close(fd);
+}
+
+// A file is taken for a database only when it carries SQLite's header; an empty file would
+// otherwise pass as an empty database.
+void CheckDatabaseHeader(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw DaoError(err::FileNotFound, "Could not find file '" + path + "'.");
+    const QByteArray head = f.read(16);
+    if (head != QByteArray("SQLite format 3\0", 16))
+        throw DaoError(err::NotADatabase, "Unrecognized database format '" + path + "'.");
+}
+
+void Exec(sqlite3* db, const QString& sql, const QVariantList& params = {})
+{
+    SqlStatement st(db, sql);
+    st.BindAll(params);
+    st.Run();
+}
+
+qint64 QueryInt(sqlite3* db, const QString& sql, const QVariantList& params = {})
+{
+    SqlStatement st(db, sql);
+    st.BindAll(params);
+    return st.Step() ? st.ColumnInt(0) : 0;
+}
+
+void SetPragmas(sqlite3* db, bool readOnly, bool shared = false)
+{
+    if (!readOnly)
+        Exec(db, "PRAGMA journal_mode=DELETE");
+    Exec(db, "PRAGMA synchronous=FULL");
+    Exec(db, "PRAGMA recursive_triggers=OFF");
+    // An exclusive holder has no one to wait for; shared ones wait briefly for each other.
+    sqlite3_busy_timeout(db, shared ? 5000 : 0);
+}
+
+void CreateMetaTables(sqlite3* db)
+{
+    Exec(db, "CREATE TABLE IF NOT EXISTS _dao_fields (tbl TEXT COLLATE NOCASE NOT NULL, "
+             "ord INTEGER NOT NULL, name TEXT COLLATE NOCASE NOT NULL, type TEXT NOT NULL, "
+             "size INTEGER NOT NULL DEFAULT 0, required INTEGER NOT NULL DEFAULT 0, defval, "
+             "PRIMARY KEY (tbl, name))");
+    Exec(db, "CREATE TABLE IF NOT EXISTS _dao_indexes (tbl TEXT COLLATE NOCASE NOT NULL, "
+             "name TEXT COLLATE NOCASE NOT NULL, sqlname TEXT NOT NULL, fields TEXT NOT NULL, "
+             "isprimary INTEGER NOT NULL, isunique INTEGER NOT NULL, PRIMARY KEY (tbl, name))");
+    Exec(db, "CREATE TABLE IF NOT EXISTS _dao_counters (tbl TEXT COLLATE NOCASE NOT NULL, "
+             "field TEXT COLLATE NOCASE NOT NULL, next INTEGER NOT NULL, "
+             "PRIMARY KEY (tbl, field))");
+}
+
+bool HasMetaTables(sqlite3* db)
+{
+    return QueryInt(db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND "
+                        "name='_dao_fields'") > 0;
+}
+
+// Schema calls are all-or-nothing, inside a transaction of the caller or on their own.
+class Savepoint
+{
+public:
+    explicit Savepoint(sqlite3* db) : m_db(db) { Exec(m_db, "SAVEPOINT dao_schema"); }
+    ~Savepoint()
+    {
+        if (!m_released) {
+            try {
+                Exec(m_db, "ROLLBACK TO dao_schema");
+                Exec(m_db, "RELEASE dao_schema");
+            } catch (...) {
+            }
+        }
+    }
+    void Release()
+    {
+        Exec(m_db, "RELEASE dao_schema");
+        m_released = true;
+    }
+
+private:
+    sqlite3* m_db;
+    bool m_released = false;
+};
+
+QString TriggerName(const QString& table, const QString& field, const QString& what)
+{
+    return "_dao_ctr_" + table.toLower() + "_" + field.toLower() + "_" + what;
+}
+
+// A Counter field takes the next number when a row comes without one, and any key that a row
+// brings (explicitly or by an edit) moves the counter past it, so no number is handed out twice.
+void CreateCounterTriggers(sqlite3* db, const QString& table, const QString& field)
+{
+    const QString t = QuoteName(table);
+    const QString f = QuoteName(field);
+    const QString where = "tbl = " + QuoteLiteral(table) + " AND field = " + QuoteLiteral(field);
+    Exec(db, "CREATE TRIGGER " + QuoteOwn(TriggerName(table, field, "ins")) + " AFTER INSERT ON " +
+                 t + " BEGIN UPDATE " + t + " SET " + f +
+                 " = (SELECT next FROM _dao_counters WHERE " + where +
+                 ") WHERE rowid = NEW.rowid AND NEW." + f + " IS NULL; " +
+                 "UPDATE _dao_counters SET next = max(next, (SELECT " + f + " FROM " + t +
+                 " WHERE rowid = NEW.rowid) + 1) WHERE " + where + "; END");
+    Exec(db, "CREATE TRIGGER " + QuoteOwn(TriggerName(table, field, "upd")) + " AFTER UPDATE OF " +
+                 f + " ON " + t + " WHEN NEW." + f +
+                 " IS NOT NULL BEGIN UPDATE _dao_counters SET next = max(next, NEW." + f +
+                 " + 1) WHERE " + where + "; END");
+}
+
+void DropCounterTriggers(sqlite3* db, const QString& table, const QString& field)
+{
+    Exec(db, "DROP TRIGGER IF EXISTS " + QuoteOwn(TriggerName(table, field, "ins")));
+    Exec(db, "DROP TRIGGER IF EXISTS " + QuoteOwn(TriggerName(table, field, "upd")));
+}
+
+// SQL DEFAULT clause for a field's default value, so that rows added by SQL get it too.
+QString DefaultClause(const FieldDef& field)
+{
+    if (!field.defaultValue.isValid() || field.defaultValue.isNull())
+        return QString();
+    const QVariant v = fieldValue::ToStorage(field, field.defaultValue);
+    if (v.typeId() == QMetaType::LongLong)
+        return " DEFAULT " + QString::number(v.toLongLong());
+    if (v.typeId() == QMetaType::Double)
+        return " DEFAULT " + QString::number(v.toDouble(), 'g', 17);
+    return " DEFAULT " + QuoteLiteral(v.toString());
+}
+
+// Column checks, so that rows written by SQL keep to the field's type as recordset writes do.
+QString CheckClause(const FieldDef& field, bool withChecks)
+{
+    if (!withChecks)
+        return QString();
+    const QString f = QuoteName(field.name);
+    auto range = [&](qint64 low, qint64 high) {
+        return " CONSTRAINT " + QuoteOwn("_dao_range_" + field.name) + " CHECK (" + f +
+               " BETWEEN " + QString::number(low) + " AND " + QString::number(high) + ")";
+    };
+    switch (field.type) {
+    case FieldType::Byte:
+        return range(0, 255);
+    case FieldType::Integer:
+        return range(-32768, 32767);
+    case FieldType::Long:
+    case FieldType::Counter:
+        return range(INT32_MIN, INT32_MAX);
+    case FieldType::Text:
+        return " CONSTRAINT " + QuoteOwn("_dao_size_" + field.name) + " CHECK (length(" + f +
+               ") <= " +
+               QString::number(field.size > 0 ? field.size : fieldValue::DefaultTextSize) + ")";
+    default:
+        return QString();
+    }
+}
+
+void InsertFieldMeta(sqlite3* db, const QString& table, int ord, const FieldDef& f)
+{
+    Exec(db,
+         "INSERT INTO _dao_fields (tbl, ord, name, type, size, required, defval) "
+         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+         {table, ord, f.name, fieldValue::TypeName(f.type),
+          f.type == FieldType::Text ? (f.size > 0 ? f.size : fieldValue::DefaultTextSize) : 0,
+          f.required ? 1 : 0,
+          f.defaultValue.isValid() ? fieldValue::ToStorage(f, f.defaultValue) : QVariant()});
+}
+
+} // namespace
+
+// ---- TableMeta
+
+int TableMeta::FieldIndex(const QString& field) const
+{
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].name.compare(field, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+int TableMeta::IndexIndex(const QString& index) const
+{
+    for (size_t i = 0; i < indexes.size(); ++i)
+        if (indexes[i].name.compare(index, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+// ---- Database::Impl
+
+void Database::Impl::CheckOpen() const
+{
+    if (!db)
+        throw DaoError(err::General, "The database is not open.");
+}
+
+void Database::Impl::CheckWritable() const
+{
+    CheckOpen();
+    if (mode == OpenMode::ReadOnly)
+        throw DaoError(err::ReadOnly, "The database '" + path + "' is open read-only.");
+}
+
+QString Database::Impl::StoredTableName(const QString& table) const
+{
+    SqlStatement st(db, "SELECT name FROM sqlite_master WHERE type='table' AND "
+                        "name = ?1 COLLATE NOCASE");
+    st.BindAll({table});
+    return st.Step() ? st.Column(0).toString() : QString();
+}
+
+const TableMeta& Database::Impl::Meta(const QString& table)
+{
+    CheckOpen();
+    const QString key = table.toLower();
+    auto it = metaCache.find(key);
+    if (it != metaCache.end())
+        return it->second;
+    const QString stored = StoredTableName(table);
+    if (stored.isEmpty() || stored.startsWith("_dao_") || stored.startsWith("sqlite_"))
+        throw DaoError(err::TableNotFound, "Could not find the table '" + table + "'.");
+    TableMeta meta;
+    meta.name = stored;
+    const bool hasMeta = HasMetaTables(db);
+    if (hasMeta) {
+        SqlStatement st(db, "SELECT name, type, size, required, defval FROM _dao_fields "
+                            "WHERE tbl = ?1 ORDER BY ord");
+        st.BindAll({stored});
+        while (st.Step()) {
+            FieldDef f;
+            f.name = st.Column(0).toString();
+            fieldValue::TypeFromName(st.Column(1).toString(), &f.type);
+            f.size = int(st.ColumnInt(2));
+            f.required = st.ColumnInt(3) != 0;
+            f.defaultValue = fieldValue::FromStorage(f.type, st.Column(4));
+            meta.fields.push_back(f);
+        }
+    }
+    if (meta.fields.empty()) {
+        // A table made by plain SQL: its fields as the column declarations tell them.
+        SqlStatement st(db, "SELECT name, type FROM pragma_table_info(?1) ORDER BY cid");
+        st.BindAll({stored});
+        while (st.Step())
+            meta.fields.push_back(
+                fieldValue::FieldFromDeclaration(st.Column(0).toString(), st.Column(1).toString()));
+        SqlStatement il(db, "SELECT name, \"unique\", origin FROM pragma_index_list(?1)");
+        il.BindAll({stored});
+        while (il.Step()) {
+            IndexDef ix;
+            ix.name = il.Column(0).toString();
+            ix.unique = il.ColumnInt(1) != 0;
+            ix.primary = il.Column(2).toString() == "pk";
+            SqlStatement ii(db, "SELECT name FROM pragma_index_info(?1) ORDER BY seqno");
+            ii.BindAll({ix.name});
+            while (ii.Step())
+                ix.fields << ii.Column(0).toString();
+            meta.indexes.push_back(ix);
+            meta.sqlIndexNames << ix.name;
+        }
+    } else {
+        SqlStatement st(db, "SELECT name, sqlname, fields, isprimary, isunique FROM _dao_indexes "
+                            "WHERE tbl = ?1 ORDER BY rowid");
+        st.BindAll({stored});
+        while (st.Step()) {
+            IndexDef ix;
+            ix.name = st.Column(0).toString();
+            ix.fields = st.Column(2).toString().split('\t');
+            ix.primary = st.ColumnInt(3) != 0;
+            ix.unique = st.ColumnInt(4) != 0 || ix.primary;
+            meta.indexes.push_back(ix);
+            meta.sqlIndexNames << st.Column(1).toString();
+        }
+    }
+    return metaCache.emplace(key, meta).first->second;
+}
+
+qint64 Database::Impl::PeekCounter(const QString& table, const QString& field)
+{
+    qint64 next = 1;
+    if (HasMetaTables(db))
+        next = std::max(next, QueryInt(db,
+                                       "SELECT next FROM _dao_counters WHERE tbl = ?1 AND "
+                                       "field = ?2",
+                                       {table, field}));
+    const qint64 highest =
+        QueryInt(db, "SELECT coalesce(max(" + QuoteName(field) + "), 0) FROM " + QuoteName(table));
+    return std::max(next, highest + 1);
+}
+
+// ---- Database
+
+Database::Database() : d(std::make_unique<Impl>()) {}
+
+Database::~Database()
+{
+    try {
+        Close();
+    } catch (...) {
+    }
+}
+
+std::unique_ptr<Database> Database::Open(const QString& path, OpenMode mode)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || info.isDir())
+        throw DaoError(err::FileNotFound, "Could not find file '" + path + "'.");
+    const bool readOnly = mode == OpenMode::ReadOnly;
+    QString key;
+    const int fd = AcquireFileLock(path, mode == OpenMode::Exclusive, readOnly, &key);
+    std::unique_ptr<Database> result(new Database);
+    Impl& d = *result->d;
+    d.lockFd = fd;
+    d.path = path;
+    d.mode = mode;
+    try {
+        CheckDatabaseHeader(path);
+        const QByteArray name = QFile::encodeName(path);
+        const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+        const int rc = sqlite3_open_v2(name.constData(), &d.db, flags, nullptr);
+        if (rc != SQLITE_OK)
+            ThrowSqlite(d.db, rc, "Opening '" + path + "'");
+        sqlite3_extended_result_codes(d.db, 1);
+        QueryInt(d.db, "SELECT count(*) FROM sqlite_master");
+        SetPragmas(d.db, readOnly, mode != OpenMode::Exclusive);
+        if (!readOnly && !HasMetaTables(d.db))
+            CreateMetaTables(d.db);
+    } catch (...) {
+        result->Close();
+        throw;
+    }
+    return result;
+}
+
+std::unique_ptr<Database> Database::Create(const QString& path)
+{
+    if (path.isEmpty())
+        throw DaoError(err::FileNotFound, "No file name given.");
+    if (QFileInfo::exists(path))
+        throw DaoError(err::FileExists, "Database '" + path + "' already exists.");
+    {
+        sqlite3* db = nullptr;
+        const QByteArray name = QFile::encodeName(path);
+        const int rc = sqlite3_open_v2(name.constData(), &db,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) {
+            const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+            sqlite3_close(db);
+            throw DaoError(err::FileNotFound, "Cannot create '" + path + "': " + msg);
+        }
+        try {
+            SetPragmas(db, false);
+            CreateMetaTables(db);
+        } catch (...) {
+            sqlite3_close(db);
+            QFile::remove(path);
+            throw;
+        }
+        sqlite3_close(db);
+    }
+    return Open(path, OpenMode::Exclusive);
+}
+
+std::unique_ptr<Database> Database::CreateInMemory()
+{
+    std::unique_ptr<Database> result(new Database);
+    Impl& d = *result->d;
+    d.path = ":memory:";
+    d.mode = OpenMode::Exclusive;
+    const int rc =
+        sqlite3_open_v2(":memory:", &d.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK)
+        ThrowSqlite(d.db, rc, "Creating a database in memory");
+    sqlite3_extended_result_codes(d.db, 1);
+    CreateMetaTables(d.db);
+    return result;
+}
+
+void Database::Close()
+{
+    const std::set<RecordsetLink*> open = d->recordsets;
+    for (RecordsetLink* rs : open)
+        rs->Detach();
+    d->recordsets.clear();
+    if (d->db) {
+        if (d->inTransaction) {
+            sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
+            d->inTransaction = false;
+        }
+        sqlite3_close_v2(d->db);
+        d->db = nullptr;
+    }
+    if (d->lockFd >= 0) {
+        // The lock goes only after SQLite has let go of the file.
+        ReleaseFileLock(d->lockFd, FileKey(d->path), d->mode == OpenMode::Exclusive);
+        d->lockFd = -1;
+    }
+    d->metaCache.clear();
+    d->TouchAll();
+}
+
+bool Database::IsOpen() const
+{
+    return d->db != nullptr;
+}
+
+QString Database::Name() const
+{
+    return d->path;
+}
+
+sqlite3* Database::Handle() const
+{
+    return d->db;
+}
+
+int Database::Execute(const QString& sql, const QVariantList& params)
+{
+    d->CheckOpen();
+    SqlStatement st(d->db, sql);
+    st.BindAll(params);
+    const bool writes = !st.ReadOnly();
+    if (writes && d->mode == OpenMode::ReadOnly)
+        throw DaoError(err::ReadOnly, "The database '" + d->path + "' is open read-only.");
+    try {
+        const int n = st.Run();
+        if (writes)
+            d->TouchAll();
+        return n;
+    } catch (...) {
+        if (writes)
+            d->TouchAll();
+        throw;
+    }
+}
+
+void Database::BeginTrans()
+{
+    d->CheckOpen();
+    if (d->inTransaction)
+        throw DaoError(err::General, "A transaction is already open on this database.");
+    Exec(d->db, d->mode == OpenMode::ReadOnly ? "BEGIN" : "BEGIN IMMEDIATE");
+    d->inTransaction = true;
+}
+
+void Database::CommitTrans()
+{
+    d->CheckOpen();
+    if (!d->inTransaction)
+        throw DaoError(err::NotInTransaction, "You tried to commit without BeginTrans.");
+    Exec(d->db, "COMMIT");
+    d->inTransaction = false;
+}
+
+void Database::Rollback()
+{
+    d->CheckOpen();
+    if (!d->inTransaction)
+        throw DaoError(err::NotInTransaction, "You tried to roll back without BeginTrans.");
+    d->inTransaction = false;
+    d->TouchAll();
+    Exec(d->db, "ROLLBACK");
+}
+
+bool Database::InTransaction() const
+{
+    return d->inTransaction;
+}
+
+QStringList Database::TableNames() const
+{
+    d->CheckOpen();
+    SqlStatement st(d->db, "SELECT name FROM sqlite_master WHERE type='table' AND "
+                           "name NOT LIKE '\\_dao\\_%' ESCAPE '\\' AND "
+                           "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name COLLATE NOCASE");
+    QStringList names;
+    while (st.Step())
+        names << st.Column(0).toString();
+    return names;
+}
+
+bool Database::TableExists(const QString& table) const
+{
+    d->CheckOpen();
+    const QString stored = d->StoredTableName(table);
+    return !stored.isEmpty() && !stored.startsWith("_dao_", Qt::CaseInsensitive) &&
+           !stored.startsWith("sqlite_", Qt::CaseInsensitive);
+}
+
+std::vector<FieldDef> Database::Fields(const QString& table) const
+{
+    return d->Meta(table).fields;
+}
+
+std::vector<IndexDef> Database::Indexes(const QString& table) const
+{
+    return d->Meta(table).indexes;
+}
+
+void Database::CreateTable(const QString& table, const std::vector<FieldDef>& fields,
+                           const std::vector<IndexDef>& indexes)
+{
+    d->CheckWritable();
+    CheckName(table);
+    if (!d->StoredTableName(table).isEmpty())
+        throw DaoError(err::TableExists, "Table '" + table + "' already exists.");
+    if (fields.empty())
+        throw DaoError(err::General, "No field defined; cannot append the table '" + table + "'.");
+    QStringList columns;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        CheckName(fields[i].name);
+        for (size_t j = 0; j < i; ++j)
+            if (fields[j].name.compare(fields[i].name, Qt::CaseInsensitive) == 0)
+                throw DaoError(err::FieldExists,
+                               "The field '" + fields[i].name + "' is defined twice.");
+        columns << QuoteName(fields[i].name) + ' ' + fieldValue::ColumnDeclaration(fields[i]) +
+                       DefaultClause(fields[i]) + CheckClause(fields[i], d->columnChecks);
+    }
+    Savepoint sp(d->db);
+    d->metaCache.erase(table.toLower());
+    Exec(d->db, "CREATE TABLE " + QuoteName(table) + " (" + columns.join(", ") + ")");
+    for (size_t i = 0; i < fields.size(); ++i) {
+        InsertFieldMeta(d->db, table, int(i) + 1, fields[i]);
+        if (fields[i].type == FieldType::Counter) {
+            Exec(d->db, "INSERT INTO _dao_counters (tbl, field, next) VALUES (?1, ?2, 1)",
+                 {table, fields[i].name});
+            CreateCounterTriggers(d->db, table, fields[i].name);
+        }
+    }
+    d->metaCache.erase(table.toLower());
+    try {
+        for (const IndexDef& ix : indexes)
+            CreateIndex(table, ix);
+    } catch (...) {
+        d->metaCache.erase(table.toLower());
+        throw;
+    }
+    sp.Release();
+    d->SchemaChanged(table);
+}
+
+void Database::CreateIndex(const QString& table, const IndexDef& index)
+{
+    d->CheckWritable();
+    const TableMeta meta = d->Meta(table);
+    CheckName(index.name);
+    if (meta.IndexIndex(index.name) >= 0)
+        throw DaoError(err::IndexExists, "The index '" + index.name + "' already exists.");
+    if (index.primary)
+        for (const IndexDef& ix : meta.indexes)
+            if (ix.primary)
+                throw DaoError(err::IndexExists,
+                               "The table '" + meta.name + "' already has a primary key.");
+    if (index.fields.isEmpty())
+        throw DaoError(err::General, "The index '" + index.name + "' has no fields.");
+    QStringList cols;
+    QStringList storedFields;
+    QStringList nullTests;
+    for (const QString& f : index.fields) {
+        const int fi = meta.FieldIndex(f);
+        if (fi < 0)
+            throw DaoError(err::ItemNotFound, "Item not found in this collection: '" + f + "'.");
+        cols << QuoteName(meta.fields[fi].name);
+        storedFields << meta.fields[fi].name;
+        nullTests << QuoteName(meta.fields[fi].name) + " IS NULL";
+    }
+    if (index.primary && QueryInt(d->db, "SELECT count(*) FROM " + QuoteName(meta.name) +
+                                             " WHERE " + nullTests.join(" OR ")) > 0)
+        throw DaoError(err::IndexNullKey, "Index or primary key cannot contain a Null value.");
+    QString sqlName = "_dao_ix_" + meta.name.toLower() + "_" + index.name.toLower();
+    for (int n = 2; QueryInt(d->db,
+                             "SELECT count(*) FROM sqlite_master WHERE name = ?1 COLLATE "
+                             "NOCASE",
+                             {sqlName}) > 0;
+         ++n)
+        sqlName = "_dao_ix_" + meta.name.toLower() + "_" + index.name.toLower() + "_" +
+                  QString::number(n);
+    const bool unique = index.unique || index.primary;
+    Savepoint sp(d->db);
+    Exec(d->db, QString("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + QuoteOwn(sqlName) +
+                    " ON " + QuoteName(meta.name) + " (" + cols.join(", ") + ")");
+    if (HasMetaTables(d->db))
+        Exec(d->db,
+             "INSERT INTO _dao_indexes (tbl, name, sqlname, fields, isprimary, isunique) "
+             "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+             {meta.name, index.name, sqlName, storedFields.join('\t'), index.primary ? 1 : 0,
+              unique ? 1 : 0});
+    sp.Release();
+    d->SchemaChanged(table);
+}
+
+void Database::DeleteIndex(const QString& table, const QString& index)
+{
+    d->CheckWritable();
+    const TableMeta meta = d->Meta(table);
+    const int i = meta.IndexIndex(index);
+    if (i < 0)
+        throw DaoError(err::ItemNotFound, "Item not found in this collection: '" + index + "'.");
+    Savepoint sp(d->db);
+    Exec(d->db, "DROP INDEX " + QuoteOwn(meta.sqlIndexNames[i]));
+    if (HasMetaTables(d->db))
+        Exec(d->db, "DELETE FROM _dao_indexes WHERE tbl = ?1 AND name = ?2",
+             {meta.name, meta.indexes[i].name});
+    sp.Release();
+    d->SchemaChanged(table);
+}
+
+void Database::AddField(const QString& table, const FieldDef& field)
+{
+    d->CheckWritable();
+    const TableMeta meta = d->Meta(table);
+    CheckName(field.name);
+    if (meta.FieldIndex(field.name) >= 0)
+        throw DaoError(err::FieldExists, "The field '" + field.name + "' already exists.");
+    Savepoint sp(d->db);
+    Exec(d->db, "ALTER TABLE " + QuoteName(meta.name) + " ADD COLUMN " + QuoteName(field.name) +
+                    ' ' + fieldValue::ColumnDeclaration(field) + DefaultClause(field) +
+                    CheckClause(field, d->columnChecks));
+    const int ord = int(QueryInt(d->db,
+                                 "SELECT coalesce(max(ord), 0) FROM _dao_fields WHERE "
+                                 "tbl = ?1",
+                                 {meta.name})) +
+                    1;
+    if (QueryInt(d->db, "SELECT count(*) FROM _dao_fields WHERE tbl = ?1", {meta.name}) == 0) {
+        // First schema change to a table made by plain SQL: record the fields it has.
+        for (size_t i = 0; i < meta.fields.size(); ++i)
+            InsertFieldMeta(d->db, meta.name, int(i) + 1, meta.fields[i]);
+        InsertFieldMeta(d->db, meta.name, int(meta.fields.size()) + 1, field);
+    } else {
+        InsertFieldMeta(d->db, meta.name, ord, field);
+    }
+    if (field.type == FieldType::Counter) {
+        // Jet numbers the rows a table already holds when a counter is added.
+        const QString t = QuoteName(meta.name);
+        const QString f = QuoteName(field.name);
+        Exec(d->db, "UPDATE " + t + " SET " + f + " = (SELECT count(*) FROM " + t +
+                        " AS o WHERE o.rowid <= " + t + ".rowid)");
+        const qint64 n = QueryInt(d->db, "SELECT count(*) FROM " + t);
+        Exec(d->db, "INSERT INTO _dao_counters (tbl, field, next) VALUES (?1, ?2, ?3)",
+             {meta.name, field.name, n + 1});
+        CreateCounterTriggers(d->db, meta.name, field.name);
+    }
+    sp.Release();
+    d->SchemaChanged(table);
+}
+
+void Database::DeleteField(const QString& table, const QString& field)
+{
+    d->CheckWritable();
+    const TableMeta meta = d->Meta(table);
+    const int fi = meta.FieldIndex(field);
+    if (fi < 0)
+        throw DaoError(err::ItemNotFound, "Item not found in this collection: '" + field + "'.");
+    const QString stored = meta.fields[fi].name;
+    for (const IndexDef& ix : meta.indexes)
+        for (const QString& f : ix.fields)
+            if (f.compare(stored, Qt::CaseInsensitive) == 0)
+                throw DaoError(err::FieldInIndex, "Cannot delete the field '" + stored +
+                                                      "': it is part of the index '" + ix.name +
+                                                      "'.");
+    Savepoint sp(d->db);
+    DropCounterTriggers(d->db, meta.name, stored);
+    if (HasMetaTables(d->db)) {
+        if (QueryInt(d->db, "SELECT count(*) FROM _dao_fields WHERE tbl = ?1", {meta.name}) == 0) {
+            for (size_t i = 0; i < meta.fields.size(); ++i)
+                InsertFieldMeta(d->db, meta.name, int(i) + 1, meta.fields[i]);
+        }
+        Exec(d->db, "DELETE FROM _dao_counters WHERE tbl = ?1 AND field = ?2", {meta.name, stored});
+        Exec(d->db, "DELETE FROM _dao_fields WHERE tbl = ?1 AND name = ?2", {meta.name, stored});
+    }
+    Exec(d->db, "ALTER TABLE " + QuoteName(meta.name) + " DROP COLUMN " + QuoteName(stored));
+    sp.Release();
+    d->SchemaChanged(table);
+}
+
+void Database::DeleteTable(const QString& table)
+{
+    d->CheckWritable();
+    const TableMeta meta = d->Meta(table);
+    Savepoint sp(d->db);
+    Exec(d->db, "DROP TABLE " + QuoteName(meta.name));
+    if (HasMetaTables(d->db)) {
+        Exec(d->db, "DELETE FROM _dao_fields WHERE tbl = ?1", {meta.name});
+        Exec(d->db, "DELETE FROM _dao_indexes WHERE tbl = ?1", {meta.name});
+        Exec(d->db, "DELETE FROM _dao_counters WHERE tbl = ?1", {meta.name});
+    }
+    sp.Release();
+    d->SchemaChanged(table);
+}
+
+void Database::SetNextCounter(const QString& table, qint64 next)
+{
+    d->CheckWritable();
+    const TableMeta meta = d->Meta(table);
+    QString counter;
+    for (const FieldDef& f : meta.fields)
+        if (f.type == FieldType::Counter) {
+            counter = f.name;
+            break;
+        }
+    if (counter.isEmpty())
+        throw DaoError(err::ItemNotFound, "The table '" + meta.name + "' has no counter field.");
+    const qint64 highest = QueryInt(d->db, "SELECT coalesce(max(" + QuoteName(counter) +
+                                               "), 0) FROM " + QuoteName(meta.name));
+    const qint64 value = std::max(next, highest + 1);
+    if (value > INT32_MAX)
+        throw DaoError(err::Overflow, "Overflow: the counter cannot go past the Long range.");
+    Exec(d->db, "INSERT OR REPLACE INTO _dao_counters (tbl, field, next) VALUES (?1, ?2, ?3)",
+         {meta.name, counter, value});
+    d->Touch(table);
+}
+
+void Database::CopyClosedFile(const QString& from, const QString& to, bool overwrite)
+{
+    const QFileInfo source(from);
+    if (from.isEmpty() || !source.exists() || source.isDir())
+        throw DaoError(err::FileNotFound, "Could not find file '" + from + "'.");
+    const QFileInfo target(to);
+    if (target.exists()) {
+        if (!overwrite)
+            throw DaoError(err::FileExists, "The file '" + to + "' already exists.");
+        if (FileKey(from) == FileKey(to))
+            throw DaoError(err::General, "A file cannot be copied onto itself.");
+    }
+    QString key;
+    const int fd = AcquireFileLock(from, true, false, &key);
+    // A target that someone has open is not replaced under them.
+    QString targetKey;
+    int targetFd = -1;
+    if (target.exists()) {
+        try {
+            targetFd = AcquireFileLock(to, true, false, &targetKey);
+        } catch (...) {
+            ReleaseFileLock(fd, key, true);
+            throw;
+        }
+    }
+    sqlite3* src = nullptr;
+    sqlite3* dst = nullptr;
+    const QString temp = target.absolutePath() + "/." + target.fileName() + "." +
+                         QUuid::createUuid().toString(QUuid::Id128).left(12) + ".copy";
+    auto cleanup = [&] {
+        if (dst)
+            sqlite3_close_v2(dst);
+        if (src)
+            sqlite3_close_v2(src);
+        dst = src = nullptr;
+        ReleaseFileLock(targetFd, targetKey, true);
+        ReleaseFileLock(fd, key, true);
+    };
+    try {
+        CheckDatabaseHeader(from);
+        // Opening for writing lets SQLite roll back a journal that a crash left behind, so the
+        // copy holds only what was committed.
+        int rc = sqlite3_open_v2(QFile::encodeName(from).constData(), &src, SQLITE_OPEN_READWRITE,
+                                 nullptr);
+        if (rc != SQLITE_OK)
+            ThrowSqlite(src, rc, "Opening '" + from + "'");
+        QueryInt(src, "SELECT count(*) FROM sqlite_master");
+        rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &dst,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK)
+            ThrowSqlite(dst, rc, "Creating '" + to + "'");
+        SetPragmas(dst, false);
+        sqlite3_backup* backup = sqlite3_backup_init(dst, "main", src, "main");
+        if (!backup)
+            ThrowSqlite(dst, sqlite3_errcode(dst), "Copying '" + from + "'");
+        rc = sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        if (rc != SQLITE_DONE)
+            ThrowSqlite(dst, rc, "Copying '" + from + "'");
+        if (sqlite3_close(dst) != SQLITE_OK)
+            ThrowSqlite(dst, sqlite3_errcode(dst), "Closing '" + to + "'");
+        dst = nullptr;
+        const int tfd = ::open(QFile::encodeName(temp).constData(), O_RDONLY | O_CLOEXEC);
+        if (tfd >= 0) {
+            ::fsync(tfd);
+            ::close(tfd);
+        }
+        if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(to).constData()) != 0)
+            throw DaoError(err::General, "Cannot write the file '" + to + "'.");
+        const int dfd = ::open(QFile::encodeName(target.absolutePath()).constData(),
+                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd >= 0) {
+            ::fsync(dfd);
+            ::close(dfd);
+        }
+    } catch (...) {
+        cleanup();
+        QFile::remove(temp);
+        QFile::remove(temp + "-journal");
+        throw;
+    }
+    cleanup();
+}
+
+} // namespace dao

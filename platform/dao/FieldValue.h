@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/dao/Schema.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+namespace dao::fieldValue {
+
+// The size a Text field holds when its definition gives none.
+constexpr int DefaultTextSize = 50;
+
+// The checked, stored form of a value written to a field: qint64, double, QString or null.
+// Out-of-range numbers throw err::Overflow, text that is too long err::FieldTooSmall, a value
+// that is no number where one is wanted err::TypeMismatch.
+QVariant ToStorage(const FieldDef& field, const QVariant& value);
+// The value a caller reads from a stored one: int for the whole-number types (Boolean -1/0),
+// float for Single, double for Double and Currency (four places), QDateTime for Date, QString
+// for Text and Memo, an invalid QVariant for null.
+QVariant FromStorage(FieldType type, const QVariant& stored);
+
+// The SQLite column type that holds a field; it keeps the Jet type readable (and gives the
+// column the right affinity and, for text, case-insensitive comparison).
+QString ColumnDeclaration(const FieldDef& field);
+// The field type of a column declared by ColumnDeclaration (best guess for other columns).
+FieldDef FieldFromDeclaration(const QString& name, const QString& declType);
+
+QString TypeName(FieldType type);
+bool TypeFromName(const QString& name, FieldType* type);
+
+QString DateToText(const QDateTime& date);
+QDateTime DateFromText(const QString& text);
+
+// Whether the type keeps text (and so compares without regard to case).
+inline bool IsText(FieldType t)
+{
+    return t == FieldType::Text || t == FieldType::Memo;
+}
+
+} // namespace dao::fieldValue

@@ -1,0 +1,799 @@
+#include "platform/dao/Recordset.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/DatabaseImpl.h"
+#include "platform/dao/FieldValue.h"
+#include "platform/dao/SqlStatement.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace dao {
+
+namespace {
+
+bool IsNumber(const QVariant& v)
+{
+    return v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double;
+}
+
+// Orders stored values as SQLite does (null, numbers, text), text without regard to case.
+int CompareValues(const QVariant& a, const QVariant& b)
+{
+    const bool an = !a.isValid() || a.isNull();
+    const bool bn = !b.isValid() || b.isNull();
+    if (an || bn)
+        return an == bn ? 0 : (an ? -1 : 1);
+    if (IsNumber(a) && IsNumber(b)) {
+        if (a.typeId() == QMetaType::LongLong && b.typeId() == QMetaType::LongLong) {
+            const qint64 x = a.toLongLong(), y = b.toLongLong();
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if (IsNumber(a) != IsNumber(b))
+        return IsNumber(a) ? -1 : 1;
+    const int c = QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+int CompareKeys(const QVariantList& a, const QVariantList& b, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const int c =
+            CompareValues(i < a.size() ? a[i] : QVariant(), i < b.size() ? b[i] : QVariant());
+        if (c != 0)
+            return c;
+    }
+    return 0;
+}
+
+// Words that make a select something other than a plain view of one table's rows.
+bool HasAggregateShape(const QString& sql)
+{
+    static const QRegularExpression words(
+        "\\b(GROUP\\s+BY|DISTINCT|UNION|INTERSECT|EXCEPT|JOIN|HAVING)\\b",
+        QRegularExpression::CaseInsensitiveOption);
+    // Quoted texts and names cannot hide the words.
+    QString bare = sql;
+    static const QRegularExpression quoted("'([^']|'')*'|\"([^\"]|\"\")*\"|\\[[^\\]]*\\]");
+    bare.replace(quoted, " x ");
+    if (words.match(bare).hasMatch())
+        return true;
+    // A comma between FROM and the first clause after it lists a second table.
+    static const QRegularExpression fromList(
+        "\\bFROM\\b(.*?)(\\bWHERE\\b|\\bORDER\\b|\\bLIMIT\\b|$)",
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const auto m = fromList.match(bare);
+    return m.hasMatch() && m.captured(1).contains(',');
+}
+
+} // namespace
+
+struct Recordset::Impl : RecordsetLink
+{
+    enum class Kind { Table, Dynaset, Snapshot };
+    enum class Pending { None, Adding, Editing };
+    struct Row
+    {
+        qint64 rowid = 0;
+        QVariantList keys;   // Table: the current index's key values
+        QVariantList values; // Snapshot: the whole row
+    };
+
+    Database::Impl* db = nullptr;
+    Kind kind = Kind::Table;
+    QString table; // stored name; empty for a snapshot
+    std::vector<FieldDef> fields;
+    QStringList columnNames;   // Dynaset and Snapshot: the names the select gave its columns
+    std::vector<int> columnOf; // Dynaset: the table field each column reads (-1: none)
+    QStringList columnOrigins; // Dynaset: the name of that field
+    QString indexName;
+    std::vector<int> keyFields;
+    std::vector<Row> rows;
+    qint64 pos = 0;           // -1: BOF; rows.size(): EOF
+    bool currentGone = false; // current record deleted; pos is where the next one stands
+    Row goneRow;
+    bool noMatch = false;
+    quint64 seen = 0;
+    quint64 seenSchema = 0;
+    Pending pending = Pending::None;
+    QVariantList buffer;
+    std::vector<bool> touched;
+    qint64 editRowid = 0;
+    mutable qint64 cacheRowid = -1;
+    mutable quint64 cacheVersion = 0;
+    mutable QVariantList cache;
+    bool closed = false;
+
+    ~Impl() override
+    {
+        if (db)
+            db->recordsets.erase(this);
+    }
+    void Detach() override
+    {
+        db = nullptr;
+        closed = true;
+        rows.clear();
+    }
+
+    void CheckUsable() const
+    {
+        if (closed || !db || !db->db)
+            throw DaoError(err::ObjectClosed, "Object invalid or no longer set.");
+    }
+    void CheckUpdatable() const
+    {
+        CheckUsable();
+        if (kind == Kind::Snapshot)
+            throw DaoError(err::InvalidOperation, "This recordset is not updatable.");
+        if (db->mode == OpenMode::ReadOnly)
+            throw DaoError(err::ReadOnly, "The database is open read-only.");
+    }
+
+    int FieldIndex(const QString& name) const
+    {
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+                return int(i);
+        return -1;
+    }
+    int FieldIndexOrThrow(const QString& name) const
+    {
+        int i = -1;
+        if (kind == Kind::Dynaset) {
+            for (int c = 0; c < columnNames.size() && i < 0; ++c)
+                if (columnNames[c].compare(name, Qt::CaseInsensitive) == 0)
+                    i = columnOf[c];
+        }
+        if (i < 0)
+            i = FieldIndex(name);
+        if (i < 0)
+            throw DaoError(err::ItemNotFound, "Item not found in this collection: '" + name + "'.");
+        return i;
+    }
+
+    bool Less(const Row& a, const Row& b) const
+    {
+        const int c = CompareKeys(a.keys, b.keys, int(keyFields.size()));
+        return c != 0 ? c < 0 : a.rowid < b.rowid;
+    }
+
+    QString KeySelect() const
+    {
+        QString cols = "_rowid_";
+        for (int k : keyFields)
+            cols += ", " + QuoteName(fields[k].name);
+        return cols;
+    }
+
+    // Reads the ordered list of rows of a table-type recordset.
+    void Load()
+    {
+        rows.clear();
+        SqlStatement st(db->db, "SELECT " + KeySelect() + " FROM " + QuoteName(table) +
+                                    " ORDER BY _rowid_");
+        while (st.Step()) {
+            Row r;
+            r.rowid = st.ColumnInt(0);
+            for (size_t k = 0; k < keyFields.size(); ++k)
+                r.keys << st.Column(int(k) + 1);
+            rows.push_back(std::move(r));
+        }
+        if (!keyFields.empty())
+            std::stable_sort(rows.begin(), rows.end(),
+                             [this](const Row& a, const Row& b) { return Less(a, b); });
+        seen = db->Version(table);
+    }
+
+    Row ReadKeys(qint64 rowid) const
+    {
+        Row r;
+        r.rowid = rowid;
+        SqlStatement st(db->db, "SELECT " + KeySelect() + " FROM " + QuoteName(table) +
+                                    " WHERE _rowid_ = ?1");
+        st.BindAll({rowid});
+        if (st.Step())
+            for (size_t k = 0; k < keyFields.size(); ++k)
+                r.keys << st.Column(int(k) + 1);
+        return r;
+    }
+
+    qint64 LowerBound(const Row& r) const
+    {
+        return std::lower_bound(rows.begin(), rows.end(), r,
+                                [this](const Row& a, const Row& b) { return Less(a, b); }) -
+               rows.begin();
+    }
+
+    // A field added or deleted, or an index rebuilt, while the recordset is open: take the new
+    // definition, keeping a pending edit's values by field name.
+    void RefreshSchema()
+    {
+        if (kind == Kind::Snapshot || seenSchema == db->schema)
+            return;
+        const TableMeta& meta = db->Meta(table);
+        seenSchema = db->schema;
+        if (pending != Pending::None) {
+            QVariantList newBuffer;
+            std::vector<bool> newTouched;
+            for (const FieldDef& f : meta.fields) {
+                const int old = FieldIndex(f.name);
+                newBuffer << (old >= 0 ? buffer[old] : QVariant());
+                newTouched.push_back(old >= 0 && touched[old]);
+            }
+            buffer = newBuffer;
+            touched = newTouched;
+        }
+        fields = meta.fields;
+        for (int c = 0; c < columnOrigins.size(); ++c)
+            columnOf[c] = meta.FieldIndex(columnOrigins[c]);
+        std::vector<int> keys;
+        const int ix = indexName.isEmpty() ? -1 : meta.IndexIndex(indexName);
+        if (ix >= 0)
+            for (const QString& f : meta.indexes[ix].fields)
+                keys.push_back(FieldIndex(f));
+        if (ix < 0)
+            indexName.clear();
+        if (keys != keyFields) {
+            keyFields = keys;
+            seen = 0; // the order changed: read the list again
+        }
+        cacheRowid = -1;
+    }
+
+    // A table-type recordset sees every change of its table, whoever made it: when the table
+    // changed since the list was read, read it again and find the current record in it.
+    void EnsureFresh()
+    {
+        CheckUsable();
+        RefreshSchema();
+        if (kind != Kind::Table || seen == db->Version(table))
+            return;
+        const qint64 n = qint64(rows.size());
+        const bool bof = pos < 0, eof = pos >= n && !currentGone;
+        Row current;
+        if (currentGone)
+            current = goneRow;
+        else if (!bof && !eof)
+            current = rows[pos];
+        Load();
+        if (bof) {
+            pos = -1;
+        } else if (eof) {
+            pos = qint64(rows.size());
+        } else {
+            const auto it = std::find_if(rows.begin(), rows.end(),
+                                         [&](const Row& r) { return r.rowid == current.rowid; });
+            if (it != rows.end() && !currentGone) {
+                pos = it - rows.begin();
+            } else {
+                goneRow = current;
+                currentGone = true;
+                pos = LowerBound(current);
+            }
+        }
+    }
+
+    bool HasCurrent() const { return !currentGone && pos >= 0 && pos < qint64(rows.size()); }
+
+    void CheckCurrent() const
+    {
+        if (!HasCurrent())
+            throw DaoError(err::NoCurrentRecord, "No current record.");
+    }
+
+    QString SelectList() const
+    {
+        QStringList cols;
+        for (const FieldDef& f : fields)
+            cols << QuoteName(f.name);
+        return cols.join(", ");
+    }
+
+    // The stored values of the current record (Table and Dynaset), read once per change.
+    const QVariantList& CurrentValues() const
+    {
+        const qint64 rowid = rows[pos].rowid;
+        const quint64 version = db->Version(table);
+        if (cacheRowid == rowid && cacheVersion == version)
+            return cache;
+        SqlStatement st(db->db, "SELECT " + SelectList() + " FROM " + QuoteName(table) +
+                                    " WHERE _rowid_ = ?1");
+        st.BindAll({rowid});
+        if (!st.Step())
+            throw DaoError(err::RecordDeleted, "Record is deleted.");
+        cache.clear();
+        for (int i = 0; i < int(fields.size()); ++i)
+            cache << st.Column(i);
+        cacheRowid = rowid;
+        cacheVersion = version;
+        return cache;
+    }
+
+    void DropPending()
+    {
+        pending = Pending::None;
+        buffer.clear();
+        touched.clear();
+    }
+
+    void CheckPrimaryAndRequired() const
+    {
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const bool null = !buffer[int(i)].isValid() || buffer[int(i)].isNull();
+            if (null && fields[i].required)
+                throw DaoError(err::NullNotAllowed,
+                               "The field '" + fields[i].name + "' cannot contain a Null value.");
+        }
+        const TableMeta& meta = db->Meta(table);
+        for (const IndexDef& ix : meta.indexes) {
+            if (!ix.primary)
+                continue;
+            for (const QString& f : ix.fields) {
+                const int i = FieldIndex(f);
+                if (i >= 0 && (!buffer[i].isValid() || buffer[i].isNull()))
+                    throw DaoError(err::IndexNullKey,
+                                   "Index or primary key cannot contain a Null value.");
+            }
+        }
+    }
+};
+
+Recordset::Recordset() : d(std::make_unique<Impl>()) {}
+
+Recordset::~Recordset() = default;
+
+std::unique_ptr<Recordset> Database::OpenTable(const QString& table)
+{
+    d->CheckOpen();
+    const TableMeta& meta = d->Meta(table);
+    std::unique_ptr<Recordset> rs(new Recordset);
+    Recordset::Impl& r = *rs->d;
+    r.db = d.get();
+    r.kind = Recordset::Impl::Kind::Table;
+    r.table = meta.name;
+    r.fields = meta.fields;
+    r.seenSchema = d->schema;
+    r.Load();
+    r.pos = 0;
+    d->recordsets.insert(&r);
+    return rs;
+}
+
+std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVariantList& params)
+{
+    d->CheckOpen();
+    std::unique_ptr<Recordset> rs(new Recordset);
+    Recordset::Impl& r = *rs->d;
+    r.db = d.get();
+    // A select of one table's own columns is updatable: find out by asking SQLite where each
+    // result column comes from.
+    QString origin;
+    bool updatable = false;
+    {
+        SqlStatement probe(d->db, sql);
+        if (!probe.ReadOnly())
+            throw DaoError(err::InvalidOperation, "OpenRecordset takes a SELECT statement.");
+        updatable = probe.ColumnCount() > 0 && !HasAggregateShape(sql) &&
+                    QRegularExpression("^\\s*SELECT\\b", QRegularExpression::CaseInsensitiveOption)
+                        .match(sql)
+                        .hasMatch();
+        for (int c = 0; c < probe.ColumnCount() && updatable; ++c) {
+            const QString t = probe.ColumnTableName(c);
+            if (t.isEmpty() || (!origin.isEmpty() && t.compare(origin, Qt::CaseInsensitive) != 0))
+                updatable = false;
+            origin = t;
+        }
+        if (updatable && (origin.startsWith("_dao_") || origin.startsWith("sqlite_")))
+            updatable = false;
+    }
+    if (updatable) {
+        const TableMeta& meta = d->Meta(origin);
+        r.kind = Recordset::Impl::Kind::Dynaset;
+        r.table = meta.name;
+        r.fields = meta.fields;
+        r.seenSchema = d->schema;
+        static const QRegularExpression select("^\\s*SELECT\\b",
+                                               QRegularExpression::CaseInsensitiveOption);
+        QString rewritten = sql;
+        const auto m = select.match(rewritten);
+        rewritten.insert(m.capturedEnd(), " _rowid_ AS _dao_rowid,");
+        SqlStatement st(d->db, rewritten);
+        st.BindAll(params);
+        for (int c = 1; c < st.ColumnCount(); ++c) {
+            r.columnNames << st.ColumnName(c);
+            r.columnOf.push_back(meta.FieldIndex(st.ColumnOriginName(c)));
+            r.columnOrigins << st.ColumnOriginName(c);
+        }
+        while (st.Step()) {
+            Recordset::Impl::Row row;
+            row.rowid = st.ColumnInt(0);
+            r.rows.push_back(std::move(row));
+        }
+    } else {
+        r.kind = Recordset::Impl::Kind::Snapshot;
+        SqlStatement st(d->db, sql);
+        st.BindAll(params);
+        for (int c = 0; c < st.ColumnCount(); ++c) {
+            r.columnNames << st.ColumnName(c);
+            const QString decl = st.ColumnDeclType(c);
+            FieldDef f = fieldValue::FieldFromDeclaration(st.ColumnName(c), decl);
+            if (decl.isEmpty())
+                f.size = -1; // an expression: its value is kept as SQLite computed it
+            r.fields.push_back(f);
+        }
+        while (st.Step()) {
+            Recordset::Impl::Row row;
+            for (int c = 0; c < st.ColumnCount(); ++c)
+                row.values << st.Column(c);
+            r.rows.push_back(std::move(row));
+        }
+    }
+    r.pos = 0;
+    d->recordsets.insert(&r);
+    return rs;
+}
+
+QString Recordset::Index() const
+{
+    return d->indexName;
+}
+
+void Recordset::SetIndex(const QString& name)
+{
+    d->CheckUsable();
+    if (d->kind != Impl::Kind::Table)
+        throw DaoError(err::IndexNotSet, "Operation is not supported for this type of object.");
+    const TableMeta& meta = d->db->Meta(d->table);
+    const int i = meta.IndexIndex(name);
+    if (i < 0)
+        throw DaoError(err::ItemNotFound, "'" + name + "' isn't an index in this table.");
+    std::vector<int> keys;
+    for (const QString& f : meta.indexes[i].fields) {
+        const int fi = d->FieldIndex(f);
+        if (fi < 0)
+            throw DaoError(err::ItemNotFound, "Item not found in this collection: '" + f + "'.");
+        keys.push_back(fi);
+    }
+    d->DropPending();
+    d->indexName = meta.indexes[i].name;
+    d->keyFields = keys;
+    d->Load();
+    d->pos = 0;
+    d->currentGone = false;
+}
+
+void Recordset::Seek(const QString& op, const QVariantList& keys)
+{
+    d->CheckUsable();
+    if (d->kind != Impl::Kind::Table)
+        throw DaoError(err::IndexNotSet, "Operation is not supported for this type of object.");
+    if (d->keyFields.empty())
+        throw DaoError(err::NoCurrentIndex, "Operation invalid without a current index.");
+    if (keys.isEmpty() || keys.size() > int(d->keyFields.size()))
+        throw DaoError(err::General, "Seek takes one to " + QString::number(d->keyFields.size()) +
+                                         " key values.");
+    const QString o = op.trimmed();
+    if (o != "=" && o != ">=" && o != ">" && o != "<=" && o != "<")
+        throw DaoError(err::SyntaxError, "Invalid comparison '" + op + "' for Seek.");
+    d->EnsureFresh();
+    d->DropPending();
+    Impl::Row probe;
+    for (int i = 0; i < keys.size(); ++i) {
+        const FieldDef& f = d->fields[d->keyFields[i]];
+        if (fieldValue::IsText(f.type))
+            probe.keys << (keys[i].isNull() ? QVariant() : QVariant(keys[i].toString()));
+        else
+            probe.keys << fieldValue::ToStorage(f, keys[i]);
+    }
+    const int n = int(keys.size());
+    auto& rows = d->rows;
+    const auto cmpLess = [n](const Impl::Row& a, const Impl::Row& b) {
+        return CompareKeys(a.keys, b.keys, n) < 0;
+    };
+    // Over the given key prefix: first row not below, and first row above.
+    const qint64 lower = std::lower_bound(rows.begin(), rows.end(), probe, cmpLess) - rows.begin();
+    const qint64 upper = std::upper_bound(rows.begin(), rows.end(), probe, cmpLess) - rows.begin();
+    const qint64 size = qint64(rows.size());
+    qint64 found = -1;
+    if (o == "=")
+        found = lower < upper ? lower : -1;
+    else if (o == ">=")
+        found = lower < size ? lower : -1;
+    else if (o == ">")
+        found = upper < size ? upper : -1;
+    else if (o == "<=")
+        found = upper - 1;
+    else if (o == "<")
+        found = lower - 1;
+    d->currentGone = false;
+    if (found >= 0 && found < size) {
+        d->pos = found;
+        d->noMatch = false;
+    } else {
+        d->pos = size;
+        d->noMatch = true;
+    }
+}
+
+bool Recordset::NoMatch() const
+{
+    return d->noMatch;
+}
+
+void Recordset::MoveFirst()
+{
+    d->EnsureFresh();
+    d->DropPending();
+    d->currentGone = false;
+    d->pos = 0;
+}
+
+void Recordset::MoveLast()
+{
+    d->EnsureFresh();
+    d->DropPending();
+    d->currentGone = false;
+    d->pos = d->rows.empty() ? 0 : qint64(d->rows.size()) - 1;
+}
+
+void Recordset::MoveNext()
+{
+    d->EnsureFresh();
+    d->DropPending();
+    if (d->currentGone) {
+        d->currentGone = false;
+        return;
+    }
+    if (IsEOF())
+        throw DaoError(err::NoCurrentRecord, "No current record.");
+    ++d->pos;
+}
+
+void Recordset::MovePrevious()
+{
+    d->EnsureFresh();
+    d->DropPending();
+    if (d->currentGone) {
+        d->currentGone = false;
+        --d->pos;
+        return;
+    }
+    if (IsBOF())
+        throw DaoError(err::NoCurrentRecord, "No current record.");
+    --d->pos;
+}
+
+bool Recordset::IsBOF() const
+{
+    const_cast<Impl&>(*d).EnsureFresh();
+    if (d->currentGone)
+        return false;
+    return d->rows.empty() || d->pos < 0;
+}
+
+bool Recordset::IsEOF() const
+{
+    const_cast<Impl&>(*d).EnsureFresh();
+    if (d->currentGone)
+        return false;
+    return d->rows.empty() || d->pos >= qint64(d->rows.size());
+}
+
+int Recordset::RecordCount() const
+{
+    const_cast<Impl&>(*d).EnsureFresh();
+    return int(d->rows.size());
+}
+
+void Recordset::AddNew()
+{
+    d->CheckUpdatable();
+    d->EnsureFresh();
+    d->buffer.clear();
+    d->touched.assign(d->fields.size(), false);
+    for (const FieldDef& f : d->fields) {
+        if (f.type == FieldType::Counter)
+            d->buffer << QVariant(d->db->PeekCounter(d->table, f.name));
+        else if (f.defaultValue.isValid() && !f.defaultValue.isNull())
+            d->buffer << fieldValue::ToStorage(f, f.defaultValue);
+        else
+            d->buffer << QVariant();
+    }
+    d->pending = Impl::Pending::Adding;
+}
+
+void Recordset::Edit()
+{
+    d->CheckUpdatable();
+    d->EnsureFresh();
+    d->CheckCurrent();
+    d->buffer = d->CurrentValues();
+    d->touched.assign(d->fields.size(), false);
+    d->editRowid = d->rows[d->pos].rowid;
+    d->pending = Impl::Pending::Editing;
+}
+
+void Recordset::Update()
+{
+    d->CheckUpdatable();
+    d->RefreshSchema();
+    if (d->pending == Impl::Pending::None)
+        throw DaoError(err::NoUpdateOrAddNew, "Update or CancelUpdate without AddNew or Edit.");
+    d->CheckPrimaryAndRequired();
+    Database::Impl& db = *d->db;
+    const quint64 before = db.Version(d->table);
+    const bool listFresh = d->kind != Impl::Kind::Table || d->seen == before;
+    const QString t = QuoteName(d->table);
+    if (d->pending == Impl::Pending::Adding) {
+        // A counter nobody set takes the next number as it stands now, should another handle
+        // have added a row since AddNew.
+        for (size_t i = 0; i < d->fields.size(); ++i)
+            if (d->fields[i].type == FieldType::Counter && !d->touched[i])
+                d->buffer[int(i)] = QVariant(db.PeekCounter(d->table, d->fields[i].name));
+        QStringList cols, marks;
+        QVariantList values;
+        for (size_t i = 0; i < d->fields.size(); ++i) {
+            const QVariant& v = d->buffer[int(i)];
+            if ((v.isValid() && !v.isNull()) || d->touched[i]) {
+                cols << QuoteName(d->fields[i].name);
+                values << v;
+                marks << "?" + QString::number(values.size());
+            }
+        }
+        SqlStatement st(db.db, cols.isEmpty() ? "INSERT INTO " + t + " DEFAULT VALUES"
+                                              : "INSERT INTO " + t + " (" + cols.join(", ") +
+                                                    ") VALUES (" + marks.join(", ") + ")");
+        st.BindAll(values);
+        st.Run();
+        const qint64 rowid = sqlite3_last_insert_rowid(db.db);
+        db.Touch(d->table);
+        d->DropPending();
+        if (d->kind == Impl::Kind::Dynaset) {
+            // A dynaset shows added rows at its end; the current record stays.
+            const bool eof = !d->currentGone && d->pos >= qint64(d->rows.size());
+            Impl::Row r;
+            r.rowid = rowid;
+            d->rows.push_back(r);
+            if (eof)
+                d->pos = qint64(d->rows.size());
+        } else if (listFresh) {
+            const Impl::Row r = d->ReadKeys(rowid);
+            const qint64 at = d->LowerBound(r);
+            d->rows.insert(d->rows.begin() + at, r);
+            if (d->pos >= at)
+                ++d->pos;
+            d->seen = db.Version(d->table);
+        }
+    } else {
+        QStringList sets;
+        QVariantList values;
+        for (size_t i = 0; i < d->fields.size(); ++i) {
+            if (!d->touched[i])
+                continue;
+            values << d->buffer[int(i)];
+            sets << QuoteName(d->fields[i].name) + " = ?" + QString::number(values.size());
+        }
+        const qint64 rowid = d->editRowid;
+        if (!sets.isEmpty()) {
+            values << rowid;
+            SqlStatement st(db.db, "UPDATE " + t + " SET " + sets.join(", ") +
+                                       " WHERE _rowid_ = ?" + QString::number(values.size()));
+            st.BindAll(values);
+            st.Run();
+            db.Touch(d->table);
+        }
+        d->DropPending();
+        if (d->kind == Impl::Kind::Table && listFresh && !sets.isEmpty()) {
+            // The edited record stays current, wherever its new key puts it.
+            const auto it = std::find_if(d->rows.begin(), d->rows.end(),
+                                         [&](const Impl::Row& r) { return r.rowid == rowid; });
+            if (it != d->rows.end())
+                d->rows.erase(it);
+            const Impl::Row r = d->ReadKeys(rowid);
+            const qint64 at = d->LowerBound(r);
+            d->rows.insert(d->rows.begin() + at, r);
+            d->pos = at;
+            d->currentGone = false;
+            d->seen = db.Version(d->table);
+        }
+    }
+    d->cacheRowid = -1;
+}
+
+void Recordset::CancelUpdate()
+{
+    d->CheckUsable();
+    d->DropPending();
+}
+
+void Recordset::Delete()
+{
+    d->CheckUpdatable();
+    d->EnsureFresh();
+    d->DropPending();
+    d->CheckCurrent();
+    Database::Impl& db = *d->db;
+    const bool listFresh = d->kind != Impl::Kind::Table || d->seen == db.Version(d->table);
+    const Impl::Row row = d->rows[d->pos];
+    SqlStatement st(db.db, "DELETE FROM " + QuoteName(d->table) + " WHERE _rowid_ = ?1");
+    st.BindAll({row.rowid});
+    st.Run();
+    db.Touch(d->table);
+    d->rows.erase(d->rows.begin() + d->pos);
+    d->goneRow = row;
+    d->currentGone = true;
+    if (d->kind == Impl::Kind::Table && listFresh)
+        d->seen = db.Version(d->table);
+    d->cacheRowid = -1;
+}
+
+bool Recordset::EditMode() const
+{
+    return d->pending != Impl::Pending::None;
+}
+
+QVariant Recordset::Field(const QString& name) const
+{
+    d->CheckUsable();
+    if (d->kind == Impl::Kind::Snapshot) {
+        int i = -1;
+        for (int c = 0; c < d->columnNames.size() && i < 0; ++c)
+            if (d->columnNames[c].compare(name, Qt::CaseInsensitive) == 0)
+                i = c;
+        if (i < 0)
+            throw DaoError(err::ItemNotFound, "Item not found in this collection: '" + name + "'.");
+        d->CheckCurrent();
+        const QVariant& v = d->rows[d->pos].values[i];
+        if (d->fields[i].size == -1) { // an expression: as SQLite computed it
+            if (v.typeId() == QMetaType::LongLong && v.toLongLong() >= INT32_MIN &&
+                v.toLongLong() <= INT32_MAX)
+                return QVariant(int(v.toLongLong()));
+            return v;
+        }
+        return fieldValue::FromStorage(d->fields[i].type, v);
+    }
+    const_cast<Impl&>(*d).EnsureFresh();
+    const int i = d->FieldIndexOrThrow(name);
+    if (d->pending != Impl::Pending::None)
+        return fieldValue::FromStorage(d->fields[i].type, d->buffer[i]);
+    d->CheckCurrent();
+    return fieldValue::FromStorage(d->fields[i].type, d->CurrentValues()[i]);
+}
+
+void Recordset::SetField(const QString& name, const QVariant& value)
+{
+    d->CheckUpdatable();
+    d->RefreshSchema();
+    const int i = d->FieldIndexOrThrow(name);
+    if (d->pending == Impl::Pending::None)
+        throw DaoError(err::NoUpdateOrAddNew, "Update or CancelUpdate without AddNew or Edit.");
+    const FieldDef& f = d->fields[i];
+    if (f.type == FieldType::Counter && d->pending == Impl::Pending::Editing)
+        throw DaoError(err::FieldNotUpdatable, "Field '" + f.name + "' cannot be updated.");
+    d->buffer[i] = fieldValue::ToStorage(f, value);
+    d->touched[i] = true;
+}
+
+QStringList Recordset::FieldNames() const
+{
+    if (d->kind != Impl::Kind::Table)
+        return d->columnNames;
+    QStringList names;
+    for (const FieldDef& f : d->fields)
+        names << f.name;
+    return names;
+}
+
+void Recordset::Close()
+{
+    if (d->db)
+        d->db->recordsets.erase(d.get());
+    d->Detach();
+}
+
+} // namespace dao

@@ -1,0 +1,260 @@
+#include "platform/dao/SqlStatement.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/FieldValue.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <sqlite3.h>
+
+namespace dao {
+
+void ThrowSqlite(sqlite3* db, int rc, const QString& context)
+{
+    const int primary = rc & 0xff;
+    const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+    const QString message = context.isEmpty() ? detail : context + ": " + detail;
+    switch (primary) {
+    case SQLITE_CONSTRAINT:
+        if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
+            throw DaoError(err::DuplicateKey,
+                           "The changes you requested to the table were not successful because "
+                           "they would create duplicate values in the index, primary key, or "
+                           "relationship. (" +
+                               detail + ")");
+        if (rc == SQLITE_CONSTRAINT_CHECK && detail.contains("_dao_range_"))
+            throw DaoError(err::Overflow, "Overflow: " + detail);
+        if (rc == SQLITE_CONSTRAINT_CHECK && detail.contains("_dao_size_"))
+            throw DaoError(err::FieldTooSmall,
+                           "The field is too small to accept the amount of data you attempted "
+                           "to add. (" +
+                               detail + ")");
+        if (rc == SQLITE_CONSTRAINT_NOTNULL)
+            throw DaoError(err::NullNotAllowed, message);
+        throw DaoError(err::General, message);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        throw DaoError(err::FileInUse,
+                       "Could not use the file; file already in use. (" + detail + ")");
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        throw DaoError(err::NotADatabase, "Unrecognized database format. (" + detail + ")");
+    case SQLITE_CANTOPEN:
+        throw DaoError(err::FileNotFound, message);
+    case SQLITE_READONLY:
+        throw DaoError(err::ReadOnly, "The database is read-only. (" + detail + ")");
+    case SQLITE_ERROR:
+        if (detail.startsWith("no such table"))
+            throw DaoError(err::TableNotFound, message);
+        if (detail.startsWith("no such column"))
+            throw DaoError(err::ItemNotFound, message);
+        throw DaoError(err::SyntaxError, message);
+    default:
+        throw DaoError(err::General, message);
+    }
+}
+
+SqlStatement::SqlStatement(sqlite3* db, const QString& sql) : m_db(db), m_sql(sql)
+{
+    const QByteArray text = sql.toUtf8();
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_stmt, &tail);
+    if (rc != SQLITE_OK)
+        ThrowSqlite(db, rc, QString());
+    if (tail && QByteArray(tail).trimmed().size() > 0 && QByteArray(tail).trimmed() != ";") {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        throw DaoError(err::SyntaxError, "Characters found after end of SQL statement.");
+    }
+    if (!m_stmt)
+        throw DaoError(err::SyntaxError, "Empty SQL statement.");
+}
+
+SqlStatement::~SqlStatement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+QVariant StorageOfParameter(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QVariant();
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return QVariant(qint64(value.toBool() ? -1 : 0));
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+        return QVariant(value.toLongLong());
+    case QMetaType::ULongLong:
+    case QMetaType::ULong:
+        return QVariant(qint64(value.toULongLong()));
+    case QMetaType::Float:
+        return QVariant(double(value.toFloat()));
+    case QMetaType::Double:
+        return QVariant(value.toDouble());
+    case QMetaType::QDateTime:
+        return QVariant(fieldValue::DateToText(value.toDateTime()));
+    case QMetaType::QDate:
+        return QVariant(fieldValue::DateToText(QDateTime(value.toDate(), QTime(0, 0))));
+    case QMetaType::QByteArray:
+        return value;
+    default:
+        return QVariant(value.toString());
+    }
+}
+
+void SqlStatement::Bind(int index, const QVariant& value)
+{
+    const QVariant v = StorageOfParameter(value);
+    int rc = SQLITE_OK;
+    if (!v.isValid()) {
+        rc = sqlite3_bind_null(m_stmt, index);
+    } else if (v.typeId() == QMetaType::LongLong) {
+        rc = sqlite3_bind_int64(m_stmt, index, v.toLongLong());
+    } else if (v.typeId() == QMetaType::Double) {
+        rc = sqlite3_bind_double(m_stmt, index, v.toDouble());
+    } else if (v.typeId() == QMetaType::QByteArray) {
+        const QByteArray b = v.toByteArray();
+        rc = sqlite3_bind_blob(m_stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    } else {
+        const QByteArray t = v.toString().toUtf8();
+        rc = sqlite3_bind_text(m_stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    if (rc != SQLITE_OK)
+        ThrowSqlite(m_db, rc, "Binding parameter " + QString::number(index));
+}
+
+void SqlStatement::BindAll(const QVariantList& values)
+{
+    const int expected = sqlite3_bind_parameter_count(m_stmt);
+    if (expected != values.size())
+        throw DaoError(err::SyntaxError,
+                       QString("Wrong number of parameters: the statement takes %1, %2 given.")
+                           .arg(expected)
+                           .arg(values.size()));
+    for (int i = 0; i < values.size(); ++i)
+        Bind(i + 1, values[i]);
+}
+
+bool SqlStatement::Step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    sqlite3_reset(m_stmt);
+    ThrowSqlite(m_db, rc, QString());
+}
+
+int SqlStatement::Run()
+{
+    while (Step()) {
+    }
+    return ReadOnly() ? 0 : sqlite3_changes(m_db);
+}
+
+void SqlStatement::Reset()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+int SqlStatement::ColumnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
+
+QString SqlStatement::ColumnName(int i) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, i));
+}
+
+QString SqlStatement::ColumnDeclType(int i) const
+{
+    const char* t = sqlite3_column_decltype(m_stmt, i);
+    return t ? QString::fromUtf8(t) : QString();
+}
+
+QString SqlStatement::ColumnTableName(int i) const
+{
+    const char* t = sqlite3_column_table_name(m_stmt, i);
+    return t ? QString::fromUtf8(t) : QString();
+}
+
+QString SqlStatement::ColumnOriginName(int i) const
+{
+    const char* t = sqlite3_column_origin_name(m_stmt, i);
+    return t ? QString::fromUtf8(t) : QString();
+}
+
+QVariant SqlStatement::Column(int i) const
+{
+    switch (sqlite3_column_type(m_stmt, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(m_stmt, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_stmt, i));
+    case SQLITE_TEXT:
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i)),
+                              sqlite3_column_bytes(m_stmt, i)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, i)),
+                                   sqlite3_column_bytes(m_stmt, i)));
+    default:
+        return QVariant();
+    }
+}
+
+qint64 SqlStatement::ColumnInt(int i) const
+{
+    return sqlite3_column_int64(m_stmt, i);
+}
+
+bool SqlStatement::ReadOnly() const
+{
+    return sqlite3_stmt_readonly(m_stmt) != 0;
+}
+
+bool IsValidName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 64 || name.startsWith(' ') || name.trimmed().isEmpty())
+        return false;
+    if (name.startsWith("_dao_", Qt::CaseInsensitive) ||
+        name.startsWith("sqlite_", Qt::CaseInsensitive))
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 32 || c == '.' || c == '!' || c == '`' || c == '[' || c == ']' ||
+            c == '"')
+            return false;
+    }
+    return true;
+}
+
+void CheckName(const QString& name)
+{
+    if (!IsValidName(name))
+        throw DaoError(err::InvalidName, "'" + name + "' is not a valid name.");
+}
+
+QString QuoteName(const QString& name)
+{
+    CheckName(name);
+    return '"' + name + '"';
+}
+
+QString QuoteLiteral(const QString& text)
+{
+    QString t = text;
+    t.replace('\'', "''");
+    return '\'' + t + '\'';
+}
+
+} // namespace dao

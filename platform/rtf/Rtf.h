@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class QTextDocument;
+
+// Our own rich-text (RTF) reader and writer, and the fixed texts that open every rich text the
+// system builds. Rich text travels as bytes: what the writer produces is 7-bit text (characters
+// above 127 are written as escapes), so QString::fromLatin1 / toLatin1 carry it losslessly
+// through a text field. Bytes above 127 in the input are read as UTF-8 when the whole input is
+// valid UTF-8, else in the document's code page.
+namespace rtf {
+
+// The opening of every rich text the system builds: code page 1252, one font (Arial), a colour
+// table of black and white, plain 10-point text, one fresh paragraph. 155 characters, ends in a
+// blank.
+QByteArray RtfHeader();
+
+// RtfHeader followed by "\par }": the empty rich text given to every new rich-text field.
+QByteArray EmptyRtf();
+
+// The opening put in front of bodies carried over from the oldest plan-topic format: RtfHeader
+// with default tab stops every 1134 twips. 166 characters, ends in a blank.
+QByteArray RtfHeaderTabbed();
+
+// Replaces the content of doc with the rich text. Never fails and never throws: input that is
+// not rich text, truncated or hostile gives whatever text could be read. Tables come in as text,
+// their cells separated by tabs and each row a paragraph.
+void ReadRtf(const QByteArray& rtf, QTextDocument& doc);
+
+// The whole document as rich text. A document of plain text (no formatting beyond Arial
+// 10 points) gives RtfHeader, each paragraph followed by "\par ", and a closing "}", so an
+// untouched new body written back equals EmptyRtf byte for byte.
+QByteArray WriteRtf(const QTextDocument& doc);
+
+// The plain text shown as rich text in the style of RtfHeader: trailing blanks, CR and LF
+// removed; "\", "{" and "}" escaped; each CR LF pair ends a paragraph ("\par "); a lone CR or
+// LF stays in the text; characters above 127 written as "\'hh" (code page 1252) or "\uN "
+// beyond it; closed by "\par }". The empty text gives EmptyRtf.
+QByteArray PlainTextToRtf(const QString& text);
+
+// The text of a rich text without its formatting: paragraphs and line breaks separated by
+// CR LF, tabs as tab characters. Empty for EmptyRtf.
+QString PlainText(const QByteArray& rtf);
+
+// One rich-text document holding the given bodies one after the other, each starting a new
+// paragraph; fonts and colours of all of them are merged into one table each.
+QByteArray JoinRtf(const QList<QByteArray>& bodies);
+
+// The target with the fragment's content inserted at a character position of the target's
+// text (paragraph ends count one character; a position outside the text means its end). The
+// fragment may be a complete document or a bare group such as "{\b Fire Name:}".
+QByteArray InsertRtf(const QByteArray& target, int position, const QByteArray& fragment);
+
+} // namespace rtf

@@ -1,0 +1,218 @@
+#include "DatafileFixture.h"
+
+#include "frame/u11Datafile.h"
+#include "frame/u14Properties.h"
+#include "frame/u19RowData.h"
+
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+using namespace framefixture;
+using u14Properties::Property_Get;
+using u14Properties::Property_GetDefault;
+using u14Properties::Property_Set;
+
+namespace {
+
+class PropertiesTest : public FrameTest
+{
+protected:
+    PropertiesTest()
+    {
+        m_path = PathOf(QStringLiteral("Fire.tvl"));
+        MakeDatafile(m_path, {{"DataFormatID", "04.01.01"}, {"ProgramID", "Standard"}});
+        EXPECT_TRUE(u11Datafile::OpenDatafile(m_path));
+    }
+    int Rows() const { return u11Datafile::PropertiesRS->RecordCount(); }
+    int Changes() const { return sqlite3_total_changes(u11Datafile::DatafileDB->Handle()); }
+
+    QString m_path;
+};
+
+TEST_F(PropertiesTest, GetOfAMissingKeyIsEmptyAndAddsNoRow)
+{
+    const int rows = Rows();
+    EXPECT_EQ(Property_Get(QStringLiteral("ImportFCD")), QString());
+    EXPECT_EQ(Rows(), rows);
+    EXPECT_EQ(Property_Get(QStringLiteral("DataFormatID")), QStringLiteral("04.01.01"));
+}
+
+TEST_F(PropertiesTest, GetDefaultAddsTheDefaultOnceAndThenReadsTheStoredValue)
+{
+    const int rows = Rows();
+    EXPECT_EQ(Property_GetDefault(QStringLiteral("AnalysisLevel"), QStringLiteral("1")),
+              QStringLiteral("1"));
+    EXPECT_EQ(Rows(), rows + 1);
+    EXPECT_EQ(Property_GetDefault(QStringLiteral("AnalysisLevel"), QStringLiteral("3")),
+              QStringLiteral("1"));
+    EXPECT_EQ(Rows(), rows + 1);
+}
+
+TEST_F(PropertiesTest, SetAddsOrUpdatesAndWritesNothingForAnUnchangedValue)
+{
+    Property_Set(QStringLiteral("UseNVCGains"), QStringLiteral("No"));
+    Property_Set(QStringLiteral("UseNVCGains"), QStringLiteral("Yes"));
+    EXPECT_EQ(Property_Get(QStringLiteral("UseNVCGains")), QStringLiteral("Yes"));
+
+    u11Datafile::DatafileDB->Execute(
+        QStringLiteral("INSERT INTO Properties (Property, Value) VALUES ('SRDataSource', NULL)"));
+    const int changes = Changes();
+    Property_Set(QStringLiteral("UseNVCGains"), QStringLiteral("Yes"));
+    // Null reads as empty, so the empty text is no change either.
+    Property_Set(QStringLiteral("SRDataSource"), QString());
+    EXPECT_EQ(Changes(), changes);
+    // Values compare as exact text.
+    Property_Set(QStringLiteral("UseNVCGains"), QStringLiteral("yes"));
+    EXPECT_EQ(Changes(), changes + 1);
+    EXPECT_EQ(Property_Get(QStringLiteral("UseNVCGains")), QStringLiteral("yes"));
+}
+
+TEST_F(PropertiesTest, SetWithoutALoadedFileIsRefusedExceptForTheEditionStamp)
+{
+    // Inside the open, before the file counts as loaded.
+    u11Datafile::DatabaseLoaded = false;
+
+    Property_Set(QStringLiteral("FullFileName"), QStringLiteral("/x.tvl"));
+    Property_Set(QStringLiteral("ProgramID"), QStringLiteral("Basic"));
+
+    EXPECT_EQ(Property_Get(QStringLiteral("FullFileName")), QString());
+    EXPECT_EQ(Property_Get(QStringLiteral("ProgramID")), QStringLiteral("Basic"));
+    const QStringList trace = TraceLog();
+    ASSERT_GE(trace.size(), 4);
+    EXPECT_EQ(trace[trace.size() - 3], QStringLiteral("* * * ERROR * * *"));
+    EXPECT_TRUE(
+        trace[trace.size() - 2].endsWith(QStringLiteral("   Property_Set: No database loaded")));
+    EXPECT_TRUE(ErrorLog()
+                    .join(QStringLiteral("|"))
+                    .contains(QStringLiteral("   Property_Set: No database loaded")));
+    u11Datafile::DatabaseLoaded = true;
+}
+
+TEST_F(PropertiesTest, ReadingWithTheFileClosedIsAnErrorForTheCaller)
+{
+    u11Datafile::CloseDatafile();
+    EXPECT_THROW(Property_Get(QStringLiteral("DataFormatID")), dao::DaoError);
+    EXPECT_THROW(Property_GetDefault(QStringLiteral("AnalysisLevel"), QStringLiteral("1")),
+                 dao::DaoError);
+    // Set checks first and only leaves its error lines.
+    EXPECT_NO_THROW(Property_Set(QStringLiteral("AnalysisLevel"), QStringLiteral("1")));
+}
+
+class RowDataTest : public FrameTest
+{
+protected:
+    RowDataTest()
+    {
+        m_db = dao::Database::Create(PathOf(QStringLiteral("rows.tvl")));
+        m_db->CreateTable(QStringLiteral("T"),
+                          {{QStringLiteral("K"), dao::FieldType::Long},
+                           {QStringLiteral("L"), dao::FieldType::Long},
+                           {QStringLiteral("S"), dao::FieldType::Single},
+                           {QStringLiteral("D"), dao::FieldType::Double},
+                           {QStringLiteral("C"), dao::FieldType::Currency},
+                           {QStringLiteral("Txt"), dao::FieldType::Text, 50},
+                           {QStringLiteral("M"), dao::FieldType::Memo}},
+                          {{QStringLiteral("PrimaryKey"), {QStringLiteral("K")}, true}});
+        m_rs = m_db->OpenTable(QStringLiteral("T"));
+        m_rs->SetIndex(QStringLiteral("PrimaryKey"));
+    }
+    void Add(int key, const QVariantMap& fields)
+    {
+        m_rs->AddNew();
+        m_rs->SetField(QStringLiteral("K"), key);
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            m_rs->SetField(it.key(), it.value());
+        m_rs->Update();
+    }
+    dao::Recordset& Seek(int key)
+    {
+        m_rs->Seek(QStringLiteral("="), key);
+        return *m_rs;
+    }
+
+    std::unique_ptr<dao::Database> m_db;
+    std::unique_ptr<dao::Recordset> m_rs;
+};
+
+TEST_F(RowDataTest, NoMatchAndNullReadAsEmptyAndZero)
+{
+    Add(1, {{"L", 5}, {"S", 1.5}, {"Txt", "text"}});
+    Add(2, {});
+    ASSERT_FALSE(Seek(1).NoMatch());
+    // A failed seek reads as nothing, whatever record the recordset was on.
+    Seek(99);
+    ASSERT_TRUE(m_rs->NoMatch());
+    EXPECT_EQ(u19RowData::FieldString(*m_rs, QStringLiteral("Txt")), QString());
+    EXPECT_EQ(u19RowData::FieldLong(*m_rs, QStringLiteral("L")), 0);
+    EXPECT_EQ(u19RowData::FieldSingle(*m_rs, QStringLiteral("S")), 0.0f);
+
+    Seek(2);
+    for (const char* field : {"L", "S", "D", "C", "Txt", "M"}) {
+        SCOPED_TRACE(field);
+        EXPECT_EQ(u19RowData::FieldString(m_rs.get(), QString::fromLatin1(field)), QString());
+        EXPECT_EQ(u19RowData::FieldLong(m_rs.get(), QString::fromLatin1(field)), 0);
+        EXPECT_EQ(u19RowData::FieldSingle(m_rs.get(), QString::fromLatin1(field)), 0.0f);
+    }
+}
+
+TEST_F(RowDataTest, ValuesConvertAsTheStandardConversionsDo)
+{
+    struct Case
+    {
+        const char* field;
+        QVariant stored;
+        QString text;
+        qint32 number;
+        float single;
+    };
+    const std::vector<Case> cases = {
+        {"D", 2.5, "2.5", 2, 2.5f},
+        {"D", 3.5, "3.5", 4, 3.5f},
+        {"D", -2.5, "-2.5", -2, -2.5f},
+        {"D", 0.1, "0.1", 0, 0.1f},
+        {"S", 0.1f, "0.1", 0, 0.1f},
+        {"S", 1234.5f, "1234.5", 1234, 1234.5f},
+        {"C", 12.3456, "12.3456", 12, 12.3456f},
+        {"L", 291, "291", 291, 291.0f},
+        {"Txt", "12", "12", 12, 12.0f},
+        {"Txt", " 7.5 ", " 7.5 ", 8, 7.5f},
+        {"M", "-3", "-3", -3, -3.0f},
+    };
+    int key = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.stored.toString().toStdString());
+        Add(++key, {{QString::fromLatin1(c.field), c.stored}});
+        Seek(key);
+        const QString field = QString::fromLatin1(c.field);
+        EXPECT_EQ(u19RowData::FieldString(*m_rs, field), c.text);
+        EXPECT_EQ(u19RowData::FieldLong(*m_rs, field), c.number);
+        EXPECT_EQ(u19RowData::FieldSingle(*m_rs, field), c.single);
+    }
+}
+
+TEST_F(RowDataTest, TextThatIsNoNumberAndOutOfRangeNumbersAreErrors)
+{
+    Add(1, {{"Txt", "Fire"}, {"D", 3.0e9}});
+    Seek(1);
+    try {
+        u19RowData::FieldLong(*m_rs, QStringLiteral("Txt"));
+        ADD_FAILURE() << "no error";
+    } catch (const dao::DaoError& e) {
+        EXPECT_EQ(e.Number(), dao::err::TypeMismatch);
+    }
+    EXPECT_THROW(u19RowData::FieldSingle(*m_rs, QStringLiteral("Txt")), dao::DaoError);
+    try {
+        u19RowData::FieldLong(*m_rs, QStringLiteral("D"));
+        ADD_FAILURE() << "no error";
+    } catch (const dao::DaoError& e) {
+        EXPECT_EQ(e.Number(), dao::err::Overflow);
+    }
+    EXPECT_EQ(u19RowData::FieldSingle(*m_rs, QStringLiteral("D")), 3.0e9f);
+}
+
+} // namespace

@@ -1,0 +1,237 @@
+#include "DaoTestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+#include <cstdlib>
+
+using namespace dao;
+using daotest::ErrorOf;
+
+namespace {
+
+// The test program doubles as the second process: run with DAO_CHILD set, this one test does
+// what the parent asks and reports on its output.
+TEST(DaoChildProcess, Helper)
+{
+    const QString mode = qEnvironmentVariable("DAO_CHILD");
+    if (mode.isEmpty())
+        GTEST_SKIP() << "only runs as the child process of another test";
+    const QString path = qEnvironmentVariable("DAO_CHILD_FILE");
+    if (mode == "open") {
+        // Try to open the file once and say how it went.
+        const int number = ErrorOf([&] { Database::Open(path); });
+        printf("DAO-RESULT %d\n", number);
+        fflush(stdout);
+        return;
+    }
+    auto db = Database::Open(path);
+    if (mode == "write") {
+        auto rs = db->OpenTable("Items");
+        rs->AddNew();
+        rs->SetField("ItemKey", 7);
+        rs->SetField("Name", "written before the kill");
+        rs->Update();
+        db->Execute("UPDATE Items SET Body = ?1 WHERE ItemKey = ?2", {"executed", 7});
+    }
+    printf("DAO-READY\n");
+    fflush(stdout);
+    for (;;) // held until the parent kills the process
+        QThread::msleep(100);
+}
+
+class FileTest : public daotest::DaoTest
+{
+protected:
+    // Starts the test program as a child in the given mode and waits for its report line.
+    QString RunChild(QProcess& child, const QString& mode, const QString& path)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DAO_CHILD", mode);
+        env.insert("DAO_CHILD_FILE", path);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=DaoChildProcess.Helper"});
+        EXPECT_TRUE(child.waitForStarted(30000));
+        QByteArray out;
+        while (!out.contains("DAO-READY") && !out.contains("DAO-RESULT")) {
+            if (!child.waitForReadyRead(30000))
+                break;
+            out += child.readAllStandardOutput();
+        }
+        return QString::fromUtf8(out);
+    }
+    void Kill(QProcess& child)
+    {
+        child.kill();
+        child.waitForFinished(30000);
+    }
+};
+
+TEST_F(FileTest, OpeningAMissingFileFailsAndCreatesNothing)
+{
+    const QString path = Path("missing.tvl");
+    EXPECT_EQ(ErrorOf([&] { Database::Open(path); }), err::FileNotFound);
+    EXPECT_EQ(ErrorOf([&] { Database::Open(path, OpenMode::ReadOnly); }), err::FileNotFound);
+    EXPECT_FALSE(QFile::exists(path));
+    NewDatabase("there.tvl");
+    EXPECT_EQ(ErrorOf([&] { Database::Create(Path("there.tvl")); }), err::FileExists);
+}
+
+TEST_F(FileTest, AFileThatIsNoDatabaseIsRefused)
+{
+    for (const QByteArray& content : {QByteArray(), QByteArray("Standard Jet DB\0 not ours", 25)}) {
+        QFile f(Path("other.tvl"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        EXPECT_EQ(ErrorOf([&] { Database::Open(Path("other.tvl")); }), err::NotADatabase);
+        // The failed open held nothing: the next attempt fails the same way, not as in use.
+        EXPECT_EQ(ErrorOf([&] { Database::Open(Path("other.tvl")); }), err::NotADatabase);
+    }
+}
+
+TEST_F(FileTest, AnExclusiveOpenLocksOutEveryOtherOpenUntilClosed)
+{
+    NewDatabase()->Close();
+    auto db = Database::Open(Path());
+    EXPECT_EQ(ErrorOf([&] { Database::Open(Path()); }), err::FileInUse);
+    EXPECT_EQ(ErrorOf([&] { Database::Open(Path(), OpenMode::ReadOnly); }), err::FileInUse);
+    EXPECT_EQ(ErrorOf([&] { Database::CopyClosedFile(Path(), Path("copy.tvl")); }), err::FileInUse);
+    QProcess child;
+    EXPECT_TRUE(RunChild(child, "open", Path()).contains("DAO-RESULT 3045"));
+    child.waitForFinished(30000);
+    db->Close();
+    QProcess again;
+    EXPECT_TRUE(RunChild(again, "open", Path()).contains("DAO-RESULT 0"));
+    again.waitForFinished(30000);
+}
+
+TEST_F(FileTest, AFileHeldByAnotherProcessIsInUseUntilThatProcessEnds)
+{
+    NewDatabase()->Close();
+    QProcess child;
+    ASSERT_TRUE(RunChild(child, "hold", Path()).contains("DAO-READY"));
+    EXPECT_EQ(ErrorOf([&] { Database::Open(Path()); }), err::FileInUse);
+    EXPECT_EQ(ErrorOf([&] { Database::Open(Path(), OpenMode::Shared); }), err::FileInUse);
+    Kill(child);
+    EXPECT_NO_THROW(Database::Open(Path()));
+}
+
+TEST_F(FileTest, SharedOpensMayCoexistButNotWithAnExclusiveOne)
+{
+    NewDatabase()->Close();
+    auto a = Database::Open(Path(), OpenMode::Shared);
+    auto b = Database::Open(Path(), OpenMode::ReadOnly);
+    EXPECT_EQ(ErrorOf([&] { Database::Open(Path()); }), err::FileInUse);
+    EXPECT_EQ(ErrorOf([&] { b->Execute("CREATE TABLE T (x)"); }), err::ReadOnly);
+    a->Close();
+    b->Close();
+    EXPECT_NO_THROW(Database::Open(Path()));
+}
+
+TEST_F(FileTest, WritesSurviveTheKillOfTheProcessThatMadeThem)
+{
+    {
+        auto db = NewDatabase();
+        daotest::CreateKeyedTable(*db, "Items");
+    }
+    QProcess child;
+    ASSERT_TRUE(RunChild(child, "write", Path()).contains("DAO-READY"));
+    Kill(child); // SIGKILL: nothing is flushed or closed
+    auto db = Database::Open(Path());
+    auto rs = db->OpenTable("Items");
+    rs->SetIndex("PrimaryKey");
+    rs->Seek("=", 7);
+    ASSERT_FALSE(rs->NoMatch());
+    EXPECT_EQ(rs->Field("Name").toString(), "written before the kill");
+    EXPECT_EQ(rs->Field("Body").toString(), "executed");
+}
+
+TEST_F(FileTest, RollbackLeavesTheFileAsItWas)
+{
+    auto db = NewDatabase();
+    daotest::CreateKeyedTable(*db, "Items");
+    auto rs = db->OpenTable("Items");
+    rs->SetIndex("PrimaryKey");
+    daotest::AddKeyed(*rs, 1, "kept");
+    {
+        Transaction t(*db);
+        daotest::AddKeyed(*rs, 2, "dropped");
+        rs->Seek("=", 1);
+        rs->Edit();
+        rs->SetField("Name", "changed");
+        rs->Update();
+        db->CreateTable("NewTable", {{"X", FieldType::Long}});
+        db->AddField("Items", {"Extra", FieldType::Long});
+        db->DeleteIndex("Items", "ByName");
+        EXPECT_TRUE(db->InTransaction());
+        EXPECT_EQ(ErrorOf([&] { db->BeginTrans(); }), err::General);
+        // leaving the scope without Commit rolls everything back
+    }
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(rs->RecordCount(), 1);
+    rs->MoveFirst();
+    EXPECT_EQ(rs->Field("Name").toString(), "kept");
+    EXPECT_FALSE(db->TableExists("NewTable"));
+    EXPECT_EQ(db->Fields("Items").size(), 3u);
+    EXPECT_EQ(db->Indexes("Items").size(), 2u);
+    db->Close();
+    auto reopened = Database::Open(Path());
+    EXPECT_EQ(reopened->OpenTable("Items")->RecordCount(), 1);
+    EXPECT_EQ(ErrorOf([&] { reopened->CommitTrans(); }), err::NotInTransaction);
+}
+
+TEST_F(FileTest, ACommittedTransactionKeepsItsChanges)
+{
+    auto db = NewDatabase();
+    daotest::CreateKeyedTable(*db, "Items");
+    {
+        Transaction t(*db);
+        auto rs = db->OpenTable("Items");
+        daotest::AddKeyed(*rs, 1, "one");
+        t.Commit();
+    }
+    db->Close();
+    EXPECT_EQ(Database::Open(Path())->OpenTable("Items")->RecordCount(), 1);
+}
+
+TEST_F(FileTest, CopyingAClosedFileGivesAnIdenticalDatabaseAndNoJournal)
+{
+    {
+        auto db = NewDatabase();
+        daotest::CreateKeyedTable(*db, "Items");
+        auto rs = db->OpenTable("Items");
+        for (int k = 1; k <= 3; ++k)
+            daotest::AddKeyed(*rs, k, QString("n%1").arg(k));
+    }
+    Database::CopyClosedFile(Path(), Path("copy.tvl"));
+    EXPECT_FALSE(QFile::exists(Path("copy.tvl-journal")));
+    EXPECT_EQ(ErrorOf([&] { Database::CopyClosedFile(Path(), Path("copy.tvl")); }),
+              err::FileExists);
+    EXPECT_EQ(ErrorOf([&] { Database::CopyClosedFile(Path("none.tvl"), Path("x.tvl")); }),
+              err::FileNotFound);
+    {
+        auto source = Database::Open(Path());
+        source->Execute("DELETE FROM Items WHERE ItemKey = 1");
+    }
+    {
+        auto inUse = Database::Open(Path("copy.tvl"));
+        EXPECT_EQ(ErrorOf([&] { Database::CopyClosedFile(Path(), Path("copy.tvl"), true); }),
+                  err::FileInUse);
+    }
+    Database::CopyClosedFile(Path(), Path("copy.tvl"), true);
+    QStringList entries = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
+    entries.sort();
+    EXPECT_EQ(entries, (QStringList{"copy.tvl", "test.tvl"}));
+    auto copy = Database::Open(Path("copy.tvl"));
+    EXPECT_EQ(copy->OpenTable("Items")->RecordCount(), 2);
+    EXPECT_EQ(copy->Indexes("Items").size(), 2u);
+    EXPECT_EQ(copy->Fields("Items")[1].size, 50);
+}
+
+} // namespace

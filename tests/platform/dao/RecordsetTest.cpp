@@ -1,0 +1,265 @@
+#include "DaoTestSupport.h"
+
+#include <QStringList>
+
+using namespace dao;
+using daotest::AddKeyed;
+using daotest::ErrorOf;
+
+namespace {
+
+class RecordsetTest : public daotest::DaoTest
+{
+protected:
+    void SetUp() override
+    {
+        DaoTest::SetUp();
+        db = NewDatabase();
+        daotest::CreateKeyedTable(*db, "Items");
+        auto rs = db->OpenTable("Items");
+        for (int k : {10, 20, 30, 40})
+            AddKeyed(*rs, k, QString("n%1").arg(k));
+    }
+    QList<int> Keys(Recordset& rs)
+    {
+        QList<int> keys;
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+            keys << rs.Field("ItemKey").toInt();
+        return keys;
+    }
+    std::unique_ptr<Database> db;
+};
+
+TEST_F(RecordsetTest, AddedRowsAreReadInIndexOrder)
+{
+    auto rs = db->OpenTable("Items");
+    rs->SetIndex("PrimaryKey");
+    AddKeyed(*rs, 25, "m");
+    EXPECT_EQ(Keys(*rs), (QList<int>{10, 20, 25, 30, 40}));
+    EXPECT_EQ(rs->RecordCount(), 5);
+    rs->SetIndex("ByName");
+    QStringList names;
+    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext())
+        names << rs->Field("Name").toString();
+    EXPECT_EQ(names, (QStringList{"m", "n10", "n20", "n30", "n40"}));
+}
+
+TEST_F(RecordsetTest, AfterAddNewTheRecordCurrentBeforeStaysCurrent)
+{
+    auto rs = db->OpenTable("Items");
+    rs->SetIndex("PrimaryKey");
+    rs->Seek("=", 30);
+    ASSERT_FALSE(rs->NoMatch());
+    AddKeyed(*rs, 5, "first");
+    EXPECT_EQ(rs->Field("ItemKey").toInt(), 30);
+    rs->MoveNext();
+    EXPECT_EQ(rs->Field("ItemKey").toInt(), 40);
+    rs->MovePrevious();
+    rs->MovePrevious();
+    EXPECT_EQ(rs->Field("ItemKey").toInt(), 20);
+}
+
+TEST_F(RecordsetTest, AfterEditTheEditedRecordStaysCurrentAtItsNewPlace)
+{
+    auto rs = db->OpenTable("Items");
+    rs->SetIndex("PrimaryKey");
+    rs->Seek("=", 20);
+    rs->Edit();
+    rs->SetField("ItemKey", 45);
+    EXPECT_EQ(rs->Field("ItemKey").toInt(), 45); // the edit buffer
+    rs->Update();
+    EXPECT_EQ(rs->Field("ItemKey").toInt(), 45);
+    EXPECT_EQ(rs->Field("Name").toString(), "n20");
+    rs->MovePrevious();
+    EXPECT_EQ(rs->Field("ItemKey").toInt(), 40);
+}
+
+TEST_F(RecordsetTest, AfterDeleteThereIsNoCurrentRecordAndMoveNextGoesToTheNextOne)
+{
+    auto rs = db->OpenTable("Items");
+    rs->SetIndex("PrimaryKey");
+    rs->Seek("=", 20);
+    rs->Delete();
+    EXPECT_EQ(ErrorOf([&] { rs->Field("Name"); }), err::NoCurrentRecord);
+    EXPECT_FALSE(rs->IsEOF());
+    rs->MoveNext();
+    EXPECT_EQ(rs->Field("ItemKey").toInt(), 30);
+    EXPECT_EQ(rs->RecordCount(), 3);
+
+    rs->Seek("=", 30);
+    rs->Delete();
+    rs->MovePrevious();
+    EXPECT_EQ(rs->Field("ItemKey").toInt(), 10);
+}
+
+TEST_F(RecordsetTest, DeletingEveryRowInALoopEndsAtEOF)
+{
+    auto rs = db->OpenTable("Items");
+    rs->SetIndex("PrimaryKey");
+    int deleted = 0;
+    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
+        rs->Delete();
+        ++deleted;
+    }
+    EXPECT_EQ(deleted, 4);
+    EXPECT_EQ(rs->RecordCount(), 0);
+    EXPECT_TRUE(rs->IsBOF());
+}
+
+TEST_F(RecordsetTest, MovingPastTheEndsIsAnError)
+{
+    auto rs = db->OpenTable("Items");
+    rs->SetIndex("PrimaryKey");
+    rs->MoveLast();
+    EXPECT_EQ(rs->Field("ItemKey").toInt(), 40);
+    rs->MoveNext();
+    EXPECT_TRUE(rs->IsEOF());
+    EXPECT_EQ(ErrorOf([&] { rs->MoveNext(); }), err::NoCurrentRecord);
+    EXPECT_EQ(ErrorOf([&] { rs->Field("ItemKey"); }), err::NoCurrentRecord);
+    rs->MoveFirst();
+    rs->MovePrevious();
+    EXPECT_TRUE(rs->IsBOF());
+    EXPECT_EQ(ErrorOf([&] { rs->MovePrevious(); }), err::NoCurrentRecord);
+
+    auto empty = db->OpenTable("Items");
+    db->Execute("DELETE FROM Items");
+    empty->MoveFirst();
+    EXPECT_TRUE(empty->IsBOF());
+    EXPECT_TRUE(empty->IsEOF());
+    EXPECT_EQ(empty->RecordCount(), 0);
+}
+
+TEST_F(RecordsetTest, WritesNeedAddNewOrEditAndCancelUpdateDropsThem)
+{
+    auto rs = db->OpenTable("Items");
+    rs->SetIndex("PrimaryKey");
+    EXPECT_EQ(ErrorOf([&] { rs->SetField("Name", "x"); }), err::NoUpdateOrAddNew);
+    EXPECT_EQ(ErrorOf([&] { rs->Update(); }), err::NoUpdateOrAddNew);
+    rs->Seek("=", 10);
+    rs->Edit();
+    rs->SetField("Name", "changed");
+    EXPECT_TRUE(rs->EditMode());
+    rs->CancelUpdate();
+    EXPECT_FALSE(rs->EditMode());
+    EXPECT_EQ(rs->Field("Name").toString(), "n10");
+    EXPECT_EQ(ErrorOf([&] { rs->Field("NoSuchField"); }), err::ItemNotFound);
+}
+
+TEST_F(RecordsetTest, FieldNamesAndTextKeysIgnoreLetterCase)
+{
+    auto rs = db->OpenTable("items");
+    rs->SetIndex("primarykey");
+    rs->Seek("=", 10);
+    EXPECT_EQ(rs->Field("NAME").toString(), "n10");
+    rs->SetIndex("ByName");
+    rs->Seek("=", "N30");
+    ASSERT_FALSE(rs->NoMatch());
+    EXPECT_EQ(rs->Field("itemkey").toInt(), 30);
+    auto q = db->OpenRecordset("SELECT * FROM Items WHERE Name = ?1", {"N40"});
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->Field("ItemKey").toInt(), 40);
+    // A unique text index refuses a key that differs only in case.
+    db->CreateIndex("Items", {"UniqueName", {"Name"}, false, true});
+    rs->AddNew();
+    rs->SetField("ItemKey", 50);
+    rs->SetField("Name", "N10");
+    EXPECT_EQ(ErrorOf([&] { rs->Update(); }), err::DuplicateKey);
+}
+
+TEST_F(RecordsetTest, NullIsItsOwnState)
+{
+    auto rs = db->OpenTable("Items");
+    rs->SetIndex("PrimaryKey");
+    rs->Seek("=", 10);
+    EXPECT_TRUE(rs->IsNull("Body"));
+    EXPECT_FALSE(rs->Field("Body").isValid());
+    rs->Edit();
+    rs->SetField("Body", "");
+    rs->Update();
+    EXPECT_FALSE(rs->IsNull("Body"));
+    EXPECT_EQ(rs->Field("Body").toString(), "");
+    rs->Edit();
+    rs->SetField("Body", QVariant());
+    rs->Update();
+    EXPECT_TRUE(rs->IsNull("Body"));
+}
+
+TEST_F(RecordsetTest, DuplicatePrimaryKeyIsRefusedAndNullPrimaryKeyToo)
+{
+    auto rs = db->OpenTable("Items");
+    rs->AddNew();
+    rs->SetField("ItemKey", 10);
+    EXPECT_EQ(ErrorOf([&] { rs->Update(); }), err::DuplicateKey);
+    EXPECT_TRUE(rs->EditMode());
+    rs->CancelUpdate();
+    rs->AddNew();
+    rs->SetField("Name", "no key");
+    EXPECT_EQ(ErrorOf([&] { rs->Update(); }), err::IndexNullKey);
+    rs->CancelUpdate();
+    EXPECT_EQ(rs->RecordCount(), 4);
+}
+
+TEST_F(RecordsetTest, ARecordsetSeesRowsThatOthersWrite)
+{
+    auto a = db->OpenTable("Items");
+    a->SetIndex("PrimaryKey");
+    a->Seek("=", 30);
+    auto b = db->OpenTable("Items");
+    AddKeyed(*b, 15, "from b");
+    db->Execute("UPDATE Items SET Name = ?1 WHERE ItemKey = ?2", {"renamed", 30});
+    EXPECT_EQ(a->Field("Name").toString(), "renamed");
+    EXPECT_EQ(a->RecordCount(), 5);
+    a->Seek("=", 15);
+    EXPECT_FALSE(a->NoMatch());
+    a->MovePrevious();
+    EXPECT_EQ(a->Field("ItemKey").toInt(), 10);
+}
+
+TEST_F(RecordsetTest, SelectRecordsetsFilterOrderAndCount)
+{
+    auto rs = db->OpenRecordset("SELECT ItemKey, Name FROM Items WHERE ItemKey >= ?1 "
+                                "ORDER BY ItemKey DESC",
+                                {20});
+    QList<int> keys;
+    for (; !rs->IsEOF(); rs->MoveNext())
+        keys << rs->Field("itemkey").toInt();
+    EXPECT_EQ(keys, (QList<int>{40, 30, 20}));
+    EXPECT_EQ(rs->RecordCount(), 3);
+    auto count = db->OpenRecordset("SELECT Count(*) AS N FROM Items");
+    EXPECT_EQ(count->Field("N").toInt(), 4);
+    EXPECT_EQ(ErrorOf([&] { count->AddNew(); }), err::InvalidOperation);
+    EXPECT_EQ(ErrorOf([&] { count->Seek("=", 1); }), err::IndexNotSet);
+}
+
+TEST_F(RecordsetTest, ASelectOnOneTableIsUpdatable)
+{
+    auto rs = db->OpenRecordset("SELECT * FROM Items WHERE ItemKey > ?1 ORDER BY ItemKey", {15});
+    ASSERT_EQ(rs->Field("ItemKey").toInt(), 20);
+    rs->Edit();
+    rs->SetField("Name", "edited");
+    rs->Update();
+    EXPECT_EQ(rs->Field("Name").toString(), "edited");
+    AddKeyed(*rs, 99, "added");
+    EXPECT_EQ(rs->Field("ItemKey").toInt(), 20); // current stays
+    rs->MoveLast();
+    EXPECT_EQ(rs->Field("ItemKey").toInt(), 99); // added rows show at the end
+    rs->MoveFirst();
+    rs->Delete();
+    rs->MoveNext();
+    EXPECT_EQ(rs->Field("ItemKey").toInt(), 30);
+    auto check = db->OpenTable("Items");
+    check->SetIndex("PrimaryKey");
+    check->Seek("=", 20);
+    EXPECT_TRUE(check->NoMatch());
+    check->Seek("=", 99);
+    EXPECT_FALSE(check->NoMatch());
+}
+
+TEST_F(RecordsetTest, ARecordsetOfAClosedDatabaseFailsCleanly)
+{
+    auto rs = db->OpenTable("Items");
+    db->Close();
+    EXPECT_EQ(ErrorOf([&] { rs->MoveFirst(); }), err::ObjectClosed);
+}
+
+} // namespace

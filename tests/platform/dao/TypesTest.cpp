@@ -1,0 +1,193 @@
+#include "DaoTestSupport.h"
+
+#include <QDateTime>
+#include <cmath>
+
+using namespace dao;
+using daotest::ErrorOf;
+
+namespace {
+
+struct TypeCase
+{
+    const char* field;
+    QVariant written;
+    int error;         // 0: accepted
+    QVariant expected; // as read back
+};
+
+class TypesTest : public daotest::DaoTest, public ::testing::WithParamInterface<TypeCase>
+{
+protected:
+    void SetUp() override
+    {
+        DaoTest::SetUp();
+        db = NewDatabase();
+        db->CreateTable("Types",
+                        {{"Id", FieldType::Counter},
+                         {"B", FieldType::Byte},
+                         {"I", FieldType::Integer},
+                         {"L", FieldType::Long},
+                         {"S", FieldType::Single},
+                         {"D", FieldType::Double},
+                         {"C", FieldType::Currency},
+                         {"T", FieldType::Text, 5},
+                         {"M", FieldType::Memo},
+                         {"F", FieldType::Boolean},
+                         {"W", FieldType::Date}},
+                        {{"PrimaryKey", {"Id"}, true}});
+    }
+    std::unique_ptr<Database> db;
+};
+
+TEST_P(TypesTest, AFieldKeepsWhatItsJetTypeKeepsAndRefusesTheRest)
+{
+    const TypeCase& c = GetParam();
+    auto rs = db->OpenTable("Types");
+    rs->AddNew();
+    EXPECT_EQ(ErrorOf([&] { rs->SetField(c.field, c.written); }), c.error);
+    rs->Update();
+    rs->MoveFirst();
+    if (c.error != 0) {
+        EXPECT_TRUE(rs->IsNull(c.field)); // nothing was stored
+        return;
+    }
+    const QVariant v = rs->Field(c.field);
+    EXPECT_EQ(v, c.expected) << c.field << " read " << v.toString().toStdString();
+    EXPECT_EQ(v.typeId(), c.expected.typeId()) << c.field;
+}
+
+const QDateTime kDate(QDate(1899, 12, 31), QTime(23, 59, 58));
+
+INSTANTIATE_TEST_SUITE_P(
+    JetTypes, TypesTest,
+    ::testing::Values(
+        TypeCase{"B", 255, 0, QVariant(255)}, TypeCase{"B", 256, err::Overflow, {}},
+        TypeCase{"B", -1, err::Overflow, {}}, TypeCase{"I", -32768, 0, QVariant(-32768)},
+        TypeCase{"I", 32768, err::Overflow, {}}, TypeCase{"I", 2.5, 0, QVariant(2)},
+        TypeCase{"I", 3.5, 0, QVariant(4)}, // whole numbers round halves to even
+        TypeCase{"L", qint64(2147483647), 0, QVariant(2147483647)},
+        TypeCase{"L", qint64(2147483648LL), err::Overflow, {}},
+        TypeCase{"L", QString("12"), 0, QVariant(12)},
+        TypeCase{"L", QString("twelve"), err::TypeMismatch, {}},
+        TypeCase{"L", QString(""), err::TypeMismatch, {}}, TypeCase{"S", 0.1, 0, QVariant(0.1f)},
+        TypeCase{"S", 1e39, err::Overflow, {}}, TypeCase{"D", 0.1, 0, QVariant(0.1)},
+        TypeCase{"C", 1234.56789, 0, QVariant(1234.5679)},
+        TypeCase{"C", 0.00005, 0, QVariant(0.0)}, // half a ten-thousandth rounds to even
+        TypeCase{"T", QString("abcde"), 0, QVariant(QString("abcde"))},
+        TypeCase{"T", QString("abcdef"), err::FieldTooSmall, {}},
+        TypeCase{"M", QString(5000, 'x'), 0, QVariant(QString(5000, 'x'))},
+        TypeCase{"F", true, 0, QVariant(-1)}, TypeCase{"F", false, 0, QVariant(0)},
+        TypeCase{"F", 5, 0, QVariant(-1)}, TypeCase{"W", kDate, 0, QVariant(kDate)},
+        TypeCase{"W", QDateTime(QDate(9999, 12, 31), QTime(0, 0)), 0,
+                 QVariant(QDateTime(QDate(9999, 12, 31), QTime(0, 0)))},
+        TypeCase{"W", QString("not a date"), err::TypeMismatch, {}}));
+
+class CounterTest : public daotest::DaoTest
+{
+};
+
+TEST_F(CounterTest, CountersNumberNewRowsAcceptExplicitKeysAndNeverReuseANumber)
+{
+    auto db = NewDatabase();
+    db->CreateTable("Zones", {{"Key", FieldType::Counter}, {"Name", FieldType::Text}},
+                    {{"PrimaryKey", {"Key"}, true}});
+    auto rs = db->OpenTable("Zones");
+    rs->SetIndex("PrimaryKey");
+    auto add = [&](const QVariant& key) {
+        rs->AddNew();
+        if (key.isValid())
+            rs->SetField("Key", key);
+        rs->SetField("Name", "z");
+        rs->Update();
+        rs->MoveLast();
+        return rs->Field("Key").toInt();
+    };
+    EXPECT_EQ(add({}), 1);
+    EXPECT_EQ(add({}), 2);
+    EXPECT_EQ(add(10), 10); // an explicit key, as an upgrade copies old keys
+    EXPECT_EQ(add({}), 11);
+    rs->MoveLast();
+    rs->Delete();
+    db->Execute("DELETE FROM Zones WHERE \"Key\" = 10");
+    EXPECT_EQ(add({}), 12); // 10 and 11 are not given out again
+    db->Execute("INSERT INTO Zones (Name) VALUES (?1)", {"by SQL"});
+    rs->MoveLast();
+    EXPECT_EQ(rs->Field("Key").toInt(), 13);
+    db->SetNextCounter("Zones", 100);
+    EXPECT_EQ(add({}), 100);
+    db->SetNextCounter("Zones", 5); // never below the highest key
+    EXPECT_EQ(add({}), 101);
+    rs->MoveFirst();
+    rs->Edit();
+    EXPECT_EQ(ErrorOf([&] { rs->SetField("Key", 7); }), err::FieldNotUpdatable);
+    db->Close();
+    // The counter is kept in the file.
+    auto again = Database::Open(Path());
+    auto rs2 = again->OpenTable("Zones");
+    rs2->AddNew();
+    EXPECT_EQ(rs2->Field("Key").toInt(), 102); // visible before Update, as Jet's
+    rs2->Update();
+    EXPECT_EQ(ErrorOf([&] { again->SetNextCounter("Zones", qint64(1) << 40); }), err::Overflow);
+}
+
+TEST_F(CounterTest, RequiredFieldsAndDefaultsAreKept)
+{
+    auto db = NewDatabase();
+    FieldDef name{"Name", FieldType::Text, 20, true};
+    FieldDef success{"Success", FieldType::Long, 0, false, 100};
+    db->CreateTable("T", {name, success});
+    auto rs = db->OpenTable("T");
+    rs->AddNew();
+    EXPECT_EQ(rs->Field("Success").toInt(), 100);
+    EXPECT_EQ(ErrorOf([&] { rs->Update(); }), err::NullNotAllowed);
+    rs->SetField("Name", "x");
+    rs->Update();
+    db->Execute("INSERT INTO T (Name) VALUES (?1)", {"y"});
+    auto q = db->OpenRecordset("SELECT Success FROM T WHERE Name = ?1", {"Y"});
+    EXPECT_EQ(q->Field("Success").toInt(), 100);
+    const auto fields = db->Fields("T");
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_TRUE(fields[0].required);
+    EXPECT_EQ(fields[0].size, 20);
+    EXPECT_EQ(fields[1].defaultValue.toInt(), 100);
+}
+
+TEST_F(CounterTest, RowsWrittenBySqlKeepToTheFieldTypesToo)
+{
+    auto db = NewDatabase();
+    db->CreateTable("T", {{"B", FieldType::Byte},
+                          {"I", FieldType::Integer},
+                          {"L", FieldType::Long},
+                          {"T", FieldType::Text, 3}});
+    db->Execute("INSERT INTO T (B, I, L, T) VALUES (?1, ?2, ?3, ?4)", {1, 2, 3, "abc"});
+    EXPECT_EQ(ErrorOf([&] { db->Execute("UPDATE T SET B = B + 255"); }), err::Overflow);
+    EXPECT_EQ(ErrorOf([&] { db->Execute("UPDATE T SET I = ?1", {40000}); }), err::Overflow);
+    EXPECT_EQ(ErrorOf([&] { db->Execute("UPDATE T SET L = L * 3000000000"); }), err::Overflow);
+    EXPECT_EQ(ErrorOf([&] { db->Execute("UPDATE T SET T = T || 'd'"); }), err::FieldTooSmall);
+    auto rs = db->OpenTable("T");
+    EXPECT_EQ(rs->Field("B").toInt(), 1);
+    EXPECT_EQ(rs->Field("T").toString(), "abc");
+    db->AddField("T", {"S", FieldType::Text, 2});
+    EXPECT_EQ(ErrorOf([&] { db->Execute("UPDATE T SET S = 'xyz'"); }), err::FieldTooSmall);
+    db->DeleteField("T", "S");
+    db->DeleteField("T", "B");
+}
+
+TEST_F(CounterTest, ParametersAreBoundNeverSpliced)
+{
+    auto db = NewDatabase();
+    daotest::CreateKeyedTable(*db, "Items");
+    const QString hostile = "x'); DROP TABLE Items; --";
+    db->Execute("INSERT INTO Items (ItemKey, Name) VALUES (?1, ?2)", {1, hostile.left(50)});
+    auto q = db->OpenRecordset("SELECT * FROM Items WHERE Name = ?1", {hostile.left(50)});
+    EXPECT_EQ(q->RecordCount(), 1);
+    EXPECT_TRUE(db->TableExists("Items"));
+    EXPECT_EQ(ErrorOf([&] { db->Execute("SELECT 1; DROP TABLE Items"); }), err::SyntaxError);
+    EXPECT_EQ(ErrorOf([&] { db->CreateTable("A\"; DROP TABLE Items; --", {{"x"}}); }),
+              err::InvalidName);
+    EXPECT_EQ(ErrorOf([&] { db->AddField("Items", {"bad]name"}); }), err::InvalidName);
+    EXPECT_TRUE(db->TableExists("Items"));
+}
+
+} // namespace
