@@ -31,13 +31,21 @@ QString QuoteOwn(const QString& name)
     return '"' + n + '"';
 }
 
-// Files this process holds open: the lock on a file (flock) guards against other processes;
-// this table guards against a second open in this one without touching the file at all.
+// Files this process holds open. The flock on a file guards against other processes; this
+// table guards against a second open in this one without touching the file at all. All
+// shared opens of one file share one descriptor, because closing any descriptor of a file
+// drops the POSIX locks that SQLite holds on it for the whole process.
+struct OpenFile
+{
+    int fd = -1;
+    int count = 0;
+    bool exclusive = false;
+};
+
 struct OpenFiles
 {
     QMutex mutex;
-    QHash<QString, int> exclusive; // key: device and inode
-    QHash<QString, int> shared;
+    QHash<QString, OpenFile> files; // by device and inode
 };
 
 OpenFiles& openFiles()
@@ -59,57 +67,58 @@ QString FileKey(const QString& path)
     throw DaoError(err::FileInUse, "Could not use '" + path + "'; file already in use.");
 }
 
-// Takes the lock that makes an open exclusive or shared: the in-process table first, then an
-// flock on the file, which other processes see. Returns the descriptor that holds the lock.
+// Takes the lock that makes an open exclusive or shared. Returns the descriptor that holds
+// it; *key names the file for ReleaseFileLock.
 int AcquireFileLock(const QString& path, bool exclusive, bool readOnly, QString* key)
 {
     *key = FileKey(path);
     if (key->isEmpty())
         throw DaoError(err::FileNotFound, "Could not find file '" + path + "'.");
-    OpenFiles& files = openFiles();
-    QMutexLocker lock(&files.mutex);
-    if (files.exclusive.value(*key) > 0 || (exclusive && files.shared.value(*key) > 0))
-        ThrowInUse(path);
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == EACCES || errno == EROFS)
-            throw DaoError(err::ReadOnly, "The file '" + path + "' cannot be opened for writing.");
+    const QByteArray name = QFile::encodeName(path);
+    if (!readOnly && ::access(name.constData(), W_OK) != 0)
+        throw DaoError(err::ReadOnly, "The file '" + path + "' cannot be opened for writing.");
+    OpenFiles& open = openFiles();
+    QMutexLocker lock(&open.mutex);
+    auto it = open.files.find(*key);
+    if (it != open.files.end()) {
+        if (exclusive || it->exclusive)
+            ThrowInUse(path);
+        ++it->count;
+        return it->fd;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         throw DaoError(err::FileNotFound, "Could not find file '" + path + "'.");
-    }
     if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
-        ::close(fd);
+        ::close(fd); // this process has no other descriptor of the file (see the table)
         ThrowInUse(path);
     }
-    if (exclusive)
-        ++files.exclusive[*key];
-    else
-        ++files.shared[*key];
+    open.files.insert(*key, OpenFile{fd, 1, exclusive});
     return fd;
 }
 
-void ReleaseFileLock(int fd, const QString& key, bool exclusive)
+void ReleaseFileLock(const QString& key)
 {
-    if (fd < 0)
+    OpenFiles& open = openFiles();
+    QMutexLocker lock(&open.mutex);
+    auto it = open.files.find(key);
+    if (it == open.files.end())
         return;
-    OpenFiles& files = openFiles();
-    QMutexLocker lock(&files.mutex);
-    QHash<QString, int>& table = exclusive ? files.exclusive : files.shared;
-    if (--table[key] <= 0)
-        table.remove(key);
-    ::flock(fd, LOCK_UN);
-    ::close(fd);
+    if (--it->count > 0)
+        return;
+    ::flock(it->fd, LOCK_UN);
+    ::close(it->fd);
+    open.files.erase(it);
 }
 
 // A file is taken for a database only when it carries SQLite's header; an empty file would
-// otherwise pass as an empty database.
-void CheckDatabaseHeader(const QString& path)
+// otherwise pass as an empty database. Read through the lock's descriptor: opening and
+// closing another would drop SQLite's locks.
+void CheckDatabaseHeader(int fd, const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw DaoError(err::FileNotFound, "Could not find file '" + path + "'.");
-    const QByteArray head = f.read(16);
-    if (head != QByteArray("SQLite format 3\0", 16))
+    char head[16] = {};
+    if (::pread(fd, head, sizeof head, 0) != ssize_t(sizeof head) ||
+        QByteArray(head, 16) != QByteArray("SQLite format 3\0", 16))
         throw DaoError(err::NotADatabase, "Unrecognized database format '" + path + "'.");
 }
 
@@ -408,10 +417,11 @@ std::unique_ptr<Database> Database::Open(const QString& path, OpenMode mode)
     std::unique_ptr<Database> result(new Database);
     Impl& d = *result->d;
     d.lockFd = fd;
+    d.lockKey = key;
     d.path = path;
     d.mode = mode;
     try {
-        CheckDatabaseHeader(path);
+        CheckDatabaseHeader(fd, path);
         const QByteArray name = QFile::encodeName(path);
         const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
         const int rc = sqlite3_open_v2(name.constData(), &d.db, flags, nullptr);
@@ -489,7 +499,7 @@ void Database::Close()
     }
     if (d->lockFd >= 0) {
         // The lock goes only after SQLite has let go of the file.
-        ReleaseFileLock(d->lockFd, FileKey(d->path), d->mode == OpenMode::Exclusive);
+        ReleaseFileLock(d->lockKey);
         d->lockFd = -1;
     }
     d->metaCache.clear();
@@ -823,12 +833,11 @@ void Database::CopyClosedFile(const QString& from, const QString& to, bool overw
     const int fd = AcquireFileLock(from, true, false, &key);
     // A target that someone has open is not replaced under them.
     QString targetKey;
-    int targetFd = -1;
     if (target.exists()) {
         try {
-            targetFd = AcquireFileLock(to, true, false, &targetKey);
+            AcquireFileLock(to, true, false, &targetKey);
         } catch (...) {
-            ReleaseFileLock(fd, key, true);
+            ReleaseFileLock(key);
             throw;
         }
     }
@@ -842,11 +851,12 @@ void Database::CopyClosedFile(const QString& from, const QString& to, bool overw
         if (src)
             sqlite3_close_v2(src);
         dst = src = nullptr;
-        ReleaseFileLock(targetFd, targetKey, true);
-        ReleaseFileLock(fd, key, true);
+        if (!targetKey.isEmpty())
+            ReleaseFileLock(targetKey);
+        ReleaseFileLock(key);
     };
     try {
-        CheckDatabaseHeader(from);
+        CheckDatabaseHeader(fd, from);
         // Opening for writing lets SQLite roll back a journal that a crash left behind, so the
         // copy holds only what was committed.
         int rc = sqlite3_open_v2(QFile::encodeName(from).constData(), &src, SQLITE_OPEN_READWRITE,

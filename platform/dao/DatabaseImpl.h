@@ -38,6 +38,7 @@ struct Database::Impl
 {
     sqlite3* db = nullptr;
     int lockFd = -1;
+    QString lockKey;
     QString path;
     OpenMode mode = OpenMode::Exclusive;
     bool inTransaction = false;

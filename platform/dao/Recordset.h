@@ -19,6 +19,17 @@ class Database;
 // Position rules follow DAO: after AddNew+Update the current record is the one it was before
 // AddNew; after Edit+Update it stays on the edited record; after Delete there is no current
 // record until a Move. Reading a field with no current record throws err::NoCurrentRecord.
+//
+// Values read: int for Byte, Integer, Long and Counter, and for Boolean (-1 or 0); float for
+// Single; double for Double and for Currency (four decimal places); QDateTime for Date;
+// QString for Text and Memo; an invalid QVariant for null. Values written are checked against
+// the field (err::Overflow, err::FieldTooSmall, err::TypeMismatch) when SetField is called.
+// After AddNew a Counter field already holds the key the row will get.
+//
+// A table-type recordset sees every change that goes through its Database, also those of
+// other recordsets and of Execute. A recordset from a SELECT keeps the rows it selected (rows
+// it adds show at its end, rows it deletes leave it) and reads their current values; one
+// that reads more than one table, or groups or computes, is a read-only snapshot.
 class Recordset
 {
 public:

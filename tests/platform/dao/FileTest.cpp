@@ -124,11 +124,15 @@ TEST_F(FileTest, AFileHeldByAnotherProcessIsInUseUntilThatProcessEnds)
 
 TEST_F(FileTest, SharedOpensMayCoexistButNotWithAnExclusiveOne)
 {
-    NewDatabase()->Close();
+    daotest::CreateKeyedTable(*NewDatabase(), "Items");
     auto a = Database::Open(Path(), OpenMode::Shared);
     auto b = Database::Open(Path(), OpenMode::ReadOnly);
     EXPECT_EQ(ErrorOf([&] { Database::Open(Path()); }), err::FileInUse);
     EXPECT_EQ(ErrorOf([&] { b->Execute("CREATE TABLE T (x)"); }), err::ReadOnly);
+    EXPECT_EQ(ErrorOf([&] { b->OpenTable("Items")->AddNew(); }), err::ReadOnly);
+    EXPECT_EQ(ErrorOf([&] { b->AddField("Items", {"X", FieldType::Long}); }), err::ReadOnly);
+    daotest::AddKeyed(*a->OpenTable("Items"), 1, "shared write");
+    EXPECT_EQ(b->OpenTable("Items")->RecordCount(), 1);
     a->Close();
     b->Close();
     EXPECT_NO_THROW(Database::Open(Path()));

@@ -35,6 +35,8 @@ TEST_F(JetDatabaseTest, AJet3DatabaseListsItsTablesFieldsAndIndexes)
                           "Shippers", "Order Details"})
         EXPECT_TRUE(tables.contains(t)) << t;
     EXPECT_TRUE(jet->TableExists("order details"));
+    EXPECT_TRUE(tables.contains(QString::fromUtf8("Ums\xc3\xa4tze")))
+        << tables.join(",").toStdString();
     EXPECT_FALSE(tables.filter("MSys").size());
     const auto fields = jet->Fields("Products");
     ASSERT_EQ(fields.size(), 10u);
