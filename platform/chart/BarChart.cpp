@@ -1,0 +1,262 @@
+#include "BarChart.h"
+
+#include "platform/draw/ColorRef.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QLegend>
+#include <QLocale>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace chart {
+
+namespace {
+
+// The series colours of the comparison graphs, red, green, blue, yellow and magenta first.
+long DefaultColour(int column)
+{
+    static const long colours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF,
+                                   0xFFFF00, 0x000080, 0x008000, 0x800000, 0x008080};
+    return colours[(column - 1) % (sizeof(colours) / sizeof(colours[0]))];
+}
+
+double NumberOf(const QString& text)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok ? value : 0.0;
+}
+
+} // namespace
+
+BarChart::BarChart(QWidget* parent) : QChartView(parent)
+{
+    chart()->setAnimationOptions(QChart::NoAnimation);
+    chart()->setMargins(QMargins(4, 4, 4, 4));
+    chart()->setBackgroundRoundness(0);
+    chart()->legend()->setAlignment(Qt::AlignRight);
+    setRenderHint(QPainter::Antialiasing, false);
+    Rebuild();
+}
+
+bool BarChart::ValidCell(int row, int column) const
+{
+    return row >= 1 && row <= RowCount() && column >= 1 && column <= ColumnCount();
+}
+
+void BarChart::SetChartType(ChartType type)
+{
+    m_type = type;
+    Rebuild();
+}
+
+void BarChart::SetRowCount(int rows)
+{
+    rows = std::max(0, rows);
+    m_rowLabels.resize(rows);
+    for (Column& column : m_columns)
+        column.data.resize(rows);
+    Rebuild();
+}
+
+void BarChart::SetColumnCount(int columns)
+{
+    columns = std::max(0, columns);
+    const int old = ColumnCount();
+    m_columns.resize(columns);
+    for (int c = old; c < columns; ++c) {
+        m_columns[c].colour = DefaultColour(c + 1);
+        m_columns[c].data.resize(m_rowLabels.size());
+    }
+    Rebuild();
+}
+
+QString BarChart::RowLabel(int row) const
+{
+    return row >= 1 && row <= RowCount() ? m_rowLabels[row - 1] : QString();
+}
+
+void BarChart::SetRowLabel(int row, const QString& label)
+{
+    if (row < 1 || row > RowCount())
+        return;
+    m_rowLabels[row - 1] = label;
+    Rebuild();
+}
+
+QString BarChart::ColumnLabel(int column) const
+{
+    return column >= 1 && column <= ColumnCount() ? m_columns[column - 1].label : QString();
+}
+
+void BarChart::SetColumnLabel(int column, const QString& label)
+{
+    if (column < 1 || column > ColumnCount())
+        return;
+    m_columns[column - 1].label = label;
+    Rebuild();
+}
+
+QStringList BarChart::SeriesNames() const
+{
+    QStringList names;
+    for (const Column& column : m_columns)
+        names << column.label;
+    return names;
+}
+
+QString BarChart::Data(int row, int column) const
+{
+    return ValidCell(row, column) ? m_columns[column - 1].data[row - 1] : QString();
+}
+
+double BarChart::Value(int row, int column) const
+{
+    return NumberOf(Data(row, column));
+}
+
+void BarChart::SetData(int row, int column, const QString& text)
+{
+    if (!ValidCell(row, column))
+        return;
+    m_columns[column - 1].data[row - 1] = text;
+    Rebuild();
+}
+
+void BarChart::SetStacking(bool stacking)
+{
+    m_stacking = stacking;
+    Rebuild();
+}
+
+void BarChart::SetShowLegend(bool show)
+{
+    m_showLegend = show;
+    Rebuild();
+}
+
+long BarChart::SeriesColor(int column) const
+{
+    return column >= 1 && column <= ColumnCount() ? m_columns[column - 1].colour : 0;
+}
+
+void BarChart::SetSeriesColor(int column, long colour)
+{
+    if (column < 1 || column > ColumnCount())
+        return;
+    m_columns[column - 1].colour = colour & 0xFFFFFF;
+    Rebuild();
+}
+
+void BarChart::SetTitle(const QString& title)
+{
+    m_title = title;
+    Rebuild();
+}
+
+void BarChart::SetValueAxisTitle(const QString& title)
+{
+    m_valueAxisTitle = title;
+    Rebuild();
+}
+
+void BarChart::SetAutoScale(bool autoScale)
+{
+    m_autoScale = autoScale;
+    Rebuild();
+}
+
+void BarChart::SetValueAxisRange(double minimum, double maximum)
+{
+    m_autoScale = false;
+    m_minimum = std::min(minimum, maximum);
+    m_maximum = std::max(minimum, maximum);
+    Rebuild();
+}
+
+double BarChart::ValueAxisMinimum() const
+{
+    const auto axes = chart()->axes(Qt::Vertical);
+    if (axes.isEmpty())
+        return m_minimum;
+    return static_cast<QValueAxis*>(axes.first())->min();
+}
+
+double BarChart::ValueAxisMaximum() const
+{
+    const auto axes = chart()->axes(Qt::Vertical);
+    if (axes.isEmpty())
+        return m_maximum;
+    return static_cast<QValueAxis*>(axes.first())->max();
+}
+
+void BarChart::Rebuild()
+{
+    QChart* c = chart();
+    c->removeAllSeries();
+    for (QAbstractAxis* axis : c->axes()) {
+        c->removeAxis(axis);
+        delete axis;
+    }
+    c->setTitle(m_title);
+    c->legend()->setVisible(m_showLegend && ColumnCount() > 0);
+
+    QAbstractBarSeries* series = m_stacking
+                                     ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
+                                     : static_cast<QAbstractBarSeries*>(new QBarSeries);
+    double low = 0;
+    double high = 0;
+    std::vector<double> positive(m_rowLabels.size(), 0.0);
+    std::vector<double> negative(m_rowLabels.size(), 0.0);
+    for (const Column& column : m_columns) {
+        auto* set = new QBarSet(column.label);
+        set->setColor(draw::ColorFromRef(column.colour));
+        set->setBorderColor(Qt::black);
+        for (size_t r = 0; r < column.data.size(); ++r) {
+            const double value = NumberOf(column.data[r]);
+            set->append(value);
+            if (m_stacking) {
+                (value >= 0 ? positive[r] : negative[r]) += value;
+                high = std::max(high, positive[r]);
+                low = std::min(low, negative[r]);
+            } else {
+                high = std::max(high, value);
+                low = std::min(low, value);
+            }
+        }
+        series->append(set);
+    }
+    c->addSeries(series);
+
+    // The category axis needs distinct texts; equal labels get an invisible difference.
+    QStringList categories;
+    for (const QString& label : m_rowLabels) {
+        QString text = label;
+        while (categories.contains(text))
+            text += QChar(0x200B);
+        categories << text;
+    }
+    auto* categoryAxis = new QBarCategoryAxis;
+    categoryAxis->append(categories);
+    auto* valueAxis = new QValueAxis;
+    valueAxis->setTitleText(m_valueAxisTitle);
+    if (m_autoScale) {
+        if (high == low)
+            high = low + 1;
+        valueAxis->setRange(low, high);
+        valueAxis->applyNiceNumbers();
+    } else {
+        valueAxis->setRange(m_minimum, m_maximum);
+    }
+    c->addAxis(categoryAxis, Qt::AlignBottom);
+    c->addAxis(valueAxis, Qt::AlignLeft);
+    series->attachAxis(categoryAxis);
+    series->attachAxis(valueAxis);
+}
+
+} // namespace chart

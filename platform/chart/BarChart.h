@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QChartView>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace chart {
+
+// The chart types the worksheets use, numbered as the chart control's own constants.
+enum class ChartType { Bar2d = 1 };
+
+// The comparison worksheets' bar chart, filled like the chart control it stands in for: a
+// data grid of rows (the bars' categories, one per alternative) and columns (the series, named
+// in the legend), one value per cell handed over as text. Rows and columns count from 1.
+// Every change redraws the chart; the getters give back what was set, for tests.
+class BarChart : public QChartView
+{
+    Q_OBJECT
+
+public:
+    explicit BarChart(QWidget* parent = nullptr);
+
+    ChartType GetChartType() const { return m_type; }
+    void SetChartType(ChartType type);
+
+    int RowCount() const { return int(m_rowLabels.size()); }
+    void SetRowCount(int rows);
+    // The number of series; 0 clears the data.
+    int ColumnCount() const { return int(m_columns.size()); }
+    void SetColumnCount(int columns);
+
+    QString RowLabel(int row) const;
+    void SetRowLabel(int row, const QString& label);
+    QString ColumnLabel(int column) const;
+    void SetColumnLabel(int column, const QString& label);
+    // The names of the series, in column order.
+    QStringList SeriesNames() const;
+
+    // The value of a cell as it was handed over, and as the number drawn (0 for a text that is
+    // not a number).
+    QString Data(int row, int column) const;
+    double Value(int row, int column) const;
+    void SetData(int row, int column, const QString& text);
+
+    // Stacked: each row's bar is the sum of its series, one segment per series.
+    bool Stacking() const { return m_stacking; }
+    void SetStacking(bool stacking);
+    bool ShowLegend() const { return m_showLegend; }
+    void SetShowLegend(bool show);
+
+    // Colour of a series as &HBBGGRR; each series starts with a colour of its own.
+    long SeriesColor(int column) const;
+    void SetSeriesColor(int column, long colour);
+
+    QString Title() const { return m_title; }
+    void SetTitle(const QString& title);
+    QString ValueAxisTitle() const { return m_valueAxisTitle; }
+    void SetValueAxisTitle(const QString& title);
+
+    // The value axis: scaled to the data (0 always included) unless a fixed range is set.
+    bool AutoScale() const { return m_autoScale; }
+    void SetAutoScale(bool autoScale);
+    void SetValueAxisRange(double minimum, double maximum);
+    double ValueAxisMinimum() const;
+    double ValueAxisMaximum() const;
+
+private:
+    struct Column
+    {
+        QString label;
+        long colour = 0;
+        std::vector<QString> data;
+    };
+
+    bool ValidCell(int row, int column) const;
+    void Rebuild();
+
+    ChartType m_type = ChartType::Bar2d;
+    std::vector<QString> m_rowLabels;
+    std::vector<Column> m_columns;
+    bool m_stacking = false;
+    bool m_showLegend = false;
+    bool m_autoScale = true;
+    double m_minimum = 0;
+    double m_maximum = 0;
+    QString m_title;
+    QString m_valueAxisTitle;
+};
+
+} // namespace chart

@@ -1,0 +1,192 @@
+#include "platform/richedit/RichEdit.h"
+
+#include "platform/richedit/ButtonBar.h"
+#include "platform/richedit/Ruler.h"
+#include "platform/rtf/Rtf.h"
+#include "platform/ui/Services.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace richedit {
+
+RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent)
+{
+    setAcceptRichText(true);
+    document()->setDefaultFont(QFont(QStringLiteral("Arial"), 10));
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (!m_loading)
+            emit Change();
+    });
+}
+
+QString RichEdit::RTFText() const
+{
+    return QString::fromLatin1(rtf::WriteRtf(*document()));
+}
+
+void RichEdit::SetRTFText(const QString& rtf)
+{
+    {
+        QScopedValueRollback<bool> loading(m_loading, true);
+        rtf::ReadRtf(rtf.toLatin1(), *document());
+    }
+    Reset();
+}
+
+QString RichEdit::Text() const
+{
+    QString text = document()->toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+void RichEdit::SetText(const QString& text)
+{
+    {
+        QScopedValueRollback<bool> loading(m_loading, true);
+        QString plain = text;
+        plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        setPlainText(plain);
+    }
+    Reset();
+}
+
+// After a load: the cursor at the start, nothing to undo, the bar and ruler showing the new
+// content.
+void RichEdit::Reset()
+{
+    document()->clearUndoRedoStacks();
+    document()->setModified(false);
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::Start);
+    {
+        QScopedValueRollback<bool> loading(m_loading, true);
+        setTextCursor(cursor);
+    }
+    if (m_buttonBar && m_buttonBar->Editor() == this)
+        m_buttonBar->Attach(this);
+    if (m_ruler && m_ruler->Editor() == this)
+        m_ruler->Attach(this);
+}
+
+void RichEdit::SetButtonBar(ButtonBar* bar)
+{
+    m_buttonBar = bar;
+    if (bar)
+        bar->Attach(this);
+}
+
+ButtonBar* RichEdit::GetButtonBar() const
+{
+    return m_buttonBar;
+}
+
+Ruler* RichEdit::GetRuler() const
+{
+    return m_ruler;
+}
+
+void RichEdit::SetRuler(Ruler* ruler)
+{
+    m_ruler = ruler;
+    if (ruler)
+        ruler->Attach(this);
+}
+
+void RichEdit::Clip(int action)
+{
+    QTextCursor cursor = textCursor();
+    switch (action) {
+    case 1:
+    case 2:
+        if (!cursor.hasSelection())
+            return;
+        {
+            QString text = cursor.selectedText();
+            text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+            text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+            ui::services().SetClipboardText(text);
+        }
+        if (action == 1 && !isReadOnly())
+            cursor.removeSelectedText();
+        break;
+    case 3:
+        if (!isReadOnly())
+            insertPlainText(ui::services().ClipboardText());
+        break;
+    default:
+        break;
+    }
+}
+
+QString RichEdit::SpellText() const
+{
+    return document()->toRawText();
+}
+
+void RichEdit::SpellReplace(int position, int length, const QString& text)
+{
+    QTextCursor cursor(document());
+    // The format of the word's first character, so the correction looks like the word.
+    cursor.setPosition(position + (length > 0 ? 1 : 0));
+    const QTextCharFormat format = cursor.charFormat();
+    cursor.setPosition(position);
+    cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+    cursor.beginEditBlock();
+    cursor.insertText(text, format);
+    cursor.endEditBlock();
+}
+
+void RichEdit::SpellShow(int position, int length)
+{
+    QTextCursor cursor(document());
+    cursor.setPosition(position);
+    cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void RichEdit::focusInEvent(QFocusEvent* event)
+{
+    QTextEdit::focusInEvent(event);
+    if (m_buttonBar && m_buttonBar->Editor() != this)
+        m_buttonBar->Attach(this);
+    if (m_ruler && m_ruler->Editor() != this)
+        m_ruler->Attach(this);
+    emit GotFocus();
+}
+
+// The keyboard's clipboard keys go the same way as the Edit menu.
+void RichEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event == QKeySequence::Cut) {
+        Clip(1);
+    } else if (event == QKeySequence::Copy) {
+        Clip(2);
+    } else if (event == QKeySequence::Paste) {
+        Clip(3);
+    } else {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void RichEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    const bool selection = textCursor().hasSelection();
+    menu.addAction(QStringLiteral("Cu&t"), this, [this] { Clip(1); })
+        ->setEnabled(selection && !isReadOnly());
+    menu.addAction(QStringLiteral("&Copy"), this, [this] { Clip(2); })->setEnabled(selection);
+    menu.addAction(QStringLiteral("&Paste"), this, [this] { Clip(3); })->setEnabled(!isReadOnly());
+    menu.exec(event->globalPos());
+}
+
+} // namespace richedit

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/spell/SpellTarget.h"
+
+#include <QPointer>
+#include <QTextEdit>
+
+namespace richedit {
+
+class ButtonBar;
+class Ruler;
+
+// The rich-text editor of the worksheets' bodies (txtBody). Its content is loaded and saved
+// whole as rich text; Change is raised for what the user does to the content (typing,
+// formatting from the button bar or the ruler, paste, accepted spelling corrections) and never
+// while code loads it through SetRTFText or SetText. A button bar and a ruler attached to it
+// move to it whenever it receives the focus, so one bar serves every editor of a form.
+//
+// Enabled and the focus are QWidget's own (setEnabled, isEnabled, setFocus).
+class RichEdit : public QTextEdit, public spell::SpellTarget
+{
+    Q_OBJECT
+
+public:
+    explicit RichEdit(QWidget* parent = nullptr);
+
+    // The whole content as rich text. Rich text is 7-bit text, carried in a QString one byte
+    // a character.
+    QString RTFText() const;
+    // Replaces the whole content (and the undo history) with the rich text; no Change.
+    void SetRTFText(const QString& rtf);
+
+    // The plain text of the content, paragraphs separated by CR LF; empty for an empty editor.
+    QString Text() const;
+    // Replaces the whole content with plain text (CR LF or LF between paragraphs); no Change.
+    void SetText(const QString& text);
+
+    // Gives the editor its button bar and ruler (nullptr: none), and attaches them to it now.
+    void SetButtonBar(ButtonBar* bar);
+    void SetRuler(Ruler* ruler);
+    ButtonBar* GetButtonBar() const;
+    Ruler* GetRuler() const;
+
+    // The Edit menu's clipboard actions: 1 cut, 2 copy, 3 paste. The clipboard is used as
+    // plain text, through the programs' services; paste takes the format at the cursor.
+    void Clip(int action);
+
+    // The spell check walks the document's characters; a correction keeps the format of the
+    // word it replaces and raises Change.
+    QString SpellText() const override;
+    void SpellReplace(int position, int length, const QString& text) override;
+    void SpellShow(int position, int length) override;
+
+signals:
+    void Change();
+    void GotFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void Reset();
+
+    bool m_loading = false;
+    QPointer<ButtonBar> m_buttonBar;
+    QPointer<Ruler> m_ruler;
+};
+
+} // namespace richedit

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/spell/Dictionary.h"
+
+#include <QString>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <memory>
+
+class Hunspell;
+
+namespace spell {
+
+// A hunspell dictionary read from its .aff and .dic files.
+class HunspellDictionary : public Dictionary
+{
+public:
+    // Throws std::runtime_error when either file is missing.
+    HunspellDictionary(const QString& affPath, const QString& dicPath);
+    ~HunspellDictionary() override;
+
+    bool Check(const QString& word) const override;
+    QStringList Suggest(const QString& word) const override;
+
+    // The installed American English dictionary, loaded once and shared by every checker.
+    // Throws std::runtime_error when it is not installed.
+    static std::shared_ptr<const Dictionary> EnUs();
+
+    static QString EnUsAffPath();
+    static QString EnUsDicPath();
+
+private:
+    std::string Encode(const QString& word) const;
+
+    std::unique_ptr<Hunspell> m_hunspell;
+    mutable QStringEncoder m_encoder;
+    mutable QStringDecoder m_decoder;
+};
+
+} // namespace spell

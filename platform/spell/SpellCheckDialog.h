@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/spell/SpellSession.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace spell {
+
+// The checker's own dialog: shows each misspelt word in its line with suggestions and offers
+// Change, Change All, Ignore, Ignore All, Add and Cancel. A thin view over a SpellSession; it
+// closes (and deletes itself) when the session is finished.
+//
+// Controls: lblContext, txtChangeTo, lstSuggestions, cmdChange, cmdChangeAll, cmdIgnore,
+// cmdIgnoreAll, cmdAdd, cmdCancel.
+class SpellCheckDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    SpellCheckDialog(std::unique_ptr<SpellSession> session, QWidget* parent = nullptr);
+    ~SpellCheckDialog() override;
+
+    // Starts a check of the whole target and shows the dialog, modal but without waiting for
+    // it: returns the open dialog, or nullptr when no word is misspelt or the language
+    // dictionary cannot be loaded (which is told in a message box). The checker must outlive
+    // the dialog (give it the form as parent); a target that is a QObject and goes away ends
+    // the check.
+    static SpellCheckDialog* Start(SpellChecker& checker, SpellTarget& target,
+                                   QWidget* parent = nullptr);
+
+    SpellSession& Session() { return *m_session; }
+
+private:
+    void ShowWord();
+    void AfterAction();
+    void OnAdd();
+    void reject() override;
+
+    std::unique_ptr<SpellSession> m_session;
+    QLabel* m_context = nullptr;
+    QLineEdit* m_changeTo = nullptr;
+    QListWidget* m_suggestions = nullptr;
+};
+
+} // namespace spell

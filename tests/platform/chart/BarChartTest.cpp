@@ -1,0 +1,114 @@
+#include "platform/chart/BarChart.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QLegend>
+#include <QStackedBarSeries>
+
+#include <gtest/gtest.h>
+
+using chart::BarChart;
+
+namespace {
+
+QAbstractBarSeries* BarsOf(BarChart& chart)
+{
+    const auto series = chart.chart()->series();
+    return series.size() == 1 ? qobject_cast<QAbstractBarSeries*>(series.first()) : nullptr;
+}
+
+// Fills a chart the way the comparison graph fills its cost chart: three series, one row per
+// alternative, values handed over as text.
+void FillCosts(BarChart& chart)
+{
+    chart.SetColumnCount(0);
+    chart.SetChartType(chart::ChartType::Bar2d);
+    chart.SetColumnCount(3);
+    chart.SetRowCount(2);
+    chart.SetColumnLabel(1, "Suppression Cost");
+    chart.SetColumnLabel(2, "Resource Values");
+    chart.SetColumnLabel(3, "Total");
+    chart.SetRowLabel(1, "A. Direct attack");
+    chart.SetRowLabel(2, "B. Indirect");
+    const char* values[2][3] = {{"-1200", "-50", "-1250"}, {"-300", "-20", "-320"}};
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 3; ++c)
+            chart.SetData(r, c, values[r - 1][c - 1]);
+    chart.SetStacking(false);
+    chart.SetShowLegend(true);
+}
+
+TEST(BarChart, TheDataGridBecomesOneBarSetPerSeries)
+{
+    BarChart chart;
+    FillCosts(chart);
+    EXPECT_EQ(chart.SeriesNames(), (QStringList{"Suppression Cost", "Resource Values", "Total"}));
+    EXPECT_EQ(chart.RowLabel(2), "B. Indirect");
+    EXPECT_EQ(chart.Data(1, 3), "-1250");
+    EXPECT_EQ(chart.Value(1, 3), -1250);
+    EXPECT_TRUE(chart.ShowLegend());
+
+    QAbstractBarSeries* bars = BarsOf(chart);
+    ASSERT_NE(bars, nullptr);
+    EXPECT_NE(qobject_cast<QBarSeries*>(bars), nullptr) << "side by side";
+    ASSERT_EQ(bars->count(), 3);
+    EXPECT_EQ(bars->barSets()[1]->label(), "Resource Values");
+    EXPECT_EQ(bars->barSets()[0]->at(0), -1200);
+    EXPECT_EQ(bars->barSets()[2]->at(1), -320);
+    EXPECT_TRUE(chart.chart()->legend()->isVisible());
+    EXPECT_LE(chart.ValueAxisMinimum(), -1250) << "bars below zero are inside the axis";
+    EXPECT_GE(chart.ValueAxisMaximum(), 0);
+}
+
+TEST(BarChart, StackedSeriesKeepTheirColoursAndLabels)
+{
+    BarChart chart;
+    chart.SetColumnCount(2);
+    chart.SetRowCount(1);
+    chart.SetColumnLabel(1, "Resources");
+    chart.SetColumnLabel(2, "Community");
+    chart.SetRowLabel(1, "A");
+    chart.SetData(1, 1, "4.5");
+    chart.SetData(1, 2, "3");
+    chart.SetStacking(true);
+    EXPECT_TRUE(chart.Stacking());
+    EXPECT_EQ(chart.SeriesColor(1), 0x0000FF) << "the first series is red";
+    EXPECT_EQ(chart.SeriesColor(2), 0x00FF00);
+    chart.SetSeriesColor(2, 0xFF0000);
+
+    QAbstractBarSeries* bars = BarsOf(chart);
+    ASSERT_NE(qobject_cast<QStackedBarSeries*>(bars), nullptr);
+    EXPECT_EQ(bars->barSets()[1]->color(), QColor(0, 0, 255));
+    EXPECT_GE(chart.ValueAxisMaximum(), 7.5) << "the axis holds the stacked sum";
+}
+
+TEST(BarChart, AChartWithoutSeriesShowsNoBarsAndNoLegend)
+{
+    BarChart chart;
+    chart.SetColumnCount(0);
+    chart.SetRowCount(3);
+    chart.SetShowLegend(true);
+    ASSERT_NE(BarsOf(chart), nullptr);
+    EXPECT_EQ(BarsOf(chart)->count(), 0);
+    EXPECT_FALSE(chart.chart()->legend()->isVisible());
+    EXPECT_EQ(chart.Data(1, 1), "") << "cells outside the data grid are empty";
+}
+
+TEST(BarChart, TitlesAndAFixedScaleAreShown)
+{
+    BarChart chart;
+    chart.SetColumnCount(1);
+    chart.SetRowCount(1);
+    chart.SetData(1, 1, "not a number");
+    EXPECT_EQ(chart.Value(1, 1), 0);
+    chart.SetTitle("Safety Score");
+    chart.SetValueAxisTitle("Score");
+    chart.SetValueAxisRange(0, 10);
+    EXPECT_EQ(chart.chart()->title(), "Safety Score");
+    EXPECT_FALSE(chart.AutoScale());
+    EXPECT_EQ(chart.ValueAxisMinimum(), 0);
+    EXPECT_EQ(chart.ValueAxisMaximum(), 10);
+}
+
+} // namespace

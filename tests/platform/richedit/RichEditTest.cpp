@@ -1,0 +1,152 @@
+#include "platform/richedit/RichEdit.h"
+#include "platform/rtf/Rtf.h"
+#include "platform/ui/ScopedFakeServices.h"
+
+#include <QFocusEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <gtest/gtest.h>
+
+using richedit::RichEdit;
+
+namespace {
+
+QString Rtf(const char* body)
+{
+    return QString::fromLatin1(rtf::RtfHeader() + body);
+}
+
+void Select(RichEdit& editor, int from, int to)
+{
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    editor.setTextCursor(cursor);
+}
+
+bool BoldAt(const RichEdit& editor, int position)
+{
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(position + 1);
+    return cursor.charFormat().fontWeight() >= QFont::Bold;
+}
+
+} // namespace
+
+TEST(RichEdit, TypingRaisesChangeButLoadingByCodeDoesNot)
+{
+    RichEdit editor;
+    QSignalSpy change(&editor, &RichEdit::Change);
+    editor.SetRTFText(QString::fromLatin1(rtf::EmptyRtf()));
+    editor.SetRTFText(Rtf("Fire line\\par }"));
+    editor.SetText("Crew\r\nHeld");
+    EXPECT_EQ(change.count(), 0);
+
+    QTest::keyClicks(&editor, "ab");
+    EXPECT_EQ(change.count(), 2);
+    EXPECT_EQ(editor.Text(), "abCrew\r\nHeld");
+
+    editor.SetRTFText(Rtf("Fire line\\par }"));
+    EXPECT_EQ(change.count(), 2);
+}
+
+TEST(RichEdit, LoadingReplacesTheContentAndItsUndoHistory)
+{
+    RichEdit editor;
+    editor.SetText("old");
+    QTest::keyClicks(&editor, "x");
+    editor.SetRTFText(Rtf("new\\par }"));
+    EXPECT_EQ(editor.Text(), "new");
+    EXPECT_EQ(editor.textCursor().position(), 0);
+    EXPECT_FALSE(editor.document()->isUndoAvailable());
+}
+
+TEST(RichEdit, RichTextRoundTripKeepsTextAndFormat)
+{
+    RichEdit editor;
+    editor.SetRTFText(Rtf("{\\b Fire} line\\par Second {\\i para}\\par }"));
+    EXPECT_EQ(editor.Text(), "Fire line\r\nSecond para");
+    EXPECT_TRUE(BoldAt(editor, 0));
+    EXPECT_FALSE(BoldAt(editor, 5));
+
+    RichEdit copy;
+    copy.SetRTFText(editor.RTFText());
+    EXPECT_EQ(copy.Text(), "Fire line\r\nSecond para");
+    EXPECT_TRUE(BoldAt(copy, 3));
+    EXPECT_FALSE(BoldAt(copy, 6));
+    QTextCursor cursor(copy.document()->findBlockByNumber(1));
+    cursor.setPosition(cursor.position() + 8);
+    EXPECT_TRUE(cursor.charFormat().fontItalic());
+    EXPECT_EQ(copy.RTFText(), editor.RTFText());
+    EXPECT_TRUE(copy.RTFText().endsWith("}"));
+}
+
+TEST(RichEdit, EmptyBodyHasNoText)
+{
+    RichEdit editor;
+    EXPECT_EQ(editor.Text(), "");
+    editor.SetRTFText(QString::fromLatin1(rtf::EmptyRtf()));
+    EXPECT_EQ(editor.Text(), "");
+    EXPECT_EQ(editor.RTFText(), QString::fromLatin1(rtf::EmptyRtf()));
+}
+
+TEST(RichEdit, TextThatIsNotRichTextIsShownAsRead)
+{
+    RichEdit editor;
+    editor.SetRTFText("plain words, no rich text");
+    EXPECT_EQ(editor.Text(), rtf::PlainText("plain words, no rich text"));
+}
+
+TEST(RichEdit, FocusRaisesGotFocus)
+{
+    RichEdit editor;
+    QSignalSpy gotFocus(&editor, &RichEdit::GotFocus);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(&editor, &focusIn);
+    EXPECT_EQ(gotFocus.count(), 1);
+}
+
+TEST(RichEdit, CutCopyAndPasteUseTheClipboardText)
+{
+    ui::ScopedFakeServices services;
+    RichEdit editor;
+    editor.SetText("Fire line\r\nheld");
+    QSignalSpy change(&editor, &RichEdit::Change);
+
+    editor.Clip(2); // nothing selected: the clipboard is left alone
+    EXPECT_TRUE(services.ClipboardWrites().isEmpty());
+
+    Select(editor, 5, 12);
+    editor.Clip(2);
+    EXPECT_EQ(services.ClipboardWrites(), QStringList{"line\nhe"});
+    EXPECT_EQ(editor.Text(), "Fire line\r\nheld");
+    EXPECT_EQ(change.count(), 0);
+
+    editor.Clip(1);
+    EXPECT_EQ(services.ClipboardWrites().last(), "line\nhe");
+    EXPECT_EQ(editor.Text(), "Fire ld");
+    EXPECT_EQ(change.count(), 1);
+
+    services.PresetClipboard("crew ");
+    Select(editor, 5, 5);
+    editor.Clip(3);
+    EXPECT_EQ(editor.Text(), "Fire crew ld");
+    EXPECT_EQ(change.count(), 2);
+}
+
+TEST(RichEdit, ClipboardKeysGoTheWayOfTheEditMenu)
+{
+    ui::ScopedFakeServices services;
+    RichEdit editor;
+    editor.SetText("Fire line");
+    Select(editor, 0, 4);
+    QTest::keySequence(&editor, QKeySequence::Copy);
+    EXPECT_EQ(services.ClipboardWrites(), QStringList{"Fire"});
+    services.PresetClipboard("Big ");
+    Select(editor, 0, 0);
+    QTest::keySequence(&editor, QKeySequence::Paste);
+    EXPECT_EQ(editor.Text(), "Big Fire line");
+}
