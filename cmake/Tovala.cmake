@@ -1,5 +1,23 @@
 include(GoogleTest)
 
+# Moc must run again when the headers of a folder change: the generated build only re-runs
+# it for headers it already knew, so a new Q_OBJECT header in an existing build would leave
+# the link without its vtable. Forgetting the moc timestamp when the list changes forces it.
+function(tovala_moc_follows_headers target sources)
+  set(headers ${sources})
+  list(FILTER headers INCLUDE REGEX "\\.h$")
+  string(SHA1 digest "${headers}")
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_headers.sha1)
+  set(previous "")
+  if(EXISTS ${stamp})
+    file(READ ${stamp} previous)
+  endif()
+  if(NOT previous STREQUAL digest)
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    file(WRITE ${stamp} "${digest}")
+  endif()
+endfunction()
+
 # One static library per folder: every .cpp and .h directly in the folder belongs to it, so
 # adding a module needs no edit here.
 function(tovala_library name)
@@ -10,6 +28,7 @@ function(tovala_library name)
   endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  tovala_moc_follows_headers(${name} "${sources}")
 endfunction()
 
 # One test program per test folder; its cases are registered with ctest one by one.
@@ -20,6 +39,7 @@ function(tovala_test name)
     return()
   endif()
   add_executable(${name} ${sources})
+  tovala_moc_follows_headers(${name} "${sources}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE testsupport ${ARG_DEPS})
   target_compile_definitions(${name} PRIVATE
