@@ -1,21 +1,36 @@
-#include <QApplication>
-#include <QMainWindow>
-
+#include "frame/u11Datafile.h"
+#include "frame/ui/a1Tovala.h"
+#include "frame/ui/a3Tovalaforms.h"
+#include "frame/ui/frm0_Tovala.h"
+#include "platform/ui/Services.h"
 #include "platform/ui/TerminationHandler.h"
 
+#include <QApplication>
+#include <QStringList>
+
 #if defined(TOVALA_EDITION_BASIC)
-static const char* const kCaption = "Tovala Basic";
+static const char* const kEdition = "Basic";
+static const char* const kTitle = "Tovala Basic";
 #else
-static const char* const kCaption = "Tovala";
+static const char* const kEdition = "Standard";
+static const char* const kTitle = "Tovala";
 #endif
 
 int main(int argc, char** argv)
 {
+    // The command line as it was given, before Qt takes its own options out of it.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(kTitle));
+    u11Datafile::SetProgramEdition(QString::fromLatin1(kEdition));
+    ui::SetProgramTitle(QString::fromLatin1(kTitle));
     ui::TerminationHandler termination;
-    QMainWindow window;
-    window.setWindowTitle(QString::fromLatin1(kCaption));
-    window.resize(1024, 720);
+
+    frm0_Tovala window;
+    window.Start(a1Tovala::CommandLineTail(arguments));
     window.show();
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/draw/ColorRef.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -9,7 +11,7 @@ namespace widgets {
 // The forms' geometry is given in twips: 1440 to the inch, so 15 to the pixel at 96 dpi, the
 // logical resolution Qt lays widgets out in.
 constexpr int TwipsPerInch = 1440;
-constexpr int TwipsPerPixel = 15;
+constexpr int TwipsPerPixel = draw::TwipsPerPixel;
 
 // Twips to pixels, rounded to the nearest pixel (whole twips never fall on a half pixel).
 int TwipsToPixels(int twips);

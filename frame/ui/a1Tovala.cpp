@@ -1,0 +1,186 @@
+#include "frame/ui/a1Tovala.h"
+
+#include "frame/u11Datafile.h"
+#include "frame/u14Properties.h"
+#include "frame/u91Trace.h"
+#include "frame/ui/WorksheetTable.h"
+#include "frame/ui/a3Tovalaforms.h"
+#include "frame/ui/frm01Start.h"
+#include "frame/ui/frm02Tabs.h"
+#include "frame/ui/frm0_Tovala.h"
+#include "frame/ui/frm11Intro.h"
+#include "platform/ui/Services.h"
+
+namespace a1Tovala {
+
+namespace {
+
+std::function<QString()>& fireNameReader()
+{
+    static std::function<QString()> reader;
+    return reader;
+}
+
+std::function<void()>& previewCloser()
+{
+    static std::function<void()> closer;
+    return closer;
+}
+
+// The hourglass for the lifetime of a scope.
+class Hourglass
+{
+public:
+    Hourglass() { ui::services().SetPointer(ui::Pointer::Hourglass); }
+    ~Hourglass() { ui::services().SetPointer(ui::Pointer::Default); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
+// After a failure that closed the loaded file: no worksheet, and nothing that would show one
+// until the next file is loaded.
+void afterFailedOpen()
+{
+    a3Tovalaforms::UnloadCurrentWorksheet();
+    if (frm0_Tovala* main = frm0_Tovala::Instance())
+        main->DisableNavigation();
+}
+
+} // namespace
+
+void RegisterFireName(std::function<QString()> fireName)
+{
+    fireNameReader() = std::move(fireName);
+}
+
+void RegisterPreviewClose(std::function<void()> closePreview)
+{
+    previewCloser() = std::move(closePreview);
+}
+
+QString FireName()
+{
+    return fireNameReader() ? fireNameReader()() : QString();
+}
+
+void ClosePreview()
+{
+    if (previewCloser())
+        previewCloser()();
+}
+
+QStringList ClearCollectionsSteps()
+{
+    return {QStringLiteral("g0Items.ReleaseItemCache"),
+            QStringLiteral("g33FMZs.ReleaseFMZs"),
+            QStringLiteral("g34NVCResources.ResetResourceNames"),
+            QStringLiteral("g36ThreatenedItems.ReleaseThreatenedItems"),
+            QStringLiteral("g38SRTypes.ReleaseSRTypes"),
+            QStringLiteral("g42SafetyIssues.ReleaseSafetyIssues"),
+            QStringLiteral("g41Objectives.ReleaseObjectives"),
+            QStringLiteral("g51Alternatives.ReleaseAlternatives"),
+            QStringLiteral("g68SRUses.ResetSRUseKey")};
+}
+
+QString CommandLineTail(const QStringList& arguments)
+{
+    return arguments.mid(1).join(QLatin1Char(' '));
+}
+
+void StartWithoutFile()
+{
+    u91Trace::TraceLine(QStringLiteral("a1Tovala.StartWithoutFile"));
+    a3Tovalaforms::CurrentWorksheet.clear();
+    if (frm0_Tovala* main = frm0_Tovala::Instance()) {
+        main->FillClientWithStartForm();
+        main->DisableEditMenu();
+    }
+}
+
+void StartWithFile(const QString& path)
+{
+    u91Trace::TraceLine(QStringLiteral("a1Tovala.StartWithFile ") + path);
+    QString opened = path;
+    if (u11Datafile::OpenDatafile(opened)) {
+        u14Properties::Property_Set(QStringLiteral("FullFileName"), opened);
+        LoadFromFile();
+    }
+}
+
+void NewFile()
+{
+    switch (u11Datafile::QueryNewDatafile()) {
+    case u11Datafile::OpenedFile:
+        LoadFromFile();
+        if (frm0_Tovala* main = frm0_Tovala::Instance())
+            main->SetTitleBar(QStringLiteral("New"));
+        break;
+    case u11Datafile::Failed:
+        afterFailedOpen();
+        break;
+    default:
+        break;
+    }
+}
+
+void OpenFile()
+{
+    switch (u11Datafile::QueryOpenDatafile()) {
+    case u11Datafile::OpenedFile:
+        LoadFromFile();
+        break;
+    case u11Datafile::Failed:
+        afterFailedOpen();
+        break;
+    default:
+        break;
+    }
+}
+
+void SaveFileAs()
+{
+    switch (u11Datafile::QuerySaveAsDatafile()) {
+    case u11Datafile::OpenedFile:
+        LoadFromFile();
+        break;
+    case u11Datafile::Failed:
+        afterFailedOpen();
+        break;
+    default:
+        break;
+    }
+}
+
+void LoadFromFile()
+{
+    u91Trace::TraceLine(QStringLiteral("a1Tovala.LoadFromFile"));
+    Hourglass hourglass;
+    ClearCollections();
+    frm0_Tovala* main = frm0_Tovala::Instance();
+    if (!main)
+        return;
+    main->StartForm()->SetBackground();
+    main->SetTitleBar(FireName());
+    main->InitializeMenus();
+    a3Tovalaforms::CurrentSection = WorksheetTable::FirstSection();
+    main->Tabs()->InitializeTabs();
+    if (auto* intro = qobject_cast<frm11Intro*>(a3Tovalaforms::LoadForm(QStringLiteral("w11")))) {
+        intro->Setup(WorksheetTable::FirstSection());
+        intro->show();
+        intro->raise();
+    }
+}
+
+void ClearCollections()
+{
+    for (const QString& step : ClearCollectionsSteps())
+        a3Tovalaforms::RunRelease(step);
+}
+
+void CloseFile()
+{
+    if (u11Datafile::DatabaseLoaded)
+        u11Datafile::CloseDatafile();
+}
+
+} // namespace a1Tovala

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Display services of the main windows: sizing to the screen at start-up, centring dialogs,
+// and the makers' notice of the start screens and About boxes.
+namespace u21Display {
+
+// Screens taller than 9120 twips: the window goes to 0, 0 at 12120 x 9120 twips; taller than
+// 8000: maximised; otherwise a warning that the display is too small.
+void CheckDisplaySize(QWidget* mainWindow);
+// The same rule for a given screen height in twips (the part that needs no screen).
+void CheckDisplaySize(QWidget* mainWindow, int screenHeightTwips);
+// Moves the form to the centre of the main window; its size is unchanged.
+void CenterForm(QWidget* form, QWidget* mainWindow);
+// The notice of the start form and the About box, its lines separated by CR LF.
+QString NoticeText();
+// The same notice, under the name the plan program knows it by.
+QString CopyrightNotice();
+
+} // namespace u21Display

@@ -1,0 +1,337 @@
+#include "FrameFixture.h"
+
+#include "frame/u11Datafile.h"
+#include "frame/u14Properties.h"
+#include "frame/ui/a1Tovala.h"
+#include "frame/ui/a3Tovalaforms.h"
+#include "frame/ui/frm01Start.h"
+#include "frame/ui/frm02Tabs.h"
+#include "platform/widgets/IndexTab.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+const QString kNotATovalaFile =
+    QStringLiteral("The file does not appear to be a Tovala Devi file.\r\nIt cannot be opened.");
+
+class StartUp : public FrameFixture
+{
+protected:
+    // The start screen: no file, the start form in start mode, no tab strip, the file menus off.
+    void ExpectStartScreen()
+    {
+        EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+        EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QString());
+        auto* start = Find<frm01Start>(QStringLiteral("frm01Start"));
+        ASSERT_NE(start, nullptr);
+        EXPECT_TRUE(start->isVisible());
+        EXPECT_TRUE(start->isEnabled());
+        EXPECT_EQ(start->geometry(), Client()->rect());
+        EXPECT_TRUE(Find<QPushButton>(QStringLiteral("cmdNew"))->isVisible());
+        EXPECT_TRUE(Find<QPushButton>(QStringLiteral("cmdOpen"))->isVisible());
+        EXPECT_TRUE(Find<QPushButton>(QStringLiteral("cmdExit"))->isVisible());
+        const frm02Tabs* tabs = Find<frm02Tabs>(QStringLiteral("frm02Tabs"));
+        EXPECT_TRUE(tabs == nullptr || !tabs->isVisible());
+        EXPECT_FALSE(window->mnuFile(4)->isEnabled());
+        for (int top : {2, 3, 4})
+            EXPECT_FALSE(window->mnuTop(top)->menuAction()->isEnabled()) << top;
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala"));
+    }
+
+    // Working: the file loaded, the start form a disabled backdrop, the tabs on the first
+    // section's introduction, the menus on.
+    void ExpectWorking(int firstSection = 1)
+    {
+        EXPECT_TRUE(u11Datafile::DatabaseLoaded);
+        auto* start = Find<frm01Start>(QStringLiteral("frm01Start"));
+        ASSERT_NE(start, nullptr);
+        EXPECT_TRUE(start->InBackground());
+        EXPECT_FALSE(start->isEnabled());
+        EXPECT_FALSE(Find<QWidget>(QStringLiteral("pnlOverview"))->isVisible());
+        EXPECT_FALSE(Find<QWidget>(QStringLiteral("pnlButtons"))->isVisible());
+        EXPECT_TRUE(Find<QWidget>(QStringLiteral("linRight1b"))->isVisible());
+        auto* tabs = Find<frm02Tabs>(QStringLiteral("frm02Tabs"));
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_TRUE(tabs->isVisible());
+        EXPECT_TRUE(tabs->isEnabled());
+        EXPECT_EQ(tabs->vsTab1()->CurrTab(), firstSection);
+        EXPECT_EQ(tabs->vsTab2()->CurrTab(), 1);
+        EXPECT_EQ(a3Tovalaforms::CurrentSection, firstSection);
+        EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w11"));
+        EXPECT_TRUE(window->mnuFile(4)->isEnabled());
+        EXPECT_TRUE(window->mnuTop(2)->menuAction()->isEnabled());
+        EXPECT_TRUE(window->mnuTop(3)->menuAction()->isEnabled());
+        EXPECT_FALSE(window->mnuTop(4)->menuAction()->isEnabled());
+    }
+};
+
+TEST_F(StartUp, EmptyCommandLineShowsTheStartScreen)
+{
+    StartProgram();
+    ExpectStartScreen();
+    EXPECT_TRUE(fake.Messages().empty());
+    EXPECT_EQ(TraceLines({QStringLiteral("Start Tovala 04.4")}).size(), 1);
+    EXPECT_EQ(TraceLines({QStringLiteral("Finished Loading Tovala")}).size(), 1);
+}
+
+TEST_F(StartUp, CommandLineFileIsOpenedAndItsIntroductionShown)
+{
+    a1Tovala::RegisterFireName([] { return QStringLiteral("Cedar Creek"); });
+    const QString path = MakeDatafile(QStringLiteral("Fire.tvl"));
+    StartProgram(path);
+    ExpectWorking();
+    EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("FullFileName")), path);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala:  [Fire.tvl]  Cedar Creek"));
+    EXPECT_TRUE(fake.Messages().empty());
+}
+
+// The shell splits a path with blanks; the program joins the pieces again.
+TEST_F(StartUp, PathSplitAtBlanksIsJoinedAgain)
+{
+    EXPECT_EQ(a1Tovala::CommandLineTail({QStringLiteral("Tovala")}), QString());
+    EXPECT_EQ(a1Tovala::CommandLineTail({QStringLiteral("Tovala"), QStringLiteral("/data/My"),
+                                         QStringLiteral("Fire.tvl")}),
+              QStringLiteral("/data/My Fire.tvl"));
+    const QString path = MakeDatafile(QStringLiteral("My  Fire.tvl"));
+    StartProgram(a1Tovala::CommandLineTail(QStringList{QStringLiteral("Tovala")} +
+                                           path.split(QLatin1Char(' '))));
+    ExpectWorking();
+    EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("FullFileName")), path);
+}
+
+// Quotes are part of the path as given, so a quoted path does not open; nor does a missing
+// file. Either way the open's message is shown and the start screen follows.
+TEST_F(StartUp, QuotedOrMissingPathShowsTheOpenMessageAndTheStartScreen)
+{
+    const QString existing = MakeDatafile(QStringLiteral("Fire.tvl"));
+    const QString tails[] = {QLatin1Char('"') + existing + QLatin1Char('"'),
+                             folder.filePath(QStringLiteral("Missing.tvl"))};
+    for (const QString& tail : tails) {
+        SCOPED_TRACE(tail.toStdString());
+        const size_t before = fake.Messages().size();
+        StartProgram(tail);
+        ASSERT_EQ(fake.Messages().size(), before + 1);
+        EXPECT_EQ(fake.Messages().back().text, kNotATovalaFile);
+        ExpectStartScreen();
+        window->close();
+        window.reset();
+    }
+}
+
+class FileCommands : public StartUp
+{
+protected:
+    void Trigger(QAction* action) { action->trigger(); }
+    // Puts the NVC table worksheet (Setup section, tab 4) on screen.
+    void ShowRecordedWorksheet()
+    {
+        Find<frm02Tabs>(QStringLiteral("frm02Tabs"))->vsTab2()->SetCurrTab(4);
+        ASSERT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w14"));
+        EventLog().clear();
+    }
+};
+
+TEST_F(FileCommands, OpenFromTheStartScreenLoadsTheFileWithItsFireName)
+{
+    a1Tovala::RegisterFireName([] { return QStringLiteral("Rock Ridge"); });
+    StartProgram();
+    fake.QueueFile(MakeDatafile(QStringLiteral("Rock.tvl")));
+    Find<QPushButton>(QStringLiteral("cmdOpen"))->click();
+    ExpectWorking();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala:  [Rock.tvl]  Rock Ridge"));
+    // Loading dropped every cache of the data model, in the fixed order.
+    QStringList releases;
+    for (const QString& step : a1Tovala::ClearCollectionsSteps())
+        releases << QStringLiteral("release ") + step;
+    EXPECT_EQ(EventLog(), releases);
+}
+
+TEST_F(FileCommands, CancelledNewChangesNothingButCommitsTheWorksheet)
+{
+    recorded = {QStringLiteral("w14")};
+    StartWithDatafile();
+    ShowRecordedWorksheet();
+    const QString title = window->windowTitle();
+    fake.QueueCancel();
+    Trigger(window->mnuFile(1));
+    EXPECT_EQ(EventLog(), QStringList{QStringLiteral("SaveChanges w14")});
+    EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w14"));
+    EXPECT_TRUE(u11Datafile::DatabaseLoaded);
+    EXPECT_EQ(window->windowTitle(), title);
+}
+
+TEST_F(FileCommands, NewFileFromTheTemplateEndsTheTitleInNew)
+{
+    if (!CopyTemplate())
+        GTEST_SKIP() << "the template TVL.new has not been generated (target templates)";
+    StartProgram();
+    const QString path = folder.filePath(QStringLiteral("Fire1.tvl"));
+    fake.QueueFile(path);
+    Trigger(window->mnuFile(1));
+    ExpectWorking();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala:  [Fire1.tvl]  New"));
+    EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("ProgramID")), QStringLiteral("Standard"));
+    EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("FullFileName")), path);
+}
+
+TEST_F(FileCommands, FailedOpenAfterTheLoadedFileClosedLeavesNoWorksheet)
+{
+    recorded = {QStringLiteral("w14")};
+    StartWithDatafile();
+    ShowRecordedWorksheet();
+    const QString bad = folder.filePath(QStringLiteral("Notes.tvl"));
+    {
+        QFile file(bad);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a data file");
+    }
+    fake.QueueFile(bad);
+    Trigger(window->mnuFile(2));
+    EXPECT_EQ(fake.Messages().back().text, kNotATovalaFile);
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+    EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QString());
+    EXPECT_EQ(EventLog(),
+              (QStringList{QStringLiteral("SaveChanges w14"), QStringLiteral("Unload w14")}));
+    // No worksheet can be reached until a file is loaded again; New and Open still can.
+    EXPECT_FALSE(Find<frm02Tabs>(QStringLiteral("frm02Tabs"))->isEnabled());
+    EXPECT_FALSE(window->mnuFile(4)->isEnabled());
+    EXPECT_FALSE(window->mnuTop(2)->menuAction()->isEnabled());
+    EXPECT_TRUE(window->mnuFile(2)->isEnabled());
+    EXPECT_TRUE(Find<frm01Start>(QStringLiteral("frm01Start"))->InBackground());
+
+    fake.QueueFile(MakeDatafile(QStringLiteral("Good.tvl")));
+    Trigger(window->mnuFile(2));
+    ExpectWorking();
+}
+
+TEST_F(FileCommands, SaveAsContinuesInTheCopy)
+{
+    StartWithDatafile();
+    const QString copy = folder.filePath(QStringLiteral("Copy.tvl"));
+    fake.QueueFile(copy);
+    Trigger(window->mnuFile(4));
+    ExpectWorking();
+    EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("FullFileName")), copy);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala:  [Copy.tvl]  "));
+}
+
+// A commit that fails must not be followed by closing the file: the edits would be lost.
+TEST_F(FileCommands, FailedCommitStopsTheFileCommandAndKeepsTheWorksheet)
+{
+    recorded = {QStringLiteral("w14")};
+    StartWithDatafile();
+    ShowRecordedWorksheet();
+    RecordingWorksheet::FailCommit = true;
+    for (int item : {1, 2, 4, 8}) {
+        SCOPED_TRACE(item);
+        Trigger(window->mnuFile(item));
+        EXPECT_EQ(fake.Messages().back().text, QStringLiteral("The disk is full."));
+        EXPECT_EQ(fake.Messages().back().icon, ui::Icon::Critical);
+        EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w14"));
+        EXPECT_TRUE(u11Datafile::DatabaseLoaded);
+        EXPECT_TRUE(window->isVisible());
+    }
+    EXPECT_TRUE(fake.Dialogs().empty());
+    EXPECT_TRUE(fake.ProgramStarts().empty());
+    EXPECT_FALSE(EventLog().contains(QStringLiteral("Unload w14")));
+}
+
+TEST_F(FileCommands, ExitCommitsClosesTheFileAndEndsTheTrace)
+{
+    recorded = {QStringLiteral("w14")};
+    StartWithDatafile();
+    ShowRecordedWorksheet();
+    bool previewClosed = false;
+    a1Tovala::RegisterPreviewClose([&previewClosed] { previewClosed = true; });
+    Trigger(window->mnuFile(9));
+    EXPECT_TRUE(previewClosed);
+    EXPECT_EQ(EventLog().first(), QStringLiteral("SaveChanges w14"));
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(TraceLines({QStringLiteral("Program End")}).size(), 1);
+}
+
+TEST_F(FileCommands, ExitWithAFailingCommitAsksBeforeClosing)
+{
+    recorded = {QStringLiteral("w14")};
+    StartWithDatafile();
+    ShowRecordedWorksheet();
+    RecordingWorksheet::FailCommit = true;
+    fake.QueueAnswers({ui::Answer::OK, ui::Answer::No});
+    Trigger(window->mnuFile(9));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(u11Datafile::DatabaseLoaded);
+    EXPECT_EQ(fake.Messages().back().buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(fake.Messages().back().defaultButton, 2);
+}
+
+TEST_F(FileCommands, PrinterSetupShowsThePrinterDialog)
+{
+    StartProgram();
+    fake.SetPrinterResult(false);
+    Trigger(window->mnuFile(6));
+    EXPECT_EQ(fake.PrinterDialogs(), 1);
+    EXPECT_TRUE(fake.Messages().empty());
+}
+
+class HandOver : public StartUp
+{
+};
+
+TEST_F(HandOver, WithAFileClosesItStartsMarvikWithThePathAndEnds)
+{
+    StartWithDatafile(QStringLiteral("My Fire.tvl"));
+    const QString path = u14Properties::Property_Get(QStringLiteral("FullFileName"));
+    window->mnuFile(8)->trigger();
+    ASSERT_EQ(fake.ProgramStarts().size(), 1u);
+    EXPECT_EQ(fake.ProgramStarts()[0].program, ProgramPath(QStringLiteral("Marvik")));
+    EXPECT_EQ(fake.ProgramStarts()[0].arguments, QStringList{path});
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(HandOver, WithoutAFileStartsMarvikWithNoArguments)
+{
+    StartProgram();
+    window->mnuFile(8)->trigger();
+    ASSERT_EQ(fake.ProgramStarts().size(), 1u);
+    EXPECT_EQ(fake.ProgramStarts()[0].arguments, QStringList());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(HandOver, WhenMarvikCannotStartTheFileIsLoadedAgain)
+{
+    StartWithDatafile();
+    const QString path = u14Properties::Property_Get(QStringLiteral("FullFileName"));
+    fake.SetStartProgramResult(false);
+    window->mnuFile(8)->trigger();
+    EXPECT_EQ(fake.Messages().back().text, QStringLiteral("Marvik could not be started."));
+    EXPECT_TRUE(window->isVisible());
+    ExpectWorking();
+    EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("FullFileName")), path);
+}
+
+TEST_F(HandOver, BasicEditionHandsOverToTovala)
+{
+    UseEdition(QStringLiteral("Basic"));
+    StartWithDatafile();
+    EXPECT_EQ(window->mnuFile(8)->text(), QStringLiteral("Go to &Tovala"));
+    window->mnuFile(8)->trigger();
+    ASSERT_EQ(fake.ProgramStarts().size(), 1u);
+    EXPECT_EQ(fake.ProgramStarts()[0].program, ProgramPath(QStringLiteral("Tovala")));
+}
+
+TEST_F(StartUp, BasicEditionStartsOnTheSituationSection)
+{
+    UseEdition(QStringLiteral("Basic"));
+    StartWithDatafile();
+    ExpectWorking(2);
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Tovala Basic:  [Fire.tvl]  ")));
+    EXPECT_TRUE(window->mnuSection(2)->isChecked());
+}
+
+} // namespace
