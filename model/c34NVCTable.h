@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QtGlobal>
+#include <array>
+
+// One zone's net value change table: 14 resources by 6 fire intensity levels, in dollars per
+// acre (a loss negative), mirrored from the zone's 14 NVCPerAcre rows. The totals and the
+// resource test follow the data file's gains rule UseNVCGains; the stored values never do.
+class c34NVCTable
+{
+public:
+    static constexpr int ResourceCount = 14;
+    static constexpr int LevelCount = 6;
+
+    c34NVCTable() = default;
+    c34NVCTable(const c34NVCTable&) = delete;
+    c34NVCTable& operator=(const c34NVCTable&) = delete;
+
+    // The stored value, as it stands (no gains rule, no rounding). Resource 1..14, level 1..6;
+    // other indexes throw std::out_of_range.
+    float NVCCellValue(qint32 resource, qint32 level) const;
+    void SetNVCCellValue(qint32 resource, qint32 level, float value);
+    // The level's total over the 14 resources under the gains rule, to 3 significant digits.
+    float FilTotal(qint32 level) const;
+    // Whether the resource has a value that counts under the gains rule at any level.
+    bool bResourceValue(qint32 resource) const;
+
+    qint32 ZoneKey() const { return m_zoneKey; }
+    bool IsDirty() const { return m_dirty; }
+
+    // Stores the zone key and reads its 14 rows (a missing row or field reads as 0).
+    void Initialize(qint32 zoneKey);
+    // When dirty, writes the 84 values to the 14 rows. A missing row is added when the zone still
+    // exists (zone 0, or a zone of FMZList); a table of a deleted zone writes nothing.
+    void SaveChanges();
+    // The zone's rows are gone: no later save may write them back.
+    void MarkDeleted() { m_deleted = true; }
+
+private:
+    float CalcFilTotal(qint32 level) const;
+    bool CalcResourceValue(qint32 resource) const;
+    float& Cell(qint32 resource, qint32 level);
+    const float& Cell(qint32 resource, qint32 level) const;
+
+    qint32 m_zoneKey = 0;
+    std::array<float, ResourceCount * LevelCount> m_values{};
+    bool m_dirty = false;
+    bool m_deleted = false;
+};

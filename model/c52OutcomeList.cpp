@@ -1,0 +1,142 @@
+#include "model/c52OutcomeList.h"
+
+#include "model/c53Outcome.h"
+#include "model/g53Outcomes.h"
+
+#include "frame/u92Utilities.h"
+#include "platform/text/NumberText.h"
+
+#include <algorithm>
+
+namespace {
+
+// A stored percent outside 0 to 100 (a damaged or hand-edited file) counts as its nearest
+// bound, so the three percents stay between 0 and 100 and add up to 100.
+qint32 ClampedPercent(qint32 percent)
+{
+    return std::clamp(percent, 0, 100);
+}
+
+} // namespace
+
+std::shared_ptr<c53Outcome> c52OutcomeList::Outcome(qint32 i) const
+{
+    if (i < 1 || i > 3)
+        return nullptr;
+    return m_outcomes[static_cast<size_t>(i - 1)];
+}
+
+qint32 c52OutcomeList::OutcomePercent(qint32 i)
+{
+    return CalcOutcomePercent(i);
+}
+
+qint32 c52OutcomeList::CalcOutcomePercent(qint32 i)
+{
+    const qint32 s1 = ClampedPercent(m_outcomes[0]->Success());
+    if (i == 1)
+        return s1;
+    if (i != 2 && i != 3)
+        return 0;
+    qint32 p2 = 0;
+    if (g53Outcomes::GetAnalysisLevel() != 1) {
+        const qint32 s2 = ClampedPercent(m_outcomes[1]->Success());
+        // (100 - S1) x S2 / 100 to the nearest whole percent, halves up.
+        p2 = ((100 - s1) * s2 + 50) / 100;
+    }
+    return i == 2 ? p2 : 100 - s1 - p2;
+}
+
+template <typename Member> float c52OutcomeList::CalcExpected(Member member)
+{
+    const qint32 level = g53Outcomes::GetAnalysisLevel();
+    float sum = 0;
+    // Each term in double as the original's mixed arithmetic; the sum kept in single precision.
+    for (qint32 i = 1; i <= level; ++i) {
+        const double v = member(*m_outcomes[static_cast<size_t>(i - 1)]);
+        const qint32 p = CalcOutcomePercent(i);
+        sum = static_cast<float>(static_cast<double>(sum) + v * p / 100.0);
+    }
+    if (level < 3) {
+        const double v = member(*g53Outcomes::GetWorstCaseOutcome());
+        const qint32 p = CalcOutcomePercent(3);
+        sum = static_cast<float>(static_cast<double>(sum) + v * p / 100.0);
+    }
+    return u92Utilities::RoundSignificant(sum, 2);
+}
+
+float c52OutcomeList::ExpectedScore()
+{
+    return CalcExpected([](c53Outcome& o) { return o.TotalScore(); });
+}
+
+float c52OutcomeList::ExpectedCategoryScore(qint32 categoryKey)
+{
+    return CalcExpected([categoryKey](c53Outcome& o) { return o.CategoryScore(categoryKey); });
+}
+
+float c52OutcomeList::ExpectedWgtObjScore(qint32 objectiveKey)
+{
+    return CalcExpected([objectiveKey](c53Outcome& o) { return o.WeightedObjScore(objectiveKey); });
+}
+
+float c52OutcomeList::ExpectedRawObjScore(qint32 objectiveKey)
+{
+    return CalcExpected([objectiveKey](c53Outcome& o) { return o.RawObjScore(objectiveKey); });
+}
+
+float c52OutcomeList::ExpectedSafetyScore()
+{
+    return CalcExpected([](c53Outcome& o) { return o.SafetyScore(); });
+}
+
+float c52OutcomeList::ExpectedWgtSafetyScore(qint32 issueKey)
+{
+    return CalcExpected([issueKey](c53Outcome& o) { return o.WeightedSafetyScore(issueKey); });
+}
+
+float c52OutcomeList::ExpectedRawSafetyScore(qint32 issueKey)
+{
+    return CalcExpected([issueKey](c53Outcome& o) { return o.RawSafetyScore(issueKey); });
+}
+
+qint32 c52OutcomeList::ExpectedLoss()
+{
+    return numtext::RoundToLong(CalcExpected([](c53Outcome& o) { return o.EstimatedLoss(); }));
+}
+
+qint32 c52OutcomeList::ExpectedCost()
+{
+    return numtext::RoundToLong(CalcExpected([](c53Outcome& o) { return o.EstimatedCost(); }));
+}
+
+qint32 c52OutcomeList::EstimatedCost()
+{
+    return numtext::RoundToLong(m_outcomes[0]->EstimatedCost());
+}
+
+qint32 c52OutcomeList::EstimatedSize()
+{
+    return numtext::ToLong(m_outcomes[0]->FireSize());
+}
+
+void c52OutcomeList::Initialize(qint32 alternativeKey)
+{
+    m_alternativeKey = alternativeKey;
+    for (qint32 i = 1; i <= 3; ++i) {
+        auto outcome = std::make_shared<c53Outcome>();
+        if (!outcome->Initialize(alternativeKey, i)) {
+            // A damaged or converted file lost this outcome: give the alternative its row back.
+            const qint32 key = g53Outcomes::NewOutcomeRecord(alternativeKey, i);
+            g53Outcomes::AddOutcomeBurnAreas(key);
+            outcome->Initialize(alternativeKey, i);
+        }
+        m_outcomes[static_cast<size_t>(i - 1)] = std::move(outcome);
+    }
+}
+
+void c52OutcomeList::Delete()
+{
+    for (const auto& outcome : m_outcomes)
+        outcome->Delete();
+}

@@ -1,0 +1,85 @@
+#include "model/c62Rating.h"
+
+#include "model/LoadedDatafile.h"
+#include "model/c41Objective.h"
+#include "model/g41Objectives.h"
+#include "model/g42SafetyIssues.h"
+
+#include "frame/u19RowData.h"
+
+void c62Rating::SetRawScore(float value)
+{
+    m_rawScore = value;
+    m_dirty = true;
+}
+
+void c62Rating::SetDescription(const QString& value)
+{
+    m_description = value;
+    m_dirty = true;
+}
+
+float c62Rating::WeightedScore() const
+{
+    return CalcWeightedScore();
+}
+
+float c62Rating::CategoryScore() const
+{
+    return CalcCategoryScore();
+}
+
+void c62Rating::Initialize(qint32 outcomeKey, qint32 criterionKey, bool bSafety, bool bCategory)
+{
+    m_outcomeKey = outcomeKey;
+    m_criterionKey = criterionKey;
+    m_safety = bSafety;
+    m_category = bCategory;
+    if (bCategory)
+        return;
+    auto rs = model::OpenKeyedTable(QStringLiteral("Scores"));
+    rs->Seek(QStringLiteral("="), QVariantList{outcomeKey, criterionKey});
+    m_rawScore = u19RowData::FieldSingle(*rs, QStringLiteral("Value"));
+    m_description = u19RowData::FieldString(*rs, QStringLiteral("Description"));
+    rs->Close();
+}
+
+void c62Rating::SaveChanges()
+{
+    if (!m_dirty)
+        return;
+    auto rs = model::OpenKeyedTable(QStringLiteral("Scores"));
+    rs->Seek(QStringLiteral("="), QVariantList{m_outcomeKey, m_criterionKey});
+    if (rs->NoMatch()) {
+        rs->AddNew();
+        rs->SetField(QStringLiteral("OutcomeKey"), m_outcomeKey);
+        rs->SetField(QStringLiteral("CriterionKey"), m_criterionKey);
+    } else {
+        rs->Edit();
+    }
+    rs->SetField(QStringLiteral("Value"), m_rawScore);
+    rs->SetField(QStringLiteral("Description"), m_description);
+    rs->Update();
+    rs->Close();
+    m_dirty = false;
+}
+
+void c62Rating::AddChild(std::shared_ptr<c62Rating> rating)
+{
+    m_children.push_back(std::move(rating));
+}
+
+float c62Rating::CalcWeightedScore() const
+{
+    const auto criterion = m_safety ? g42SafetyIssues::GetSafetyIssue(m_criterionKey)
+                                    : g41Objectives::GetObjective(m_criterionKey);
+    return criterion->Weight() * m_rawScore;
+}
+
+float c62Rating::CalcCategoryScore() const
+{
+    float sum = 0;
+    for (const auto& child : m_children)
+        sum += child->WeightedScore();
+    return sum;
+}

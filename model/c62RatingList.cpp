@@ -1,0 +1,97 @@
+#include "model/c62RatingList.h"
+
+#include "model/c41Objective.h"
+#include "model/g41Objectives.h"
+#include "model/g42SafetyIssues.h"
+
+float c62RatingList::TotalScore() const
+{
+    return CalcTotalScore();
+}
+
+float c62RatingList::CategoryScore(qint32 key) const
+{
+    return m_objectives.Item(key)->CategoryScore();
+}
+
+float c62RatingList::WeightedObjScore(qint32 key) const
+{
+    return m_objectives.Item(key)->WeightedScore();
+}
+
+float c62RatingList::RawObjScore(qint32 key) const
+{
+    return m_objectives.Item(key)->RawScore();
+}
+
+float c62RatingList::SafetyScore() const
+{
+    return CalcSafetyScore();
+}
+
+float c62RatingList::WeightedSafetyScore(qint32 key) const
+{
+    return m_safety.Item(key)->WeightedScore();
+}
+
+float c62RatingList::RawSafetyScore(qint32 key) const
+{
+    return m_safety.Item(key)->RawScore();
+}
+
+void c62RatingList::Initialize(qint32 outcomeKey)
+{
+    m_objectives.Clear();
+    for (const auto& node : g41Objectives::ActiveObjectives()) {
+        auto rating = std::make_shared<c62Rating>();
+        if (node->bCategory()) {
+            rating->Initialize(outcomeKey, node->ItemKey(), false, true);
+        } else if (node->ParentKey() == 0) {
+            rating->Initialize(outcomeKey, 1, false, false);
+        } else {
+            rating->Initialize(outcomeKey, node->ItemKey(), false, false);
+            // An objective joins its own category's rating only; when that category is not
+            // active (its priority 0 in a converted file) it joins none and counts only in
+            // the total.
+            const auto group = m_objectives.Find(node->ParentKey());
+            if (group && group->bCategory())
+                group->AddChild(rating);
+        }
+        m_objectives.Add(node->ItemKey(), rating);
+    }
+
+    m_safety.Clear();
+    std::shared_ptr<c62Rating> safetyRoot;
+    for (const auto& node : *g42SafetyIssues::AllSafetyIssues()) {
+        auto rating = std::make_shared<c62Rating>();
+        if (node->ItemKey() == 2) {
+            rating->Initialize(outcomeKey, 2, true, true);
+            safetyRoot = rating;
+        } else {
+            rating->Initialize(outcomeKey, node->ItemKey(), true, false);
+            if (safetyRoot)
+                safetyRoot->AddChild(rating);
+        }
+        m_safety.Add(node->ItemKey(), rating);
+    }
+}
+
+float c62RatingList::CalcTotalScore() const
+{
+    float sum = 0;
+    for (const auto& rating : m_objectives) {
+        if (!rating->bCategory())
+            sum += rating->WeightedScore();
+    }
+    return sum;
+}
+
+float c62RatingList::CalcSafetyScore() const
+{
+    float sum = 0;
+    for (const auto& rating : m_safety) {
+        if (!rating->bSafetyRoot())
+            sum += rating->WeightedScore();
+    }
+    return sum;
+}

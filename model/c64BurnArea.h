@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QtGlobal>
+#include <array>
+
+// The burned area of one outcome in one zone (an OutcomeFMZs row): the zone's relative amount
+// and the relative amounts of the six fire intensity levels. Amounts are ratios, not percents.
+class c64BurnArea
+{
+public:
+    static constexpr int LevelCount = 6;
+
+    c64BurnArea() = default;
+    c64BurnArea(const c64BurnArea&) = delete;
+    c64BurnArea& operator=(const c64BurnArea&) = delete;
+
+    qint32 fmzKey() const { return m_zoneKey; }
+    qint32 OutcomeKey() const { return m_outcomeKey; }
+    qint32 FMZPortion() const { return m_zoneAmount; }
+    // Always marks the burn area changed.
+    void SetFMZPortion(qint32 amount);
+    // Level 1..6; another level throws std::out_of_range.
+    qint32 FILPortion(qint32 level) const;
+    // Marks the burn area changed only when the amount differs from the one held.
+    void SetFILPortion(qint32 level, qint32 amount);
+    // The level's whole percent of the six amounts, halves to even; 16 for every level when the
+    // six amounts are all 0. An amount whose product with 100 leaves 32 bits is an overflow.
+    qint32 FILPercent(qint32 level) const;
+    bool IsDirty() const { return m_dirty; }
+
+    // Loads the row (outcome, zone); a missing row gives 0 everywhere.
+    void Initialize(qint32 outcomeKey, qint32 zoneKey);
+    // When changed, writes the amounts. A missing row is added while its zone exists (zone 0 or
+    // a zone of FMZList); a burn area of a deleted zone writes nothing.
+    void SaveChanges();
+
+private:
+    qint32 CalcFILPercent(qint32 level) const;
+    static size_t Index(qint32 level);
+
+    qint32 m_outcomeKey = 0;
+    qint32 m_zoneKey = 0;
+    qint32 m_zoneAmount = 0;
+    std::array<qint32, LevelCount> m_levelAmounts{};
+    bool m_dirty = false;
+};

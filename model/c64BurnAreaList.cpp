@@ -1,0 +1,151 @@
+#include "model/c64BurnAreaList.h"
+
+#include "model/c33FMZ.h"
+#include "model/c34NVCTable.h"
+#include "model/c35AACTable.h"
+#include "model/c64BurnArea.h"
+#include "model/g33FMZs.h"
+#include "platform/dao/DaoError.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// A whole percent as the factor the sums use: percent / 100 in double, kept as a Single.
+float Fraction(qint32 percent)
+{
+    return static_cast<float>(double(percent) / 100.0);
+}
+
+qint32 Checked(qint64 value)
+{
+    if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
+        throw dao::DaoError(dao::err::Overflow, QStringLiteral("Overflow"));
+    return static_cast<qint32>(value);
+}
+
+} // namespace
+
+float c64BurnAreaList::TotalNVCPerAcre() const
+{
+    return CalcTotalNVCPerAcre();
+}
+
+float c64BurnAreaList::ResourceNVCPerAcre(qint32 resource) const
+{
+    return CalcResourceNVCPerAcre(resource);
+}
+
+float c64BurnAreaList::CostBySize(float fireSize) const
+{
+    return CalcCostBySize(fireSize);
+}
+
+std::shared_ptr<c64BurnArea> c64BurnAreaList::BurnArea(qint32 zoneKey) const
+{
+    if (zoneKey == 0)
+        return m_single;
+    return m_burnAreas.Item(zoneKey);
+}
+
+qint32 c64BurnAreaList::FMZPercent(qint32 position) const
+{
+    return CalcFMZPercent(position);
+}
+
+void c64BurnAreaList::Initialize(qint32 outcomeKey)
+{
+    m_outcomeKey = outcomeKey;
+    m_burnAreas.Clear();
+    m_single.reset();
+    if (g33FMZs::FMZCount() <= 0) {
+        auto area = std::make_shared<c64BurnArea>();
+        area->Initialize(outcomeKey, 0);
+        m_single = area;
+        return;
+    }
+    for (const auto& zone : g33FMZs::GetFMZs()) {
+        auto area = std::make_shared<c64BurnArea>();
+        area->Initialize(outcomeKey, zone->ItemKey());
+        m_burnAreas.Add(zone->ItemKey(), area);
+    }
+}
+
+// Zone shares truncate (they may add up to less than 100); with no amounts at all the zones
+// share equally, rounded.
+qint32 c64BurnAreaList::CalcFMZPercent(qint32 position) const
+{
+    const qint32 count = m_burnAreas.Count();
+    if (count <= 1)
+        return 100;
+    if (position < 1 || position > count)
+        throw std::out_of_range("Subscript out of range: zone position");
+    qint32 sum = 0;
+    for (const auto& area : m_burnAreas)
+        sum = Checked(qint64(sum) + area->FMZPortion());
+    std::vector<qint32> percents;
+    percents.reserve(static_cast<size_t>(count));
+    for (const auto& area : m_burnAreas) {
+        if (sum != 0)
+            percents.push_back(Checked(qint64(area->FMZPortion()) * 100) / sum);
+        else
+            percents.push_back(static_cast<qint32>(std::nearbyint(100.0 / double(count))));
+    }
+    return percents[static_cast<size_t>(position - 1)];
+}
+
+float c64BurnAreaList::CalcTotalNVCPerAcre() const
+{
+    float sum = 0.0f;
+    if (m_burnAreas.IsEmpty()) {
+        const auto table = g33FMZs::GetNVCTable(0);
+        for (qint32 l = 1; l <= c64BurnArea::LevelCount; ++l)
+            sum = table->FilTotal(l) * Fraction(m_single->FILPercent(l)) + sum;
+        return sum;
+    }
+    qint32 i = 0;
+    for (const auto& area : m_burnAreas) {
+        const float z = Fraction(CalcFMZPercent(++i));
+        const auto table = g33FMZs::GetNVCTable(area->fmzKey());
+        for (qint32 l = 1; l <= c64BurnArea::LevelCount; ++l)
+            sum = table->FilTotal(l) * z * Fraction(area->FILPercent(l)) + sum;
+    }
+    return sum;
+}
+
+float c64BurnAreaList::CalcResourceNVCPerAcre(qint32 resource) const
+{
+    float sum = 0.0f;
+    if (m_burnAreas.IsEmpty()) {
+        const auto table = g33FMZs::GetNVCTable(0);
+        for (qint32 l = 1; l <= c64BurnArea::LevelCount; ++l)
+            sum = table->NVCCellValue(resource, l) * Fraction(m_single->FILPercent(l)) + sum;
+        return sum;
+    }
+    qint32 i = 0;
+    for (const auto& area : m_burnAreas) {
+        const float z = Fraction(CalcFMZPercent(++i));
+        const auto table = g33FMZs::GetNVCTable(area->fmzKey());
+        for (qint32 l = 1; l <= c64BurnArea::LevelCount; ++l)
+            sum = table->NVCCellValue(resource, l) * z * Fraction(area->FILPercent(l)) + sum;
+    }
+    return sum;
+}
+
+// Every zone's cost per acre is looked up at the whole fire size, not at the zone's share.
+float c64BurnAreaList::CalcCostBySize(float fireSize) const
+{
+    if (m_burnAreas.IsEmpty())
+        return fireSize * g33FMZs::GetAACTable(0)->CostForSize(fireSize);
+    float sum = 0.0f;
+    qint32 i = 0;
+    for (const auto& area : m_burnAreas) {
+        const float z = Fraction(CalcFMZPercent(++i));
+        const float c = g33FMZs::GetAACTable(area->fmzKey())->CostForSize(fireSize);
+        sum = fireSize * c * z + sum;
+    }
+    return sum;
+}

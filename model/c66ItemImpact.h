@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The loss in dollars (a loss positive) of one threatened item in one outcome: an ItemImpacts
+// row, which is added on the first save of an amount.
+class c66ItemImpact
+{
+public:
+    c66ItemImpact() = default;
+    c66ItemImpact(const c66ItemImpact&) = delete;
+    c66ItemImpact& operator=(const c66ItemImpact&) = delete;
+
+    float Amount() const { return m_amount; }
+    void SetAmount(float amount);
+    qint32 OutcomeKey() const { return m_outcomeKey; }
+    qint32 ItemKey() const { return m_itemKey; }
+    bool IsDirty() const { return m_dirty; }
+
+    // Points the object at (outcome, item) and reads its amount (0 without a row). May be
+    // called again to point it elsewhere; the dirty flag is left as it was.
+    void Initialize(qint32 outcomeKey, qint32 itemKey);
+    // When dirty, writes the amount, adding the row when it is missing.
+    void SaveChanges();
+
+private:
+    qint32 m_outcomeKey = 0;
+    qint32 m_itemKey = 0;
+    float m_amount = 0.0f;
+    bool m_dirty = false;
+};

@@ -1,0 +1,120 @@
+#include "model/c68SRUseList.h"
+
+#include "model/LoadedDatafile.h"
+#include "model/c38SRType.h"
+#include "model/c68SRUse.h"
+#include "model/g68SRUses.h"
+#include "frame/u19RowData.h"
+
+#include <vector>
+
+namespace {
+
+// What a copy takes from a use: its type, quantity and periods.
+struct UseCopy
+{
+    qint32 typeKey;
+    qint32 quantity;
+    qint32 periods;
+};
+
+// The other list's uses as they stand before anything is added or deleted, so copying a list
+// into itself neither loops nor loses uses.
+std::vector<UseCopy> Snapshot(const c68SRUseList& list)
+{
+    std::vector<UseCopy> copies;
+    for (const auto& use : list.SRUseCollection())
+        copies.push_back({use->SRType()->ItemKey(), use->Quantity(), use->TimePeriods()});
+    return copies;
+}
+
+} // namespace
+
+float c68SRUseList::SRUseCost() const
+{
+    return CalcSRUseCost();
+}
+
+void c68SRUseList::Initialize(qint32 outcomeKey)
+{
+    m_outcomeKey = outcomeKey;
+    SRUseKeyedList uses;
+    auto rs = model::LoadedDatafile().OpenRecordset(
+        QStringLiteral("SELECT * FROM SRUses WHERE OutcomeKey = ?1 ORDER BY ItemIndex"),
+        {outcomeKey});
+    while (!rs->IsEOF()) {
+        const qint32 key = u19RowData::FieldLong(*rs, QStringLiteral("ItemKey"));
+        auto use = std::make_shared<c68SRUse>();
+        use->Initialize(key, outcomeKey, u19RowData::FieldLong(*rs, QStringLiteral("ItemIndex")),
+                        u19RowData::FieldLong(*rs, QStringLiteral("SRTypeKey")),
+                        u19RowData::FieldLong(*rs, QStringLiteral("Quantity")),
+                        u19RowData::FieldLong(*rs, QStringLiteral("Periods")));
+        uses.Add(key, use);
+        rs->MoveNext();
+    }
+    rs->Close();
+    m_uses = std::move(uses);
+}
+
+std::shared_ptr<c68SRUse> c68SRUseList::NewSRUse(qint32 typeKey)
+{
+    const qint32 key = g68SRUses::NewSRUseRecord(m_outcomeKey, typeKey);
+    auto rs = model::OpenKeyedTable(QStringLiteral("SRUses"));
+    rs->Seek(QStringLiteral("="), key);
+    const qint32 index = u19RowData::FieldLong(*rs, QStringLiteral("ItemIndex"));
+    rs->Close();
+    auto use = std::make_shared<c68SRUse>();
+    use->Initialize(key, m_outcomeKey, index, typeKey, 1, 1);
+    m_uses.Add(key, use);
+    return use;
+}
+
+// A list replaced by itself (or by another list of the same outcome) stays as it is.
+void c68SRUseList::ReplaceList(const c68SRUseList& other)
+{
+    if (&other == this || other.OutcomeKey() == m_outcomeKey)
+        return;
+    const std::vector<UseCopy> copies = Snapshot(other);
+    std::vector<qint32> keys;
+    for (const auto& use : m_uses)
+        keys.push_back(use->ItemKey());
+    for (qint32 key : keys)
+        DeleteSRUse(key);
+    for (const UseCopy& copy : copies) {
+        auto use = NewSRUse(copy.typeKey);
+        use->SetQuantity(copy.quantity);
+        use->SetTimePeriods(copy.periods);
+        use->SaveChanges();
+    }
+}
+
+void c68SRUseList::AppendList(const c68SRUseList& other)
+{
+    const std::vector<UseCopy> copies = Snapshot(other);
+    for (const UseCopy& copy : copies) {
+        auto use = NewSRUse(copy.typeKey);
+        use->SetQuantity(copy.quantity);
+        use->SetTimePeriods(copy.periods);
+        use->SaveChanges();
+    }
+}
+
+void c68SRUseList::DeleteSRUse(qint32 itemKey)
+{
+    auto use = m_uses.Item(itemKey); // a key not listed fails before anything is deleted
+    auto rs = model::OpenKeyedTable(QStringLiteral("SRUses"));
+    rs->Seek(QStringLiteral("="), itemKey);
+    if (!rs->NoMatch())
+        rs->Delete();
+    rs->Close();
+    use->MarkDeleted();
+    m_uses.Remove(itemKey);
+}
+
+float c68SRUseList::CalcSRUseCost() const
+{
+    float sum = 0.0f;
+    for (const auto& use : m_uses)
+        sum = sum + use->UseCost();
+    return sum;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/KeyedList.h"
+
+#include <QtGlobal>
+#include <memory>
+
+class c68SRUse;
+
+using SRUseKeyedList = KeyedList<c68SRUse>;
+
+// The suppression resources one outcome uses, in list order (loaded by ItemIndex, new uses at
+// the end), with their summed cost. Adding, copying and deleting change the data file at once.
+class c68SRUseList
+{
+public:
+    c68SRUseList() = default;
+    c68SRUseList(const c68SRUseList&) = delete;
+    c68SRUseList& operator=(const c68SRUseList&) = delete;
+
+    // The sum of the uses' costs in list order, single precision, not rounded.
+    float SRUseCost() const;
+    const SRUseKeyedList& SRUseCollection() const { return m_uses; }
+    qint32 SRUseCount() const { return m_uses.Count(); }
+    qint32 OutcomeKey() const { return m_outcomeKey; }
+
+    // Loads the outcome's uses in ItemIndex order.
+    void Initialize(qint32 outcomeKey);
+    // Adds a use of the type (quantity 1, 1 time period, the next position) and returns it.
+    std::shared_ptr<c68SRUse> NewSRUse(qint32 typeKey);
+    // Deletes every own use, then appends copies of the other list's uses (positions 1, 2 ...).
+    // Replacing a list with itself changes nothing.
+    void ReplaceList(const c68SRUseList& other);
+    // Appends copies of the other list's uses as they were when the call began (new keys, the
+    // next positions, the same types, quantities and periods); the other list is not changed.
+    void AppendList(const c68SRUseList& other);
+    // Deletes the use's row and removes it from the list; positions of the others stay.
+    void DeleteSRUse(qint32 itemKey);
+
+private:
+    float CalcSRUseCost() const;
+
+    qint32 m_outcomeKey = 0;
+    SRUseKeyedList m_uses;
+};

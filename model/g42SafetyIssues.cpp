@@ -1,0 +1,104 @@
+#include "model/g42SafetyIssues.h"
+
+#include "model/LoadedDatafile.h"
+#include "model/g0Items.h"
+#include "model/g41Objectives.h"
+
+#include "frame/u91Trace.h"
+
+namespace g42SafetyIssues {
+
+namespace {
+
+// The cached safety-issue tree in pre-order; empty until loaded.
+std::shared_ptr<SafetyIssueList> safetyIssues;
+
+} // namespace
+
+void LoadSafetySubtree(qint32 key)
+{
+    if (!safetyIssues)
+        safetyIssues = std::make_shared<SafetyIssueList>();
+    auto rs = model::OpenKeyedTable(QStringLiteral("Objectives"));
+    g41Objectives::ReadSubtree(*rs, *safetyIssues, key, 2);
+    rs->Close();
+}
+
+void GetSafetyIssues()
+{
+    u91Trace::TraceLine(QStringLiteral("SafetyIssues.GetSafetyIssues"));
+    safetyIssues = std::make_shared<SafetyIssueList>();
+    try {
+        LoadSafetySubtree(2);
+    } catch (...) {
+        safetyIssues.reset();
+        throw;
+    }
+}
+
+std::shared_ptr<SafetyIssueList> AllSafetyIssues()
+{
+    if (!safetyIssues)
+        GetSafetyIssues();
+    return safetyIssues;
+}
+
+SafetyIssueList SafetyRootList()
+{
+    SafetyIssueList list;
+    const auto all = AllSafetyIssues();
+    if (all->Count() > 0)
+        list.Add(all->KeyAt(1), all->At(1));
+    return list;
+}
+
+std::shared_ptr<c41Objective> GetSafetyIssue(qint32 key)
+{
+    return AllSafetyIssues()->Item(key);
+}
+
+qint32 TotalSafetyPriority()
+{
+    qint32 total = 0;
+    for (const auto& node : *AllSafetyIssues()) {
+        if (node->bSafetyIssue())
+            total += node->Priority();
+    }
+    return total;
+}
+
+qint32 SafetyIssueCount()
+{
+    qint32 count = 0;
+    for (const auto& node : *AllSafetyIssues()) {
+        if (node->bSafetyIssue())
+            ++count;
+    }
+    return count;
+}
+
+void ReleaseSafetyIssues()
+{
+    safetyIssues.reset();
+}
+
+std::shared_ptr<c41Objective> NewSafetyIssue(const QString& name, qint32 parentKey)
+{
+    const bool loaded = safetyIssues != nullptr;
+    const qint32 key = g41Objectives::NewObjectiveKey(name, parentKey);
+    if (!loaded)
+        return GetSafetyIssue(key);
+    auto node = std::make_shared<c41Objective>();
+    node->Initialize(key, name, g0Items::EmptyRtf(), parentKey == 2 ? 10 : 0, parentKey);
+    safetyIssues->Add(key, node);
+    return node;
+}
+
+void DeleteSafetyIssue(qint32 key)
+{
+    const auto all = AllSafetyIssues();
+    all->Item(key)->Delete();
+    all->Remove(key);
+}
+
+} // namespace g42SafetyIssues

@@ -1,0 +1,36 @@
+#include "model/g62Ratings.h"
+
+#include "model/LoadedDatafile.h"
+
+namespace g62Ratings {
+
+namespace {
+
+void DeleteScoresWhere(const QString& field, qint32 key)
+{
+    auto rs =
+        model::LoadedDatafile().OpenRecordset(QStringLiteral("SELECT * FROM Scores WHERE ") +
+                                              field + QStringLiteral(" = ") + QString::number(key));
+    if (rs->RecordCount() > 0) {
+        rs->MoveFirst();
+        while (!rs->IsEOF()) {
+            rs->Delete();
+            rs->MoveNext();
+        }
+    }
+    rs->Close();
+}
+
+} // namespace
+
+void DeleteScoresOfCriterion(qint32 criterionKey)
+{
+    DeleteScoresWhere(QStringLiteral("CriterionKey"), criterionKey);
+}
+
+void DeleteScoresOfOutcome(qint32 outcomeKey)
+{
+    DeleteScoresWhere(QStringLiteral("OutcomeKey"), outcomeKey);
+}
+
+} // namespace g62Ratings

@@ -1,0 +1,74 @@
+#include "model/g68SRUses.h"
+
+#include "frame/u11Datafile.h"
+#include "model/LoadedDatafile.h"
+
+namespace g68SRUses {
+
+namespace {
+
+qint32& CachedLastKey()
+{
+    static qint32 key = 0;
+    return key;
+}
+
+} // namespace
+
+// Keys keep growing while the file stays loaded, also past deleted rows.
+qint32 NewSRUseRecord(qint32 outcomeKey, qint32 typeKey)
+{
+    const qint32 key = LastSRUseKey() + 1;
+    CachedLastKey() = key;
+    const qint32 position = CountOutcomeSRUses(outcomeKey) + 1;
+    auto rs = model::LoadedDatafile().OpenTable(QStringLiteral("SRUses"));
+    rs->AddNew();
+    rs->SetField(QStringLiteral("ItemKey"), key);
+    rs->SetField(QStringLiteral("OutcomeKey"), outcomeKey);
+    rs->SetField(QStringLiteral("ItemIndex"), position);
+    rs->SetField(QStringLiteral("SRTypeKey"), typeKey);
+    rs->SetField(QStringLiteral("Quantity"), 1);
+    rs->SetField(QStringLiteral("Periods"), 1);
+    rs->Update();
+    rs->Close();
+    return key;
+}
+
+void DeleteOutcomeSRUses(qint32 outcomeKey)
+{
+    auto rs = model::LoadedDatafile().OpenRecordset(
+        QStringLiteral("SELECT * FROM SRUses WHERE OutcomeKey = ?1"), {outcomeKey});
+    while (!rs->IsEOF()) {
+        rs->Delete();
+        rs->MoveNext();
+    }
+    rs->Close();
+}
+
+void ResetSRUseKey()
+{
+    CachedLastKey() = 0;
+}
+
+qint32 CountOutcomeSRUses(qint32 outcomeKey)
+{
+    auto rs = model::LoadedDatafile().OpenRecordset(
+        QStringLiteral("SELECT * FROM SRUses WHERE OutcomeKey = ?1 ORDER BY ItemIndex"),
+        {outcomeKey});
+    qint32 count = 0;
+    if (!rs->IsEOF()) {
+        rs->MoveLast();
+        count = rs->RecordCount();
+    }
+    rs->Close();
+    return count;
+}
+
+qint32 LastSRUseKey()
+{
+    if (CachedLastKey() == 0)
+        CachedLastKey() = u11Datafile::LastKey(QStringLiteral("SRUses"), QStringLiteral("ItemKey"));
+    return CachedLastKey();
+}
+
+} // namespace g68SRUses

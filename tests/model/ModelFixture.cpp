@@ -1,0 +1,197 @@
+#include "ModelFixture.h"
+
+#include "frame/DataFileSchema.h"
+#include "frame/ProgramFolder.h"
+#include "frame/u11Datafile.h"
+#include "model/g0Items.h"
+#include "model/g33FMZs.h"
+#include "model/g34NVCResources.h"
+#include "model/g36ThreatenedItems.h"
+#include "model/g38SRTypes.h"
+#include "model/g41Objectives.h"
+#include "model/g42SafetyIssues.h"
+#include "model/g51Alternatives.h"
+#include "model/g68SRUses.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/rtf/Rtf.h"
+
+#include <QFile>
+
+void ModelFixture::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    ProgramFolder::SetPath(m_dir.path());
+    ReleaseAll();
+    m_path = m_dir.filePath(QStringLiteral("fire.tvl"));
+    auto db = dao::Database::Create(m_path);
+    DataFileSchema::CreateCurrentTables(*db);
+    db->Execute(
+        QStringLiteral("INSERT INTO Properties (Property, Value) VALUES (?1, ?2)"),
+        {QStringLiteral("DataFormatID"), QString::fromLatin1(DataFileSchema::CurrentFormatID)});
+    for (qint32 group : {21, 22, 26, 28})
+        db->Execute(QStringLiteral("INSERT INTO Items (ItemKey, ItemName) VALUES (?1, ?2)"),
+                    {group, QStringLiteral("Group %1").arg(group)});
+    db->Execute(
+        QStringLiteral("INSERT INTO Outcomes (ItemKey, ParentKey, ChildIndex, ItemName, "
+                       "Description, Success, CostSource) VALUES (1, 0, 1, ?1, ?2, 100, 1)"),
+        {QStringLiteral("Worst case"), QString::fromLatin1(rtf::EmptyRtf())});
+    db->Execute(QStringLiteral("INSERT INTO OutcomeFMZs (OutcomeKey, FMZKey, Portion) "
+                               "VALUES (1, 0, 50)"));
+    db->Execute(QStringLiteral("INSERT INTO Objectives (Key, Name, Priority, ParentKey) "
+                               "VALUES (1, 'Objectives', 10, 0)"));
+    db->Execute(QStringLiteral("INSERT INTO Objectives (Key, Name, Priority, ParentKey) "
+                               "VALUES (2, 'Safety Issues', 10, 0)"));
+    for (int i = 1; i <= 14; ++i) {
+        db->Execute(QStringLiteral("INSERT INTO NVCResources (ResourceNumber, ResourceName) "
+                                   "VALUES (?1, ?2)"),
+                    {i, QStringLiteral("Resource %1").arg(i)});
+        db->Execute(
+            QStringLiteral("INSERT INTO NVCPerAcre (FMZKey, ResourceNumber) VALUES (0, ?1)"), {i});
+    }
+    for (int i = 1; i <= 9; ++i)
+        db->Execute(
+            QStringLiteral("INSERT INTO SuppressionPerAcreCost (FMZKey, Sequence) VALUES (0, ?1)"),
+            {i});
+    u11Datafile::AttachDatafile(std::move(db));
+}
+
+void ModelFixture::TearDown()
+{
+    ReleaseAll();
+    u11Datafile::CloseDatafile();
+    ProgramFolder::SetPath(QString());
+}
+
+void ModelFixture::ReleaseAll()
+{
+    g0Items::ReleaseItemCache();
+    g33FMZs::ReleaseFMZs();
+    g34NVCResources::ResetResourceNames();
+    g36ThreatenedItems::ReleaseThreatenedItems();
+    g38SRTypes::ReleaseSRTypes();
+    g42SafetyIssues::ReleaseSafetyIssues();
+    g41Objectives::ReleaseObjectives();
+    g51Alternatives::ReleaseAlternatives();
+    g68SRUses::ResetSRUseKey();
+}
+
+void ModelFixture::AddItem(qint32 key, qint32 parentKey, const QString& name, qint32 childIndex,
+                           const QString& heading)
+{
+    Exec(QStringLiteral("INSERT INTO Items (ItemKey, ItemName, Heading, ParentKey, ChildIndex) "
+                        "VALUES (?1, ?2, ?3, ?4, ?5)"),
+         {key, name, heading, parentKey, childIndex});
+}
+
+void ModelFixture::AddAlternative(qint32 key, const QString& letter, const QString& heading,
+                                  qint32 childIndex, qint32 firstOutcomeKey)
+{
+    AddItem(key, 26, letter, childIndex, heading);
+    for (qint32 i = 1; i <= 3; ++i)
+        AddOutcome(firstOutcomeKey + i - 1, key, i);
+}
+
+void ModelFixture::AddOutcome(qint32 itemKey, qint32 parentKey, qint32 childIndex, qint32 success,
+                              float fireSize)
+{
+    Exec(QStringLiteral("INSERT INTO Outcomes (ItemKey, ParentKey, ChildIndex, ItemName, Success, "
+                        "CostSource, FireSize) VALUES (?1, ?2, ?3, ?4, ?5, 1, ?6)"),
+         {itemKey, parentKey, childIndex, QStringLiteral("%1. Outcome").arg(childIndex), success,
+          fireSize});
+    Exec(QStringLiteral("INSERT INTO OutcomeFMZs (OutcomeKey, FMZKey, Portion) VALUES (?1, 0, 50)"),
+         {itemKey});
+}
+
+void ModelFixture::SetOutcome(qint32 itemKey, const QString& field, const QVariant& value)
+{
+    Exec(QStringLiteral("UPDATE Outcomes SET ") + field +
+             QStringLiteral(" = ?1 WHERE ItemKey = ?2"),
+         {value, itemKey});
+}
+
+void ModelFixture::AddObjectiveRow(qint32 key, qint32 parentKey, const QString& name,
+                                   qint32 priority, qint32 childKey, qint32 siblingKey)
+{
+    Exec(QStringLiteral("INSERT INTO Objectives (Key, Name, Explanation, Priority, ParentKey, "
+                        "ChildKey, SiblingKey) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"),
+         {key, name, QStringLiteral("About %1").arg(name), priority, parentKey, childKey,
+          siblingKey});
+}
+
+void ModelFixture::AddTree(const std::vector<Node>& nodes)
+{
+    std::map<qint32, qint32> lastChild;
+    for (const Node& node : nodes) {
+        AddObjectiveRow(node.key, node.parent, QStringLiteral("Node %1").arg(node.key),
+                        node.priority);
+        const auto it = lastChild.find(node.parent);
+        if (it == lastChild.end())
+            Exec(QStringLiteral("UPDATE Objectives SET ChildKey = ?1 WHERE Key = ?2"),
+                 {node.key, node.parent});
+        else
+            Exec(QStringLiteral("UPDATE Objectives SET SiblingKey = ?1 WHERE Key = ?2"),
+                 {node.key, it->second});
+        lastChild[node.parent] = node.key;
+    }
+}
+
+void ModelFixture::AddScore(qint32 outcome, qint32 criterion, float value,
+                            const QString& description)
+{
+    Exec(QStringLiteral("INSERT INTO Scores (OutcomeKey, CriterionKey, Value, Description) "
+                        "VALUES (?1, ?2, ?3, ?4)"),
+         {outcome, criterion, value, description});
+}
+
+void ModelFixture::SetProperty(const QString& key, const QString& value)
+{
+    Exec(QStringLiteral("DELETE FROM Properties WHERE Property = ?1"), {key});
+    Exec(QStringLiteral("INSERT INTO Properties (Property, Value) VALUES (?1, ?2)"), {key, value});
+}
+
+void ModelFixture::Exec(const QString& sql, const QVariantList& params)
+{
+    u11Datafile::DatafileDB->Execute(sql, params);
+}
+
+QVariant ModelFixture::Value(const QString& sql, const QVariantList& params)
+{
+    auto rs = u11Datafile::DatafileDB->OpenRecordset(sql, params);
+    if (rs->IsEOF())
+        return QVariant();
+    return rs->Field(rs->FieldNames().first());
+}
+
+qint32 ModelFixture::Count(const QString& table, const QString& where, const QVariantList& params)
+{
+    QString sql = QStringLiteral("SELECT COUNT(*) AS n FROM ") + table;
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return Value(sql, params).toInt();
+}
+
+namespace {
+
+QStringList LinesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+QStringList ModelFixture::TraceLines() const
+{
+    return LinesOf(ProgramFolder::FilePath(QStringLiteral("Tovala.LOG")));
+}
+
+QStringList ModelFixture::ErrorLines() const
+{
+    return LinesOf(ProgramFolder::FilePath(QStringLiteral("ERROR.LOG")));
+}

@@ -1,0 +1,107 @@
+#include "ModelFixtureB.h"
+
+#include "frame/u14Properties.h"
+#include "model/c38SRType.h"
+#include "model/g38SRTypes.h"
+
+using g38SRTypesTest = ModelFixtureB;
+
+TEST_F(g38SRTypesTest, EmptyMasterListFillsNothingAndHandsOutAnEmptyList)
+{
+    RecordingListB list;
+    list.AddItem(QStringLiteral("stale"));
+    g38SRTypes::FillSRTypeList(list);
+    EXPECT_EQ(list.ListCount(), 0);
+    EXPECT_TRUE(g38SRTypes::TakeSRTypes().IsEmpty());
+}
+
+TEST_F(g38SRTypesTest, TypesAreCachedInMasterListOrderAndSharedByKey)
+{
+    AddSRType(7, 2, QStringLiteral("Engine"), QStringLiteral("time"), 1200);
+    AddSRType(3, 1, QStringLiteral("Crew"), QStringLiteral("time"), 800);
+    AddSRType(9, 3, QStringLiteral("Retardant"), QStringLiteral("item"), 4500);
+    RecordingListB list;
+    g38SRTypes::FillSRTypeList(list);
+    EXPECT_EQ(list.texts, (QStringList{QStringLiteral("Crew"), QStringLiteral("Engine"),
+                                       QStringLiteral("Retardant")}));
+    EXPECT_EQ(list.data, (std::vector<qint32>{3, 7, 9}));
+
+    auto engine = g38SRTypes::GetSRType(7);
+    EXPECT_EQ(engine, g38SRTypes::GetSRType(7));
+    EXPECT_EQ(engine->Index(), 2);
+    EXPECT_EQ(engine->UnitType(), QStringLiteral("time"));
+    EXPECT_EQ(engine->UnitName(), QStringLiteral("days"));
+    EXPECT_EQ(engine->UnitCost(), 1200.0f);
+    EXPECT_FALSE(engine->IsDirty());
+    EXPECT_THROW(g38SRTypes::GetSRType(8), ModelError);
+}
+
+TEST_F(g38SRTypesTest, TakenListsNeverShareObjectsWithEachOtherOrTheCache)
+{
+    AddSRType(3, 1, QStringLiteral("Crew"), QStringLiteral("time"), 800);
+    auto cached = g38SRTypes::GetSRType(3);
+    SRTypeCollection first = g38SRTypes::TakeSRTypes();
+    SRTypeCollection second = g38SRTypes::TakeSRTypes();
+    ASSERT_EQ(first.Count(), 1);
+    EXPECT_NE(first.At(1), second.At(1));
+    EXPECT_NE(first.At(1), cached);
+    EXPECT_NE(g38SRTypes::GetSRType(3), first.At(1)); // the module reads afresh
+    EXPECT_NE(g38SRTypes::GetSRType(3), cached);
+}
+
+TEST_F(g38SRTypesTest, SettingAValueEvenUnchangedMarksTheTypeAndSaveWritesItsEditableFields)
+{
+    AddSRType(3, 1, QStringLiteral("Crew"), QStringLiteral("time"), 800);
+    auto type = g38SRTypes::TakeSRTypes().At(1);
+    type->SetLongName(type->LongName());
+    EXPECT_TRUE(type->IsDirty());
+    type->SetIndex(4);
+    type->SetShortName(QStringLiteral("Cr"));
+    type->SetUnitName(QStringLiteral("shifts"));
+    type->SetUnitCost(812.5f);
+    type->SaveChanges();
+    EXPECT_FALSE(type->IsDirty());
+    EXPECT_EQ(Count(QStringLiteral("SRTypes"),
+                    QStringLiteral("ItemKey = 3 AND ChildIndex = 4 AND LongName = 'Crew' AND "
+                                   "ShortName = 'Cr' AND UnitName = 'shifts' AND UnitCost = 812.5 "
+                                   "AND UnitType = 'time'")),
+              1);
+}
+
+TEST_F(g38SRTypesTest, DeletedTypeIsGoneFromTheFileAndIsNotBroughtBackByASave)
+{
+    AddSRType(3, 1, QStringLiteral("Crew"), QStringLiteral("time"), 800);
+    AddSRType(4, 2, QStringLiteral("Dozer"), QStringLiteral("time"), 900);
+    auto held = g38SRTypes::TakeSRTypes().At(1);
+    g38SRTypes::DeleteSRType(3);
+    EXPECT_EQ(Count(QStringLiteral("SRTypes")), 1);
+    held->SetLongName(QStringLiteral("Crew again"));
+    held->SaveChanges();
+    EXPECT_EQ(Count(QStringLiteral("SRTypes")), 1);
+    g38SRTypes::DeleteSRType(3); // nothing left to delete: no other row goes
+    EXPECT_EQ(Count(QStringLiteral("SRTypes")), 1);
+}
+
+TEST_F(g38SRTypesTest, DataSourceIsReadUntilSetAndWrittenOnlyBySave)
+{
+    EXPECT_EQ(g38SRTypes::GetSRDataSource(), QString());
+    SetProperty(QStringLiteral("SRDataSource"), QStringLiteral("Unit list 2026"));
+    EXPECT_EQ(g38SRTypes::GetSRDataSource(), QStringLiteral("Unit list 2026")); // read again
+
+    g38SRTypes::SetSRDataSource(QStringLiteral("Edited"));
+    EXPECT_EQ(g38SRTypes::GetSRDataSource(), QStringLiteral("Edited"));
+    EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("SRDataSource")),
+              QStringLiteral("Unit list 2026"));
+    g38SRTypes::SaveSRDataSource();
+    EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("SRDataSource")),
+              QStringLiteral("Edited"));
+
+    // after a release (every file load) the file's own text is read, and an unsaved edit is lost
+    g38SRTypes::SetSRDataSource(QStringLiteral("Not saved"));
+    SetProperty(QStringLiteral("SRDataSource"), QStringLiteral("Next file"));
+    g38SRTypes::ReleaseSRTypes();
+    EXPECT_EQ(g38SRTypes::GetSRDataSource(), QStringLiteral("Next file"));
+    g38SRTypes::SaveSRDataSource();
+    EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("SRDataSource")),
+              QStringLiteral("Next file"));
+}
