@@ -1,12 +1,48 @@
 #include "Rtf.h"
 #include "CodePage1252.h"
 
+#include <QHash>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
+#include <QTextList>
 
 namespace rtf {
+
+namespace {
+
+// Copies a document as the reader makes them (paragraphs, some in lists; no tables) to the
+// cursor: its first paragraph joins the paragraph at the cursor unless newParagraph is set, each
+// further one starts a paragraph of its own. Lists are made anew in the target, since a list
+// belongs to its document.
+void InsertDocument(QTextCursor& cursor, const QTextDocument& part, bool newParagraph)
+{
+    QHash<QTextList*, QTextList*> lists;
+    bool first = true;
+    for (QTextBlock b = part.begin(); b.isValid(); b = b.next()) {
+        const bool own = newParagraph || !first;
+        first = false;
+        if (own) {
+            QTextBlockFormat format = b.blockFormat();
+            format.clearProperty(QTextFormat::ObjectIndex);
+            cursor.insertBlock(format, b.charFormat());
+        }
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid())
+                cursor.insertText(fragment.text(), fragment.charFormat());
+        }
+        if (own && b.textList()) {
+            auto found = lists.constFind(b.textList());
+            if (found != lists.constEnd())
+                (*found)->add(cursor.block());
+            else
+                lists.insert(b.textList(), cursor.createList(b.textList()->format()));
+        }
+    }
+}
+
+} // namespace
 
 QByteArray RtfHeader()
 {
@@ -72,24 +108,17 @@ QString PlainText(const QByteArray& rtf)
 
 QByteArray JoinRtf(const QList<QByteArray>& bodies)
 {
-    QTextDocument joined;
-    QTextCursor cursor(&joined);
-    bool first = true;
-    for (const QByteArray& body : bodies) {
-        if (first) {
-            // The first body's paragraph formats carry over, its first paragraph's included.
-            ReadRtf(body, joined);
-            cursor.movePosition(QTextCursor::End);
-            first = false;
-            continue;
-        }
-        QTextDocument part;
-        ReadRtf(body, part);
-        cursor.insertBlock(part.begin().blockFormat(), part.begin().charFormat());
-        cursor.insertFragment(QTextDocumentFragment(&part));
-    }
-    if (first)
+    if (bodies.isEmpty())
         return EmptyRtf();
+    QTextDocument joined;
+    ReadRtf(bodies.front(), joined);
+    QTextCursor cursor(&joined);
+    cursor.movePosition(QTextCursor::End);
+    for (qsizetype i = 1; i < bodies.size(); ++i) {
+        QTextDocument part;
+        ReadRtf(bodies[i], part);
+        InsertDocument(cursor, part, true);
+    }
     return WriteRtf(joined);
 }
 
@@ -102,7 +131,7 @@ QByteArray InsertRtf(const QByteArray& target, int position, const QByteArray& f
     QTextCursor cursor(&doc);
     const int last = doc.characterCount() - 1;
     cursor.setPosition(position < 0 || position > last ? last : position);
-    cursor.insertFragment(QTextDocumentFragment(&part));
+    InsertDocument(cursor, part, false);
     return WriteRtf(doc);
 }
 

@@ -487,6 +487,24 @@ TEST(JoinRtf, StoredBodiesBecomeOneDocument)
     EXPECT_EQ(FormatAt(doc, "second").fontFamilies().toStringList().value(0), "Courier New");
     EXPECT_NE(FormatAt(doc, "third").fontFamilies().toStringList().value(0), "Courier New");
 
+    QTextDocument listed;
+    QTextCursor lc(&listed);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    lc.setBlockFormat(centred);
+    lc.createList(QTextListFormat::ListDisc);
+    lc.insertText("x");
+    lc.insertBlock();
+    lc.insertText("y");
+    QTextDocument both;
+    ReadRtf(JoinRtf({PlainTextToRtf("a"), WriteRtf(listed), WriteRtf(listed)}), both);
+    EXPECT_EQ(Paragraphs(both), QStringList({"a", "x", "y", "x", "y"}));
+    EXPECT_EQ(both.begin().textList(), nullptr);
+    for (QTextBlock b = both.begin().next(); b.isValid(); b = b.next()) {
+        EXPECT_NE(b.textList(), nullptr) << b.text().toStdString();
+        EXPECT_TRUE(b.blockFormat().alignment() & Qt::AlignHCenter) << b.text().toStdString();
+    }
+
     EXPECT_EQ(JoinRtf({}), EmptyRtf());
     EXPECT_EQ(JoinRtf({EmptyRtf()}), EmptyRtf());
     EXPECT_EQ(JoinRtf({PlainTextToRtf("a"), PlainTextToRtf("b")}), PlainTextToRtf("a\r\nb"));
