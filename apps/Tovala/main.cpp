@@ -2,6 +2,10 @@
 #include "frame/ui/a1Tovala.h"
 #include "frame/ui/a3Tovalaforms.h"
 #include "frame/ui/frm0_Tovala.h"
+#include "model/ModelReleases.h"
+#include "model/g33FMZs.h"
+#include "worksheets/planning/PlanningWorksheets.h"
+#include "worksheets/planning/RegisterResourceWorksheets.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TerminationHandler.h"
 
@@ -28,6 +32,14 @@ int main(int argc, char** argv)
     u11Datafile::SetProgramEdition(QString::fromLatin1(kEdition));
     ui::SetProgramTitle(QString::fromLatin1(kTitle));
     ui::TerminationHandler termination;
+
+    // The layers above the frame hand it what it calls: the data model's caches, commits and
+    // fire name, and the worksheet forms.
+    model::RegisterReleases(&a3Tovalaforms::RegisterRelease, &a3Tovalaforms::RegisterCommit);
+    a1Tovala::RegisterFireName(&model::FireName);
+    a3Tovalaforms::RegisterFMZCount([] { return static_cast<int>(g33FMZs::FMZCount()); });
+    worksheets_planning::RegisterWorksheets();
+    worksheets_planning::RegisterResourceWorksheets();
 
     frm0_Tovala window;
     window.Start(a1Tovala::CommandLineTail(arguments));

@@ -1,0 +1,400 @@
+#include "PlanningFixture.h"
+
+#include "frame/UIMode.h"
+#include "frame/ui/a3Tovalaforms.h"
+#include "model/c41Objective.h"
+#include "model/g13RMAs.h"
+#include "model/g41Objectives.h"
+#include "model/g42SafetyIssues.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/richedit/RichEdit.h"
+#include "platform/widgets/FLabel.h"
+#include "worksheets/planning/ItemListBox.h"
+#include "worksheets/planning/TextBox.h"
+#include "worksheets/planning/frm32SafetyIssues.h"
+#include "worksheets/planning/frm33Objectives.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr long kGreen = 0xC0FFC0;
+
+// What both tree worksheets are tested through.
+template <typename Form> class TreeWorksheet : public PlanningFixture
+{
+protected:
+    void TearDown() override
+    {
+        form.reset();
+        PlanningFixture::TearDown();
+    }
+    void ShowForm()
+    {
+        form = std::make_unique<Form>();
+        form->Setup();
+    }
+    template <typename T> T* Control(const char* name) const
+    {
+        return form->template findChild<T*>(QString::fromLatin1(name));
+    }
+    grid::FlexGrid* Grid() const { return Control<grid::FlexGrid>("Grid1"); }
+    TextBox* Name() const { return Control<TextBox>("txtName"); }
+    richedit::RichEdit* Body() const { return Control<richedit::RichEdit>("txtBody"); }
+    QPushButton* Button(const char* name) const { return Control<QPushButton>(name); }
+    QString LabelText(const char* name) const { return Control<QLabel>(name)->text(); }
+    QStringList GridTexts() const
+    {
+        QStringList texts;
+        for (int row = 1; row < Grid()->Rows(); ++row)
+            texts << Grid()->TextMatrix(row, 0);
+        return texts;
+    }
+    // The user clicks a grid row.
+    void ClickRow(int row) { Grid()->SetRow(row); }
+    QVariant Objective(qint32 key, const char* field)
+    {
+        return Value(QStringLiteral("SELECT %1 FROM Objectives WHERE Key = ?1")
+                         .arg(QString::fromLatin1(field)),
+                     {key});
+    }
+    qint32 Scores(qint32 criterion)
+    {
+        return Value(QStringLiteral("SELECT COUNT(*) FROM Scores WHERE CriterionKey = ?1"),
+                     {criterion})
+            .toInt();
+    }
+    void AddScore(qint32 criterion)
+    {
+        Exec(QStringLiteral("INSERT INTO Scores (OutcomeKey, CriterionKey, Value) VALUES (?1, "
+                            "?2, 5)"),
+             {1, criterion});
+    }
+
+    std::unique_ptr<Form> form;
+};
+
+using SafetyIssuesWorksheet = TreeWorksheet<frm32SafetyIssues>;
+using ObjectivesWorksheet = TreeWorksheet<frm33Objectives>;
+
+// ---- Safety issues ----
+
+TEST_F(SafetyIssuesWorksheet, OpensOnTheRootRowWithDeleteDisabled)
+{
+    OpenFile();
+    ShowForm();
+    EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w32"));
+    EXPECT_EQ(Grid()->Cols(), 1);
+    EXPECT_EQ(Grid()->TextMatrix(0, 0), QStringLiteral("Safety Issue"));
+    EXPECT_EQ(GridTexts(), QStringList{QStringLiteral("Safety Issues")});
+    EXPECT_EQ(Grid()->CellBackColor(1, 0), kGreen);
+    EXPECT_EQ(Grid()->Row(), 1);
+    EXPECT_EQ(Name()->Text(), QStringLiteral("Safety Issues"));
+    EXPECT_EQ(LabelText("lblName"), QStringLiteral("Category"));
+    EXPECT_FALSE(Button("cmdDelete")->isEnabled());
+    EXPECT_EQ(Button("cmdAdd")->text(), QStringLiteral("&Add Issue"));
+    EXPECT_EQ(LabelText("Label3"), QStringLiteral("Safety Issues"));
+    EXPECT_TRUE(LabelText("lblInstructions")
+                    .startsWith(QStringLiteral("List and describe specific Safety issues.\n")));
+    EXPECT_TRUE(Control<widgets::FLabel>("FLabel1")->PlainText().startsWith(
+        QStringLiteral("Do not list issues that are present on every fire.  Emphasize")));
+    for (const auto& node : *g42SafetyIssues::AllSafetyIssues())
+        EXPECT_FALSE(node->IsDirty()) << node->ItemKey();
+    EXPECT_TRUE(UIMode::InUserMode());
+}
+
+TEST_F(SafetyIssuesWorksheet, AddPutsANewUnnamedIssueLastUnderTheRootWithPriorityTen)
+{
+    OpenFile();
+    ShowForm();
+    Button("cmdAdd")->click();
+    ASSERT_EQ(Grid()->Rows(), 3);
+    EXPECT_EQ(Grid()->Row(), 2);
+    EXPECT_EQ(Grid()->TextMatrix(2, 0), QStringLiteral("    "));
+    EXPECT_TRUE(Name()->Text().isEmpty());
+    EXPECT_EQ(LabelText("lblName"), QStringLiteral("Issue"));
+    EXPECT_TRUE(Button("cmdDelete")->isEnabled());
+    const qint32 first = form->CurrentNode()->ItemKey();
+    EXPECT_EQ(form->CurrentNode()->Priority(), 10);
+    EXPECT_EQ(Objective(first, "ParentKey").toInt(), 2);
+
+    // With an issue current, the next one is again a child of the root, placed last.
+    Button("cmdAdd")->click();
+    ASSERT_EQ(Grid()->Rows(), 4);
+    EXPECT_EQ(Grid()->Row(), 3);
+    const qint32 second = form->CurrentNode()->ItemKey();
+    EXPECT_EQ(Objective(second, "ParentKey").toInt(), 2);
+    EXPECT_EQ(Objective(first, "SiblingKey").toInt(), second);
+    EXPECT_EQ(Objective(second, "Priority").toInt(), 10);
+}
+
+TEST_F(SafetyIssuesWorksheet, TypedNameShowsInTheGridAtOnceAndIsWrittenOnMovingOn)
+{
+    OpenFile();
+    ShowForm();
+    Button("cmdAdd")->click();
+    const qint32 key = form->CurrentNode()->ItemKey();
+    Type(Name(), QStringLiteral("Snags"));
+    EXPECT_EQ(Grid()->TextMatrix(2, 0), QStringLiteral("    Snags"));
+    EXPECT_NE(Objective(key, "Name").toString(), QStringLiteral("Snags"));
+    Type(Body(), QStringLiteral("Burned trees"));
+    ClickRow(1);
+    EXPECT_EQ(Objective(key, "Name").toString(), QStringLiteral("Snags"));
+    EXPECT_TRUE(Objective(key, "Explanation").toString().contains(QStringLiteral("Burned trees")));
+    EXPECT_EQ(Name()->Text(), QStringLiteral("Safety Issues"));
+}
+
+TEST_F(SafetyIssuesWorksheet, RootNameIsEditedLikeAnIssueAndStaysAGreenGroupRow)
+{
+    OpenFile();
+    ShowForm();
+    Type(Name(), QStringLiteral(" here"));
+    EXPECT_EQ(Grid()->TextMatrix(1, 0), QStringLiteral("Safety Issues here"));
+    EXPECT_EQ(Grid()->CellBackColor(1, 0), kGreen);
+    form->SaveChanges();
+    EXPECT_EQ(Objective(2, "Name").toString(), QStringLiteral("Safety Issues here"));
+}
+
+TEST_F(SafetyIssuesWorksheet, NameBoxRefusesWhatTheNameFieldCannotHold)
+{
+    OpenFile();
+    ShowForm();
+    EXPECT_EQ(Name()->MaxLength(), 255);
+    Button("cmdAdd")->click();
+    Type(Name(), QString(260, QLatin1Char('n')));
+    EXPECT_EQ(form->CurrentNode()->ItemName().size(), 255);
+    form->SaveChanges();
+    EXPECT_EQ(Objective(form->CurrentNode()->ItemKey(), "Name").toString().size(), 255);
+}
+
+TEST_F(SafetyIssuesWorksheet, DeleteAsksWithTheNameAndNoKeepsEverything)
+{
+    OpenFile();
+    ShowForm();
+    Button("cmdAdd")->click();
+    Type(Name(), QStringLiteral("Snags"));
+    const qint32 key = form->CurrentNode()->ItemKey();
+    fake.QueueAnswer(ui::Answer::No);
+    Button("cmdDelete")->click();
+    ASSERT_EQ(fake.Messages().size(), 1u);
+    const ui::Message& message = fake.Messages().front();
+    EXPECT_EQ(message.text, QStringLiteral("Do you really want to delete Snags"));
+    EXPECT_EQ(message.title, QStringLiteral("Delete"));
+    EXPECT_EQ(message.buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(message.icon, ui::Icon::Critical);
+    EXPECT_EQ(message.defaultButton, 2);
+    EXPECT_EQ(GridTexts(),
+              (QStringList{QStringLiteral("Safety Issues"), QStringLiteral("    Snags")}));
+    EXPECT_EQ(form->CurrentNode()->ItemKey(), key);
+    EXPECT_TRUE(Objective(key, "Key").isValid());
+}
+
+TEST_F(SafetyIssuesWorksheet, DeletedIssueTakesItsRatingsAndIsNeverWrittenAgain)
+{
+    OpenFile();
+    ShowForm();
+    Button("cmdAdd")->click();
+    Button("cmdAdd")->click();
+    const qint32 last = form->CurrentNode()->ItemKey();
+    ClickRow(2);
+    const qint32 first = form->CurrentNode()->ItemKey();
+    AddScore(first);
+    Type(Name(), QStringLiteral("Unsaved"));
+    fake.QueueAnswer(ui::Answer::Yes);
+    Button("cmdDelete")->click();
+    EXPECT_FALSE(Objective(first, "Key").isValid());
+    EXPECT_EQ(Scores(first), 0);
+    // The next row became current.
+    EXPECT_EQ(Grid()->Rows(), 3);
+    EXPECT_EQ(form->CurrentNode()->ItemKey(), last);
+    form->SaveChanges();
+    ClickRow(1);
+    EXPECT_FALSE(Objective(first, "Key").isValid());
+    EXPECT_EQ(Objective(2, "ChildKey").toInt(), last);
+}
+
+TEST_F(SafetyIssuesWorksheet, DeletingTheLastRowMakesTheRowAboveCurrent)
+{
+    OpenFile();
+    ShowForm();
+    Button("cmdAdd")->click();
+    const qint32 first = form->CurrentNode()->ItemKey();
+    Button("cmdAdd")->click();
+    fake.QueueAnswer(ui::Answer::Yes);
+    Button("cmdDelete")->click();
+    EXPECT_EQ(Grid()->Row(), 2);
+    EXPECT_EQ(form->CurrentNode()->ItemKey(), first);
+
+    // Deleting the only issue leaves the root current with Delete disabled.
+    fake.QueueAnswer(ui::Answer::Yes);
+    Button("cmdDelete")->click();
+    EXPECT_EQ(Grid()->Rows(), 2);
+    EXPECT_TRUE(form->CurrentNode()->bSafetyRoot());
+    EXPECT_FALSE(Button("cmdDelete")->isEnabled());
+    EXPECT_EQ(LabelText("lblName"), QStringLiteral("Category"));
+}
+
+TEST_F(SafetyIssuesWorksheet, LeavingTheWorksheetStoresTheEditTypedJustBefore)
+{
+    StartWindow();
+    ShowWorksheet(3, 2);
+    auto* shown = FindInWindow<frm32SafetyIssues>(QStringLiteral("frm32SafetyIssues"));
+    ASSERT_NE(shown, nullptr);
+    shown->findChild<QPushButton*>(QStringLiteral("cmdAdd"))->click();
+    const qint32 key = shown->CurrentNode()->ItemKey();
+    Type(shown->findChild<TextBox*>(QStringLiteral("txtName")), QStringLiteral("Power lines"));
+    ShowWorksheet(3, 3);
+    EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w33"));
+    EXPECT_EQ(Objective(key, "Name").toString(), QStringLiteral("Power lines"));
+}
+
+// ---- Objectives ----
+
+TEST_F(ObjectivesWorksheet, OpensOnTheFirstCategoryAndNeverShowsTheRoot)
+{
+    OpenFile();
+    ShowForm();
+    EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w33"));
+    EXPECT_EQ(Grid()->TextMatrix(0, 0), QStringLiteral("Category/Objective"));
+    const auto tree = g41Objectives::AllObjectives();
+    EXPECT_EQ(Grid()->Rows(), tree->Count());
+    EXPECT_EQ(Grid()->Row(), 1);
+    EXPECT_EQ(form->CurrentNode()->ItemKey(), tree->At(2)->ItemKey());
+    EXPECT_TRUE(form->CurrentNode()->bCategory());
+    EXPECT_FALSE(GridTexts().contains(QStringLiteral("Objectives")));
+    EXPECT_EQ(LabelText("lblName"), QStringLiteral("Category"));
+    EXPECT_FALSE(Button("cmdDelete")->isEnabled());
+    for (int row = 1; row < Grid()->Rows(); ++row) {
+        const auto node = form->RowNode(row);
+        const bool category = node->bCategory();
+        EXPECT_EQ(Grid()->CellBackColor(row, 0) == kGreen, category) << row;
+        EXPECT_EQ(Grid()->TextMatrix(row, 0),
+                  category ? node->ItemName() : QStringLiteral("    ") + node->ItemName());
+    }
+    EXPECT_TRUE(LabelText("lblNotes")
+                    .startsWith(QStringLiteral(
+                        "Note: You must add at least one objective to a category for that "
+                        "category to be included in the analysis.")));
+    EXPECT_EQ(Control<ItemComboBox>("cboRMAs")->ListIndex(), -1);
+    for (const auto& node : *tree)
+        EXPECT_FALSE(node->IsDirty()) << node->ItemKey();
+}
+
+TEST_F(ObjectivesWorksheet, LeavingTheWorksheetStoresTheDescriptionTypedJustBefore)
+{
+    StartWindow();
+    ShowWorksheet(3, 3);
+    auto* shown = FindInWindow<frm33Objectives>(QStringLiteral("frm33Objectives"));
+    ASSERT_NE(shown, nullptr);
+    shown->findChild<grid::FlexGrid*>(QStringLiteral("Grid1"))->SetRow(2);
+    const qint32 key = shown->CurrentNode()->ItemKey();
+    Type(shown->findChild<richedit::RichEdit*>(QStringLiteral("txtBody")),
+         QStringLiteral("Keep costs low"));
+    ShowWorksheet(3, 2);
+    EXPECT_TRUE(
+        Objective(key, "Explanation").toString().contains(QStringLiteral("Keep costs low")));
+}
+
+TEST_F(ObjectivesWorksheet, AddJoinsTheCategoryOfTheCurrentRowAsItsLastRow)
+{
+    OpenFile();
+    ShowForm();
+    const qint32 category = form->CurrentNode()->ItemKey();
+    Button("cmdAdd")->click();
+    const auto added = form->CurrentNode();
+    EXPECT_EQ(added->ParentKey(), category);
+    EXPECT_EQ(added->Priority(), 0);
+    EXPECT_TRUE(Name()->Text().isEmpty());
+    EXPECT_EQ(LabelText("lblName"), QStringLiteral("Objective"));
+    EXPECT_TRUE(Button("cmdDelete")->isEnabled());
+    // The row below the new one is the next category.
+    const int row = Grid()->Row();
+    EXPECT_EQ(Grid()->TextMatrix(row, 0), QStringLiteral("    "));
+    ASSERT_LT(row + 1, Grid()->Rows());
+    EXPECT_TRUE(form->RowNode(row + 1)->bCategory());
+    EXPECT_EQ(Objective(added->ItemKey(), "Priority").toInt(), 0);
+
+    // With an objective of that category current, the next one joins the same category.
+    ClickRow(2);
+    ASSERT_FALSE(form->CurrentNode()->bCategory());
+    Button("cmdAdd")->click();
+    EXPECT_EQ(form->CurrentNode()->ParentKey(), category);
+    EXPECT_EQ(Grid()->Row(), row + 1);
+    EXPECT_TRUE(form->RowNode(row + 2)->bCategory());
+}
+
+TEST_F(ObjectivesWorksheet, RenamedCategoryStaysAGreenGroupRow)
+{
+    OpenFile();
+    ShowForm();
+    Name()->SetText(QString());
+    Type(Name(), QStringLiteral("Costs"));
+    EXPECT_EQ(Grid()->TextMatrix(1, 0), QStringLiteral("Costs"));
+    EXPECT_EQ(Grid()->CellBackColor(1, 0), kGreen);
+}
+
+TEST_F(ObjectivesWorksheet, DeletingObjectivesRemovesTheirRatingsAndKeepsTheCategory)
+{
+    OpenFile();
+    ShowForm();
+    const qint32 category = form->CurrentNode()->ItemKey();
+    std::vector<qint32> members;
+    for (int row = 2; row < Grid()->Rows() && !form->RowNode(row)->bCategory(); ++row)
+        members.push_back(form->RowNode(row)->ItemKey());
+    ASSERT_FALSE(members.empty());
+    if (Scores(members.front()) == 0)
+        AddScore(members.front());
+    ASSERT_GT(Scores(members.front()), 0);
+    for (size_t i = 0; i < members.size(); ++i) {
+        ClickRow(2);
+        fake.QueueAnswer(ui::Answer::Yes);
+        Button("cmdDelete")->click();
+    }
+    EXPECT_EQ(Scores(members.front()), 0);
+    for (qint32 key : members)
+        EXPECT_FALSE(Objective(key, "Key").isValid()) << key;
+    EXPECT_EQ(form->RowNode(1)->ItemKey(), category);
+    EXPECT_TRUE(Objective(category, "Key").isValid());
+    EXPECT_EQ(Objective(category, "ChildKey").toInt(), 0);
+    EXPECT_TRUE(form->RowNode(2)->bCategory());
+}
+
+TEST_F(ObjectivesWorksheet, ChosenAreaShowsItsObjectivesWhichAreStoredNowhere)
+{
+    OpenFile();
+    g13RMAs::NewRMA(QStringLiteral("North Fork"),
+                    QStringLiteral("{\\rtf1\\ansi Protect the watershed\\par }"));
+    g13RMAs::NewRMA(QStringLiteral("Canyon"),
+                    QStringLiteral("{\\rtf1\\ansi Keep trails open\\par }"));
+    g13RMAs::SaveRMAs();
+    ShowForm();
+    auto* areas = Control<ItemComboBox>("cboRMAs");
+    auto* guidelines = Control<richedit::RichEdit>("txtGuidelines");
+    ASSERT_EQ(areas->ListCount(), 2);
+    EXPECT_EQ(areas->ListIndex(), -1);
+    EXPECT_TRUE(guidelines->Text().isEmpty());
+    areas->SetListIndex(0);
+    EXPECT_EQ(guidelines->Text(), QStringLiteral("Protect the watershed"));
+    areas->SetListIndex(1);
+    EXPECT_EQ(guidelines->Text(), QStringLiteral("Keep trails open"));
+    Type(guidelines, QStringLiteral("typed "));
+    EXPECT_FALSE(g13RMAs::GetRMA(areas->ItemData(1))->IsDirty());
+    EXPECT_FALSE(form->CurrentNode()->IsDirty());
+}
+
+TEST_F(ObjectivesWorksheet, FileWithoutCategoriesShowsAnEmptyGrid)
+{
+    OpenFile();
+    Exec(QStringLiteral("DELETE FROM Objectives WHERE ParentKey = 1"));
+    Exec(QStringLiteral("UPDATE Objectives SET ChildKey = 0 WHERE Key = 1"));
+    ShowForm();
+    EXPECT_EQ(Grid()->Rows(), 1);
+    EXPECT_EQ(form->CurrentNode(), nullptr);
+    EXPECT_FALSE(Button("cmdDelete")->isEnabled());
+    EXPECT_FALSE(Button("cmdAdd")->isEnabled());
+    Type(Name(), QStringLiteral("x"));
+    EXPECT_EQ(Grid()->Rows(), 1);
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/ListTargets.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+// A list box whose entries carry a Long as item data, as the model's fill operations and the
+// list helpers expect. Click follows every change of the selected entry to another entry, by
+// the user or by code setting ListIndex; clearing and adding entries raise none.
+class ItemListBox : public QListWidget, public ListTarget
+{
+    Q_OBJECT
+public:
+    explicit ItemListBox(QWidget* parent = nullptr);
+
+    int ListCount() const override { return count(); }
+    qint32 ItemData(int index) const override;
+    void SetItemData(int index, qint32 data);
+    int ListIndex() const override { return currentRow(); }
+    void SetListIndex(int index) override;
+    QString List(int index) const;
+    void SetList(int index, const QString& text);
+    // The selected entry's text; "" when none is selected.
+    QString Text() const;
+
+    void Clear() override;
+    void AddItem(const QString& text) override;
+    void SetNewestItemData(qint32 data) override;
+
+signals:
+    void Click();
+
+private:
+    bool m_filling = false;
+};
+
+// A drop-down list with item data; Click follows the user's choice and code setting ListIndex
+// to another entry.
+class ItemComboBox : public QComboBox, public ListTarget
+{
+    Q_OBJECT
+public:
+    explicit ItemComboBox(QWidget* parent = nullptr);
+
+    int ListCount() const override { return count(); }
+    qint32 ItemData(int index) const override;
+    int ListIndex() const override { return currentIndex(); }
+    void SetListIndex(int index) override;
+    QString Text() const { return currentText(); }
+
+    void Clear() override;
+    void AddItem(const QString& text) override;
+    void SetNewestItemData(qint32 data) override;
+
+signals:
+    void Click();
+
+private:
+    bool m_filling = false;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "frame/ui/Worksheet.h"
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+// The worksheet side of the protocol every worksheet form of this group follows: it traces its
+// loading ("Load frm22General") when it is made and its unloading when the frame unloads it,
+// and its Setup begins with BeginSetup (the trace "<form>.Setup", then the frame's placing,
+// CurrentWorksheet, Worksheet menu check and Edit menu state from the worksheet table).
+// Everything a form fills by code runs inside program mode, and every handler that writes data
+// first asks UIMode::InUserMode.
+class PlanningWorksheet : public Worksheet
+{
+    Q_OBJECT
+public:
+    PlanningWorksheet(const QString& id, QWidget* parent);
+
+    // Form_Unload: the trace only; nothing is saved here.
+    void Form_Unload() override;
+
+protected:
+    // Steps 1 to 5 of every Setup.
+    void BeginSetup();
+    // The main window's title bar after the data file's name; nothing without a main window.
+    static void SetTitleBar(const QString& text);
+    // A label of the forms: the caption, placed in twips.
+    QLabel* MakeLabel(const QString& name, const QString& caption, int left, int top, int width,
+                      int height);
+    // Runs an event handler that reads or writes the data file: an error stops the handler and
+    // is shown in a message box and written to the error log under the handler's name, so
+    // that it never runs on into the event loop.
+    static void Handle(const QString& handler, const std::function<void()>& action);
+};
+
+// The colours of the forms, as the controls take them (&H00BBGGRR).
+namespace FormColors {
+// The instruction and reference panels' light yellow.
+constexpr long LightYellow = 0xC0FFFF;
+// The group rows of the tree grids.
+constexpr long LightGreen = 0xC0FFC0;
+
+// A widget's background in one of these colours (for labels: with a single border).
+void SetBackColor(QWidget* widget, long colour);
+} // namespace FormColors

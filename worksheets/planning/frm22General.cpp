@@ -1,0 +1,184 @@
+#include "worksheets/planning/frm22General.h"
+
+#include "frame/UIMode.h"
+#include "frame/u91Trace.h"
+#include "model/g2Situation.h"
+#include "platform/widgets/Twips.h"
+#include "worksheets/planning/TextBox.h"
+
+#include <QLabel>
+#include <QLocale>
+
+namespace {
+
+std::function<QDateTime()>& testClock()
+{
+    static std::function<QDateTime()> c;
+    return c;
+}
+
+QDateTime Now()
+{
+    return testClock() ? testClock()() : QDateTime::currentDateTime();
+}
+
+constexpr int KeyEnter = 13;
+constexpr int KeyRight = 39;
+constexpr int KeyDown = 40;
+
+// The layout: labels in the left column, boxes to their right, one row per fact; the time
+// boxes stand beside their date boxes.
+constexpr int LabelLeft = 240;
+constexpr int LabelWidth = 2895;
+constexpr int BoxLeft = 3240;
+constexpr int FirstTop = 360;
+constexpr int RowStep = 435;
+constexpr int BoxHeight = 315;
+
+} // namespace
+
+const std::vector<frm22General::Field>& frm22General::Fields()
+{
+    static const std::vector<Field> fields{
+        {"txtTovala", 221, "Tovala #", 5, true, "txtName", KeyDown, true},
+        {"txtName", 11, "Fire Name", 50, false, "txtIncident", KeyDown, false},
+        {"txtIncident", 211, "Incident Number", 40, false, "txtStartDate", KeyDown, false},
+        {"txtStartDate", 212, "Start Date / Time", 20, true, "txtStartTime", KeyRight, false},
+        {"txtStartTime", 213, nullptr, 10, true, "txtCurrentDate", KeyDown, true},
+        {"txtCurrentDate", 222, "Current Date / Time", 20, true, "txtCurrentTime", KeyRight, false},
+        {"txtCurrentTime", 223, nullptr, 10, true, "txtJurisdiction", KeyDown, true},
+        {"txtJurisdiction", 214, "Jurisdiction(s)", 50, false, "txtArea", KeyDown, false},
+        {"txtArea", 215, "Geographic Area", 50, false, "txtUnit", KeyDown, false},
+        {"txtUnit", 216, "Administrative Unit", 50, false, "txtCode", KeyDown, false},
+        {"txtCode", 217, "Accounting or Management Code", 40, false, "txtFireSize", KeyDown, false},
+        {"txtFireSize", 224, "Current Size", 9, true, nullptr, 0, false},
+    };
+    return fields;
+}
+
+void frm22General::SetClock(std::function<QDateTime()> c)
+{
+    testClock() = std::move(c);
+}
+
+QString frm22General::DateSeparator()
+{
+    const QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    for (const QChar c : format) {
+        if (!c.isLetter() && !c.isSpace() && c != QLatin1Char('\''))
+            return QString(c);
+    }
+    return QStringLiteral("/");
+}
+
+frm22General::frm22General(QWidget* parent) : PlanningWorksheet(QStringLiteral("w22"), parent)
+{
+    setWindowTitle(QStringLiteral("Fire Situation"));
+    int row = 0;
+    int dateBoxRight = 0;
+    for (const Field& field : Fields()) {
+        auto* box = new TextBox(this);
+        box->setObjectName(QString::fromLatin1(field.name));
+        box->SetMaxLength(field.maxLength);
+        box->setAlignment(field.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+        const bool besideDate = field.label == nullptr;
+        const int top = FirstTop + (besideDate ? row - 1 : row) * RowStep;
+        if (besideDate) {
+            box->setGeometry(widgets::RectFromTwips(dateBoxRight + 120, top, 1095, BoxHeight));
+        } else {
+            const int width = field.maxLength >= 50   ? 4815
+                              : field.maxLength >= 20 ? 3495
+                              : field.maxLength >= 9  ? 1215
+                                                      : 855;
+            const int boxWidth = QByteArray(field.name).endsWith("Date") ? 1695 : width;
+            box->setGeometry(widgets::RectFromTwips(BoxLeft, top, boxWidth, BoxHeight));
+            dateBoxRight = BoxLeft + boxWidth;
+            MakeLabel(QStringLiteral("lbl") + QString::fromLatin1(field.name).mid(3),
+                      QString::fromLatin1(field.label), LabelLeft, top + 30, LabelWidth, BoxHeight);
+            ++row;
+        }
+        if (field.itemKey == 224) {
+            MakeLabel(QStringLiteral("lblAcres"), QStringLiteral(" acres"), BoxLeft + 1215 + 60,
+                      top + 30, 1000, BoxHeight);
+        }
+        connect(box, &TextBox::Change, this, [this, &field, box] { BoxChange(field, box); });
+        if (field.next) {
+            connect(box, &TextBox::KeyDown, this,
+                    [this, &field](int& keyCode, int) { BoxKeyDown(field, keyCode); });
+        }
+        if (field.selectAllOnFocus)
+            connect(box, &TextBox::GotFocus, box, &TextBox::SelectAll);
+        m_boxes.push_back(box);
+    }
+}
+
+TextBox* frm22General::Box(const QString& name) const
+{
+    for (TextBox* box : m_boxes)
+        if (box->objectName() == name)
+            return box;
+    return nullptr;
+}
+
+void frm22General::Setup()
+{
+    BeginSetup();
+    DisplayData();
+}
+
+void frm22General::DisplayData()
+{
+    u91Trace::TraceLine(QStringLiteral("frm22General.DisplayData"));
+    UIMode::ProgramModeGuard programMode;
+    for (const char* name : {"txtName", "txtIncident", "txtStartDate", "txtStartTime",
+                             "txtJurisdiction", "txtArea", "txtUnit", "txtCode", "txtTovala"}) {
+        for (const Field& field : Fields())
+            if (qstrcmp(field.name, name) == 0)
+                Box(QString::fromLatin1(name))
+                    ->SetText(g2Situation::GetSituationItem(field.itemKey)->Body());
+    }
+    Box(QStringLiteral("txtCurrentDate"))->SetText(GetCurrentDate());
+    Box(QStringLiteral("txtCurrentTime"))->SetText(GetCurrentTime());
+    Box(QStringLiteral("txtFireSize"))->SetText(g2Situation::GetSituationItem(224)->Body());
+}
+
+QString frm22General::GetCurrentDate()
+{
+    const auto item = g2Situation::GetSituationItem(222);
+    if (!item->Body().isEmpty())
+        return item->Body();
+    const QString separator = DateSeparator();
+    const QString today =
+        Now().date().toString(QStringLiteral("MM") + separator + QStringLiteral("dd") + separator +
+                              QStringLiteral("yyyy"));
+    item->SetBody(today);
+    return today;
+}
+
+QString frm22General::GetCurrentTime()
+{
+    const auto item = g2Situation::GetSituationItem(223);
+    if (!item->Body().isEmpty())
+        return item->Body();
+    const QString now = Now().time().toString(QStringLiteral("HHmm"));
+    item->SetBody(now);
+    return now;
+}
+
+void frm22General::BoxChange(const Field& field, TextBox* box)
+{
+    if (!UIMode::InUserMode())
+        return;
+    g2Situation::GetSituationItem(field.itemKey)->SetBody(box->Text());
+    if (field.itemKey == 11)
+        SetTitleBar(box->Text());
+}
+
+void frm22General::BoxKeyDown(const Field& field, int& keyCode)
+{
+    if (keyCode != KeyEnter && keyCode != field.arrowKey)
+        return;
+    if (TextBox* next = Box(QString::fromLatin1(field.next)))
+        next->setFocus();
+    keyCode = 0;
+}
