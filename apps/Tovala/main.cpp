@@ -5,6 +5,7 @@
 #include "model/ModelReleases.h"
 #include "model/g33FMZs.h"
 #include "worksheets/planning/PlanningWorksheets.h"
+#include "worksheets/planning/RegisterAlternativeWorksheets.h"
 #include "worksheets/planning/RegisterResourceWorksheets.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TerminationHandler.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     a1Tovala::RegisterFireName(&model::FireName);
     a3Tovalaforms::RegisterFMZCount([] { return static_cast<int>(g33FMZs::FMZCount()); });
     worksheets_planning::RegisterWorksheets();
+    worksheets_planning::RegisterAlternativeWorksheets();
     worksheets_planning::RegisterResourceWorksheets();
 
     frm0_Tovala window;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "worksheets/planning/PlanningWorksheet.h"
+
+#include <QString>
+#include <array>
+#include <memory>
+
+class c51Alternative;
+class c53Outcome;
+class ItemComboBox;
+class QRadioButton;
+class TextBox;
+class TopicEditor;
+
+// Worksheet w43 "Outcomes" of the Alternatives section: the level of analysis of the whole
+// file (how many outcomes of each alternative take part) and, for each outcome, its rich-text
+// description, final fire size and days to contain and to control. At levels 1 and 2 the
+// worst case shared by all alternatives is edited under "All Alternatives". The frame commits
+// the worksheet with SaveChanges.
+class frm43Outcomes : public PlanningWorksheet
+{
+    Q_OBJECT
+public:
+    explicit frm43Outcomes(QWidget* parent = nullptr);
+
+    void Setup() override;
+    // The current outcome's SaveChanges, when there is one.
+    void SaveChanges() override;
+
+    // The alternative chosen, nullptr for "All Alternatives" (the shared worst case).
+    std::shared_ptr<c51Alternative> CurrentAlternative() const { return m_alternative; }
+    // The outcome on screen, nullptr while none is shown.
+    std::shared_ptr<c53Outcome> CurrentOutcome() const { return m_outcome; }
+
+private:
+    void optOutcomes_Click(int level);
+    void LoadWorstCaseAndAlternatives();
+    void cboAlternatives_Click();
+    void cboOutcomes_Click();
+    void ShowOutcome();
+    // With no alternative to choose (level 3 of a file without alternatives): nothing shown and
+    // nothing to edit.
+    void ShowNoOutcome();
+    void StoreBody(const QString& rtf);
+    void txtSize_Change();
+    void txtContain_Change();
+    void txtControl_Change();
+
+    std::array<QRadioButton*, 4> m_optOutcomes{};
+    ItemComboBox* m_cboAlternatives = nullptr;
+    ItemComboBox* m_cboOutcomes = nullptr;
+    TopicEditor* m_editor = nullptr;
+    TextBox* m_txtSize = nullptr;
+    TextBox* m_txtContain = nullptr;
+    TextBox* m_txtControl = nullptr;
+
+    std::shared_ptr<c51Alternative> m_alternative;
+    std::shared_ptr<c53Outcome> m_outcome;
+};
