@@ -1019,6 +1019,29 @@ int FlexGrid::RowPos(int row) const
 
 // ----- clip and sort -----
 
+void FlexGrid::EditClipboard(int action)
+{
+    if (QLineEdit* editor = Editor()) {
+        switch (action) {
+        case 1:
+            ui::services().SetClipboardText(editor->selectedText());
+            SetEditSelText(QString());
+            break;
+        case 2:
+            ui::services().SetClipboardText(editor->selectedText());
+            break;
+        case 3:
+            SetEditSelText(ui::services().ClipboardText());
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (action == 2)
+        ui::services().SetClipboardText(Clip());
+}
+
 QString FlexGrid::Clip() const
 {
     const CellRange range = Selection();

@@ -228,6 +228,10 @@ public:
     // so setting an empty text clears the selection.
     QString Clip() const;
     void SetClip(const QString& text);
+    // The main window's Edit menu on the grid (1 cut, 2 copy, 3 paste). Without an open editor
+    // only Copy acts: cells changed behind the worksheet's edit events would not reach its data
+    // objects. With the editor open the menu works on the editor's text instead.
+    Q_INVOKABLE void EditClipboard(int action);
 
     // Sorts the data rows by a column; rows keep their colours, data and flood bars, and equal
     // keys keep their order. The current row follows its row.

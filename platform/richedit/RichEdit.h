@@ -44,6 +44,8 @@ public:
     // The Edit menu's clipboard actions: 1 cut, 2 copy, 3 paste. The clipboard is used as
     // plain text, through the programs' services; paste takes the format at the cursor.
     void Clip(int action);
+    // The same, under the name the main window's Edit menu looks for on the focused control.
+    Q_INVOKABLE void EditClipboard(int action) { Clip(action); }
 
     // The spell check walks the document's characters; a correction keeps the format of the
     // word it replaces and raises Change.

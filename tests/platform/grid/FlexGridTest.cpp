@@ -719,3 +719,37 @@ TEST(GridRows, CellsTakeColumnSettingsUnlessTheirOwnAreSet)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GridTest, TheEditMenuCopiesTheSelectionButChangesNoCellWithoutAnOpenEditor)
+{
+    ui::ScopedFakeServices services;
+    grid.SetTextMatrix(1, 1, "alpha");
+    grid.SetTextMatrix(1, 2, "beta");
+    grid.Select(1, 1, 1, 2);
+    grid.EditClipboard(2);
+    ASSERT_EQ(services.ClipboardWrites(), QStringList{"alpha\tbeta"});
+    services.PresetClipboard("gamma");
+    grid.EditClipboard(1);
+    grid.EditClipboard(3);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "alpha");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "beta");
+}
+
+TEST_F(GridTest, TheEditMenuWorksOnTheOpenEditorsText)
+{
+    ui::ScopedFakeServices services;
+    grid.Select(1, 1);
+    grid.EditCell();
+    QTest::keyClicks(grid.Editor(), "north");
+    grid.Editor()->selectAll();
+    grid.EditClipboard(1);
+    EXPECT_EQ(services.ClipboardWrites().value(0), "north");
+    EXPECT_EQ(grid.EditText(), "");
+    services.PresetClipboard("south");
+    grid.EditClipboard(3);
+    EXPECT_EQ(grid.EditText(), "south");
+}
+
+} // namespace
