@@ -276,6 +276,11 @@ int QuerySaveAsDatafile()
         return Cancelled;
     if (u13Folders::SameFile(source, target))
         return Cancelled;
+    // A fire's data copied over the template would reappear in every file made by New.
+    if (u13Folders::SameFile(target, ProgramFolder::FilePath(QStringLiteral("TVL.new")))) {
+        ShowMessage(QStringLiteral("Unable to save file."));
+        return Cancelled;
+    }
     CloseDatafile();
     if (!CopyFile(source, target)) {
         ShowMessage(QStringLiteral("Unable to save file."));

@@ -1,6 +1,7 @@
 #include "frame/u19RowData.h"
 
 #include "platform/dao/DaoError.h"
+#include "platform/text/NumberText.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace u19RowData {
 
@@ -54,11 +56,12 @@ double NumberOf(const QVariant& value)
     if (IsInteger(type) || type == QMetaType::Double || type == QMetaType::Float)
         return value.toDouble();
     if (type == QMetaType::QString || type == QMetaType::QByteArray) {
-        bool ok = false;
-        const double number = value.toString().trimmed().toDouble(&ok);
-        if (!ok)
+        // The shared reading of numbers from text: thousands separators are taken ("1,500"),
+        // words such as "inf" or "nan" are not.
+        const std::optional<double> number = numtext::ParseNumber(value.toString());
+        if (!number)
             TypeMismatch();
-        return number;
+        return *number;
     }
     TypeMismatch();
 }
@@ -75,10 +78,11 @@ QString FieldString(const dao::Recordset& rs, const QString& field)
     switch (value.typeId()) {
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    // The standard text of a number: "1E-05", "1.234568E+07", and "0" for either zero.
     case QMetaType::Float:
-        return QString::number(static_cast<double>(value.toFloat()), 'g', 7);
+        return numtext::SingleText(value.toFloat());
     case QMetaType::Double:
-        return QString::number(value.toDouble(), 'g', 15);
+        return numtext::DoubleText(value.toDouble());
     default:
         return value.toString();
     }

@@ -2,6 +2,8 @@
 
 #include "frame/ProgramFolder.h"
 
+#include "platform/text/NumberText.h"
+
 #include <QDate>
 #include <QFile>
 #include <QGuiApplication>
@@ -24,12 +26,6 @@ QString TimeText()
 QString DateText()
 {
     return QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
-}
-
-// The standard text of a single-precision number.
-QString SingleText(float value)
-{
-    return QString::number(static_cast<double>(value), 'g', 7);
 }
 
 // Writes the lines in one go and closes the file, so they are on disk when it returns; a log
@@ -67,8 +63,9 @@ QString ScreenText()
             height = static_cast<float>(screen->geometry().height() * twipsPerPixel);
         }
     }
-    return QStringLiteral("Screen: ") + SingleText(width) + QStringLiteral(" x ") +
-           SingleText(height);
+    // Each size as the standard text of a single-precision number.
+    return QStringLiteral("Screen: ") + numtext::SingleText(width) + QStringLiteral(" x ") +
+           numtext::SingleText(height);
 }
 
 } // namespace

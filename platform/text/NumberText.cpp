@@ -228,9 +228,12 @@ QString Shortest(double value, int precision)
         return QStringLiteral("0");
     if (!std::isfinite(value))
         return QString::number(value);
+    // to_chars, unlike printf, ignores the C locale that the desktop sets, so the decimal point
+    // stays a point whatever the user's regional settings.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", precision, value);
-    return QString::fromLatin1(buf);
+    const auto result =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
+    return QString::fromLatin1(buf, int(result.ptr - buf)).toUpper();
 }
 
 QString Pad(int v, int width)

@@ -260,6 +260,8 @@ TEST_F(Convert4Test, EmptyOlderTablesStillGiveTheNewTables)
     for (int group : {21, 22, 26, 28})
         EXPECT_TRUE(Row(db, "Items", {group}).Exists()) << group;
     EXPECT_FALSE(Row(db, "Items", {23}).Exists());
+    for (const char* dropped : {"SRMasterList", "SuppressionResources", "ListedItemImpacts"})
+        EXPECT_FALSE(db.TableExists(dropped)) << dropped;
 }
 
 TEST_F(Convert4Test, ItemLossesAreTheNegatedGainsUnderTheNewItemKeys)
@@ -417,6 +419,94 @@ TEST_F(Convert4Test, SituationFactsAndTopicsComeFromTheProperties)
     EXPECT_EQ(ownership["Body"].toString(), EmptyRtf);
     // The situation rows stay in Properties.
     EXPECT_EQ(Property(db, "FireName"), "Bear Creek");
+}
+
+// Every row of Items with a fixed key, as the upgrade writes it: name, heading, body, parent
+// and position; each situation fact comes from its own Properties key.
+TEST_F(Convert4Test, EveryFixedItemGetsItsNameHeadingBodyAndPlace)
+{
+    enum class Body { None, Plain, Rich, Empty };
+    struct Fixed
+    {
+        int key;
+        const char* name; // nullptr: not written
+        const char* heading;
+        const char* property; // the source of the body
+        Body body;
+        int parent; // 0: not written
+        int index;
+    };
+    const Fixed rows[] = {
+        {21, "RMAs", nullptr, nullptr, Body::None, 0, 0},
+        {22, "Situation Items", nullptr, nullptr, Body::None, 0, 0},
+        {26, "Alternatives", nullptr, nullptr, Body::None, 0, 0},
+        {28, "Summary Items", nullptr, nullptr, Body::None, 0, 0},
+        {11, "Fire Name", nullptr, "FireName", Body::Plain, 0, 0},
+        {211, "Incident Number", nullptr, "IncidentNumber", Body::Plain, 0, 0},
+        {212, "Start Date", nullptr, "StartDate", Body::Plain, 0, 0},
+        {213, "Start Time", nullptr, "StartTime", Body::Plain, 0, 0},
+        {214, "Jurisdiction", nullptr, "Jurisdiction", Body::Plain, 0, 0},
+        {215, "Geographic Area", nullptr, "Area", Body::Plain, 0, 0},
+        {216, "Administrative Unit", nullptr, "Unit", Body::Plain, 0, 0},
+        {217, "Accounting or Management Code", nullptr, "FiscalCode", Body::Plain, 0, 0},
+        {221, "Tovala Number", nullptr, "TovalaNumber", Body::Plain, 0, 0},
+        {222, "Tovala Date", nullptr, "TovalaDate", Body::Plain, 0, 0},
+        {223, "Tovala Time", nullptr, "TovalaTime", Body::Plain, 0, 0},
+        {224, "Current Fire Size", nullptr, "CurrentFireSize", Body::Plain, 0, 0},
+        {231, "Fuel Conditions", "Fuel Conditions", "FuelConditions", Body::Rich, 22, 1},
+        {232, "Topography", "Topography", nullptr, Body::Empty, 22, 2},
+        {233, "Land Ownership in the Fire Area", "Jurisdiction and Land Ownership in the Fire Area",
+         nullptr, Body::Empty, 22, 3},
+        {234, "Fire Behavior", "Fire Behavior - Current and Forecast", "FireBehavior", Body::Rich,
+         22, 4},
+        {235, "Weather Conditions",
+         "Forecast Weather (3 and 10 day) and Current Seasonal Conditions", "WeatherConditions",
+         Body::Rich, 22, 5},
+        {236, "Suppression Resource Availability",
+         "National and Regional Fire Preparedness, and Suppression Resource Availability",
+         "Resources", Body::Rich, 22, 6},
+        {293, "Tovala revision thresholds", "Tovala revision or amendment thresholds and protocol",
+         nullptr, Body::Empty, 28, 3},
+        {294, "Critical Fire Management resources",
+         "Critical Fire Management resources (helicopters, crews, etc) estimated to implement "
+         "the selected alternative",
+         nullptr, Body::Empty, 28, 4},
+    };
+    OldFile file(PathOf("fixed.tvl"));
+    for (const Fixed& f : rows) {
+        if (f.property)
+            file.Property(f.property, QStringLiteral("value of %1").arg(f.property));
+    }
+    file.Upgrade();
+    dao::Database& db = file.Db();
+
+    for (const Fixed& f : rows) {
+        SCOPED_TRACE(f.key);
+        Row item(db, "Items", {f.key});
+        ASSERT_TRUE(item.Exists());
+        EXPECT_EQ(item["ItemName"], f.name ? QVariant(QString::fromLatin1(f.name)) : QVariant());
+        EXPECT_EQ(item["Heading"],
+                  f.heading ? QVariant(QString::fromLatin1(f.heading)) : QVariant());
+        const QString value = f.property ? QStringLiteral("value of %1").arg(f.property) : "";
+        switch (f.body) {
+        case Body::None:
+            EXPECT_TRUE(item["Body"].isNull());
+            break;
+        case Body::Plain:
+            EXPECT_EQ(item["Body"].toString(), value);
+            break;
+        case Body::Rich:
+            EXPECT_EQ(item["Body"].toString(), Header + value + "\\par }");
+            break;
+        case Body::Empty:
+            EXPECT_EQ(item["Body"].toString(), EmptyRtf);
+            break;
+        }
+        EXPECT_EQ(item["ParentKey"], f.parent ? QVariant(f.parent) : QVariant());
+        EXPECT_EQ(item["ChildIndex"], f.index ? QVariant(f.index) : QVariant());
+        EXPECT_TRUE(item["ItemText"].isNull());
+    }
+    EXPECT_EQ(Count(db, "SELECT * FROM Items"), 28);
 }
 
 TEST_F(Convert4Test, SummaryTopicsTakeTheHeadingsAndBodiesOfTheOlderTopics)
@@ -644,6 +734,10 @@ TEST_F(Convert4LoadedTest, FailedUpgradeTracesNoFinish)
 
 TEST(Convert4Rtf, PlainTextBecomesParagraphsOfEscapedText)
 {
+    EXPECT_EQ(u17Convert4::RtfHeader(),
+              QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\uc0\\deff0{\\fonttbl{\\f0\\fswiss"
+                             "\\fcharset0\\fprq2 Arial;}}{\\colortbl;\\red0\\green0\\blue0;"
+                             "\\red255\\green255\\blue255;}\\plain\\f0\\fs20 \\pard "));
     EXPECT_EQ(u17Convert4::RtfHeader().size(), 155);
     EXPECT_EQ(u17Convert4::PlainTextToRtf(""), EmptyRtf);
     EXPECT_EQ(u17Convert4::PlainTextToRtf("one\r\ntwo"), Header + "one\\par two\\par }");

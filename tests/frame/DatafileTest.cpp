@@ -530,6 +530,27 @@ TEST_F(DatafileTest, NewNeverWritesOntoTheTemplateItself)
               QStringLiteral("<none>"));
 }
 
+TEST_F(DatafileTest, SaveAsNeverWritesOntoTheTemplate)
+{
+    MakeTemplate();
+    const QString loaded = PathOf(QStringLiteral("Fire.tvl"));
+    MakeCurrentFile(loaded);
+    LoadFile(loaded);
+    u14Properties::Property_Set(QStringLiteral("FireNote"), QStringLiteral("this fire"));
+
+    m_fake.QueueFile(Folder() + QStringLiteral("/./TVL.new"));
+    m_fake.QueueAnswer(Answer::Yes);
+    EXPECT_EQ(u11Datafile::QuerySaveAsDatafile(), 2);
+
+    EXPECT_TRUE(u11Datafile::DatabaseLoaded);
+    EXPECT_EQ(u11Datafile::DatafileDB->Name(), loaded);
+    EXPECT_EQ(m_fake.MessageTexts(),
+              (QStringList{Overwrite, QStringLiteral("Unable to save file.")}));
+    u11Datafile::CloseDatafile();
+    EXPECT_EQ(StoredProperty(PathOf(QStringLiteral("TVL.new")), QStringLiteral("FireNote")),
+              QStringLiteral("<none>"));
+}
+
 TEST_F(DatafileTest, SaveAsCopiesTheFileAndGoesOnInTheCopy)
 {
     const QString source = PathOf(QStringLiteral("Fire.tvl"));

@@ -182,6 +182,14 @@ TEST_F(RowDataTest, ValuesConvertAsTheStandardConversionsDo)
         {"Txt", "12", "12", 12, 12.0f},
         {"Txt", " 7.5 ", " 7.5 ", 8, 7.5f},
         {"M", "-3", "-3", -3, -3.0f},
+        // The standard text of a number, in the exponent form where that is shorter.
+        {"S", 0.00001f, "1E-05", 0, 0.00001f},
+        {"S", 12345678.0f, "1.234568E+07", 12345678, 12345678.0f},
+        {"D", 0.00001, "1E-05", 0, 0.00001f},
+        {"S", -0.0f, "0", 0, 0.0f},
+        // Text reads as the standard conversion reads typed numbers.
+        {"Txt", "1,500", "1,500", 1500, 1500.0f},
+        {"Txt", "2.5E2", "2.5E2", 250, 250.0f},
     };
     int key = 0;
     for (const Case& c : cases) {
@@ -206,6 +214,13 @@ TEST_F(RowDataTest, TextThatIsNoNumberAndOutOfRangeNumbersAreErrors)
         EXPECT_EQ(e.Number(), dao::err::TypeMismatch);
     }
     EXPECT_THROW(u19RowData::FieldSingle(*m_rs, QStringLiteral("Txt")), dao::DaoError);
+    // Words that a number parser might take are no numbers here.
+    Add(2, {{"Txt", "inf"}, {"M", "nan"}});
+    Seek(2);
+    EXPECT_THROW(u19RowData::FieldSingle(*m_rs, QStringLiteral("Txt")), dao::DaoError);
+    EXPECT_THROW(u19RowData::FieldSingle(*m_rs, QStringLiteral("M")), dao::DaoError);
+    EXPECT_THROW(u19RowData::FieldLong(*m_rs, QStringLiteral("M")), dao::DaoError);
+    Seek(1);
     try {
         u19RowData::FieldLong(*m_rs, QStringLiteral("D"));
         ADD_FAILURE() << "no error";

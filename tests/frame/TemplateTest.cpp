@@ -299,6 +299,16 @@ TEST_F(TemplateTest, NewFileHoldsTheGroupsFixedItemsAndSharedWorstCase)
               1);
 }
 
+// The upgrade copies the resource keys into the auto-increment key of SRTypes; the next type
+// added must not take one of them, nor may a new objective or zone.
+TEST_F(TemplateTest, NewFileHandsOutKeysAfterTheTemplatesOwn)
+{
+    NewFile();
+    EXPECT_EQ(NextCounterKey("SRTypes", "LongName", "ItemKey"), 24);
+    EXPECT_EQ(NextCounterKey("Objectives", "Name", "Key"), 25);
+    EXPECT_EQ(NextCounterKey("FMZList", "Name", "Key"), 1);
+}
+
 TEST_F(TemplateTest, NewFileHasExactlyTheTablesOfTheCurrentFormat)
 {
     dao::Database& db = NewFile("Basic");
