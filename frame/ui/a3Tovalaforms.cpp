@@ -8,6 +8,7 @@
 #include "frame/ui/frm0_Tovala.h"
 #include "frame/ui/frm11Intro.h"
 #include "platform/dao/DaoError.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
 
@@ -190,6 +191,9 @@ bool UpdateCurrentWorksheet()
     if (!row || !form || qobject_cast<PlaceholderWorksheet*>(form))
         return true;
     try {
+        // A cell edit still open (the tab strips and menus take no focus from the grid) is
+        // part of the pending changes: end it first, so that its AfterEdit writes it.
+        grid::FlexGrid::CommitPendingEdits(form);
         switch (row->commit) {
         case WorksheetTable::Commit::None:
             break;

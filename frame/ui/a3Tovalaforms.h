@@ -51,8 +51,9 @@ int FMZCount();
 // Shows worksheet tab n (1 to 6) of CurrentSection: the introduction for 1, else the table's
 // form, created on first use; a section and tab not in the table does nothing.
 void DisplayWorksheet(int n);
-// Commits the worksheet named by CurrentWorksheet; it stays on screen. False when the commit
-// failed: the error has been shown and logged, and the caller must not unload the worksheet.
+// Commits the worksheet named by CurrentWorksheet, after ending a cell edit still open in one
+// of its grids; it stays on screen. False when the commit failed: the error has been shown and
+// logged, and the caller must not unload the worksheet.
 bool UpdateCurrentWorksheet();
 // Unloads the worksheet named by CurrentWorksheet, runs its release steps, and empties
 // CurrentWorksheet (also for an ID that names no form).

@@ -12,6 +12,7 @@
 #include "frame/ui/frm02Tabs.h"
 #include "frame/ui/u21Display.h"
 #include "platform/dao/DaoError.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/IndexTab.h"
 #include "platform/widgets/Twips.h"
@@ -220,14 +221,19 @@ QAction* frm0_Tovala::mnuHelp(int n) const
 
 void frm0_Tovala::Start(const QString& commandTail)
 {
-    // Each step runs even when an earlier one failed; the failures are logged.
-    auto step = [](const std::function<void()>& action) {
+    // Each step runs even when an earlier one failed; the last failure's number is logged
+    // once, after the last step.
+    bool failed = false;
+    int errorNumber = 0;
+    auto step = [&failed, &errorNumber](const std::function<void()>& action) {
         try {
             action();
         } catch (const dao::DaoError& error) {
-            u91Trace::TraceError(QStringLiteral("Error during startup %1").arg(error.Number()));
+            failed = true;
+            errorNumber = error.Number();
         } catch (const std::exception&) {
-            u91Trace::TraceError(QStringLiteral("Error during startup 0"));
+            failed = true;
+            errorNumber = 0;
         }
     };
     step([] {
@@ -247,6 +253,8 @@ void frm0_Tovala::Start(const QString& commandTail)
         else
             a1Tovala::StartWithFile(commandTail);
     });
+    if (failed)
+        u91Trace::TraceError(QStringLiteral("Error during startup %1").arg(errorNumber));
     u91Trace::TraceFinished(QStringLiteral("Loading ") + ui::ProgramTitle());
 }
 
@@ -255,6 +263,10 @@ void frm0_Tovala::InitializeMenus()
     mnuFile(4)->setEnabled(true);
     mnuTop(2)->menuAction()->setEnabled(true);
     mnuTop(3)->menuAction()->setEnabled(true);
+    // The strips were disabled by a failed open; a strip already on the first tab raises no
+    // event that would enable them again.
+    if (m_tabs)
+        m_tabs->setEnabled(true);
 }
 
 void frm0_Tovala::DisableNavigation()
@@ -353,8 +365,10 @@ void frm0_Tovala::closeEvent(QCloseEvent* event)
         return;
     }
     a1Tovala::ClosePreview();
-    // Without a file there is nothing a worksheet could write to.
-    if (u11Datafile::DatabaseLoaded && !a3Tovalaforms::UpdateCurrentWorksheet()) {
+    // After the hand-over the worksheet's file is closed and the worksheet has written all it
+    // had; otherwise the worksheet on screen (or none) commits as at every other exit.
+    const bool commit = u11Datafile::DatabaseLoaded || a3Tovalaforms::CurrentWorksheet.isEmpty();
+    if (commit && !a3Tovalaforms::UpdateCurrentWorksheet()) {
         const ui::Answer answer =
             ui::MsgBox(QStringLiteral("The changes on this worksheet could not be saved.") +
                            QStringLiteral("\r\n") + QStringLiteral("Close the program anyway?"),
@@ -471,6 +485,9 @@ void frm0_Tovala::mnuEdit_Click(int n)
         // The grid and rich-text controls do their own clipboard work (action 1 cut, 2 copy,
         // 3 paste).
         const int action = n - 1;
+        // A grid's open cell editor is part of the grid, which knows what the editor may take.
+        if (grid::FlexGrid* cells = grid::FlexGrid::FromWidget(control))
+            control = cells;
         if (control->metaObject()->indexOfMethod("EditClipboard(int)") >= 0) {
             QMetaObject::invokeMethod(control, "EditClipboard", Q_ARG(int, action));
         } else if (auto* box = qobject_cast<QLineEdit*>(control)) {

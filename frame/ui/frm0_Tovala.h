@@ -28,7 +28,8 @@ public:
     // the window sized to the screen, then the start screen or the named file.
     void Start(const QString& commandTail);
 
-    // Enables Save As and the Section and Worksheet menus.
+    // Enables Save As and the Section and Worksheet menus (and the tab strips, when a failed
+    // open disabled them).
     void InitializeMenus();
     // Disables them again and the tab strips, while no file is loaded after a failure.
     void DisableNavigation();

@@ -24,8 +24,10 @@ void CheckDisplaySize(QWidget* mainWindow, int screenHeightTwips)
     if (!mainWindow)
         return;
     if (screenHeightTwips > 9120) {
+        // The size is the window's outer size, frame and title bar included.
+        const QSize frame = mainWindow->frameGeometry().size() - mainWindow->size();
         mainWindow->move(0, 0);
-        mainWindow->resize(widgets::SizeFromTwips(12120, 9120));
+        mainWindow->resize(widgets::SizeFromTwips(12120, 9120) - frame);
     } else if (screenHeightTwips > 8000) {
         mainWindow->setWindowState(mainWindow->windowState() | Qt::WindowMaximized);
     } else {

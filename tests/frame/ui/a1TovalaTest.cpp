@@ -6,6 +6,7 @@
 #include "frame/ui/a3Tovalaforms.h"
 #include "frame/ui/frm01Start.h"
 #include "frame/ui/frm02Tabs.h"
+#include "platform/dao/DaoError.h"
 #include "platform/widgets/IndexTab.h"
 
 #include <QAction>
@@ -208,6 +209,21 @@ TEST_F(FileCommands, FailedOpenAfterTheLoadedFileClosedLeavesNoWorksheet)
     ExpectWorking();
 }
 
+// The strips were on the first section's introduction, so loading raises no tab event: the
+// load itself must make them usable again.
+TEST_F(FileCommands, OpenAfterAFailedOpenFromTheIntroductionEnablesTheTabsAgain)
+{
+    StartWithDatafile();
+    ASSERT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w11"));
+    fake.QueueFile(folder.filePath(QStringLiteral("Missing.tvl")));
+    Trigger(window->mnuFile(2));
+    ASSERT_FALSE(u11Datafile::DatabaseLoaded);
+    ASSERT_FALSE(Find<frm02Tabs>(QStringLiteral("frm02Tabs"))->isEnabled());
+    fake.QueueFile(MakeDatafile(QStringLiteral("Good.tvl")));
+    Trigger(window->mnuFile(2));
+    ExpectWorking();
+}
+
 TEST_F(FileCommands, SaveAsContinuesInTheCopy)
 {
     StartWithDatafile();
@@ -269,6 +285,31 @@ TEST_F(FileCommands, ExitWithAFailingCommitAsksBeforeClosing)
     EXPECT_EQ(fake.Messages().back().defaultButton, 2);
 }
 
+TEST_F(FileCommands, ExitFromTheStartScreenCommitsNothingButTracesTheCommit)
+{
+    StartProgram();
+    Find<QPushButton>(QStringLiteral("cmdExit"))->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(TraceLines({QStringLiteral("Start cmdExit_Click"),
+                          QStringLiteral("a3Tovalaforms.UpdateCurrentWorksheet")}),
+              (QStringList{QStringLiteral("Start cmdExit_Click"),
+                           QStringLiteral("a3Tovalaforms.UpdateCurrentWorksheet")}));
+    EXPECT_EQ(TraceLines({QStringLiteral("Program End")}).size(), 1);
+}
+
+// Start-up goes on past a failing step and logs the failure once, before it finishes.
+TEST_F(StartUp, ErrorDuringStartupIsLoggedWithItsNumber)
+{
+    a1Tovala::RegisterFireName(
+        []() -> QString { throw dao::DaoError(3021, QStringLiteral("No current record.")); });
+    StartProgram(MakeDatafile(QStringLiteral("Fire.tvl")));
+    EXPECT_EQ(TraceLines({QStringLiteral("Error during startup"),
+                          QStringLiteral("Finished Loading Tovala")}),
+              (QStringList{QStringLiteral("Error during startup 3021"),
+                           QStringLiteral("Finished Loading Tovala")}));
+    EXPECT_TRUE(fake.Messages().empty());
+}
+
 TEST_F(FileCommands, PrinterSetupShowsThePrinterDialog)
 {
     StartProgram();
@@ -291,6 +332,21 @@ TEST_F(HandOver, WithAFileClosesItStartsMarvikWithThePathAndEnds)
     EXPECT_EQ(fake.ProgramStarts()[0].program, ProgramPath(QStringLiteral("Marvik")));
     EXPECT_EQ(fake.ProgramStarts()[0].arguments, QStringList{path});
     EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+    EXPECT_FALSE(window->isVisible());
+}
+
+// The worksheet commits before the file is closed; at the exit that follows it has nothing
+// left to write to.
+TEST_F(HandOver, WorksheetCommitsOnceBeforeTheFileIsClosed)
+{
+    recorded = {QStringLiteral("w14")};
+    StartWithDatafile();
+    window->Tabs()->vsTab2()->SetCurrTab(4);
+    ASSERT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w14"));
+    EventLog().clear();
+    window->mnuFile(8)->trigger();
+    EXPECT_EQ(EventLog(), QStringList{QStringLiteral("SaveChanges w14")});
+    EXPECT_TRUE(fake.Messages().empty());
     EXPECT_FALSE(window->isVisible());
 }
 

@@ -4,8 +4,10 @@
 #include "frame/ui/a3Tovalaforms.h"
 #include "frame/ui/frm02Tabs.h"
 #include "platform/widgets/IndexTab.h"
+#include "platform/widgets/Twips.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 
@@ -269,6 +271,181 @@ TEST_F(TabStrips, LoadingAnotherFileReturnsToTheFirstIntroduction)
                                                       "List|Cost / Acre"));
 }
 
+// Every worksheet of both editions, as the user reaches it and leaves it again: its form, the
+// Edit menu and check mark its Setup leaves, the hourglass of the decision tree, and what
+// leaving it commits and releases, in order.
+struct WorksheetCase
+{
+    const char* edition;
+    int section, tab;
+    const char* id;
+    const char* form;
+    bool editMenu;
+    QStringList leaving; // after "Unload <id>"; "commit ..." before it
+};
+
+const QString kAlternatives = QStringLiteral("release g51Alternatives.ReleaseAlternatives");
+const QString kSituation = QStringLiteral("commit g2Situation.SaveSituationItems");
+const QString kSummary = QStringLiteral("commit g8Summary.SaveSummaryItems");
+const QString kSave = QStringLiteral("SaveChanges");
+
+const WorksheetCase kWorksheets[] = {
+    {"Standard",
+     1,
+     2,
+     "w12",
+     "frm12Import",
+     false,
+     {QStringLiteral("release g33FMZs.ReleaseFMZs"),
+      QStringLiteral("release g38SRTypes.ReleaseSRTypes"), kAlternatives}},
+    {"Standard", 1, 3, "w13", "frm13RMAs", true, {QStringLiteral("commit g13RMAs.SaveRMAs")}},
+    {"Standard", 1, 4, "w14", "frm14NVCTable", true, {kSave}},
+    {"Standard",
+     1,
+     5,
+     "w15",
+     "frm15SRMaster",
+     true,
+     {kSave, QStringLiteral("release g38SRTypes.ReleaseSRTypes"), kAlternatives}},
+    {"Standard", 1, 6, "w16", "frm16CostPerAcre", false, {kSave}},
+    {"Standard", 2, 2, "w22", "frm22General", true, {kSituation}},
+    {"Standard", 2, 3, "w23", "frm23Situation", true, {kSituation}},
+    {"Standard", 3, 2, "w32", "frm32SafetyIssues", true, {kSave, kAlternatives}},
+    {"Standard",
+     3,
+     3,
+     "w33",
+     "frm33Objectives",
+     true,
+     {kSave, QStringLiteral("release g41Objectives.ReleaseObjectives"), kAlternatives}},
+    {"Standard", 3, 4, "w34", "frm34Prioritize", false, {kSave, kAlternatives}},
+    {"Standard",
+     4,
+     2,
+     "w42",
+     "frm42Alternatives",
+     true,
+     {QStringLiteral("commit g51Alternatives.SaveAlternatives"), kAlternatives}},
+    {"Standard", 4, 3, "w43", "frm43Outcomes", true, {kSave}},
+    {"Standard", 4, 4, "w44", "frm44Probabilities", false, {kSave}},
+    {"Standard", 4, 5, "w45", "frm45SRUseList", true, {kSave}},
+    {"Standard", 4, 6, "w46", "frm46FMZs", false, {kSave}},
+    {"Standard", 5, 2, "w52", "frm52SafetyRatings", false, {kSave, kAlternatives}},
+    {"Standard", 5, 3, "w53", "frm53Ratings", false, {kSave, kAlternatives}},
+    {"Standard", 5, 4, "w54", "frm54FIL", false, {kSave}},
+    {"Standard", 5, 5, "w55", "frm55ItemImpacts", true, {kSave, kAlternatives}},
+    {"Standard", 5, 6, "w56", "frm56Summary", false, {kSave}},
+    {"Standard", 6, 2, "w62", "frm62Graph", false, {}},
+    {"Standard", 6, 3, "w63", "frm63DecisionTree", true, {}},
+    {"Standard", 6, 4, "w64", "frm64Matrix", false, {}},
+    {"Standard", 6, 5, "w65", "frm65Decision", true, {kSummary}},
+    {"Standard", 7, 2, "w82", "frm82Topics", true, {kSummary}},
+    {"Standard", 7, 3, "w83", "frm83Print", false, {}},
+    {"Standard", 8, 2, "w72", "frm72Complexity", true, {QStringLiteral("Update")}},
+    {"Standard", 8, 3, "w73", "frm73Guide", false, {}},
+    {"Standard", 8, 4, "w74", "frm74ComplexityType", true, {QStringLiteral("Update")}},
+    {"Basic", 2, 2, "w22", "frm22General", true, {kSituation}},
+    {"Basic", 2, 3, "w23", "frm23Situation", true, {kSituation}},
+    {"Basic", 3, 2, "w32", "frm32SafetyIssues", true, {kSave}},
+    {"Basic", 3, 3, "w33", "frm33Objectives", true, {kSave}},
+    {"Basic",
+     4,
+     2,
+     "w42",
+     "frm42Alternatives",
+     true,
+     {QStringLiteral("commit g51Alternatives.SaveAlternatives")}},
+    {"Basic", 4, 3, "w43", "frm43Outcomes", true, {kSave}},
+    {"Basic", 4, 4, "w44", "frm44Probabilities", false, {kSave}},
+    {"Basic", 4, 5, "w45", "frm45SRUseList", true, {kSave}},
+    {"Basic", 5, 2, "w52", "frm52SafetyRatings", false, {kSave, kAlternatives}},
+    {"Basic", 5, 3, "w53", "frm53Ratings", false, {kSave, kAlternatives}},
+    {"Basic", 5, 4, "w54", "frm54ItemImpacts", true, {kSave, kAlternatives}},
+    {"Basic", 5, 5, "w55", "frm55Cost", false, {kSave}},
+    {"Basic", 6, 2, "w63", "frm63DecisionTree", true, {}},
+    {"Basic", 6, 3, "w65", "frm65Decision", true, {kSummary}},
+    {"Basic", 7, 2, "w82", "frm82Topics", true, {kSummary}},
+    {"Basic", 7, 3, "w83", "frm83Print", false, {}},
+};
+
+// The events of leaving a worksheet: its own commit ("SaveChanges"/"Update" name the form's),
+// or a group commit, then the unload, then the releases.
+QStringList LeavingEvents(const WorksheetCase& c)
+{
+    const QString id = QString::fromLatin1(c.id);
+    QStringList events;
+    QStringList releases;
+    for (const QString& step : c.leaving) {
+        if (step == kSave || step == QLatin1String("Update"))
+            events << step + QLatin1Char(' ') + id;
+        else if (step.startsWith(QLatin1String("commit")))
+            events << step;
+        else
+            releases << step;
+    }
+    return events << QStringLiteral("Unload ") + id << releases;
+}
+
+TEST_F(TabStrips, EveryWorksheetOfBothEditionsIsShownCommittedAndReleasedAsItsRowSays)
+{
+    a3Tovalaforms::RegisterFMZCount([] { return 2; });
+    QString edition;
+    for (const WorksheetCase& c : kWorksheets) {
+        SCOPED_TRACE(QStringLiteral("%1 %2")
+                         .arg(QString::fromLatin1(c.edition), QString::fromLatin1(c.id))
+                         .toStdString());
+        if (edition != QLatin1String(c.edition)) {
+            if (window) {
+                window->close();
+                window.reset();
+            }
+            edition = QString::fromLatin1(c.edition);
+            UseEdition(edition);
+            recorded.clear();
+            for (const WorksheetCase& w : kWorksheets)
+                if (edition == QLatin1String(w.edition))
+                    recorded << QString::fromLatin1(w.id);
+            StartWithDatafile();
+        }
+        Sections()->SetCurrTab(c.section);
+        EventLog().clear();
+        const size_t pointers = fake.PointerChanges().size();
+        Worksheets()->SetCurrTab(c.tab);
+        ASSERT_EQ(a3Tovalaforms::CurrentWorksheet, QString::fromLatin1(c.id));
+        EXPECT_EQ(a3Tovalaforms::CurrentForm()->objectName(), QString::fromLatin1(c.form));
+        EXPECT_EQ(EventLog(), QStringList{QStringLiteral("Setup ") + QString::fromLatin1(c.id)});
+        EXPECT_EQ(window->mnuTop(4)->menuAction()->isEnabled(), c.editMenu);
+        for (int item = 1; item <= 6; ++item)
+            EXPECT_EQ(window->mnuWorksheet(item)->isChecked(), item == c.tab) << item;
+        const std::vector<ui::Pointer> changes(fake.PointerChanges().begin() + pointers,
+                                               fake.PointerChanges().end());
+        if (QLatin1String(c.id) == QLatin1String("w63"))
+            EXPECT_EQ(changes,
+                      (std::vector<ui::Pointer>{ui::Pointer::Hourglass, ui::Pointer::Default}));
+        else
+            EXPECT_TRUE(changes.empty());
+
+        EventLog().clear();
+        Worksheets()->SetCurrTab(1);
+        EXPECT_EQ(EventLog(), LeavingEvents(c));
+        EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w11"));
+    }
+}
+
+// The section strip always spans the window; the worksheet strip keeps its width in a window
+// too narrow to leave it any.
+TEST_F(TabStrips, NarrowWindowLeavesTheWorksheetStripWidthUnchanged)
+{
+    StartWithDatafile();
+    frm02Tabs* tabs = window->Tabs();
+    tabs->resize(widgets::TwipsToPixels(1500), tabs->height());
+    EXPECT_EQ(Worksheets()->width(), widgets::TwipsToPixels(1500 - 135));
+    EXPECT_EQ(Sections()->width(), tabs->width());
+    tabs->resize(widgets::TwipsToPixels(120), tabs->height());
+    EXPECT_EQ(Sections()->width(), tabs->width());
+    EXPECT_EQ(Worksheets()->width(), widgets::TwipsToPixels(1500 - 135));
+}
+
 class BasicTabStrips : public TabStrips
 {
 protected:
@@ -325,6 +502,57 @@ TEST_F(BasicTabStrips, OnlyTheAnalysisRatingsAndLossesReleaseTheAlternatives)
     Worksheets()->SetCurrTab(1);
     EXPECT_EQ(EventLog(),
               (QStringList{QStringLiteral("SaveChanges w55"), QStringLiteral("Unload w55")}));
+}
+
+// The section strip already stands on Situation, so only the worksheet strip moves; the load
+// still ends on the Situation introduction.
+TEST_F(BasicTabStrips, LoadingAnotherFileOnTheSituationSectionShowsItsIntroduction)
+{
+    StartWithDatafile();
+    for (int tab : {3, 1}) {
+        SCOPED_TRACE(tab);
+        GoTo(2, tab);
+        fake.QueueFile(
+            MakeDatafile(QStringLiteral("Other%1.tvl").arg(tab), QStringLiteral("Basic")));
+        window->mnuFile(2)->trigger();
+        EXPECT_EQ(a3Tovalaforms::CurrentSection, 2);
+        EXPECT_EQ(Sections()->CurrTab(), 2);
+        EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w11"));
+        EXPECT_EQ(
+            a3Tovalaforms::CurrentForm()->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(),
+            QStringLiteral("Situation Section"));
+        EXPECT_TRUE(window->mnuSection(2)->isChecked());
+        EXPECT_TRUE(window->mnuWorksheet(1)->isChecked());
+        Worksheets()->SetCurrTab(2);
+        EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w22"));
+    }
+}
+
+// The graph and the matrix are part of the basic program without a tab: no menu item is theirs,
+// and leaving them commits and releases nothing.
+TEST_F(BasicTabStrips, GraphAndMatrixHaveNoTabButUnloadLikeAnyWorksheet)
+{
+    recorded << QStringLiteral("w62") << QStringLiteral("w64");
+    StartWithDatafile();
+    Sections()->SetCurrTab(6);
+    EXPECT_EQ(Worksheets()->Caption(), QStringLiteral("|Introduction|Decision Tree|Decision"));
+    for (const char* id : {"w62", "w64"}) {
+        SCOPED_TRACE(id);
+        a3Tovalaforms::UnloadCurrentWorksheet();
+        EventLog().clear();
+        Worksheet* form = a3Tovalaforms::LoadForm(QString::fromLatin1(id));
+        ASSERT_NE(form, nullptr);
+        form->Setup();
+        EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QString::fromLatin1(id));
+        EXPECT_TRUE(window->mnuWorksheet(1)->isChecked());
+        EXPECT_TRUE(a3Tovalaforms::UpdateCurrentWorksheet());
+        a3Tovalaforms::UnloadCurrentWorksheet();
+        EXPECT_EQ(EventLog(), (QStringList{QStringLiteral("Setup ") + QString::fromLatin1(id),
+                                           QStringLiteral("Unload ") + QString::fromLatin1(id)}));
+        EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QString());
+    }
+    EXPECT_EQ(a3Tovalaforms::LoadForm(QStringLiteral("w62"))->objectName(),
+              QStringLiteral("frm62Graph"));
 }
 
 TEST_F(BasicTabStrips, DecisionTreeIsTheSecondComparisonWorksheet)

@@ -5,6 +5,8 @@
 #include "frame/ui/frm01Start.h"
 #include "frame/ui/frm02Tabs.h"
 #include "frame/ui/u21Display.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/richedit/RichEdit.h"
 #include "platform/widgets/FLabel.h"
 #include "platform/widgets/IndexTab.h"
 #include "platform/widgets/Twips.h"
@@ -191,6 +193,121 @@ TEST_F(MainWindow, EditCommandsWorkOnTheSelectedTextOfTheTextBox)
     EXPECT_EQ(form->box->text(), QStringLiteral("Rock Creek"));
 }
 
+// A worksheet with a grid of two data rows and a rich-text body, for the Edit menu and for
+// the cell edit that is still open when the user leaves the worksheet.
+class GridWorksheet : public Worksheet
+{
+public:
+    explicit GridWorksheet(QWidget* parent) : Worksheet(QStringLiteral("w14"), parent)
+    {
+        grid = new grid::FlexGrid(this);
+        grid->setObjectName(QStringLiteral("grdNVC"));
+        grid->SetRows(3);
+        grid->SetCols(2);
+        grid->SetEditable(true);
+        grid->SetTextMatrix(1, 0, QStringLiteral("Timber"));
+        grid->SetTextMatrix(1, 1, QStringLiteral("-120"));
+        grid->SetTextMatrix(2, 0, QStringLiteral("Range"));
+        grid->SetTextMatrix(2, 1, QStringLiteral("15"));
+        connect(grid, &grid::FlexGrid::AfterEdit, this, [this](int row, int col) {
+            EventLog() << QStringLiteral("AfterEdit %1 %2 ").arg(row).arg(col) +
+                              grid->TextMatrix(row, col);
+        });
+        body = new richedit::RichEdit(this);
+        body->setObjectName(QStringLiteral("txtBody"));
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(grid);
+        layout->addWidget(body);
+    }
+    void Setup() override { SetupFrame(); }
+    void SaveChanges() override { EventLog() << QStringLiteral("SaveChanges w14"); }
+    grid::FlexGrid* grid = nullptr;
+    richedit::RichEdit* body = nullptr;
+};
+
+class GridEditing : public FrameFixture
+{
+protected:
+    // Starts with the grid worksheet on screen (Setup section, tab 4).
+    void ShowGridWorksheet()
+    {
+        a3Tovalaforms::RegisterWorksheet(QStringLiteral("w14"), [this](QWidget* parent) {
+            form = new GridWorksheet(parent);
+            return form;
+        });
+        StartWithDatafile();
+        window->mnuWorksheet(4)->trigger();
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w14"));
+        EventLog().clear();
+    }
+    GridWorksheet* form = nullptr;
+};
+
+// Copy takes the selected cells; Cut leaves them alone, since cells changed behind the
+// worksheet's edit events would not reach its data.
+TEST_F(GridEditing, CopyTakesTheSelectedCellsAndCutLeavesThemAlone)
+{
+    ShowGridWorksheet();
+    form->grid->setFocus();
+    form->grid->Select(1, 0, 2, 1);
+    window->mnuEdit_Click(3);
+    EXPECT_EQ(fake.ClipboardWrites(), QStringList{QStringLiteral("Timber\t-120\rRange\t15")});
+    window->mnuEdit_Click(2);
+    EXPECT_EQ(fake.ClipboardWrites().size(), 1);
+    EXPECT_EQ(form->grid->TextMatrix(1, 0), QStringLiteral("Timber"));
+    EXPECT_EQ(form->grid->TextMatrix(2, 1), QStringLiteral("15"));
+}
+
+// In the cell editor the commands work on the editor's text, within the cell's length limit.
+TEST_F(GridEditing, CommandsInTheOpenCellEditorKeepItsLengthLimit)
+{
+    ShowGridWorksheet();
+    fake.PresetClipboard(QStringLiteral("-9500"));
+    form->grid->setFocus();
+    form->grid->Select(1, 1);
+    window->mnuEdit_Click(4);
+    EXPECT_EQ(form->grid->TextMatrix(1, 1), QStringLiteral("-120"));
+
+    form->grid->EditCell();
+    ASSERT_NE(form->grid->Editor(), nullptr);
+    form->grid->SetEditMaxLength(4);
+    form->grid->Editor()->setFocus();
+    form->grid->Editor()->setSelection(1, 2);
+    window->mnuEdit_Click(2);
+    EXPECT_EQ(fake.ClipboardWrites(), QStringList{QStringLiteral("12")});
+    EXPECT_EQ(form->grid->EditText(), QStringLiteral("-0"));
+    fake.PresetClipboard(QStringLiteral("-9500"));
+    form->grid->Editor()->selectAll();
+    window->mnuEdit_Click(4);
+    EXPECT_EQ(form->grid->EditText(), QStringLiteral("-950"));
+}
+
+TEST_F(GridEditing, RichTextCommandsUseTheControlsOwnClipboardWork)
+{
+    ShowGridWorksheet();
+    form->body->SetText(QStringLiteral("Cedar\r\nCreek"));
+    form->body->setFocus();
+    form->body->selectAll();
+    window->mnuEdit_Click(3);
+    // Paragraphs reach the clipboard as line ends, not as the editor's paragraph marks.
+    EXPECT_EQ(fake.ClipboardWrites(), QStringList{QStringLiteral("Cedar\nCreek")});
+}
+
+// The tab strips take no focus, so a cell being edited is still open when the user leaves.
+TEST_F(GridEditing, LeavingTheWorksheetEndsTheOpenCellEditBeforeTheCommit)
+{
+    ShowGridWorksheet();
+    form->grid->setFocus();
+    form->grid->Select(2, 1);
+    form->grid->EditCell();
+    ASSERT_NE(form->grid->Editor(), nullptr);
+    form->grid->SetEditText(QStringLiteral("40"));
+    window->Tabs()->vsTab2()->SetCurrTab(5);
+    EXPECT_EQ(EventLog(),
+              (QStringList{QStringLiteral("AfterEdit 2 1 40"), QStringLiteral("SaveChanges w14")}));
+}
+
 TEST_F(MainWindow, CopyResourceListRunsOnlyOnTheResourceUseWorksheet)
 {
     ResourceUseWorksheet* form = nullptr;
@@ -253,7 +370,9 @@ TEST_F(MainWindow, DisplaySizeFollowsTheScreenHeight)
     StartProgram();
     window->showNormal();
     u21Display::CheckDisplaySize(window.get(), 9121);
-    EXPECT_EQ(window->size(), widgets::SizeFromTwips(12120, 9120));
+    // The outer size, frame included.
+    EXPECT_EQ(window->frameGeometry().size(), widgets::SizeFromTwips(12120, 9120));
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(0, 0));
     EXPECT_TRUE(fake.Messages().empty());
     u21Display::CheckDisplaySize(window.get(), 8000);
     ASSERT_EQ(fake.Messages().size(), 1u);
