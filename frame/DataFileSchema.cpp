@@ -1,5 +1,6 @@
 #include "frame/DataFileSchema.h"
 
+#include "frame/SchemaBuilders.h"
 #include "platform/dao/Database.h"
 
 namespace DataFileSchema {
@@ -8,40 +9,7 @@ using dao::FieldType;
 
 namespace {
 
-dao::FieldDef Field(const char* name, FieldType type, int size = 0)
-{
-    dao::FieldDef f;
-    f.name = QString::fromLatin1(name);
-    f.type = type;
-    f.size = size;
-    return f;
-}
-dao::FieldDef Long(const char* name)
-{
-    return Field(name, FieldType::Long);
-}
-dao::FieldDef Counter(const char* name)
-{
-    return Field(name, FieldType::Counter);
-}
-dao::FieldDef Memo(const char* name)
-{
-    return Field(name, FieldType::Memo);
-}
-dao::FieldDef Text(const char* name, int size)
-{
-    return Field(name, FieldType::Text, size);
-}
-
-dao::IndexDef Primary(const QStringList& fields)
-{
-    dao::IndexDef index;
-    index.name = QStringLiteral("PrimaryKey");
-    index.fields = fields;
-    index.primary = true;
-    index.unique = true;
-    return index;
-}
+using namespace SchemaBuilders;
 
 TableDef Plan(TableDef table)
 {

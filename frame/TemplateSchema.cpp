@@ -1,6 +1,7 @@
 #include "frame/TemplateSchema.h"
 
 #include "platform/dao/DaoError.h"
+#include "frame/SchemaBuilders.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/rtf/Rtf.h"
@@ -19,48 +20,7 @@ using DataFileSchema::TableDef;
 
 namespace {
 
-dao::FieldDef Field(const char* name, FieldType type, int size = 0)
-{
-    dao::FieldDef f;
-    f.name = QString::fromLatin1(name);
-    f.type = type;
-    f.size = size;
-    return f;
-}
-dao::FieldDef Long(const char* name)
-{
-    return Field(name, FieldType::Long);
-}
-dao::FieldDef Counter(const char* name)
-{
-    return Field(name, FieldType::Counter);
-}
-dao::FieldDef Memo(const char* name)
-{
-    return Field(name, FieldType::Memo);
-}
-dao::FieldDef Text(const char* name, int size)
-{
-    return Field(name, FieldType::Text, size);
-}
-dao::FieldDef Currency(const char* name)
-{
-    return Field(name, FieldType::Currency);
-}
-dao::FieldDef Single(const char* name)
-{
-    return Field(name, FieldType::Single);
-}
-
-dao::IndexDef Primary(const QStringList& fields)
-{
-    dao::IndexDef index;
-    index.name = QStringLiteral("PrimaryKey");
-    index.fields = fields;
-    index.primary = true;
-    index.unique = true;
-    return index;
-}
+using namespace SchemaBuilders;
 
 // Tables of the current format that the older layout does not have yet: the upgrade creates
 // them.
