@@ -25,6 +25,12 @@ using draw::TwipsPerPixel;
 
 namespace {
 
+// A colour as &HBBGGRR, or -1 for "none" (the grid's own colour).
+long ColourOrNone(long colour)
+{
+    return colour < 0 ? -1 : (colour & 0xFFFFFF);
+}
+
 constexpr int DefaultColWidthTwips = 960;
 
 // The Windows key code of a key event, as the programs' key handlers know them.
@@ -461,6 +467,17 @@ bool FlexGrid::IsDataCell(int row, int col) const
     return ValidCell(row, col) && !IsFixed(row, col);
 }
 
+// Applies a change to every cell of a block given by two corners in any order, then repaints.
+template <typename Change>
+void FlexGrid::ForEachCell(int row1, int col1, int row2, int col2, Change change)
+{
+    for (int r = std::min(row1, row2); r <= std::max(row1, row2); ++r)
+        for (int c = std::min(col1, col2); c <= std::max(col1, col2); ++c)
+            if (Cell* cell = CellAt(r, c))
+                change(*cell);
+    viewport()->update();
+}
+
 const FlexGrid::Cell* FlexGrid::CellAt(int row, int col) const
 {
     return ValidCell(row, col) ? &m_rows[row].cells[col] : nullptr;
@@ -646,11 +663,7 @@ void FlexGrid::SetCellAlignment(int row, int col, Alignment alignment)
 
 void FlexGrid::SetCellAlignment(int row1, int col1, int row2, int col2, Alignment alignment)
 {
-    for (int r = std::min(row1, row2); r <= std::max(row1, row2); ++r)
-        for (int c = std::min(col1, col2); c <= std::max(col1, col2); ++c)
-            if (Cell* cell = CellAt(r, c))
-                cell->alignment = int(alignment);
-    viewport()->update();
+    ForEachCell(row1, col1, row2, col2, [&](Cell& cell) { cell.alignment = int(alignment); });
 }
 
 long FlexGrid::CellBackColor(int row, int col) const
@@ -670,11 +683,8 @@ void FlexGrid::SetCellBackColor(int row, int col, long colour)
 
 void FlexGrid::SetCellBackColor(int row1, int col1, int row2, int col2, long colour)
 {
-    for (int r = std::min(row1, row2); r <= std::max(row1, row2); ++r)
-        for (int c = std::min(col1, col2); c <= std::max(col1, col2); ++c)
-            if (Cell* cell = CellAt(r, c))
-                cell->backColour = colour < 0 ? -1 : (colour & 0xFFFFFF);
-    viewport()->update();
+    ForEachCell(row1, col1, row2, col2,
+                [&](Cell& cell) { cell.backColour = ColourOrNone(colour); });
 }
 
 long FlexGrid::CellForeColor(int row, int col) const
@@ -694,11 +704,8 @@ void FlexGrid::SetCellForeColor(int row, int col, long colour)
 
 void FlexGrid::SetCellForeColor(int row1, int col1, int row2, int col2, long colour)
 {
-    for (int r = std::min(row1, row2); r <= std::max(row1, row2); ++r)
-        for (int c = std::min(col1, col2); c <= std::max(col1, col2); ++c)
-            if (Cell* cell = CellAt(r, c))
-                cell->foreColour = colour < 0 ? -1 : (colour & 0xFFFFFF);
-    viewport()->update();
+    ForEachCell(row1, col1, row2, col2,
+                [&](Cell& cell) { cell.foreColour = ColourOrNone(colour); });
 }
 
 bool FlexGrid::CellFontBold(int row, int col) const

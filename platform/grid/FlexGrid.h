@@ -334,6 +334,8 @@ private:
     bool IsDataCell(int row, int col) const;
     const Cell* CellAt(int row, int col) const;
     Cell* CellAt(int row, int col);
+    template <typename Change>
+    void ForEachCell(int row1, int col1, int row2, int col2, Change change);
     void MoveCurrent(int row, int col, int rowSel, int colSel);
     void ClampCurrent();
     void CommitBeforeStructureChange();
