@@ -89,8 +89,11 @@ frm0_Tovala* frm0_Tovala::Instance()
 
 QAction* frm0_Tovala::addItem(QMenu* menu, const QString& array, int n, const QString& caption)
 {
-    auto* action = new QAction(caption, this);
+    // A caption of "-" is a separator line, drawn without the caption.
+    const bool separator = caption == QLatin1String("-");
+    auto* action = new QAction(separator ? QString() : caption, this);
     action->setObjectName(itemName(array, n));
+    action->setSeparator(separator);
     menu->addAction(action);
     return action;
 }
@@ -115,10 +118,10 @@ void frm0_Tovala::buildMenus()
     QAction* saveAs = addItem(file, mnuFile, 4, QStringLiteral("&Save As..."));
     saveAs->setEnabled(false);
     connect(saveAs, &QAction::triggered, this, [this] { mnuFile_Click(4); });
-    addItem(file, mnuFile, 5, QStringLiteral("-"))->setSeparator(true);
+    addItem(file, mnuFile, 5, QStringLiteral("-"));
     connect(addItem(file, mnuFile, 6, QStringLiteral("Printer Setup")), &QAction::triggered, this,
             [this] { mnuFile_Click(6); });
-    addItem(file, mnuFile, 7, QStringLiteral("-"))->setSeparator(true);
+    addItem(file, mnuFile, 7, QStringLiteral("-"));
     connect(addItem(file, mnuFile, 8,
                     basic ? QStringLiteral("Go to &Tovala") : QStringLiteral("Go to &Marvik")),
             &QAction::triggered, this, [this] { mnuFile_Click(8); });
