@@ -2,7 +2,9 @@
 
 #include "frame/u11Datafile.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/Recordset.h"
 
+#include <QVariantList>
 #include <memory>
 
 namespace model {
@@ -22,6 +24,17 @@ inline std::unique_ptr<dao::Recordset> OpenKeyedTable(const QString& table)
     auto rs = LoadedDatafile().OpenTable(table);
     rs->SetIndex(QStringLiteral("PrimaryKey"));
     return rs;
+}
+
+// Whether the table holds the row with the keys of its "PrimaryKey" index. A save that finds
+// its own row missing asks this of the rows it depends on before it adds the row again.
+inline bool KeyedRowExists(const QString& table, const QVariantList& keys)
+{
+    auto rs = OpenKeyedTable(table);
+    rs->Seek(QStringLiteral("="), keys);
+    const bool found = !rs->NoMatch();
+    rs->Close();
+    return found;
 }
 
 } // namespace model

@@ -9,13 +9,16 @@ using u19RowData::FieldString;
 void c0Item::Initialize(qint32 itemKey)
 {
     m_itemKey = itemKey;
-    auto rs = model::LoadedDatafile().OpenTable(QStringLiteral("Items"));
-    rs->SetIndex(QStringLiteral("PrimaryKey"));
-    rs->Seek(QStringLiteral("="), itemKey);
-    m_itemName = FieldString(*rs, QStringLiteral("ItemName"));
-    m_heading = FieldString(*rs, QStringLiteral("Heading"));
-    m_body = FieldString(*rs, QStringLiteral("Body"));
-    m_itemText = FieldString(*rs, QStringLiteral("ItemText"));
+    // The row of the primary key, read by a query: a table cursor would read the whole table.
+    auto rs = model::LoadedDatafile().OpenRecordset(
+        QStringLiteral("SELECT ItemName, Heading, Body, ItemText FROM Items WHERE ItemKey = ?1"),
+        {itemKey});
+    if (!rs->IsEOF()) {
+        m_itemName = FieldString(*rs, QStringLiteral("ItemName"));
+        m_heading = FieldString(*rs, QStringLiteral("Heading"));
+        m_body = FieldString(*rs, QStringLiteral("Body"));
+        m_itemText = FieldString(*rs, QStringLiteral("ItemText"));
+    }
     rs->Close();
 }
 

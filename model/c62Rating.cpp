@@ -37,11 +37,32 @@ void c62Rating::Initialize(qint32 outcomeKey, qint32 criterionKey, bool bSafety,
     m_category = bCategory;
     if (bCategory)
         return;
-    auto rs = model::OpenKeyedTable(QStringLiteral("Scores"));
-    rs->Seek(QStringLiteral("="), QVariantList{outcomeKey, criterionKey});
-    m_rawScore = u19RowData::FieldSingle(*rs, QStringLiteral("Value"));
-    m_description = u19RowData::FieldString(*rs, QStringLiteral("Description"));
+    // The row of the primary key, read by a query: a table cursor would read the whole table.
+    auto rs = model::LoadedDatafile().OpenRecordset(
+        QStringLiteral("SELECT Value, Description FROM Scores WHERE OutcomeKey = ?1 AND "
+                       "CriterionKey = ?2"),
+        {outcomeKey, criterionKey});
+    if (rs->IsEOF()) {
+        m_rawScore = 0;
+        m_description.clear();
+    } else {
+        m_rawScore = u19RowData::FieldSingle(*rs, QStringLiteral("Value"));
+        m_description = u19RowData::FieldString(*rs, QStringLiteral("Description"));
+    }
     rs->Close();
+}
+
+void c62Rating::InitializeWith(qint32 outcomeKey, qint32 criterionKey, bool bSafety, bool bCategory,
+                               float rawScore, const QString& description)
+{
+    m_outcomeKey = outcomeKey;
+    m_criterionKey = criterionKey;
+    m_safety = bSafety;
+    m_category = bCategory;
+    if (bCategory)
+        return;
+    m_rawScore = rawScore;
+    m_description = description;
 }
 
 void c62Rating::SaveChanges()

@@ -23,6 +23,10 @@ public:
 
     // Points the rating at an outcome and a criterion; a plain rating reads its row again.
     void Initialize(qint32 outcomeKey, qint32 criterionKey, bool bSafety, bool bCategory);
+    // The same with the stored values already read (a rating list reads all rows of its
+    // outcome at once).
+    void InitializeWith(qint32 outcomeKey, qint32 criterionKey, bool bSafety, bool bCategory,
+                        float rawScore, const QString& description);
     // Writes the row when dirty, adding it when missing.
     void SaveChanges();
     void AddChild(std::shared_ptr<c62Rating> rating);

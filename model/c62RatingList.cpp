@@ -4,6 +4,13 @@
 #include "model/g41Objectives.h"
 #include "model/g42SafetyIssues.h"
 
+#include "model/LoadedDatafile.h"
+
+#include "frame/u19RowData.h"
+
+#include <QHash>
+#include <utility>
+
 float c62RatingList::TotalScore() const
 {
     return CalcTotalScore();
@@ -41,15 +48,35 @@ float c62RatingList::RawSafetyScore(qint32 key) const
 
 void c62RatingList::Initialize(qint32 outcomeKey)
 {
+    // Every stored rating of the outcome in one read; a criterion without a row reads 0 and "".
+    QHash<qint32, std::pair<float, QString>> stored;
+    {
+        auto rs = model::LoadedDatafile().OpenRecordset(
+            QStringLiteral("SELECT CriterionKey, Value, Description FROM Scores WHERE "
+                           "OutcomeKey = ?1"),
+            {outcomeKey});
+        while (!rs->IsEOF()) {
+            stored.insert(u19RowData::FieldLong(*rs, QStringLiteral("CriterionKey")),
+                          {u19RowData::FieldSingle(*rs, QStringLiteral("Value")),
+                           u19RowData::FieldString(*rs, QStringLiteral("Description"))});
+            rs->MoveNext();
+        }
+        rs->Close();
+    }
+    const auto init = [&](c62Rating& rating, qint32 criterionKey, bool bSafety, bool bCategory) {
+        const auto row = stored.value(criterionKey);
+        rating.InitializeWith(outcomeKey, criterionKey, bSafety, bCategory, row.first, row.second);
+    };
+
     m_objectives.Clear();
     for (const auto& node : g41Objectives::ActiveObjectives()) {
         auto rating = std::make_shared<c62Rating>();
         if (node->bCategory()) {
-            rating->Initialize(outcomeKey, node->ItemKey(), false, true);
+            init(*rating, node->ItemKey(), false, true);
         } else if (node->ParentKey() == 0) {
-            rating->Initialize(outcomeKey, 1, false, false);
+            init(*rating, 1, false, false);
         } else {
-            rating->Initialize(outcomeKey, node->ItemKey(), false, false);
+            init(*rating, node->ItemKey(), false, false);
             // An objective joins its own category's rating only; when that category is not
             // active (its priority 0 in a converted file) it joins none and counts only in
             // the total.
@@ -65,10 +92,10 @@ void c62RatingList::Initialize(qint32 outcomeKey)
     for (const auto& node : *g42SafetyIssues::AllSafetyIssues()) {
         auto rating = std::make_shared<c62Rating>();
         if (node->ItemKey() == 2) {
-            rating->Initialize(outcomeKey, 2, true, true);
+            init(*rating, 2, true, true);
             safetyRoot = rating;
         } else {
-            rating->Initialize(outcomeKey, node->ItemKey(), true, false);
+            init(*rating, node->ItemKey(), true, false);
             if (safetyRoot)
                 safetyRoot->AddChild(rating);
         }

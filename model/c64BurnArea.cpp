@@ -82,9 +82,11 @@ void c64BurnArea::SaveChanges()
     auto rs = model::OpenKeyedTable(QStringLiteral("OutcomeFMZs"));
     rs->Seek(QStringLiteral("="), {m_outcomeKey, m_zoneKey});
     if (rs->NoMatch()) {
-        // A row of a zone that is gone stays gone; one missing beside a live zone (a zone whose
-        // import stopped half-way) is added.
-        if (!g33FMZs::ZoneRowExists(m_zoneKey)) {
+        // A row of a zone or an outcome that is gone stays gone (a deleted outcome's key is given
+        // to the next new outcome, whose own row it would block); one missing beside a live zone
+        // and outcome (a zone whose import stopped half-way) is added.
+        if (!g33FMZs::ZoneRowExists(m_zoneKey) ||
+            !model::KeyedRowExists(QStringLiteral("Outcomes"), {m_outcomeKey})) {
             rs->Close();
             m_dirty = false;
             return;

@@ -30,8 +30,8 @@ public:
 
     // Loads the row (outcome, zone); a missing row gives 0 everywhere.
     void Initialize(qint32 outcomeKey, qint32 zoneKey);
-    // When changed, writes the amounts. A missing row is added while its zone exists (zone 0 or
-    // a zone of FMZList); a burn area of a deleted zone writes nothing.
+    // When changed, writes the amounts. A missing row is added while its zone (zone 0 or a zone
+    // of FMZList) and its outcome exist; a burn area of a deleted zone or outcome writes nothing.
     void SaveChanges();
 
 private:

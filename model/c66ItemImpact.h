@@ -20,7 +20,8 @@ public:
     // Points the object at (outcome, item) and reads its amount (0 without a row). May be
     // called again to point it elsewhere; the dirty flag is left as it was.
     void Initialize(qint32 outcomeKey, qint32 itemKey);
-    // When dirty, writes the amount, adding the row when it is missing.
+    // When dirty, writes the amount, adding the row when it is missing while the outcome and the
+    // threatened item still exist (a loss of a deleted one is not written).
     void SaveChanges();
 
 private:

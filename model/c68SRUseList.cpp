@@ -3,6 +3,7 @@
 #include "model/LoadedDatafile.h"
 #include "model/c38SRType.h"
 #include "model/c68SRUse.h"
+#include "model/g38SRTypes.h"
 #include "model/g68SRUses.h"
 #include "frame/u19RowData.h"
 
@@ -56,8 +57,11 @@ void c68SRUseList::Initialize(qint32 outcomeKey)
     m_uses = std::move(uses);
 }
 
+// The type is looked up before the row is written: a row of a type that does not exist would
+// make every later load of the outcome's list fail.
 std::shared_ptr<c68SRUse> c68SRUseList::NewSRUse(qint32 typeKey)
 {
+    g38SRTypes::GetSRType(typeKey);
     const qint32 key = g68SRUses::NewSRUseRecord(m_outcomeKey, typeKey);
     auto rs = model::OpenKeyedTable(QStringLiteral("SRUses"));
     rs->Seek(QStringLiteral("="), key);

@@ -26,7 +26,8 @@ public:
 
     // Loads the outcome's uses in ItemIndex order.
     void Initialize(qint32 outcomeKey);
-    // Adds a use of the type (quantity 1, 1 time period, the next position) and returns it.
+    // Adds a use of the type (quantity 1, 1 time period, the next position) and returns it. A
+    // key with no type is a ModelError, before anything is written.
     std::shared_ptr<c68SRUse> NewSRUse(qint32 typeKey);
     // Deletes every own use, then appends copies of the other list's uses (positions 1, 2 ...).
     // Replacing a list with itself changes nothing.

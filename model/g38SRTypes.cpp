@@ -46,9 +46,11 @@ SRTypeCollection TakeSRTypes()
     return list;
 }
 
+// A text set to empty is what the user left; reading the stored text over it would undo the
+// edit and let the save write the old text back.
 QString GetSRDataSource()
 {
-    if (S().dataSource.isEmpty())
+    if (S().dataSource.isEmpty() && !S().dataSourceChanged)
         S().dataSource = u14Properties::Property_Get(QStringLiteral("SRDataSource"));
     return S().dataSource;
 }

@@ -21,7 +21,8 @@ std::shared_ptr<c38SRType> GetSRType(qint32 itemKey);
 // A freshly read list for the master-list worksheet; the module holds no cache afterwards, so
 // the worksheet's objects and the cache never meet.
 SRTypeCollection TakeSRTypes();
-// The data-source text; an empty one is read again from the data file on every call.
+// The data-source text; an empty one is read again from the data file on every call, unless it
+// was set (to empty) since the last save.
 QString GetSRDataSource();
 // Changes the text in memory; SaveSRDataSource writes it.
 void SetSRDataSource(const QString& text);

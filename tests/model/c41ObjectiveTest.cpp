@@ -268,6 +268,24 @@ TEST_F(ObjectivesTest, SavingANodeWhoseRowWentMissingAddsAndLinksItAgain)
     EXPECT_EQ(Keys(*g41Objectives::AllObjectives()), (std::vector<qint32>{1, 3, 4, 6}));
 }
 
+TEST_F(ObjectivesTest, AReleasedTreeLosesUnsavedEditsAndReadsTheStoredRows)
+{
+    AddTree({{3, 1, 5}, {4, 3, 10}, {50, 2, 4}});
+    auto objective = g41Objectives::GetObjective(4);
+    auto issue = g42SafetyIssues::GetSafetyIssue(50);
+    objective->SetPriority(1);
+    issue->SetPriority(9);
+    g41Objectives::ReleaseObjectives();
+    g42SafetyIssues::ReleaseSafetyIssues();
+    EXPECT_NE(g41Objectives::GetObjective(4).get(), objective.get());
+    EXPECT_EQ(g41Objectives::GetObjective(4)->Priority(), 10);
+    EXPECT_EQ(g42SafetyIssues::GetSafetyIssue(50)->Priority(), 4);
+    // A node of a dropped tree still saves its own row.
+    issue->SaveChanges();
+    g42SafetyIssues::ReleaseSafetyIssues();
+    EXPECT_EQ(g42SafetyIssues::GetSafetyIssue(50)->Priority(), 9);
+}
+
 TEST_F(ObjectivesTest, AskingForACriterionNotInTheTreeIsAnError)
 {
     EXPECT_THROW(g41Objectives::GetObjective(99), ModelError);

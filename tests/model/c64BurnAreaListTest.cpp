@@ -84,6 +84,7 @@ TEST_F(c64BurnAreaTest, LevelAmountWhoseProductWithHundredLeaves32BitsIsAnOverfl
 
 TEST_F(c64BurnAreaTest, MissingRowLoadsAsZerosAndSavingAddsIt)
 {
+    AddOutcome(11, 10, 1);
     c64BurnArea area;
     area.Initialize(11, 0);
     EXPECT_EQ(area.FMZPortion(), 0);
@@ -114,6 +115,28 @@ TEST_F(c64BurnAreaTest, SameLevelAmountLeavesItCleanButTheZoneAmountAlwaysMarksI
     EXPECT_EQ(Value(QStringLiteral("SELECT FIL1Portion FROM OutcomeFMZs")).toInt(), 0);
     EXPECT_EQ(Value(QStringLiteral("SELECT FIL6Portion FROM OutcomeFMZs")).toInt(), 2);
     EXPECT_EQ(Value(QStringLiteral("SELECT Portion FROM OutcomeFMZs")).toInt(), 50);
+}
+
+TEST_F(c64BurnAreaTest, BurnAreaOfADeletedOutcomeIsNotWrittenBackAndItsKeyCanBeUsedAgain)
+{
+    AddOutcome(11, 10, 1);
+    AddOutcomeFMZ(11, 0, 50, {0, 0, 0, 5, 0, 0});
+    c64BurnArea area;
+    area.Initialize(11, 0);
+    area.SetFMZPortion(70);
+    // the outcome is deleted while a worksheet still holds its changed burn area
+    Exec(QStringLiteral("DELETE FROM Outcomes WHERE ItemKey = 11"));
+    g64BurnAreas::DeleteOutcomeBurnAreas(11);
+    area.SaveChanges();
+    EXPECT_FALSE(area.IsDirty());
+    EXPECT_EQ(Count(QStringLiteral("OutcomeFMZs")), 0);
+
+    // the next new outcome takes the highest key + 1, the deleted one's, and gets its own row
+    AddOutcome(11, 10, 1);
+    g64BurnAreas::NewBurnAreaRecord(11, 0);
+    EXPECT_EQ(Count(QStringLiteral("OutcomeFMZs"),
+                    QStringLiteral("OutcomeKey = 11 AND FMZKey = 0 AND Portion = 50")),
+              1);
 }
 
 using c64BurnAreaListTest = ModelFixtureB;
@@ -204,6 +227,47 @@ TEST_F(c64BurnAreaListTest, NetValueChangeWithZonesWeighsByZoneAndLevelPercents)
     EXPECT_FLOAT_EQ(list.TotalNVCPerAcre(), -25.0f - 150.0f);
     EXPECT_FLOAT_EQ(list.ResourceNVCPerAcre(1), -175.0f);
     EXPECT_FLOAT_EQ(list.ResourceNVCPerAcre(2), 0.0f);
+}
+
+TEST_F(c64BurnAreaListTest, NetValueChangeUsesTheRoundedLevelTotalsAndTheSixteenPercentRule)
+{
+    // level 1: -1000 and -234.5 total -1234.5, counted as -1230 (3 significant digits)
+    SetNVCRow(0, 1, {-1000, -100, -100, -100, -100, -100});
+    SetNVCRow(0, 2, {-234.5f, 0, 0, 0, 0, 0});
+    AddOutcome(11, 10, 1);
+    AddOutcomeFMZ(11, 0, 50, {5, 0, 0, 0, 0, 0});
+    c64BurnAreaList list;
+    list.Initialize(11);
+    EXPECT_FLOAT_EQ(list.TotalNVCPerAcre(), -1230.0f);
+    EXPECT_FLOAT_EQ(list.ResourceNVCPerAcre(1), -1000.0f);
+    EXPECT_FLOAT_EQ(list.ResourceNVCPerAcre(2), -234.5f); // single values are not rounded
+
+    // no level amounts at all: each level weighs 16 percent, so the six weigh 96, not 100
+    AddOutcomeFMZ(12, 0, 50, {0, 0, 0, 0, 0, 0});
+    SetNVCRow(0, 1, {-100, -100, -100, -100, -100, -100});
+    SetNVCRow(0, 2, {0, 0, 0, 0, 0, 0});
+    g33FMZs::ReleaseFMZs();
+    c64BurnAreaList even;
+    even.Initialize(12);
+    EXPECT_FLOAT_EQ(even.TotalNVCPerAcre(), -96.0f);
+    EXPECT_FLOAT_EQ(even.ResourceNVCPerAcre(1), -96.0f);
+}
+
+TEST_F(c64BurnAreaListTest, ThreeEqualZonesWeighTheirTruncatedThirtyThreePercent)
+{
+    for (qint32 zone = 1; zone <= 3; ++zone) {
+        AddZone(zone, QStringLiteral("Z"));
+        SetCostRow(zone, 1, 1000, 100.0f * float(zone)); // 100, 200, 300 per acre
+        SetNVCRow(zone, 1, {0, 0, 0, -100.0f * float(zone), 0, 0});
+        AddOutcomeFMZ(11, zone, 1, {0, 0, 0, 5, 0, 0});
+    }
+    c64BurnAreaList list;
+    list.Initialize(11);
+    // 300 acres x (100 + 200 + 300) x 0.33, not x 1/3 (which would give 60000)
+    EXPECT_FLOAT_EQ(list.CostBySize(300), 9900.0f + 19800.0f + 29700.0f);
+    // (-100 - 200 - 300) x 0.33 at level 4 (100 percent)
+    EXPECT_FLOAT_EQ(list.TotalNVCPerAcre(), -198.0f);
+    EXPECT_FLOAT_EQ(list.ResourceNVCPerAcre(1), -198.0f);
 }
 
 TEST_F(c64BurnAreaListTest, CostBySizeLooksUpEveryZoneAtTheWholeFireSize)

@@ -131,6 +131,21 @@ TEST_F(c68SRUseListTest, NewUseGetsTheNextKeyAndTheCountPlusOnePosition)
               1);
 }
 
+TEST_F(c68SRUseListTest, NewUseOfATypeThatDoesNotExistFailsBeforeARowIsWritten)
+{
+    AddSRType(1, 1, QStringLiteral("Engine"), QStringLiteral("time"), 1000);
+    c68SRUseList list;
+    list.Initialize(11);
+    EXPECT_THROW(list.NewSRUse(42), ModelError);
+    EXPECT_EQ(Count(QStringLiteral("SRUses")), 0);
+    EXPECT_EQ(list.SRUseCount(), 0);
+    // no key was used up, and the outcome's list still loads
+    EXPECT_EQ(list.NewSRUse(1)->ItemKey(), 1);
+    c68SRUseList reloaded;
+    reloaded.Initialize(11);
+    EXPECT_EQ(reloaded.SRUseCount(), 1);
+}
+
 TEST_F(c68SRUseListTest, KeysAfterDeletingTheHighestDependOnWhetherOneWasAddedSinceTheLoad)
 {
     AddSRType(1, 1, QStringLiteral("Engine"), QStringLiteral("time"), 1000);

@@ -133,6 +133,19 @@ TEST_F(g33FMZsTest, ResourceHasValueWhenAnyZoneCountsOne)
     EXPECT_TRUE(g33FMZs::ResourceHasValue(7));
 }
 
+TEST_F(g33FMZsTest, ResourceHasValueStopsAtTheFirstZoneThatReportsOne)
+{
+    AddZone(1, QStringLiteral("One"));
+    AddZone(2, QStringLiteral("Two"));
+    SetNVCRow(1, 6, {0, 0, 0, 0, 0, -5});
+    SetNVCRow(2, 6, {0, 0, 0, 0, 0, -3});
+    EXPECT_TRUE(g33FMZs::ResourceHasValue(6));
+    // the call never read zone 2's table: it is read now, with the row as it stands
+    SetNVCRow(2, 6, {0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(g33FMZs::GetNVCTable(2)->NVCCellValue(6, 6), 0.0f);
+    EXPECT_EQ(g33FMZs::GetNVCTable(1)->NVCCellValue(6, 6), -5.0f);
+}
+
 TEST_F(g33FMZsTest, WithoutZonesResourceHasValueAsksTheUnitWideTable)
 {
     SetNVCRow(0, 2, {-1, 0, 0, 0, 0, 0});

@@ -97,6 +97,8 @@ using c66ItemImpactTest = ModelFixtureB;
 
 TEST_F(c66ItemImpactTest, FirstSaveAddsTheRowAndLaterSavesEditIt)
 {
+    AddOutcome(11, 10, 1);
+    AddItem(301, 23, QStringLiteral("Cabin"));
     c66ItemImpact impact;
     impact.Initialize(11, 301);
     EXPECT_EQ(impact.Amount(), 0.0f);
@@ -119,6 +121,42 @@ TEST_F(c66ItemImpactTest, FirstSaveAddsTheRowAndLaterSavesEditIt)
     EXPECT_EQ(impact.Amount(), 2500.0f);
     impact.Initialize(13, 301);
     EXPECT_EQ(impact.Amount(), 0.0f);
+}
+
+TEST_F(c66ItemImpactTest, LossOfADeletedItemOrOutcomeIsNotWrittenBack)
+{
+    AddOutcome(11, 10, 1);
+    AddOutcome(12, 10, 2);
+    AddItem(301, 23, QStringLiteral("Cabin"));
+    AddItem(302, 23, QStringLiteral("Barn"));
+    c66ItemImpact ofItem;
+    ofItem.Initialize(11, 301);
+    ofItem.SetAmount(15000);
+    c66ItemImpact ofOutcome;
+    ofOutcome.Initialize(12, 302);
+    ofOutcome.SetAmount(2500);
+
+    g36ThreatenedItems::GetThreatenedItems();
+    g36ThreatenedItems::DeleteThreatenedItem(301);
+    Exec(QStringLiteral("DELETE FROM Outcomes WHERE ItemKey = 12"));
+    g66ItemImpacts::DeleteItemImpactsOfOutcome(12);
+    ofItem.SaveChanges();
+    ofOutcome.SaveChanges();
+    EXPECT_FALSE(ofItem.IsDirty());
+    EXPECT_EQ(Count(QStringLiteral("ItemImpacts")), 0);
+
+    // a new outcome given the deleted one's key starts without its losses
+    AddOutcome(12, 10, 2);
+    c66ItemImpactList list;
+    list.Initialize(12);
+    EXPECT_EQ(list.ItemImpact(), 0.0f);
+
+    // an item key that now names an item of another group takes no loss either
+    AddItem(301, 26, QStringLiteral("B"));
+    ofItem.Initialize(11, 301);
+    ofItem.SetAmount(1);
+    ofItem.SaveChanges();
+    EXPECT_EQ(Count(QStringLiteral("ItemImpacts")), 0);
 }
 
 TEST_F(c66ItemImpactTest, OutcomeListSumsItsItemsLossesAsASnapshot)

@@ -68,6 +68,18 @@ TEST_F(g38SRTypesTest, SettingAValueEvenUnchangedMarksTheTypeAndSaveWritesItsEdi
               1);
 }
 
+TEST_F(g38SRTypesTest, TypeOfAnotherUnitTypeIsLoadedAndSavedLikeAnyOther)
+{
+    AddSRType(5, 1, QStringLiteral("Helicopter"), QStringLiteral("hour"), 2000);
+    auto type = g38SRTypes::GetSRType(5);
+    EXPECT_EQ(type->UnitType(), QStringLiteral("hour"));
+    type->SetUnitCost(2100);
+    type->SaveChanges();
+    EXPECT_EQ(Count(QStringLiteral("SRTypes"),
+                    QStringLiteral("ItemKey = 5 AND UnitType = 'hour' AND UnitCost = 2100")),
+              1);
+}
+
 TEST_F(g38SRTypesTest, DeletedTypeIsGoneFromTheFileAndIsNotBroughtBackByASave)
 {
     AddSRType(3, 1, QStringLiteral("Crew"), QStringLiteral("time"), 800);
@@ -104,4 +116,15 @@ TEST_F(g38SRTypesTest, DataSourceIsReadUntilSetAndWrittenOnlyBySave)
     g38SRTypes::SaveSRDataSource();
     EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("SRDataSource")),
               QStringLiteral("Next file"));
+}
+
+TEST_F(g38SRTypesTest, DataSourceClearedByTheUserStaysClearedAndIsSaved)
+{
+    SetProperty(QStringLiteral("SRDataSource"), QStringLiteral("Unit list 2026"));
+    EXPECT_EQ(g38SRTypes::GetSRDataSource(), QStringLiteral("Unit list 2026"));
+    g38SRTypes::SetSRDataSource(QString());
+    EXPECT_EQ(g38SRTypes::GetSRDataSource(), QString());
+    g38SRTypes::SaveSRDataSource();
+    EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("SRDataSource")), QString());
+    EXPECT_EQ(g38SRTypes::GetSRDataSource(), QString());
 }
