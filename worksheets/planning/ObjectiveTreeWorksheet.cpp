@@ -18,6 +18,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <initializer_list>
+
 using widgets::RectFromTwips;
 
 namespace {
@@ -42,11 +45,11 @@ ObjectiveTreeWorksheet::ObjectiveTreeWorksheet(const QString& id, QWidget* paren
                                                const Captions& captions)
     : PlanningWorksheet(id, parent), m_captions(captions)
 {
-    QLabel* title = MakeLabel(QStringLiteral("Label3"), captions.title, 2820, 60, 2715, 255);
-    QFont bold = title->font();
+    m_title = MakeLabel(QStringLiteral("Label3"), captions.title, 2820, 60, 2715, 255);
+    QFont bold = m_title->font();
     bold.setBold(true);
-    title->setFont(bold);
-    title->setAlignment(Qt::AlignCenter);
+    m_title->setFont(bold);
+    m_title->setAlignment(Qt::AlignCenter);
 
     m_instructions = MakeLabel(QStringLiteral("lblInstructions"), QString(), 120, 540, 3555, 855);
     m_instructions->setWordWrap(true);
@@ -105,6 +108,56 @@ ObjectiveTreeWorksheet::ObjectiveTreeWorksheet(const QString& id, QWidget* paren
     connect(m_cmdDelete, &QPushButton::clicked, this, [this] {
         Handle(objectName() + QStringLiteral(".cmdDelete_Click"), [this] { cmdDelete_Click(); });
     });
+}
+
+void ObjectiveTreeWorksheet::FitHeight(QLabel* label)
+{
+    // The frame of a bordered label and a pixel of air below the last line.
+    const int needed = label->heightForWidth(label->width()) + 2;
+    if (needed > label->height())
+        label->resize(label->width(), needed);
+}
+
+void ObjectiveTreeWorksheet::PlaceBelow(QWidget* control, const QWidget* above, int gap,
+                                        bool keepBottom)
+{
+    const int top = above->geometry().bottom() + 1 + widgets::TwipsToPixels(gap);
+    if (top <= control->y())
+        return;
+    const int bottom = control->geometry().bottom();
+    control->move(control->x(), top);
+    if (keepBottom)
+        control->resize(control->width(), std::max(0, bottom - top + 1));
+}
+
+void ObjectiveTreeWorksheet::FitCaptions(const std::vector<QLabel*>& labelsAboveGrid)
+{
+    // A centred title grows on both sides.
+    const int titleWidth = m_title->sizeHint().width();
+    if (titleWidth > m_title->width()) {
+        const int centre = m_title->geometry().center().x();
+        m_title->setGeometry(centre - titleWidth / 2, m_title->y(), titleWidth, m_title->height());
+    }
+    // Add grows to the left, Delete to the right, so that they stay apart.
+    const int addWidth = m_cmdAdd->sizeHint().width();
+    if (addWidth > m_cmdAdd->width())
+        m_cmdAdd->setGeometry(m_cmdAdd->geometry().right() + 1 - addWidth, m_cmdAdd->y(), addWidth,
+                              m_cmdAdd->height());
+    const int deleteWidth = m_cmdDelete->sizeHint().width();
+    if (deleteWidth > m_cmdDelete->width())
+        m_cmdDelete->resize(deleteWidth, m_cmdDelete->height());
+
+    int lowest = 0;
+    for (QLabel* label : labelsAboveGrid) {
+        FitHeight(label);
+        lowest = std::max(lowest, label->geometry().bottom() + 1);
+    }
+    const int shift = lowest + widgets::TwipsToPixels(105) - m_grid->y();
+    if (shift <= 0)
+        return;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_grid, m_editPanel, m_cmdAdd, m_cmdDelete})
+        control->move(control->x(), control->y() + shift);
 }
 
 std::shared_ptr<c41Objective> ObjectiveTreeWorksheet::RowNode(int row) const

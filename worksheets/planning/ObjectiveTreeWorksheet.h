@@ -75,6 +75,17 @@ protected:
     // The grid's first data row becomes current; then DisplayCurrentNode.
     void SelectFirstRow();
 
+    // Where the font in use is too large for the design's sizes, makes every caption show
+    // whole: the title and the buttons grow sideways, the labels above the grid (the
+    // instructions and the form's own) grow downwards, and the grid, the editing panel and the
+    // buttons move down below the lowest of them. Each form calls it once its texts are set.
+    void FitCaptions(const std::vector<QLabel*>& labelsAboveGrid);
+    // A wrapping label made as tall as its text needs (never shorter than designed).
+    static void FitHeight(QLabel* label);
+    // Moves a control of a panel below another, gap twips apart; with keepBottom its bottom
+    // edge stays where it was.
+    static void PlaceBelow(QWidget* control, const QWidget* above, int gap, bool keepBottom);
+
     grid::FlexGrid* Grid1() const { return m_grid; }
     QFrame* RightPanel() const { return m_rightPanel; }
     QLabel* Instructions() const { return m_instructions; }
@@ -89,6 +100,7 @@ private:
     Captions m_captions;
     grid::FlexGrid* m_grid = nullptr;
     QLabel* m_instructions = nullptr;
+    QLabel* m_title = nullptr;
     QFrame* m_editPanel = nullptr;
     QFrame* m_rightPanel = nullptr;
     QLabel* m_lblName = nullptr;

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 std::function<QDateTime()>& testClock()
@@ -74,6 +76,16 @@ QString frm22General::DateSeparator()
 frm22General::frm22General(QWidget* parent) : PlanningWorksheet(QStringLiteral("w22"), parent)
 {
     setWindowTitle(QStringLiteral("Fire Situation"));
+    // The boxes stand right of the widest label, so that no label is cut at the font in use.
+    int labelWidth = LabelWidth;
+    for (const Field& field : Fields()) {
+        if (field.label)
+            labelWidth =
+                std::max(labelWidth, widgets::PixelsToTwips(fontMetrics().horizontalAdvance(
+                                         QString::fromLatin1(field.label))) +
+                                         60);
+    }
+    const int boxLeft = std::max(BoxLeft, LabelLeft + labelWidth + 105);
     int row = 0;
     int dateBoxRight = 0;
     for (const Field& field : Fields()) {
@@ -91,14 +103,14 @@ frm22General::frm22General(QWidget* parent) : PlanningWorksheet(QStringLiteral("
                               : field.maxLength >= 9  ? 1215
                                                       : 855;
             const int boxWidth = QByteArray(field.name).endsWith("Date") ? 1695 : width;
-            box->setGeometry(widgets::RectFromTwips(BoxLeft, top, boxWidth, BoxHeight));
-            dateBoxRight = BoxLeft + boxWidth;
+            box->setGeometry(widgets::RectFromTwips(boxLeft, top, boxWidth, BoxHeight));
+            dateBoxRight = boxLeft + boxWidth;
             MakeLabel(QStringLiteral("lbl") + QString::fromLatin1(field.name).mid(3),
-                      QString::fromLatin1(field.label), LabelLeft, top + 30, LabelWidth, BoxHeight);
+                      QString::fromLatin1(field.label), LabelLeft, top + 30, labelWidth, BoxHeight);
             ++row;
         }
         if (field.itemKey == 224) {
-            MakeLabel(QStringLiteral("lblAcres"), QStringLiteral(" acres"), BoxLeft + 1215 + 60,
+            MakeLabel(QStringLiteral("lblAcres"), QStringLiteral(" acres"), boxLeft + 1215 + 60,
                       top + 30, 1000, BoxHeight);
         }
         connect(box, &TextBox::Change, this, [this, &field, box] { BoxChange(field, box); });

@@ -19,6 +19,7 @@ frm32SafetyIssues::frm32SafetyIssues(QWidget* parent)
         new QLabel(QStringLiteral("Guidelines for describing safety issues:"), RightPanel());
     heading->setObjectName(QStringLiteral("Label1(1)"));
     heading->setGeometry(widgets::RectFromTwips(120, 120, 3435, 255));
+    heading->setWordWrap(true);
     auto* guidelines = new widgets::FLabel(RightPanel());
     guidelines->setObjectName(QStringLiteral("FLabel1"));
     guidelines->setGeometry(widgets::RectFromTwips(120, 480, 3435, 6600));
@@ -31,6 +32,9 @@ frm32SafetyIssues::frm32SafetyIssues(QWidget* parent)
     Instructions()->setText(QStringLiteral("List and describe specific Safety issues.\n"
                                            "To add an issue click the Add Issue button below, "
                                            "then fill in the name and description."));
+    FitCaptions({Instructions()});
+    FitHeight(heading);
+    PlaceBelow(guidelines, heading, 105, true);
 }
 
 void frm32SafetyIssues::Setup()

@@ -57,6 +57,14 @@ frm33Objectives::frm33Objectives(QWidget* parent)
                                   "for that category to be included in the analysis.\n"
                                   "Categories with no objectives will be ignored."));
 
+    FitCaptions({Instructions(), notes});
+    FitHeight(consistent);
+    areaLabel->setWordWrap(true);
+    PlaceBelow(areaLabel, consistent, 60, false);
+    FitHeight(areaLabel);
+    PlaceBelow(m_cboRMAs, areaLabel, 15, false);
+    PlaceBelow(m_txtGuidelines, m_cboRMAs, 75, true);
+
     connect(m_cboRMAs, &ItemComboBox::Click, this, [this] {
         Handle(QStringLiteral("frm33Objectives.cboRMAs_Click"), [this] { cboRMAs_Click(); });
     });

@@ -345,11 +345,14 @@ void frm45SRUseList::ShowSRUseRow(const std::shared_ptr<c68SRUse>& use, int r)
 }
 
 // Quantity x periods is formed in 64 bits: counts that did not come through the 4-character
-// cells (an imported or converted file) give their cost rather than a wrapped product. The
-// periods of an "item" row take part too; they are 1 from its creation.
+// cells (an imported or converted file) give their cost rather than a wrapped product. An
+// "item" row is priced per item, as the outcome's resource cost prices it: its periods are
+// hidden and cannot be edited here, so periods other than 1 from an older file must not
+// multiply a cost the user cannot explain.
 void frm45SRUseList::ShowRowCost(const c68SRUse& use, int r)
 {
-    const qint64 units = qint64(use.Quantity()) * qint64(use.TimePeriods());
+    const qint64 units = IsItemType(use) ? qint64(use.Quantity())
+                                         : qint64(use.Quantity()) * qint64(use.TimePeriods());
     const float unitCost = use.SRType() ? use.SRType()->UnitCost() : 0.0f;
     const double cost = double(units) * double(unitCost);
     m_grdSRList->SetTextMatrix(r, ColCost,
@@ -406,10 +409,13 @@ void frm45SRUseList::SelectionChangeDialog()
         DisplayOutcome();
         return;
     }
-    auto* dialog = new frmCopy1(this);
+    // An offer that was set up but not shown stays loaded for the next one, as the form of a
+    // dialog does until it is closed.
+    frmCopy1* dialog = m_idleCopy1 ? m_idleCopy1.data() : new frmCopy1(this);
+    m_idleCopy1 = nullptr;
     dialog->Setup(m_alternative->Label(), m_outcome);
     if (dialog->CopyListLength() == 0) {
-        delete dialog;
+        m_idleCopy1 = dialog;
         DisplayOutcome();
         return;
     }

@@ -102,6 +102,8 @@ private:
     std::shared_ptr<c53Outcome> m_previousOutcome;
     std::shared_ptr<c68SRUse> m_use;
     QPointer<frmCopyBase> m_pendingCopy;
+    // The offer last set up without being shown (no outcome had a list to copy).
+    QPointer<frmCopy1> m_idleCopy1;
     // The master list's entry before a mouse press: a click on the entry already selected
     // changes no selection, yet adds one more use of it.
     int m_masterRowBeforePress = -1;

@@ -11,10 +11,13 @@
 #include "platform/widgets/FLabel.h"
 #include "worksheets/planning/ItemListBox.h"
 #include "worksheets/planning/TextBox.h"
+#include "worksheets/planning/TopicEditor.h"
 #include "worksheets/planning/frm32SafetyIssues.h"
 #include "worksheets/planning/frm33Objectives.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -73,10 +76,92 @@ protected:
     }
 
     std::unique_ptr<Form> form;
+
+public:
+    QStringList AllTraceLines() const { return TraceLines(QString()); }
 };
 
 using SafetyIssuesWorksheet = TreeWorksheet<frm32SafetyIssues>;
 using ObjectivesWorksheet = TreeWorksheet<frm33Objectives>;
+
+// ---- Both ----
+
+// The instructions and the form's other labels above the grid end above it.
+void ExpectTopLabelsAboveTheGrid(const QWidget* form, const QStringList& labels)
+{
+    const int gridTop = form->findChild<grid::FlexGrid*>(QStringLiteral("Grid1"))->y();
+    const int panelTop = form->findChild<QWidget*>(QStringLiteral("pnlHeader(0)"))->y();
+    for (const QString& name : labels) {
+        const QLabel* label = form->findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr) << name.toStdString();
+        EXPECT_LT(label->geometry().bottom(), gridTop) << name.toStdString();
+        EXPECT_LT(label->geometry().bottom(), panelTop) << name.toStdString();
+    }
+}
+
+TEST_F(SafetyIssuesWorksheet, CaptionsShowWholeAndTheInstructionsEndAboveTheGrid)
+{
+    OpenFile();
+    ShowForm();
+    ExpectCaptionsFit(form.get());
+    ExpectTopLabelsAboveTheGrid(form.get(), {QStringLiteral("lblInstructions")});
+    EXPECT_EQ(Control<QLabel>("lblInstructions")->palette().color(QPalette::Window),
+              QColor(255, 255, 192));
+    EXPECT_LT(Control<QLabel>("Label1(1)")->geometry().bottom(),
+              Control<widgets::FLabel>("FLabel1")->y());
+    EXPECT_LT(Button("cmdAdd")->geometry().right(), Button("cmdDelete")->x());
+}
+
+TEST_F(ObjectivesWorksheet, CaptionsShowWholeAndTheNotesEndAboveTheGrid)
+{
+    OpenFile();
+    ShowForm();
+    ExpectCaptionsFit(form.get());
+    ExpectTopLabelsAboveTheGrid(form.get(),
+                                {QStringLiteral("lblInstructions"), QStringLiteral("lblNotes")});
+    for (const char* yellow : {"lblInstructions", "lblNotes", "cboRMAs"})
+        EXPECT_EQ(Control<QWidget>(yellow)->palette().color(QPalette::Window),
+                  QColor(255, 255, 192))
+            << yellow;
+    EXPECT_LT(Control<QLabel>("Label2(1)")->geometry().bottom(), Control<QLabel>("Label2(0)")->y());
+    EXPECT_LT(Control<QLabel>("Label2(0)")->geometry().bottom(),
+              Control<ItemComboBox>("cboRMAs")->y());
+    EXPECT_LT(Control<ItemComboBox>("cboRMAs")->geometry().bottom(),
+              Control<richedit::RichEdit>("txtGuidelines")->y());
+    EXPECT_LT(Button("cmdAdd")->geometry().right(), Button("cmdDelete")->x());
+}
+
+// Showing each worksheet of the Situation and Objectives sections through the main window
+// checks its own Worksheet menu item only, enables the Edit menu and traces its Setup once.
+TEST_F(SafetyIssuesWorksheet, EachWorksheetChecksItsOwnMenuItemAndEnablesTheEditMenu)
+{
+    struct Shown
+    {
+        int section;
+        int tab;
+        const char* id;
+        const char* form;
+    };
+    const Shown shownInTurn[] = {
+        {2, 2, "w22", "frm22General"},      {2, 3, "w23", "frm23Situation"},
+        {3, 2, "w32", "frm32SafetyIssues"}, {3, 3, "w33", "frm33Objectives"},
+        {3, 2, "w32", "frm32SafetyIssues"},
+    };
+    StartWindow();
+    for (const Shown& shown : shownInTurn) {
+        ShowWorksheet(shown.section, shown.tab);
+        EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QString::fromLatin1(shown.id));
+        EXPECT_NE(FindInWindow<QWidget>(QString::fromLatin1(shown.form)), nullptr) << shown.id;
+        for (int n = 1; n <= 6; ++n)
+            EXPECT_EQ(window->mnuWorksheet(n)->isChecked(), n == shown.tab)
+                << shown.id << " item " << n;
+        EXPECT_TRUE(window->mnuTop(4)->isEnabled()) << shown.id;
+    }
+    for (const char* form : {"frm22General", "frm23Situation", "frm33Objectives"})
+        EXPECT_EQ(TraceLines(QString::fromLatin1(form) + QStringLiteral(".Setup")).size(), 1)
+            << form;
+    EXPECT_EQ(TraceLines(QStringLiteral("frm32SafetyIssues.Setup")).size(), 2);
+}
 
 // ---- Safety issues ----
 
@@ -249,6 +334,79 @@ TEST_F(SafetyIssuesWorksheet, LeavingTheWorksheetStoresTheEditTypedJustBefore)
     EXPECT_EQ(Objective(key, "Name").toString(), QStringLiteral("Power lines"));
 }
 
+// The trace lines of a visit to a tree worksheet, in the order they are written: the form's
+// load, its Setup with SetupGrid, an Add, a declined Delete and the unload.
+template <typename Form> QStringList TraceOfAVisit(TreeWorksheet<Form>& test, const QString& name)
+{
+    const QStringList wanted{QStringLiteral("Load ") + name,    name + QStringLiteral(".Setup"),
+                             QStringLiteral("SetupGrid"),       QStringLiteral("cmdAdd_Click"),
+                             QStringLiteral("cmdDelete_Click"), QStringLiteral("Unloaded ") + name};
+    QStringList seen;
+    for (const QString& line : test.AllTraceLines())
+        if (wanted.contains(line))
+            seen << line;
+    return seen;
+}
+
+TEST_F(SafetyIssuesWorksheet, TracesItsLoadSetupAddDeleteAndUnload)
+{
+    OpenFile();
+    ShowForm();
+    Button("cmdAdd")->click();
+    fake.QueueAnswer(ui::Answer::No);
+    Button("cmdDelete")->click();
+    form->Form_Unload();
+    const QString name = QStringLiteral("frm32SafetyIssues");
+    EXPECT_EQ(TraceOfAVisit(*this, name),
+              (QStringList{QStringLiteral("Load ") + name, name + QStringLiteral(".Setup"),
+                           QStringLiteral("SetupGrid"), QStringLiteral("cmdAdd_Click"),
+                           QStringLiteral("cmdDelete_Click"), QStringLiteral("Unloaded ") + name}));
+}
+
+TEST_F(ObjectivesWorksheet, TracesItsLoadSetupAddDeleteAndUnload)
+{
+    OpenFile();
+    ShowForm();
+    Button("cmdAdd")->click();
+    fake.QueueAnswer(ui::Answer::No);
+    Button("cmdDelete")->click();
+    form->Form_Unload();
+    const QString name = QStringLiteral("frm33Objectives");
+    EXPECT_EQ(TraceOfAVisit(*this, name),
+              (QStringList{QStringLiteral("Load ") + name, name + QStringLiteral(".Setup"),
+                           QStringLiteral("SetupGrid"), QStringLiteral("cmdAdd_Click"),
+                           QStringLiteral("cmdDelete_Click"), QStringLiteral("Unloaded ") + name}));
+}
+
+// The description editors of both tree worksheets have no ruler and keep the spell checker's
+// window when they receive the focus; the checker uses the custom dictionary.
+TEST_F(SafetyIssuesWorksheet, DescriptionEditorHasNoRulerAndDoesNotHandItselfToTheChecker)
+{
+    OpenFile();
+    for (int which = 0; which < 2; ++which) {
+        std::unique_ptr<QWidget> shown;
+        if (which == 0) {
+            auto made = std::make_unique<frm32SafetyIssues>();
+            made->Setup();
+            shown = std::move(made);
+        } else {
+            auto made = std::make_unique<frm33Objectives>();
+            made->Setup();
+            shown = std::move(made);
+        }
+        EXPECT_EQ(shown->findChild<QWidget*>(QStringLiteral("TXRuler1")), nullptr) << which;
+        auto* body = shown->findChild<richedit::RichEdit*>(QStringLiteral("txtBody"));
+        auto* checker = shown->findChild<TopicSpellChecker*>(QStringLiteral("VSSpell1"));
+        ASSERT_NE(body, nullptr);
+        ASSERT_NE(checker, nullptr);
+        emit body->GotFocus();
+        EXPECT_EQ(checker->FocusWindow(), nullptr) << which;
+        EXPECT_TRUE(checker->CustomDictionary().endsWith(QStringLiteral("/Custom.dct"))) << which;
+        EXPECT_EQ(shown->findChild<QPushButton*>(QStringLiteral("cmdSpellcheck"))->text(),
+                  QStringLiteral("Spellcheck"));
+    }
+}
+
 // ---- Objectives ----
 
 TEST_F(ObjectivesWorksheet, OpensOnTheFirstCategoryAndNeverShowsTheRoot)
@@ -358,6 +516,27 @@ TEST_F(ObjectivesWorksheet, DeletingObjectivesRemovesTheirRatingsAndKeepsTheCate
     EXPECT_TRUE(Objective(category, "Key").isValid());
     EXPECT_EQ(Objective(category, "ChildKey").toInt(), 0);
     EXPECT_TRUE(form->RowNode(2)->bCategory());
+}
+
+TEST_F(ObjectivesWorksheet, DeleteAsksWithTheObjectivesNameAndNoKeepsIt)
+{
+    OpenFile();
+    ShowForm();
+    ClickRow(2);
+    const auto objective = form->CurrentNode();
+    ASSERT_FALSE(objective->bCategory());
+    const int rows = Grid()->Rows();
+    fake.QueueAnswer(ui::Answer::No);
+    Button("cmdDelete")->click();
+    ASSERT_EQ(fake.Messages().size(), 1u);
+    const ui::Message& message = fake.Messages().front();
+    EXPECT_EQ(message.text, QStringLiteral("Do you really want to delete ") + Name()->Text());
+    EXPECT_EQ(message.title, QStringLiteral("Delete"));
+    EXPECT_EQ(message.buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(message.defaultButton, 2);
+    EXPECT_EQ(Grid()->Rows(), rows);
+    EXPECT_EQ(form->CurrentNode(), objective);
+    EXPECT_TRUE(Objective(objective->ItemKey(), "Key").isValid());
 }
 
 TEST_F(ObjectivesWorksheet, ChosenAreaShowsItsObjectivesWhichAreStoredNowhere)

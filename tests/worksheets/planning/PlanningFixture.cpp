@@ -10,7 +10,9 @@
 #include "platform/dao/Recordset.h"
 #include "worksheets/planning/PlanningWorksheets.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QLabel>
 #include <QTextStream>
 #include <QtTest/QTest>
 
@@ -53,6 +55,28 @@ void Type(QWidget* widget, const QString& text)
 void Press(QWidget* widget, int qtKey)
 {
     QTest::keyClick(widget, Qt::Key(qtKey));
+}
+
+void ExpectCaptionsFit(const QWidget* form)
+{
+    for (const QLabel* label : form->findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        if (label->wordWrap())
+            EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                << label->objectName().toStdString() << ": " << label->text().toStdString();
+        else
+            EXPECT_LE(label->sizeHint().width(), label->width())
+                << label->objectName().toStdString() << ": " << label->text().toStdString();
+    }
+    for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+        // The buttons of the formatting bar show symbols of their own.
+        if (button->text().isEmpty() || !button->objectName().startsWith(QLatin1String("cmd")) ||
+            button->parentWidget()->objectName() == QLatin1String("TXButtonBar1"))
+            continue;
+        EXPECT_LE(button->sizeHint().width(), button->width())
+            << button->objectName().toStdString() << ": " << button->text().toStdString();
+    }
 }
 
 void PlanningFixture::SetUp()

@@ -56,3 +56,7 @@ protected:
 void Type(QWidget* widget, const QString& text);
 // Presses one key in a widget.
 void Press(QWidget* widget, int qtKey);
+// Expects every caption of the form's labels and buttons to show whole in its control at the
+// font in use: a label that wraps is tall enough for its lines, any other label and every
+// button wide enough for its text.
+void ExpectCaptionsFit(const QWidget* form);

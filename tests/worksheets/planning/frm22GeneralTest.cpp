@@ -77,6 +77,59 @@ TEST_F(GeneralWorksheet, ShowsEachItemsBodyInItsBoxWithoutMarkingItChanged)
                      QStringLiteral("frm22General.DisplayData")}));
 }
 
+TEST_F(GeneralWorksheet, EachBoxHasItsLabelShownWholeBesideIt)
+{
+    OpenFile();
+    ShowForm();
+    const std::pair<const char*, const char*> labels[] = {
+        {"Tovala", "Tovala #"},
+        {"Name", "Fire Name"},
+        {"Incident", "Incident Number"},
+        {"StartDate", "Start Date / Time"},
+        {"CurrentDate", "Current Date / Time"},
+        {"Jurisdiction", "Jurisdiction(s)"},
+        {"Area", "Geographic Area"},
+        {"Unit", "Administrative Unit"},
+        {"Code", "Accounting or Management Code"},
+        {"FireSize", "Current Size"},
+    };
+    for (const auto& [box, caption] : labels) {
+        auto* label = form->findChild<QLabel*>(QStringLiteral("lbl") + QString::fromLatin1(box));
+        ASSERT_NE(label, nullptr) << box;
+        EXPECT_EQ(label->text(), QString::fromLatin1(caption));
+        EXPECT_LT(label->geometry().right(), BoxNamed((std::string("txt") + box).c_str())->x())
+            << box;
+    }
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("lblAcres"))->text(),
+              QStringLiteral(" acres"));
+    EXPECT_GT(BoxNamed("txtStartTime")->x(), BoxNamed("txtStartDate")->geometry().right());
+    EXPECT_EQ(BoxNamed("txtStartTime")->y(), BoxNamed("txtStartDate")->y());
+    for (const Box& box : kBoxes) {
+        // The short boxes (number, dates, times, size) are centred, the long ones left.
+        const bool centred = box.maxLength <= 20;
+        EXPECT_EQ(BoxNamed(box.name)->alignment() == Qt::AlignCenter, centred) << box.name;
+    }
+    ExpectCaptionsFit(form.get());
+}
+
+TEST_F(GeneralWorksheet, TitleBarFollowsEachKeyOfTheFireNameDownToAnEmptyName)
+{
+    StartWindow();
+    ShowWorksheet(2, 2);
+    auto* shown = FindInWindow<frm22General>(QStringLiteral("frm22General"));
+    ASSERT_NE(shown, nullptr);
+    TextBox* name = shown->Box(QStringLiteral("txtName"));
+    const QString prefix = QStringLiteral("Tovala:  [Fire.tvl]  ");
+    name->SetText(QString());
+    Type(name, QStringLiteral("Ab"));
+    EXPECT_EQ(window->windowTitle(), prefix + QStringLiteral("Ab"));
+    Press(name, Qt::Key_Backspace);
+    EXPECT_EQ(window->windowTitle(), prefix + QStringLiteral("A"));
+    Press(name, Qt::Key_Backspace);
+    EXPECT_EQ(window->windowTitle(), prefix);
+    EXPECT_EQ(g2Situation::GetSituationItem(11)->Body(), QString());
+}
+
 TEST_F(GeneralWorksheet, EmptyCurrentDateAndTimeShowNowAndAreStoredAtTheCommit)
 {
     OpenFile();

@@ -94,6 +94,37 @@ TEST_F(SituationWorksheet, ListsTheTopicsAndShowsTheFirstWithoutChangingIt)
                      QStringLiteral("frm23Situation.lstTopics_Click Fuel Conditions")}));
 }
 
+TEST_F(SituationWorksheet, CaptionsShowWhole)
+{
+    OpenFile();
+    ShowForm();
+    EXPECT_EQ(Control<QLabel>("lblHint")->text(),
+              QStringLiteral("Click on each topic below and fill in narrative on the right."));
+    EXPECT_EQ(Control<QLabel>("lblTopics")->text(), QStringLiteral("Topics"));
+    EXPECT_EQ(Control<QLabel>("lblHeading")->text(), QStringLiteral("Heading"));
+    EXPECT_EQ(Control<QLabel>("lblInstructionsTitle")->text(),
+              QStringLiteral("Special instructions for this topic:"));
+    EXPECT_EQ(Heading()->MaxLength(), 80);
+    EXPECT_EQ(Control<QLabel>("lblInstructions")->palette().color(QPalette::Window),
+              QColor(255, 255, 192));
+    ExpectCaptionsFit(form.get());
+}
+
+TEST_F(SituationWorksheet, EditorHasItsRulerAndHandsItselfToTheCheckerOnFocus)
+{
+    OpenFile();
+    ShowForm();
+    auto* ruler = Control<richedit::Ruler>("TXRuler1");
+    ASSERT_NE(ruler, nullptr);
+    EXPECT_EQ(ruler->Editor(), Body());
+    EXPECT_EQ(ruler->parentWidget(), Control<QFrame>("SSPanel1"));
+    EXPECT_EQ(Body()->parentWidget(), Control<QFrame>("SSPanel1"));
+    auto* checker = form->findChild<TopicSpellChecker*>("VSSpell1");
+    EXPECT_EQ(checker->FocusWindow(), nullptr);
+    emit Body()->GotFocus();
+    EXPECT_EQ(checker->FocusWindow(), Body());
+}
+
 TEST_F(SituationWorksheet, FileWithoutTopicsShowsAnEmptyListAndCanAddOne)
 {
     OpenFile();
@@ -126,6 +157,9 @@ TEST_F(SituationWorksheet, NewTopicIsListedWithAnEmptyHeadingAndStoredAsNewTopic
     const qint32 key = Topics()->ItemData(6);
     EXPECT_EQ(form->CurrentTopic()->ItemKey(), key);
     EXPECT_EQ(Row(key, "ChildIndex").toInt(), 7);
+
+    EXPECT_EQ(TraceLines(QStringLiteral("cmdNewTopic_Click")),
+              QStringList{QStringLiteral("cmdNewTopic_Click")});
 
     g2Situation::SaveSituationItems();
     EXPECT_EQ(Row(key, "ItemName").toString(), QStringLiteral("New Topic"));
@@ -173,6 +207,7 @@ TEST_F(SituationWorksheet, DeletedTopicIsGoneForGoodWithItsUnsavedEdits)
     Type(Body(), QStringLiteral("Ridges"));
     Button("cmdDelete")->click();
     EXPECT_EQ(fake.Messages().size(), 0u);
+    EXPECT_TRUE(TraceLines(QStringLiteral("cmdDelete")).isEmpty());
     EXPECT_EQ(Topics()->ListCount(), 5);
     EXPECT_EQ(Topics()->ListIndex(), 0);
     EXPECT_EQ(form->CurrentTopic()->ItemKey(), 231);

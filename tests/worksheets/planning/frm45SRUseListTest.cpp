@@ -354,6 +354,110 @@ TEST_F(ResourceUseWorksheet, ChoosingAnotherOutcomeSavesTheTypedQuantityAndShows
     EXPECT_EQ(form->PendingCopy1(), nullptr);
 }
 
+TEST_F(ResourceUseWorksheet, TheTotalAddsTheUnroundedRowCosts)
+{
+    OpenWithTypes();
+    GiveList(OutcomeOf(1, 1), {EngineKey, EngineKey, EngineKey});
+    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+    ShowForm();
+    // Each row is 120.25 and shows $120; the total is 360.75, not the 360 of the shown rows.
+    EXPECT_EQ(Column(5), (QStringList{"$120", "$120", "$120"}));
+    EXPECT_EQ(Panel("pnlCost"), QStringLiteral("$361"));
+}
+
+TEST_F(ResourceUseWorksheet, ClearingTheQuantityShowsAnEmptyCellAndNoCost)
+{
+    OpenWithTypes();
+    ShowForm();
+    AddUse(0);
+    ASSERT_TRUE(Grid()->IsEditing());
+    QTest::keyClick(Grid()->Editor(), Qt::Key_Backspace);
+    EXPECT_EQ(Grid()->EditText(), QString());
+    EXPECT_EQ(Grid()->DisplayText(1, 5), QStringLiteral("$0"));
+    EXPECT_EQ(Panel("pnlCost"), QStringLiteral("$0"));
+    QTest::keyClick(Grid()->Editor(), Qt::Key_Return);
+    EXPECT_EQ(Grid()->DisplayText(1, 1), QString());
+    EXPECT_EQ(StoredUses(TargetKey()), QStringList{QStringLiteral("9001x0")});
+}
+
+TEST_F(ResourceUseWorksheet, AnItemRowIsPricedPerItemWhateverPeriodsAnOlderFileStored)
+{
+    OpenWithTypes();
+    GiveList(OutcomeOf(1, 1), {SlingKey});
+    Exec(QStringLiteral("UPDATE SRUses SET Quantity = 2, Periods = 3"));
+    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+    ShowForm();
+    // 2 x 500: the hidden periods do not count, as in the outcome's resource cost.
+    EXPECT_EQ(Grid()->DisplayText(1, 3), QString());
+    EXPECT_EQ(Grid()->TextMatrix(1, 5), QStringLiteral("1000"));
+    EXPECT_EQ(Panel("pnlCost"), QStringLiteral("$1,000"));
+    EXPECT_EQ(OutcomeOf(1, 1)->SRUseCost(), 1000.0f);
+}
+
+TEST_F(ResourceUseWorksheet, APositionTypedJustBeforeTheCommitMovesAndStoresTheRow)
+{
+    OpenWithTypes();
+    GiveList(OutcomeOf(1, 1), {EngineKey, SlingKey});
+    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+    ShowForm();
+    ClickCell(Grid(), 2, 0);
+    ASSERT_TRUE(Grid()->IsEditing());
+    QTest::keyClicks(Grid()->Editor(), QStringLiteral("1"));
+    // The frame's commit, with the editor still open.
+    form->SaveChanges();
+    EXPECT_FALSE(Grid()->IsEditing());
+    EXPECT_EQ(Column(2), (QStringList{"Sling", "Engine"}));
+    EXPECT_EQ(StoredUses(TargetKey()), (QStringList{"9002x1", "9001x1"}));
+    for (const auto& use : OutcomeOf(1, 1)->SRUseList()->SRUseCollection())
+        EXPECT_FALSE(use->IsDirty());
+}
+
+TEST_F(ResourceUseWorksheet, TheTraceFollowsAddingTypingMovingAndDeleting)
+{
+    OpenWithTypes();
+    ShowForm();
+    ExpectCaptionsFit(form.get());
+    AddUse(0);
+    TypeAndEnter(QStringLiteral("5"));
+    AddUse(1);
+    QTest::keyClick(Grid()->Editor(), Qt::Key_Return);
+    Edit(2, 0, QStringLiteral("1"));
+    ClickCell(Grid(), 1, 2);
+    QTest::keyClick(Grid(), Qt::Key_Delete);
+    form->Form_Unload();
+    form.reset();
+
+    const QStringList all = TraceLines(QString());
+    const qsizetype first = all.indexOf(QStringLiteral("Load frm45SRUseList"));
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(all.mid(first), (QStringList{"Load frm45SRUseList",
+                                           "frm45SRUseList.Setup",
+                                           "SetupGrid",
+                                           "frmSRUse.DisplayOutcome",
+                                           "ShowTotalCost",
+                                           "lstSRMaster_Click Engine, type 3",
+                                           "ShowTotalCost",
+                                           "grdSRList_EnterCell 1, 1",
+                                           "ShowTotalCost",
+                                           "grdSRList_AfterEdit 1, 1",
+                                           "ShowTotalCost",
+                                           "lstSRMaster_Click Sling load",
+                                           "ShowTotalCost",
+                                           "grdSRList_LeaveCell 1, 1",
+                                           "grdSRList_EnterCell 2, 1",
+                                           "grdSRList_AfterEdit 2, 1",
+                                           "ShowTotalCost",
+                                           "grdSRList_LeaveCell 2, 1",
+                                           "grdSRList_EnterCell 2, 0",
+                                           "grdSRList_AfterEdit 2, 0",
+                                           "MoveRow 2 to 1",
+                                           "grdSRList_LeaveCell 1, 0",
+                                           "grdSRList_EnterCell 1, 2",
+                                           "grdSRList KEY_DELETE 1",
+                                           "ShowTotalCost",
+                                           "Unloaded frm45SRUseList"}));
+}
+
 // Through the main window: the Edit menu item, the Worksheet menu and the frame's commit.
 class ResourceUseRoad : public ResourceFixture
 {

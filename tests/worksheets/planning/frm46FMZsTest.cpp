@@ -123,6 +123,26 @@ TEST_F(ZoneSharesWorksheet, TypedPortionsAreWholeNonNegativeNumbersOfAtMostFourD
     }
 }
 
+TEST_F(ZoneSharesWorksheet, TheTraceFollowsShowingChoosingAndEditing)
+{
+    OpenFile();
+    AddZones();
+    ShowForm();
+    ExpectCaptionsFit(form.get());
+    Outcomes()->SetListIndex(1);
+    TypePortion(1, QStringLiteral("5"));
+    form->Form_Unload();
+    form.reset();
+    const QStringList all = TraceLines(QString());
+    const qsizetype first = all.indexOf(QStringLiteral("Load frm46FMZs"));
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(all.mid(first),
+              (QStringList{"Load frm46FMZs", "frm46FMZs.Setup", "SetupGrid", "DisplayFMZs",
+                           "lstOutcomes_Click A.  1. Target (0 acres)",
+                           "lstOutcomes_Click Worst case (0 acres)", "grdFMZs_EnterCell",
+                           "Unloaded frm46FMZs"}));
+}
+
 TEST_F(ZoneSharesWorksheet, TheSharedWorstCaseIsEditedLikeTheOthers)
 {
     OpenFile();

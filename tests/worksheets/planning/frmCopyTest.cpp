@@ -110,6 +110,25 @@ TEST_F(CopyDialogs, TheOfferListsEveryOutcomeWithAListWithTheLastOneCurrent)
     EXPECT_EQ(Names(), (QStringList{"Engine", "Sling"}));
 }
 
+TEST_F(CopyDialogs, ChoosingAnotherAlternativeShowsItsTargetWithoutAnOfferWhenItHasAList)
+{
+    g53Outcomes::SetAnalysisLevel(3);
+    ShowForm();
+    List("lstOutcomes")->SetListIndex(1); // A's fall-back: empty, offered
+    ASSERT_NE(form->PendingCopy1(), nullptr);
+    form->PendingCopy1()->optEmpty()->setChecked(true);
+    form->PendingCopy1()->cmdOK()->click();
+    ASSERT_EQ(form->CurrentOutcome()->OutcomeIndex(), 2);
+
+    List("lstAlternatives")->SetListIndex(1);
+    EXPECT_EQ(form->PendingCopy1(), nullptr);
+    EXPECT_EQ(form->CurrentAlternative()->ItemName(), QStringLiteral("B"));
+    EXPECT_EQ(form->CurrentOutcome()->ItemKey(), OutcomeOf(2, 1)->ItemKey());
+    EXPECT_EQ(List("lstOutcomes")->ListIndex(), 0);
+    EXPECT_EQ(Names(), QStringList{QStringLiteral("Sling")});
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("pnlCost"))->text(), QStringLiteral("$500"));
+}
+
 TEST_F(CopyDialogs, CancellingTheOfferReturnsToThePreviousAlternativeAndOutcome)
 {
     struct Way
@@ -268,6 +287,60 @@ TEST_F(CopyDialogs, CancellingOrClosingTheCopyChangesNothingEvenAfterAnEarlierCo
     EXPECT_EQ(closed->CopyStatus(), frmCopyBase::StatusCancel);
     EXPECT_EQ(StoredCount(OutcomeOf(1, 1)->ItemKey()), 5);
     EXPECT_EQ(Grid()->Rows(), 6);
+}
+
+TEST_F(CopyDialogs, EscCancelsAndEnterCopiesInTheCopyDialogToo)
+{
+    ShowForm();
+    frmCopy2* dialog = OpenCopy();
+    ASSERT_NE(dialog, nullptr);
+    ExpectCaptionsFit(dialog);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_EQ(dialog->CopyStatus(), frmCopyBase::StatusCancel);
+    EXPECT_EQ(form->PendingCopy2(), nullptr);
+    EXPECT_EQ(StoredCount(OutcomeOf(1, 1)->ItemKey()), 2);
+
+    // Enter is OK: "Add to existing list" with the last candidate, B's fall-back (3 uses).
+    dialog = OpenCopy();
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClick(dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog->CopyStatus(), frmCopyBase::StatusAppend);
+    EXPECT_EQ(dialog->SelectedOutcome()->ItemKey(), OutcomeOf(2, 2)->ItemKey());
+    EXPECT_EQ(StoredUses(OutcomeOf(1, 1)->ItemKey()),
+              (QStringList{"9001x1", "9002x1", "9001x1", "9001x1", "9002x1"}));
+    EXPECT_EQ(Names(), (QStringList{"Engine", "Sling", "Engine", "Engine", "Sling"}));
+    EXPECT_EQ(TraceLines(QStringLiteral("frmCopy2.")),
+              (QStringList{"Load frmCopy2.Setup", "frmCopy2.cmdCancel_Click", "Load frmCopy2.Setup",
+                           "frmCopy2.cmdOK_Click"}));
+}
+
+TEST_F(CopyDialogs, AnOfferThatWasNotShownStaysLoadedUntilAnOfferIsAnswered)
+{
+    g53Outcomes::SetAnalysisLevel(3);
+    Exec(QStringLiteral("DELETE FROM SRUses"));
+    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+    ShowForm();
+    MoveToC();                            // nothing to copy: no offer
+    List("lstOutcomes")->SetListIndex(1); // nor here
+    EXPECT_EQ(form->PendingCopy1(), nullptr);
+    GiveList(OutcomeOf(1, 1), {EngineKey});
+    List("lstOutcomes")->SetListIndex(2); // now A's target can be copied
+    frmCopy1* dialog = form->PendingCopy1();
+    ASSERT_NE(dialog, nullptr);
+    ExpectCaptionsFit(dialog);
+    EXPECT_TRUE(dialog->optCopy()->isChecked());
+    EXPECT_EQ(dialog->CopyListLength(), 1);
+    EXPECT_EQ(Text(dialog, "lblOutcome"), QStringLiteral("3. Worst case"));
+    dialog->cmdCancel()->click();
+    EXPECT_EQ(List("lstOutcomes")->ListIndex(), 1);
+    List("lstOutcomes")->SetListIndex(0);
+    ASSERT_NE(form->PendingCopy1(), nullptr);
+    form->PendingCopy1()->cmdCancel()->click();
+    EXPECT_EQ(TraceLines(QStringLiteral("frmCopy1")),
+              (QStringList{"Load frmCopy1", "Load frmCopy1.Setup", "Load frmCopy1.Setup",
+                           "Load frmCopy1.Setup", "frmCopy1.cmdCancel_Click", "Unloaded frmCopy1",
+                           "Load frmCopy1", "Load frmCopy1.Setup", "frmCopy1.cmdCancel_Click",
+                           "Unloaded frmCopy1"}));
 }
 
 TEST_F(CopyDialogs, OKStaysDisabledWhileNoOutcomeCanBeChosen)
