@@ -42,6 +42,38 @@ QIcon Swatch(const QColor& color)
     return QIcon(pixmap);
 }
 
+// Small drawn icons keep the bar narrow enough for the narrow editors of the worksheets; the
+// caption stays the button's text for tooltips and accessibility.
+QIcon LinesIcon(Qt::Alignment alignment, bool bullets)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::black, 1));
+    const int widths[] = {14, 9, 12, 7};
+    for (int i = 0; i < 4; ++i) {
+        const int y = 2 + i * 4;
+        int left = 1, width = alignment == Qt::AlignJustify ? 14 : widths[i];
+        if (bullets) {
+            painter.fillRect(1, y - 1, 2, 2, Qt::black);
+            left = 5;
+            width = 10;
+        } else if (alignment == Qt::AlignHCenter) {
+            left = (16 - width) / 2;
+        } else if (alignment == Qt::AlignRight) {
+            left = 15 - width;
+        }
+        painter.drawLine(left, y, left + width - 1, y);
+    }
+    return QIcon(pixmap);
+}
+
+void ShowIconOnly(QToolButton* button, const QIcon& icon)
+{
+    button->setIcon(icon);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
 } // namespace
 
 QList<QColor> ButtonBar::Colors()
@@ -62,6 +94,8 @@ ButtonBar::ButtonBar(QWidget* parent) : QWidget(parent)
     m_font = new QFontComboBox(this);
     m_font->setObjectName(QStringLiteral("cboFont"));
     m_font->setToolTip(QStringLiteral("Font"));
+    m_font->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_font->setMinimumContentsLength(10);
     layout->addWidget(m_font);
 
     m_size = new QComboBox(this);
@@ -71,6 +105,8 @@ ButtonBar::ButtonBar(QWidget* parent) : QWidget(parent)
     for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
         m_size->addItem(QString::number(size));
     m_size->setValidator(nullptr);
+    m_size->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_size->setMinimumContentsLength(2);
     layout->addWidget(m_size);
 
     m_bold = MakeButton(this, "cmdBold", QStringLiteral("B"), QStringLiteral("Bold"));
@@ -112,6 +148,12 @@ ButtonBar::ButtonBar(QWidget* parent) : QWidget(parent)
         alignment->addButton(button);
     m_bullets =
         MakeButton(this, "cmdBullets", QStringLiteral("Bullets"), QStringLiteral("Bullets"));
+
+    ShowIconOnly(m_left, LinesIcon(Qt::AlignLeft, false));
+    ShowIconOnly(m_center, LinesIcon(Qt::AlignHCenter, false));
+    ShowIconOnly(m_right, LinesIcon(Qt::AlignRight, false));
+    ShowIconOnly(m_justify, LinesIcon(Qt::AlignJustify, false));
+    ShowIconOnly(m_bullets, LinesIcon(Qt::AlignLeft, true));
 
     for (QToolButton* button :
          {m_bold, m_italic, m_underline, m_color, m_left, m_center, m_right, m_justify, m_bullets})
