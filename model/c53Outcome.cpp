@@ -296,6 +296,8 @@ void c53Outcome::Delete()
         rs->Delete();
     rs->Close();
     m_deleted = true;
+    if (m_srUseList)
+        m_srUseList->MarkDeleted();
     g64BurnAreas::DeleteOutcomeBurnAreas(m_itemKey);
     g66ItemImpacts::DeleteItemImpactsOfOutcome(m_itemKey);
     g68SRUses::DeleteOutcomeSRUses(m_itemKey);

@@ -61,6 +61,9 @@ void c68SRUseList::Initialize(qint32 outcomeKey)
 // make every later load of the outcome's list fail.
 std::shared_ptr<c68SRUse> c68SRUseList::NewSRUse(qint32 typeKey)
 {
+    if (m_deleted)
+        throw ModelError(ModelError::InvalidKey,
+                         QStringLiteral("The outcome %1 was deleted.").arg(m_outcomeKey));
     g38SRTypes::GetSRType(typeKey);
     const qint32 key = g68SRUses::NewSRUseRecord(m_outcomeKey, typeKey);
     auto rs = model::OpenKeyedTable(QStringLiteral("SRUses"));
@@ -113,6 +116,14 @@ void c68SRUseList::DeleteSRUse(qint32 itemKey)
     rs->Close();
     use->MarkDeleted();
     m_uses.Remove(itemKey);
+}
+
+void c68SRUseList::MarkDeleted()
+{
+    for (const auto& use : m_uses)
+        use->MarkDeleted();
+    m_uses = SRUseKeyedList();
+    m_deleted = true;
 }
 
 float c68SRUseList::CalcSRUseCost() const

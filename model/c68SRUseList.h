@@ -37,10 +37,15 @@ public:
     void AppendList(const c68SRUseList& other);
     // Deletes the use's row and removes it from the list; positions of the others stay.
     void DeleteSRUse(qint32 itemKey);
+    // The outcome was deleted: the list empties and refuses new uses, so nothing is written
+    // for a key that a later outcome may get again.
+    void MarkDeleted();
+    bool IsDeleted() const { return m_deleted; }
 
 private:
     float CalcSRUseCost() const;
 
     qint32 m_outcomeKey = 0;
     SRUseKeyedList m_uses;
+    bool m_deleted = false;
 };

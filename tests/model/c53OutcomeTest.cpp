@@ -3,6 +3,7 @@
 #include "model/c51Alternative.h"
 #include "model/c53Outcome.h"
 #include "model/c64BurnArea.h"
+#include "model/c68SRUseList.h"
 #include "model/g0Items.h"
 #include "model/g51Alternatives.h"
 #include "model/g53Outcomes.h"
@@ -72,6 +73,19 @@ TEST_F(OutcomesTest, KeysOfDeletedHighestOutcomesAreUsedAgain)
     g51Alternatives::DeleteAlternative(b->ItemKey());
     auto c = g51Alternatives::NewAlternative(QStringLiteral("C"));
     EXPECT_EQ(c->Outcome(1)->ItemKey(), 5);
+}
+
+TEST_F(OutcomesTest, TheResourceListOfADeletedOutcomeTakesNoNewUsesForItsReusedKey)
+{
+    auto a = g51Alternatives::NewAlternative(QStringLiteral("A"));
+    auto b = g51Alternatives::NewAlternative(QStringLiteral("B"));
+    auto outcome = b->Outcome(3);
+    auto list = outcome->SRUseList();
+    const qint32 key = outcome->ItemKey();
+    g51Alternatives::DeleteAlternative(b->ItemKey());
+    EXPECT_EQ(list->SRUseCount(), 0);
+    EXPECT_THROW(list->NewSRUse(1), ModelError);
+    EXPECT_EQ(Count(QStringLiteral("SRUses"), QStringLiteral("OutcomeKey = ?1"), {key}), 0);
 }
 
 TEST_F(OutcomesTest, TheCostComesFromTheAdjustedCostTheResourcesOrTheFireSize)
