@@ -13,7 +13,6 @@
 #include <QFont>
 
 #include <algorithm>
-#include <cmath>
 
 using grid::FlexGrid;
 
@@ -290,8 +289,10 @@ void frm34Prioritize::SetPriorityFromMouse(float x, const GridSide& side)
         fraction = 0;
     if (fraction > 1)
         fraction = 1;
-    // Tenths, a fraction halfway between two of them going up.
-    const qint32 value = qint32(std::floor(double(fraction) * 10.0 + 0.5));
+    // Tenths of the fraction as it reads in decimals, one halfway between two tenths going up:
+    // a press at 0.35 of the cell gives 4, although the nearest single lies just below 0.35.
+    const qint32 value = numtext::RoundToLong(
+        numtext::ToDouble(numtext::Format(fraction, QStringLiteral("0.0"))) * 10.0);
     if (grid->ValueMatrix(row, NumberCol) != double(value)) {
         grid->SetTextMatrix(row, NumberCol, QString::number(value));
         grid->SetCellFloodPercent(row, BarCol, value * 10);

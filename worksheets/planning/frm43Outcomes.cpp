@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <cfloat>
 #include <cmath>
@@ -33,8 +35,8 @@ constexpr int KeyEnter = 13;
 constexpr int KeyUp = 38;
 constexpr int KeyDown = 40;
 
-// The KeyPress filter of a number box: typed characters other than the allowed ones are
-// discarded; Backspace, editing keys and shortcuts pass.
+// The KeyPress filter of a number box: typed characters other than the digits 0 to 9 and the
+// allowed ones are discarded; Backspace, editing keys and shortcuts pass.
 class TypedCharacterFilter : public QObject
 {
 public:
@@ -58,7 +60,7 @@ protected:
         if (code < 32 || code == 127)
             return false;
         for (const QChar c : typed)
-            if (!c.isDigit() && !m_allowed.contains(c))
+            if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !m_allowed.contains(c))
                 return true;
         return false;
     }
@@ -81,6 +83,41 @@ QString FireSizeText(const QString& text)
     return numtext::SingleText(std::fabs(value) <= double(FLT_MAX) ? float(value) : 0.0f);
 }
 
+// An option button whose caption wraps over several lines beside its indicator; a press
+// anywhere on the caption chooses the option, as on a one-line option.
+class WrappingOption : public QRadioButton
+{
+public:
+    WrappingOption(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {}
+
+    // The caption's place: right of the indicator, over the button's full height.
+    QRect CaptionRect() const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const int indicator =
+            style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this) +
+            style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
+        return rect().adjusted(indicator, 0, 0, 0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        // The indicator on the caption's first line.
+        const int lineHeight = fontMetrics().height();
+        option.rect.setHeight(lineHeight);
+        painter.drawControl(QStyle::CE_RadioButton, option);
+        painter.drawItemText(CaptionRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                             palette(), isEnabled(), text(), QPalette::WindowText);
+    }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 } // namespace
 
 frm43Outcomes::frm43Outcomes(QWidget* parent) : PlanningWorksheet(QStringLiteral("w43"), parent)
@@ -97,14 +134,9 @@ frm43Outcomes::frm43Outcomes(QWidget* parent) : PlanningWorksheet(QStringLiteral
         "Analyze three outcomes (Target, Fallback and Worst Case) for each alternative."};
     const int tops[] = {0, 300, 1320, 2040};
     for (int n = 1; n <= 3; ++n) {
-        auto* option = new QRadioButton(levels);
+        auto* option = new WrappingOption(QString::fromLatin1(captions[n - 1]), levels);
         option->setObjectName(QStringLiteral("optOutcomes(%1)").arg(n));
-        option->setGeometry(RectFromTwips(120, tops[n], 255, 255));
-        auto* caption = new QLabel(QString::fromLatin1(captions[n - 1]), levels);
-        caption->setObjectName(QStringLiteral("lblOutcomes(%1)").arg(n));
-        caption->setWordWrap(true);
-        caption->setGeometry(RectFromTwips(420, tops[n], 4755, 645));
-        caption->setBuddy(option);
+        option->setGeometry(RectFromTwips(120, tops[n], 5055, 645));
         group->addButton(option, n);
         m_optOutcomes[n] = option;
         connect(option, &QRadioButton::toggled, this, [this, n](bool checked) {
@@ -117,6 +149,9 @@ frm43Outcomes::frm43Outcomes(QWidget* parent) : PlanningWorksheet(QStringLiteral
         new QLabel(QStringLiteral("This type of analysis is suggested for initial Tovala"), levels);
     note->setObjectName(QStringLiteral("lblSuggested"));
     note->setGeometry(RectFromTwips(420, 960, 4755, 255));
+    // Under the first option's caption.
+    const auto* first = static_cast<WrappingOption*>(m_optOutcomes[1]);
+    note->move(first->x() + first->CaptionRect().left(), note->y());
 
     auto* explanation = MakeLabel(
         QStringLiteral("lblExplanation"),

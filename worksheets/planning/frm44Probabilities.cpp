@@ -85,12 +85,12 @@ frm44Probabilities::frm44Probabilities(QWidget* parent)
         MakeLine(this, QStringLiteral("Line2(3)"), FallbackX, FallbackY, FallbackX, WorstY);
     m_line2[4] = MakeLine(this, QStringLiteral("Line2(4)"), FallbackX, WorstY, PanelLeft, WorstY);
 
-    auto successBox = [this](int n, int left, int top) {
+    auto successBox = [this](int n, int left, int top, int width) {
         auto* box = new TextBox(this);
         box->setObjectName(QStringLiteral("txtSuccess%1").arg(n));
         box->SetMaxLength(100);
         box->setAlignment(Qt::AlignCenter);
-        box->setGeometry(RectFromTwips(left, top, 615, 315));
+        box->setGeometry(RectFromTwips(left, top, width, 315));
         connect(box, &TextBox::Change, this, [this, n] {
             Handle(QStringLiteral("frm44Probabilities.txtSuccess%1_Change").arg(n),
                    [this, n] { txtSuccess_Change(n); });
@@ -98,27 +98,29 @@ frm44Probabilities::frm44Probabilities(QWidget* parent)
         connect(box, &TextBox::GotFocus, box, &TextBox::SelectAll);
         return box;
     };
-    auto failureLabel = [this](int n, int left, int top) {
+    auto failureLabel = [this](int n, int left, int top, int width) {
         QLabel* label =
-            MakeLabel(QStringLiteral("lblFailure(%1)").arg(n), QString(), left, top, 615, 285);
+            MakeLabel(QStringLiteral("lblFailure(%1)").arg(n), QString(), left, top, width, 285);
         label->setAlignment(Qt::AlignCenter);
         return label;
     };
     const QString successCaption = QStringLiteral("%  Probability of success");
     const QString failureCaption = QStringLiteral("%  Probability of failure");
 
-    m_txtSuccess[1] = successBox(1, 3600, TargetY - 360);
+    m_txtSuccess[1] = successBox(1, 3600, TargetY - 360, 615);
     MakeLabel(QStringLiteral("Label1(0)"), successCaption, 4260, TargetY - 330, 2400, 255);
-    m_lblFailure[1] = failureLabel(1, 3480, 2100);
+    m_lblFailure[1] = failureLabel(1, 3480, 2100, 615);
     MakeLabel(QStringLiteral("Label1(1)"), failureCaption, 4140, 2100, 2400, 255);
 
+    // The fallback's figures have the room between its branch point and the outcome panels
+    // only: narrower boxes leave the whole captions beside them.
     m_label2[0] = MakeLabel(QStringLiteral("Label2(0)"), QStringLiteral("Fallback Plan"), 3480,
                             FallbackY - 300, 1680, 255);
-    m_txtSuccess[2] = successBox(2, 5400, FallbackY - 360);
+    m_txtSuccess[2] = successBox(2, 5340, FallbackY - 360, 555);
     m_label2[1] =
-        MakeLabel(QStringLiteral("Label2(1)"), successCaption, 6060, FallbackY - 330, 2160, 255);
-    m_lblFailure[2] = failureLabel(2, 5400, 3900);
-    m_label2[2] = MakeLabel(QStringLiteral("Label2(2)"), failureCaption, 6060, 3900, 2160, 255);
+        MakeLabel(QStringLiteral("Label2(1)"), successCaption, 5940, FallbackY - 330, 2310, 255);
+    m_lblFailure[2] = failureLabel(2, 5340, 3900, 555);
+    m_label2[2] = MakeLabel(QStringLiteral("Label2(2)"), failureCaption, 5940, 3900, 2310, 255);
 
     const char* const titles[] = {"", "Target Outcome", "Fallback Outcome", "Worst Case Outcome"};
     const int panelTops[] = {0, TargetY - 480, FallbackY - 480, WorstY - 480};

@@ -384,6 +384,8 @@ TEST_F(PrioritizeWorksheet, LeavingDirectlyAfterADragStoresThePriority)
     ASSERT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w34"));
     EXPECT_FALSE(window->mnuTop(4)->isEnabled());
     EXPECT_TRUE(window->mnuWorksheet(4)->isChecked());
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(window->mnuWorksheet(n)->isChecked(), n == 4) << n;
     auto* shown = FindInWindow<frm34Prioritize>(QStringLiteral("frm34Prioritize"));
     ASSERT_NE(shown, nullptr);
     FlexGrid* g = shown->Grid1();
@@ -418,6 +420,53 @@ TEST_F(PrioritizeWorksheet, PriorityTypedJustBeforeMovingOnIsStoredByTheFrame)
     ShowWorksheet(3, 3);
     EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w33"));
     EXPECT_EQ(StoredPriority(key), 8);
+}
+
+TEST_F(PrioritizeWorksheet, APressExactlyHalfwayBetweenTwoTenthsRoundsUp)
+{
+    OpenFileWithIssues({5, 5});
+    ShowForm();
+    FlexGrid* g = Safety();
+    // A bar 1500 twips wide, so that the presses fall on whole pixels at these fractions.
+    g->SetColWidth(2, 1500);
+    const auto issue = form->RowObject(g, 2);
+    struct Step
+    {
+        int twips;
+        int value;
+    };
+    const Step presses[] = {{75, 1},   {375, 3},   {525, 4}, {675, 5}, {975, 7},
+                            {1125, 8}, {1425, 10}, {510, 3}, {1410, 9}};
+    for (const Step& s : presses) {
+        Press(g, 2, 2, s.twips);
+        EXPECT_EQ(issue->Priority(), s.value) << s.twips << " of 1500";
+        EXPECT_EQ(g->CellFloodPercent(2, 2), 10 * s.value) << s.twips << " of 1500";
+        Release(g, 2, 2, s.twips);
+    }
+}
+
+TEST_F(PrioritizeWorksheet, ANewObjectiveArrivesWithPriorityZero)
+{
+    OpenFileWithIssues({4});
+    const auto all = g41Objectives::AllObjectives();
+    const auto category = all->At(2);
+    ASSERT_TRUE(category->bCategory());
+    const qint32 key =
+        g41Objectives::NewObjective(QStringLiteral("Protect the trailhead"), category->ItemKey())
+            ->ItemKey();
+    g41Objectives::ReleaseObjectives();
+    ShowForm();
+    int row = -1;
+    for (int r = 1; r < Objectives()->Rows(); ++r)
+        if (form->RowObject(Objectives(), r)->ItemKey() == key)
+            row = r;
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(Objectives()->TextMatrix(row, 0), QStringLiteral("    Protect the trailhead"));
+    EXPECT_EQ(Objectives()->TextMatrix(row, 1), QStringLiteral("0"));
+    EXPECT_EQ(Objectives()->CellFloodPercent(row, 2), 0);
+    EXPECT_EQ(Objectives()->TextMatrix(row, 3), QStringLiteral("0"));
+    // The eighteen objectives of priority 5 keep their share: 5 of 90 is 5.56 percent.
+    EXPECT_EQ(Objectives()->TextMatrix(2, 3), QStringLiteral("6"));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
@@ -332,6 +333,8 @@ TEST_F(AlternativesWorksheet, NameTypedJustBeforeMovingOnIsStoredByTheFrame)
     ASSERT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w42"));
     EXPECT_TRUE(window->mnuTop(4)->isEnabled());
     EXPECT_TRUE(window->mnuWorksheet(2)->isChecked());
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(window->mnuWorksheet(n)->isChecked(), n == 2) << n;
     auto* shown = FindInWindow<frm42Alternatives>(QStringLiteral("frm42Alternatives"));
     ASSERT_NE(shown, nullptr);
     const qint32 key = shown->CurrentAlternative()->ItemKey();
@@ -342,6 +345,46 @@ TEST_F(AlternativesWorksheet, NameTypedJustBeforeMovingOnIsStoredByTheFrame)
     EXPECT_EQ(FindInWindow<frm42Alternatives>(QStringLiteral("frm42Alternatives")), nullptr);
     EXPECT_EQ(Value(QStringLiteral("SELECT Heading FROM Items WHERE ItemKey = ?1"), {key}),
               QVariant(QStringLiteral("Perimeter")));
+}
+
+TEST_F(AlternativesWorksheet, FixedCaptionsReadAsDesignedAndShowWhole)
+{
+    OpenFile();
+    ShowForm();
+    EXPECT_EQ(Control<QLabel>("lblTheme")->text(),
+              QStringLiteral("Describe the general theme of the  Alternative and what strategies "
+                             "would be used to implement it."));
+    EXPECT_EQ(Control<QLabel>("lblGuidelines")->text(),
+              QStringLiteral("Guidelines for developing alternatives:"));
+    EXPECT_EQ(Control<QPushButton>("cmdAdd")->text(), QStringLiteral("&Add New Alternative"));
+    EXPECT_EQ(Control<QPushButton>("cmdDelete")->text(), QStringLiteral("&Delete Alternative"));
+    ExpectCaptionsFit(form.get());
+}
+
+TEST_F(AlternativesWorksheet, TheNextLabelFollowsOnlyTheLastEntry)
+{
+    OpenFile();
+    AddAlternatives({{QStringLiteral("C"), QString()}, {QStringLiteral("B"), QString()}});
+    ShowForm();
+    Click("cmdAdd");
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("A. "), QStringLiteral("C. "),
+                                      QStringLiteral("B. "), QStringLiteral("C. ")}));
+    EXPECT_EQ(List()->ListIndex(), 3);
+}
+
+TEST_F(AlternativesWorksheet, DeletingTheFirstEntryShowsTheOneThatFollowed)
+{
+    OpenFile();
+    AddAlternatives({{QStringLiteral("B"), QStringLiteral("Bravo")}});
+    ShowForm();
+    fake.QueueAnswer(ui::Answer::Yes);
+    Click("cmdDelete");
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("B. Bravo")});
+    EXPECT_EQ(List()->ListIndex(), 0);
+    ASSERT_NE(form->CurrentAlternative(), nullptr);
+    EXPECT_EQ(form->CurrentAlternative()->Heading(), QStringLiteral("Bravo"));
+    EXPECT_EQ(Control<TextBox>("txtLabel")->Text(), QStringLiteral("B"));
+    EXPECT_EQ(Control<TextBox>("txtName")->Text(), QStringLiteral("Bravo"));
 }
 
 } // namespace

@@ -15,8 +15,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -74,6 +77,18 @@ protected:
         return Value(
             QStringLiteral("SELECT %1 FROM Outcomes WHERE ItemKey = ?1").arg(QLatin1String(field)),
             {key});
+    }
+    // Types the text key by key, also characters that have no key of their own on a Latin
+    // keyboard.
+    static void TypeAnyText(QWidget* widget, const QString& text)
+    {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, c.unicode() < 128 ? QChar(c).toUpper().unicode() : 0,
+                            Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &press);
+            QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &release);
+        }
     }
     // Empties a box and types the text into it, as the user does.
     void Retype(TextBox* box, const QString& text)
@@ -147,6 +162,8 @@ TEST_F(OutcomesWorksheet, TheAlternativesOwnWorstCaseKeepsItsDataWhileTheLevelIs
     Retype(Box("txtSize"), QStringLiteral("9000"));
 
     Option(1)->click();
+    EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("AnalysisLevel")), QStringLiteral("1"));
+    EXPECT_EQ(Alternatives()->itemText(0), QStringLiteral("All Alternatives"));
     EXPECT_EQ(StoredOutcome("FireSize", own->ItemKey()).toDouble(), 9000.0);
     EXPECT_EQ(form->CurrentOutcome(), g53Outcomes::GetWorstCaseOutcome());
     EXPECT_NE(Box("txtSize")->Text(), QStringLiteral("9000"));
@@ -248,6 +265,33 @@ TEST_F(OutcomesWorksheet, KeyFiltersAndLengthLimitsRefuseWhatTheBoxesDoNotTake)
     EXPECT_FLOAT_EQ(form->CurrentOutcome()->FireSize().toFloat(), 123456789.0f);
 }
 
+TEST_F(OutcomesWorksheet, DigitsOfOtherScriptsAreNoDigitsForTheFigures)
+{
+    OpenFile();
+    ShowForm();
+    struct Case
+    {
+        const char* box;
+        const char* typed;
+        const char* shown;
+    };
+    // Arabic-Indic three, Devanagari two, full-width five.
+    const Case cases[] = {{"txtSize", "7\u0663,\u0968", "7,"},
+                          {"txtContain", "1\u06632", "12"},
+                          {"txtControl", "\uFF15", ""}};
+    for (const Case& c : cases) {
+        TextBox* box = Box(c.box);
+        box->selectAll();
+        Press(box, Qt::Key_Backspace);
+        box->clear();
+        TypeAnyText(box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(box->Text(), QString::fromUtf8(c.shown)) << c.box;
+    }
+    EXPECT_EQ(form->CurrentOutcome()->ContainTime(), QStringLiteral("12"));
+    EXPECT_EQ(form->CurrentOutcome()->ControlTime(), QString());
+    EXPECT_FLOAT_EQ(form->CurrentOutcome()->FireSize().toFloat(), 7.0f);
+}
+
 TEST_F(OutcomesWorksheet, DaysOfZeroShowAsAnEmptyBox)
 {
     OpenFile();
@@ -334,6 +378,8 @@ TEST_F(OutcomesWorksheet, DaysTypedJustBeforeMovingOnAreStoredByTheFrame)
     ASSERT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w43"));
     EXPECT_TRUE(window->mnuTop(4)->isEnabled());
     EXPECT_TRUE(window->mnuWorksheet(3)->isChecked());
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(window->mnuWorksheet(n)->isChecked(), n == 3) << n;
     auto* shown = FindInWindow<frm43Outcomes>(QStringLiteral("frm43Outcomes"));
     ASSERT_NE(shown, nullptr);
     const qint32 key = shown->CurrentOutcome()->ItemKey();
@@ -343,6 +389,37 @@ TEST_F(OutcomesWorksheet, DaysTypedJustBeforeMovingOnAreStoredByTheFrame)
     ShowWorksheet(4, 4);
     EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w44"));
     EXPECT_EQ(StoredOutcome("ContainTime", key).toInt(), 21);
+}
+
+TEST_F(OutcomesWorksheet, EachOptionCarriesItsWholeCaptionAndAPressOnItChoosesTheLevel)
+{
+    OpenFile();
+    ShowForm();
+    form->resize(800, 500);
+    form->show();
+    const char* const captions[] = {
+        "Analyze one (Target) outcome for each alternative, plus a single Worst Case outcome "
+        "shared by all alternatives.",
+        "Analyze two outcomes (Target and Fallback) for each alternative, plus a single Worst "
+        "Case outcome shared by all alternatives.",
+        "Analyze three outcomes (Target, Fallback and Worst Case) for each alternative."};
+    for (int n = 1; n <= 3; ++n) {
+        QRadioButton* option = Option(n);
+        EXPECT_EQ(option->text(), QString::fromLatin1(captions[n - 1])) << n;
+        // The wrapped caption has room in the option, right of its indicator.
+        const QRect wrapped = option->fontMetrics().boundingRect(
+            QRect(0, 0, option->width() - 30, 1000), Qt::TextWordWrap, option->text());
+        EXPECT_LE(wrapped.height(), option->height()) << n;
+    }
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("lblSuggested"))->text(),
+              QStringLiteral("This type of analysis is suggested for initial Tovala"));
+    ExpectCaptionsFit(form.get());
+
+    // A press on the end of the caption's last line, far from the indicator.
+    const QPoint lastLine(Option(2)->width() / 2, Option(2)->height() - 4);
+    QTest::mouseClick(Option(2), Qt::LeftButton, Qt::NoModifier, lastLine);
+    EXPECT_TRUE(Option(2)->isChecked());
+    EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("AnalysisLevel")), QStringLiteral("2"));
 }
 
 } // namespace

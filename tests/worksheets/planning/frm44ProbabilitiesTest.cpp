@@ -227,6 +227,8 @@ TEST_F(ProbabilitiesWorksheet, SuccessTypedJustBeforeMovingOnIsStoredByTheFrame)
     ASSERT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w44"));
     EXPECT_FALSE(window->mnuTop(4)->isEnabled());
     EXPECT_TRUE(window->mnuWorksheet(4)->isChecked());
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(window->mnuWorksheet(n)->isChecked(), n == 4) << n;
     auto* shown = FindInWindow<frm44Probabilities>(QStringLiteral("frm44Probabilities"));
     ASSERT_NE(shown, nullptr);
     const qint32 key = shown->CurrentAlternative()->Outcome(1)->ItemKey();
@@ -237,6 +239,24 @@ TEST_F(ProbabilitiesWorksheet, SuccessTypedJustBeforeMovingOnIsStoredByTheFrame)
     ShowWorksheet(4, 2);
     EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w42"));
     EXPECT_EQ(StoredSuccess(key), 65);
+}
+
+TEST_F(ProbabilitiesWorksheet, TheTreesCaptionsShowWholeBesideTheirFigures)
+{
+    OpenFileAtLevel(2);
+    ShowForm();
+    for (const char* name : {"Label1(0)", "Label2(1)"})
+        EXPECT_EQ(Label(QString::fromLatin1(name)), QStringLiteral("%  Probability of success"));
+    for (const char* name : {"Label1(1)", "Label2(2)"})
+        EXPECT_EQ(Label(QString::fromLatin1(name)), QStringLiteral("%  Probability of failure"));
+    EXPECT_EQ(Label(QStringLiteral("Label2(0)")), QStringLiteral("Fallback Plan"));
+    EXPECT_EQ(Label(QStringLiteral("lblStrategyName")), QStringLiteral("Strategy Name"));
+    EXPECT_EQ(Label(QStringLiteral("lblAlternatives")), QStringLiteral("Alternative to describe:"));
+    ExpectCaptionsFit(form.get());
+    // The fallback's success caption ends before the outcome panels begin.
+    const QWidget* caption = Control<QLabel>(QStringLiteral("Label2(1)"));
+    EXPECT_LE(caption->geometry().right(),
+              Control<QFrame>(QStringLiteral("pnlOutcome(2)"))->geometry().left());
 }
 
 } // namespace
