@@ -11,6 +11,7 @@
 #include "worksheets/planning/PlanningWorksheet.h"
 
 #include <QFont>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -159,6 +160,15 @@ void frm34Prioritize::SetupGrid(FlexGrid* grid, const QString& header)
     grid->SetColWidth(NameCol, 2460);
     grid->SetColWidth(NumberCol, 480);
     grid->SetColWidth(BarCol, 1440);
+    // The percent column keeps the default width, but no wider than what is left in view, so
+    // the weights show beside their bars without scrolling.
+    // (The grid's inside width less a vertical scroll bar: its viewport is sized only once the
+    // form is on screen.)
+    const int inside =
+        grid->contentsRect().width() - grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int room = inside * widgets::TwipsPerPixel - 2460 - 480 - 1440;
+    if (room > 0 && room < grid->ColWidth(PercentCol))
+        grid->SetColWidth(PercentCol, room);
     grid->SetColAlignment(NameCol, grid::Alignment::LeftCenter);
     grid->SetColAlignment(NumberCol, grid::Alignment::RightCenter);
     grid->SetColAlignment(BarCol, grid::Alignment::General);
