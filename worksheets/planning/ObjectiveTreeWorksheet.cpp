@@ -10,8 +10,8 @@
 #include "platform/richedit/ButtonBar.h"
 #include "platform/richedit/RichEdit.h"
 #include "platform/widgets/Twips.h"
-#include "worksheets/planning/TextBox.h"
-#include "worksheets/planning/TopicEditor.h"
+#include "worksheets/common/TextBox.h"
+#include "worksheets/common/TopicEditor.h"
 
 #include <QFont>
 #include <QFrame>
@@ -43,7 +43,7 @@ int NameFieldSize()
 
 ObjectiveTreeWorksheet::ObjectiveTreeWorksheet(const QString& id, QWidget* parent,
                                                const Captions& captions)
-    : PlanningWorksheet(id, parent), m_captions(captions)
+    : WorksheetForm(id, parent), m_captions(captions)
 {
     m_title = MakeLabel(QStringLiteral("Label3"), captions.title, 2820, 60, 2715, 255);
     QFont bold = m_title->font();

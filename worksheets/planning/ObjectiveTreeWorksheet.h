@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/KeyedList.h"
-#include "worksheets/planning/PlanningWorksheet.h"
+#include "worksheets/common/WorksheetForm.h"
 
 #include <memory>
 #include <vector>
@@ -23,7 +23,7 @@ class FlexGrid;
 // description editor for the node of the current row, and Add and Delete of member nodes. The
 // grid only selects: names change through the name box, which the grid row follows at every
 // keystroke. Each form gives its tree, which nodes are groups and its captions.
-class ObjectiveTreeWorksheet : public PlanningWorksheet
+class ObjectiveTreeWorksheet : public WorksheetForm
 {
     Q_OBJECT
 public:

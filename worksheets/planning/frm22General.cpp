@@ -4,7 +4,7 @@
 #include "frame/u91Trace.h"
 #include "model/g2Situation.h"
 #include "platform/widgets/Twips.h"
-#include "worksheets/planning/TextBox.h"
+#include "worksheets/common/TextBox.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -73,7 +73,7 @@ QString frm22General::DateSeparator()
     return QStringLiteral("/");
 }
 
-frm22General::frm22General(QWidget* parent) : PlanningWorksheet(QStringLiteral("w22"), parent)
+frm22General::frm22General(QWidget* parent) : WorksheetForm(QStringLiteral("w22"), parent)
 {
     setWindowTitle(QStringLiteral("Fire Situation"));
     // The boxes stand right of the widest label, so that no label is cut at the font in use.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worksheets/planning/PlanningWorksheet.h"
+#include "worksheets/common/WorksheetForm.h"
 
 #include <QDateTime>
 #include <QString>
@@ -13,7 +13,7 @@ class TextBox;
 // twelve fixed facts of the analysis, each the plain-text body of one fixed situation item.
 // There is no current object: each box's Change writes the body of its own item, and the frame
 // commits the worksheet by saving every cached item.
-class frm22General : public PlanningWorksheet
+class frm22General : public WorksheetForm
 {
     Q_OBJECT
 public:

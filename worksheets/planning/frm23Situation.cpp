@@ -8,9 +8,9 @@
 #include "platform/richedit/RichEdit.h"
 #include "platform/richedit/Ruler.h"
 #include "platform/widgets/Twips.h"
-#include "worksheets/planning/ItemListBox.h"
-#include "worksheets/planning/TextBox.h"
-#include "worksheets/planning/TopicEditor.h"
+#include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/TextBox.h"
+#include "worksheets/common/TopicEditor.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -30,7 +30,7 @@ constexpr int BodyTop = 780;
 
 } // namespace
 
-frm23Situation::frm23Situation(QWidget* parent) : PlanningWorksheet(QStringLiteral("w23"), parent)
+frm23Situation::frm23Situation(QWidget* parent) : WorksheetForm(QStringLiteral("w23"), parent)
 {
     MakeLabel(QStringLiteral("lblHint"),
               QStringLiteral("Click on each topic below and fill in narrative on the right."), 120,
@@ -201,7 +201,7 @@ void frm23Situation::cmdDelete_Click()
 
 void frm23Situation::resizeEvent(QResizeEvent* event)
 {
-    PlanningWorksheet::resizeEvent(event);
+    WorksheetForm::resizeEvent(event);
     const int innerHeight = widgets::PixelsToTwips(height());
     const int innerWidth = widgets::PixelsToTwips(width());
     QRect panel = m_panel->geometry();

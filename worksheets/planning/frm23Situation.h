@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worksheets/planning/PlanningWorksheet.h"
+#include "worksheets/common/WorksheetForm.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ class TopicEditor;
 // a list of topics (the items of group 22), each with a heading, a rich-text body and, for the
 // topics every data file brings, special instructions. Topics can be added and deleted (without
 // asking). The frame commits it by saving every cached item.
-class frm23Situation : public PlanningWorksheet
+class frm23Situation : public WorksheetForm
 {
     Q_OBJECT
 public:

@@ -7,7 +7,7 @@
 #include "model/g41Objectives.h"
 #include "platform/richedit/RichEdit.h"
 #include "platform/widgets/Twips.h"
-#include "worksheets/planning/ItemListBox.h"
+#include "worksheets/common/ItemListBox.h"
 
 #include <QFrame>
 #include <QLabel>

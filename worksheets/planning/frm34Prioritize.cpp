@@ -8,7 +8,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/NumberText.h"
 #include "platform/widgets/Twips.h"
-#include "worksheets/planning/PlanningWorksheet.h"
+#include "worksheets/common/WorksheetForm.h"
 
 #include <QFont>
 #include <QStyle>
@@ -42,10 +42,10 @@ qint32 TypedPriority(const QString& text)
 }
 
 // The worksheets' handling of an error in an event handler, for this form, which traces under a
-// name of its own and so is no PlanningWorksheet.
-struct Handler : PlanningWorksheet
+// name of its own and so is no WorksheetForm.
+struct Handler : WorksheetForm
 {
-    using PlanningWorksheet::Handle;
+    using WorksheetForm::Handle;
 };
 
 void Handle(const QString& handler, const std::function<void()>& action)

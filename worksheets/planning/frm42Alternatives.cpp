@@ -10,9 +10,9 @@
 #include "platform/ui/Services.h"
 #include "platform/widgets/FLabel.h"
 #include "platform/widgets/Twips.h"
-#include "worksheets/planning/ItemListBox.h"
-#include "worksheets/planning/TextBox.h"
-#include "worksheets/planning/TopicEditor.h"
+#include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/TextBox.h"
+#include "worksheets/common/TopicEditor.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -41,7 +41,7 @@ constexpr int PanelHeight = 3855;
 } // namespace
 
 frm42Alternatives::frm42Alternatives(QWidget* parent)
-    : PlanningWorksheet(QStringLiteral("w42"), parent)
+    : WorksheetForm(QStringLiteral("w42"), parent)
 {
     setWindowTitle(QStringLiteral("Strategies"));
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worksheets/planning/PlanningWorksheet.h"
+#include "worksheets/common/WorksheetForm.h"
 
 #include <QString>
 #include <memory>
@@ -21,7 +21,7 @@ class FLabel;
 // description, beside fixed guidelines for developing them. Adding an alternative brings its
 // three outcomes into being; the alternative recorded as the decision cannot be deleted. The
 // frame commits the worksheet by saving every alternative and then releases them.
-class frm42Alternatives : public PlanningWorksheet
+class frm42Alternatives : public WorksheetForm
 {
     Q_OBJECT
 public:

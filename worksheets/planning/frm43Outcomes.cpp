@@ -11,9 +11,9 @@
 #include "platform/richedit/RichEdit.h"
 #include "platform/text/NumberText.h"
 #include "platform/widgets/Twips.h"
-#include "worksheets/planning/ItemListBox.h"
-#include "worksheets/planning/TextBox.h"
-#include "worksheets/planning/TopicEditor.h"
+#include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/TextBox.h"
+#include "worksheets/common/TopicEditor.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -120,7 +120,7 @@ protected:
 
 } // namespace
 
-frm43Outcomes::frm43Outcomes(QWidget* parent) : PlanningWorksheet(QStringLiteral("w43"), parent)
+frm43Outcomes::frm43Outcomes(QWidget* parent) : WorksheetForm(QStringLiteral("w43"), parent)
 {
     auto* levels = new QGroupBox(QStringLiteral("Select level of analysis:"), this);
     levels->setObjectName(QStringLiteral("fraLevel"));

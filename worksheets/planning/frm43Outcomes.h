@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worksheets/planning/PlanningWorksheet.h"
+#include "worksheets/common/WorksheetForm.h"
 
 #include <QString>
 #include <array>
@@ -18,7 +18,7 @@ class TopicEditor;
 // description, final fire size and days to contain and to control. At levels 1 and 2 the
 // worst case shared by all alternatives is edited under "All Alternatives". The frame commits
 // the worksheet with SaveChanges.
-class frm43Outcomes : public PlanningWorksheet
+class frm43Outcomes : public WorksheetForm
 {
     Q_OBJECT
 public:

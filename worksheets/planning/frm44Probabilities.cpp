@@ -10,8 +10,8 @@
 #include "platform/text/NumberText.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
-#include "worksheets/planning/ItemListBox.h"
-#include "worksheets/planning/TextBox.h"
+#include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/TextBox.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -57,7 +57,7 @@ QFrame* MakeLine(QWidget* form, const QString& name, int x1, int y1, int x2, int
 } // namespace
 
 frm44Probabilities::frm44Probabilities(QWidget* parent)
-    : PlanningWorksheet(QStringLiteral("w44"), parent)
+    : WorksheetForm(QStringLiteral("w44"), parent)
 {
     MakeLabel(QStringLiteral("lblAlternatives"), QStringLiteral("Alternative to describe:"), 120,
               120, 2775, 255);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worksheets/planning/PlanningWorksheet.h"
+#include "worksheets/common/WorksheetForm.h"
 
 #include <QString>
 #include <array>
@@ -18,7 +18,7 @@ class TextBox;
 // fire size and days to contain and control are shown read-only. At level 1 the fallback branch
 // is hidden and the worst case hangs from the Target's failure. The frame commits the worksheet
 // with SaveChanges.
-class frm44Probabilities : public PlanningWorksheet
+class frm44Probabilities : public WorksheetForm
 {
     Q_OBJECT
 public:

@@ -15,7 +15,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/NumberText.h"
 #include "platform/widgets/Twips.h"
-#include "worksheets/planning/ItemListBox.h"
+#include "worksheets/common/ItemListBox.h"
 #include "worksheets/planning/frmCopy1.h"
 #include "worksheets/planning/frmCopy2.h"
 
@@ -100,7 +100,7 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& captio
 
 } // namespace
 
-frm45SRUseList::frm45SRUseList(QWidget* parent) : PlanningWorksheet(QStringLiteral("w45"), parent)
+frm45SRUseList::frm45SRUseList(QWidget* parent) : WorksheetForm(QStringLiteral("w45"), parent)
 {
     m_lblInstructions =
         MakeLabel(QStringLiteral("lblInstructions"), QString(), 120, 60, 11760, 630);
@@ -234,7 +234,7 @@ void frm45SRUseList::Setup()
 void frm45SRUseList::Form_Unload()
 {
     ShowCopyMenuItem(false);
-    PlanningWorksheet::Form_Unload();
+    WorksheetForm::Form_Unload();
 }
 
 void frm45SRUseList::SaveChanges()
@@ -503,7 +503,7 @@ bool frm45SRUseList::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_lstSRMaster->viewport() && event->type() == QEvent::MouseButtonPress)
         m_masterRowBeforePress = m_lstSRMaster->currentRow();
-    return PlanningWorksheet::eventFilter(watched, event);
+    return WorksheetForm::eventFilter(watched, event);
 }
 
 void frm45SRUseList::lstSRMaster_Click()

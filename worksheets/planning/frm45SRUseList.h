@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worksheets/planning/PlanningWorksheet.h"
+#include "worksheets/common/WorksheetForm.h"
 
 #include <QPointer>
 #include <memory>
@@ -26,7 +26,7 @@ class FlexGrid;
 // deleted without asking. Moving to an outcome with an empty list offers to start it from
 // another outcome's list (frmCopy1); while the worksheet is loaded, Edit menu item 8 copies
 // another outcome's list into the shown one (frmCopy2).
-class frm45SRUseList : public PlanningWorksheet
+class frm45SRUseList : public WorksheetForm
 {
     Q_OBJECT
 public:

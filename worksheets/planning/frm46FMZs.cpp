@@ -10,7 +10,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/NumberText.h"
 #include "platform/widgets/Twips.h"
-#include "worksheets/planning/ItemListBox.h"
+#include "worksheets/common/ItemListBox.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -29,7 +29,7 @@ constexpr int KeyMinus = 45;
 
 } // namespace
 
-frm46FMZs::frm46FMZs(QWidget* parent) : PlanningWorksheet(QStringLiteral("w46"), parent)
+frm46FMZs::frm46FMZs(QWidget* parent) : WorksheetForm(QStringLiteral("w46"), parent)
 {
     MakeLabel(QStringLiteral("Label1(7)"), QStringLiteral("Outcome"), 120, 120, 4800, 255);
     m_lstOutcomes = new ItemListBox(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worksheets/planning/PlanningWorksheet.h"
+#include "worksheets/common/WorksheetForm.h"
 
 #include <memory>
 #include <vector>
@@ -18,7 +18,7 @@ class FlexGrid;
 // area is shared among the zones. The portions are relative; the data model turns them into
 // percentages. A typed portion is kept in memory and written when another outcome is chosen or
 // the frame commits the worksheet.
-class frm46FMZs : public PlanningWorksheet
+class frm46FMZs : public WorksheetForm
 {
     Q_OBJECT
 public:

@@ -9,7 +9,7 @@
 #include "model/g51Alternatives.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/Twips.h"
-#include "worksheets/planning/PlanningWorksheet.h"
+#include "worksheets/common/WorksheetForm.h"
 
 #include <QLabel>
 #include <QPushButton>

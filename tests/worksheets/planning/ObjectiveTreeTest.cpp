@@ -9,9 +9,9 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/richedit/RichEdit.h"
 #include "platform/widgets/FLabel.h"
-#include "worksheets/planning/ItemListBox.h"
-#include "worksheets/planning/TextBox.h"
-#include "worksheets/planning/TopicEditor.h"
+#include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/TextBox.h"
+#include "worksheets/common/TopicEditor.h"
 #include "worksheets/planning/frm32SafetyIssues.h"
 #include "worksheets/planning/frm33Objectives.h"
 

@@ -4,7 +4,7 @@
 #include "frame/ui/a3Tovalaforms.h"
 #include "model/c0Item.h"
 #include "platform/richedit/RichEdit.h"
-#include "worksheets/planning/TextBox.h"
+#include "worksheets/common/TextBox.h"
 #include "worksheets/planning/frm22General.h"
 #include "worksheets/planning/frm23Situation.h"
 

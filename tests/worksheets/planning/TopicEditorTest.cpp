@@ -7,7 +7,7 @@
 #include "platform/richedit/Ruler.h"
 #include "platform/spell/FakeDictionary.h"
 #include "platform/spell/SpellCheckDialog.h"
-#include "worksheets/planning/TopicEditor.h"
+#include "worksheets/common/TopicEditor.h"
 
 #include <QApplication>
 #include <QPushButton>

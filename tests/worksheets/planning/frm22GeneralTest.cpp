@@ -2,7 +2,7 @@
 
 #include "frame/ui/a3Tovalaforms.h"
 #include "model/g2Situation.h"
-#include "worksheets/planning/TextBox.h"
+#include "worksheets/common/TextBox.h"
 #include "worksheets/planning/frm22General.h"
 
 #include <QApplication>

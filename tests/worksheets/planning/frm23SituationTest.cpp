@@ -8,9 +8,9 @@
 #include "platform/spell/FakeDictionary.h"
 #include "platform/spell/SpellCheckDialog.h"
 #include "platform/widgets/Twips.h"
-#include "worksheets/planning/ItemListBox.h"
-#include "worksheets/planning/TextBox.h"
-#include "worksheets/planning/TopicEditor.h"
+#include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/TextBox.h"
+#include "worksheets/common/TopicEditor.h"
 #include "worksheets/planning/frm23Situation.h"
 
 #include <QApplication>

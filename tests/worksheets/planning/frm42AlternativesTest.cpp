@@ -7,9 +7,9 @@
 #include "model/g51Alternatives.h"
 #include "platform/richedit/RichEdit.h"
 #include "platform/widgets/FLabel.h"
-#include "worksheets/planning/ItemListBox.h"
+#include "worksheets/common/ItemListBox.h"
 #include "worksheets/planning/RegisterAlternativeWorksheets.h"
-#include "worksheets/planning/TextBox.h"
+#include "worksheets/common/TextBox.h"
 #include "worksheets/planning/frm42Alternatives.h"
 
 #include <QAction>

@@ -7,9 +7,9 @@
 #include "model/g51Alternatives.h"
 #include "model/g53Outcomes.h"
 #include "platform/widgets/Twips.h"
-#include "worksheets/planning/ItemListBox.h"
+#include "worksheets/common/ItemListBox.h"
 #include "worksheets/planning/RegisterAlternativeWorksheets.h"
-#include "worksheets/planning/TextBox.h"
+#include "worksheets/common/TextBox.h"
 #include "worksheets/planning/frm44Probabilities.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "frame/UIMode.h"
 #include "model/g53Outcomes.h"
-#include "worksheets/planning/ItemListBox.h"
+#include "worksheets/common/ItemListBox.h"
 #include "worksheets/planning/frm45SRUseList.h"
 #include "worksheets/planning/frmCopy2.h"
 

@@ -3,7 +3,7 @@
 #include "frame/UIMode.h"
 #include "model/c64BurnArea.h"
 #include "model/g53Outcomes.h"
-#include "worksheets/planning/ItemListBox.h"
+#include "worksheets/common/ItemListBox.h"
 #include "worksheets/planning/frm46FMZs.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "frm45SRUseListFixture.h"
 
 #include "model/g53Outcomes.h"
-#include "worksheets/planning/ItemListBox.h"
+#include "worksheets/common/ItemListBox.h"
 #include "worksheets/planning/frm45SRUseList.h"
 #include "worksheets/planning/frmCopy1.h"
 #include "worksheets/planning/frmCopy2.h"

@@ -1,4 +1,4 @@
-#include "worksheets/planning/PlanningWorksheet.h"
+#include "worksheets/common/WorksheetForm.h"
 
 #include "frame/u91Trace.h"
 #include "frame/ui/frm0_Tovala.h"
@@ -9,30 +9,30 @@
 
 #include <QLabel>
 
-PlanningWorksheet::PlanningWorksheet(const QString& id, QWidget* parent) : Worksheet(id, parent)
+WorksheetForm::WorksheetForm(const QString& id, QWidget* parent) : Worksheet(id, parent)
 {
     u91Trace::TraceFormLoad(objectName());
 }
 
-void PlanningWorksheet::Form_Unload()
+void WorksheetForm::Form_Unload()
 {
     u91Trace::TraceFormUnload(objectName());
 }
 
-void PlanningWorksheet::BeginSetup()
+void WorksheetForm::BeginSetup()
 {
     u91Trace::TraceLine(objectName() + QStringLiteral(".Setup"));
     SetupFrame();
 }
 
-void PlanningWorksheet::SetTitleBar(const QString& text)
+void WorksheetForm::SetTitleBar(const QString& text)
 {
     if (frm0_Tovala* main = frm0_Tovala::Instance())
         main->SetTitleBar(text);
 }
 
-QLabel* PlanningWorksheet::MakeLabel(const QString& name, const QString& caption, int left, int top,
-                                     int width, int height)
+QLabel* WorksheetForm::MakeLabel(const QString& name, const QString& caption, int left, int top,
+                                 int width, int height)
 {
     auto* label = new QLabel(caption, this);
     label->setObjectName(name);
@@ -40,7 +40,7 @@ QLabel* PlanningWorksheet::MakeLabel(const QString& name, const QString& caption
     return label;
 }
 
-void PlanningWorksheet::Handle(const QString& handler, const std::function<void()>& action)
+void WorksheetForm::Handle(const QString& handler, const std::function<void()>& action)
 {
     try {
         action();

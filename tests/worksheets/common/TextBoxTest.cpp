@@ -1,5 +1,5 @@
 #include "platform/ui/ScopedFakeServices.h"
-#include "worksheets/planning/TextBox.h"
+#include "worksheets/common/TextBox.h"
 
 #include <QtTest/QTest>
 #include <gtest/gtest.h>

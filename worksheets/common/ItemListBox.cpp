@@ -1,4 +1,4 @@
-#include "worksheets/planning/ItemListBox.h"
+#include "worksheets/common/ItemListBox.h"
 
 #include <QScopedValueRollback>
 

@@ -1,4 +1,4 @@
-#include "worksheets/planning/TopicEditor.h"
+#include "worksheets/common/TopicEditor.h"
 
 #include "frame/ProgramFolder.h"
 #include "frame/UIMode.h"

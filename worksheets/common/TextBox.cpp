@@ -1,4 +1,4 @@
-#include "worksheets/planning/TextBox.h"
+#include "worksheets/common/TextBox.h"
 
 #include "platform/ui/Services.h"
 

@@ -9,17 +9,17 @@
 class QLabel;
 class QWidget;
 
-// The worksheet side of the protocol every worksheet form of this group follows: it traces its
+// The worksheet side of the protocol every worksheet form follows: it traces its
 // loading ("Load frm22General") when it is made and its unloading when the frame unloads it,
 // and its Setup begins with BeginSetup (the trace "<form>.Setup", then the frame's placing,
 // CurrentWorksheet, Worksheet menu check and Edit menu state from the worksheet table).
 // Everything a form fills by code runs inside program mode, and every handler that writes data
 // first asks UIMode::InUserMode.
-class PlanningWorksheet : public Worksheet
+class WorksheetForm : public Worksheet
 {
     Q_OBJECT
 public:
-    PlanningWorksheet(const QString& id, QWidget* parent);
+    WorksheetForm(const QString& id, QWidget* parent);
 
     // Form_Unload: the trace only; nothing is saved here.
     void Form_Unload() override;
