@@ -394,6 +394,13 @@ qint64 Database::Impl::PeekCounter(const QString& table, const QString& field)
     return std::max(next, highest + 1);
 }
 
+qint64 Database::Impl::OutsideVersion() const
+{
+    if (mode == OpenMode::Exclusive || !db)
+        return 0;
+    return QueryInt(db, "PRAGMA data_version");
+}
+
 // ---- Database
 
 Database::Database() : d(std::make_unique<Impl>()) {}

@@ -5,7 +5,9 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariantList>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -23,6 +25,24 @@ struct TableMeta
     QStringList sqlIndexNames;                  // parallel to indexes
     int FieldIndex(const QString& field) const; // -1 when absent; case-insensitive
     int IndexIndex(const QString& index) const;
+};
+
+// One row of a recordset's ordered list.
+struct TableRow
+{
+    qint64 rowid = 0;
+    QVariantList keys;   // Table: the current index's key values
+    QVariantList values; // Snapshot, and Table on a file open exclusively: the whole row
+};
+using RowList = std::vector<TableRow>;
+
+// A table's rows in the order of one index, as read when the table stood at a version.
+struct KeptRowList
+{
+    quint64 version = 0;
+    quint64 schema = 0;
+    qint64 outside = 0;
+    std::shared_ptr<const RowList> rows;
 };
 
 // A recordset registers with its database, which detaches it when the database closes, so a
@@ -50,6 +70,10 @@ struct Database::Impl
     QHash<QString, quint64> tableVersions;
     std::map<QString, TableMeta> metaCache; // by lower-case table name
     std::set<RecordsetLink*> recordsets;
+    // The row lists last read, by table and key fields (Recordset's ListKey), shared as they
+    // stand between the table-type recordsets: opening one, or setting its index, on a table
+    // that has not changed takes the list instead of reading and sorting the table again.
+    QHash<QString, KeptRowList> keptRows;
 
     quint64 Version(const QString& table) const
     {
@@ -61,6 +85,34 @@ struct Database::Impl
         ++epoch;
         ++schema;
         metaCache.clear();
+        keptRows.clear();
+    }
+    // A count of the changes other connections made to the file, which this handle's versions
+    // do not see; 0 when the file is open exclusively, as no one else can change it then.
+    qint64 OutsideVersion() const;
+    // The kept list under the key, when its table has not changed since; else null.
+    std::shared_ptr<const RowList> KeptRows(const QString& key, const QString& table,
+                                            qint64 outside) const
+    {
+        const auto it = keptRows.constFind(key);
+        if (it == keptRows.cend() || it->version != Version(table) || it->schema != schema ||
+            it->outside != outside)
+            return nullptr;
+        return it->rows;
+    }
+    void KeepRows(const QString& key, const QString& table, quint64 version, qint64 outside,
+                  std::shared_ptr<const RowList> rows)
+    {
+        if (version != Version(table))
+            return;
+        keptRows.insert(key, KeptRowList{version, schema, outside, std::move(rows)});
+    }
+    // Drops the kept list under the key if it is the given one.
+    void ForgetRows(const QString& key, const RowList* rows)
+    {
+        const auto it = keptRows.find(key);
+        if (it != keptRows.end() && it->rows.get() == rows)
+            keptRows.erase(it);
     }
     void SchemaChanged(const QString& table)
     {

@@ -76,12 +76,7 @@ struct Recordset::Impl : RecordsetLink
 {
     enum class Kind { Table, Dynaset, Snapshot };
     enum class Pending { None, Adding, Editing };
-    struct Row
-    {
-        qint64 rowid = 0;
-        QVariantList keys;   // Table: the current index's key values
-        QVariantList values; // Snapshot: the whole row
-    };
+    using Row = TableRow;
 
     Database::Impl* db = nullptr;
     Kind kind = Kind::Table;
@@ -92,7 +87,11 @@ struct Recordset::Impl : RecordsetLink
     QStringList columnOrigins; // Dynaset: the name of that field
     QString indexName;
     std::vector<int> keyFields;
-    std::vector<Row> rows;
+    // The ordered rows. A table-type recordset shares the list its database keeps for the table
+    // and index until it changes the list itself, when it takes a copy of its own (ownRows).
+    std::shared_ptr<const RowList> rowList = std::make_shared<const RowList>();
+    std::shared_ptr<RowList> ownRows;
+    qint64 seenOutside = 0;   // the outside version (Database::Impl::OutsideVersion) of the list
     qint64 pos = 0;           // -1: BOF; rows.size(): EOF
     bool currentGone = false; // current record deleted; pos is where the next one stands
     Row goneRow;
@@ -117,8 +116,34 @@ struct Recordset::Impl : RecordsetLink
     {
         db = nullptr;
         closed = true;
-        rows.clear();
+        rowList = std::make_shared<const RowList>();
+        ownRows.reset();
     }
+
+    const RowList& Rows() const { return *rowList; }
+    // The list to change in place: the recordset's own, copied first when another recordset
+    // may read it. The database's kept entry does not count: the change makes it stale anyway.
+    RowList& MutableRows()
+    {
+        if (ownRows && db && ownRows.use_count() == 3)
+            db->ForgetRows(ListKey(), ownRows.get());
+        if (!ownRows || ownRows.use_count() > 2) { // rowList and ownRows are this recordset's
+            ownRows = std::make_shared<RowList>(*rowList);
+            rowList = ownRows;
+        }
+        return *ownRows;
+    }
+    // The key under which the database keeps this table's rows in the current index's order.
+    QString ListKey() const
+    {
+        QString key = table.toLower();
+        for (int k : keyFields)
+            key += QLatin1Char('\n') + fields[k].name.toLower();
+        return key;
+    }
+    // After a change of its own to a list that was up to date, the list is again the table as
+    // it stands: hand it to the database for the recordsets opened next.
+    void Publish() { db->KeepRows(ListKey(), table, seen, seenOutside, rowList); }
 
     void CheckUsable() const
     {
@@ -162,31 +187,77 @@ struct Recordset::Impl : RecordsetLink
         return c != 0 ? c < 0 : a.rowid < b.rowid;
     }
 
+    // Whether the list holds whole rows, so that the fields of the current record need no read
+    // of their own: on a file open exclusively, where the table's version tells every change.
+    bool WholeRows() const { return kind == Kind::Table && db->mode == OpenMode::Exclusive; }
+
+    // The columns of a list entry: the rowid, then the whole row or else the key fields.
     QString KeySelect() const
     {
+        if (WholeRows())
+            return "_rowid_, " + SelectList();
         QString cols = "_rowid_";
         for (int k : keyFields)
             cols += ", " + QuoteName(fields[k].name);
         return cols;
     }
-
-    // Reads the ordered list of rows of a table-type recordset.
-    void Load()
+    // The list entry of the statement's row, which selects KeySelect().
+    Row RowOf(const SqlStatement& st) const
     {
-        rows.clear();
-        SqlStatement st(db->db, "SELECT " + KeySelect() + " FROM " + QuoteName(table) +
-                                    " ORDER BY _rowid_");
-        while (st.Step()) {
-            Row r;
-            r.rowid = st.ColumnInt(0);
+        Row r;
+        r.rowid = st.ColumnInt(0);
+        if (WholeRows()) {
+            for (int i = 0; i < int(fields.size()); ++i)
+                r.values << st.Column(i + 1);
+            for (int k : keyFields)
+                r.keys << r.values[k];
+        } else {
             for (size_t k = 0; k < keyFields.size(); ++k)
                 r.keys << st.Column(int(k) + 1);
-            rows.push_back(std::move(r));
+        }
+        return r;
+    }
+
+    // The ordered list of rows of a table-type recordset: the database's list when the table
+    // has not changed since it was read, else read (and kept for the next ones) now.
+    void Load()
+    {
+        const QString key = ListKey();
+        const qint64 outside = db->OutsideVersion();
+        seen = db->Version(table);
+        seenOutside = outside;
+        ownRows.reset();
+        if (auto kept = db->KeptRows(key, table, outside)) {
+            rowList = std::move(kept);
+            return;
+        }
+        auto rows = std::make_shared<RowList>();
+        // Whole rows in table order, as opening the table read them, hold the keys already.
+        const auto all = WholeRows() && !keyFields.empty()
+                             ? db->KeptRows(table.toLower(), table, outside)
+                             : nullptr;
+        if (all) {
+            rows->reserve(all->size());
+            for (const Row& a : *all) {
+                Row r;
+                r.rowid = a.rowid;
+                r.values = a.values;
+                for (int k : keyFields)
+                    r.keys << r.values[k];
+                rows->push_back(std::move(r));
+            }
+        } else {
+            SqlStatement st(db->db, "SELECT " + KeySelect() + " FROM " + QuoteName(table) +
+                                        " ORDER BY _rowid_");
+            while (st.Step())
+                rows->push_back(RowOf(st));
         }
         if (!keyFields.empty())
-            std::stable_sort(rows.begin(), rows.end(),
+            std::stable_sort(rows->begin(), rows->end(),
                              [this](const Row& a, const Row& b) { return Less(a, b); });
-        seen = db->Version(table);
+        ownRows = std::move(rows);
+        rowList = ownRows;
+        db->KeepRows(key, table, seen, seenOutside, rowList);
     }
 
     Row ReadKeys(qint64 rowid) const
@@ -197,13 +268,13 @@ struct Recordset::Impl : RecordsetLink
                                     " WHERE _rowid_ = ?1");
         st.BindAll({rowid});
         if (st.Step())
-            for (size_t k = 0; k < keyFields.size(); ++k)
-                r.keys << st.Column(int(k) + 1);
+            r = RowOf(st);
         return r;
     }
 
     qint64 LowerBound(const Row& r) const
     {
+        const RowList& rows = Rows();
         return std::lower_bound(rows.begin(), rows.end(), r,
                                 [this](const Row& a, const Row& b) { return Less(a, b); }) -
                rows.begin();
@@ -253,19 +324,20 @@ struct Recordset::Impl : RecordsetLink
         RefreshSchema();
         if (kind != Kind::Table || seen == db->Version(table))
             return;
-        const qint64 n = qint64(rows.size());
+        const qint64 n = qint64(Rows().size());
         const bool bof = pos < 0, eof = pos >= n && !currentGone;
         Row current;
         if (currentGone)
             current = goneRow;
         else if (!bof && !eof)
-            current = rows[pos];
+            current = Rows()[pos];
         Load();
         if (bof) {
             pos = -1;
         } else if (eof) {
-            pos = qint64(rows.size());
+            pos = qint64(Rows().size());
         } else {
+            const std::vector<Row>& rows = Rows();
             const auto it = std::find_if(rows.begin(), rows.end(),
                                          [&](const Row& r) { return r.rowid == current.rowid; });
             if (it != rows.end() && !currentGone) {
@@ -278,7 +350,7 @@ struct Recordset::Impl : RecordsetLink
         }
     }
 
-    bool HasCurrent() const { return !currentGone && pos >= 0 && pos < qint64(rows.size()); }
+    bool HasCurrent() const { return !currentGone && pos >= 0 && pos < qint64(Rows().size()); }
 
     void CheckCurrent() const
     {
@@ -297,8 +369,11 @@ struct Recordset::Impl : RecordsetLink
     // The stored values of the current record (Table and Dynaset), read once per change.
     const QVariantList& CurrentValues() const
     {
-        const qint64 rowid = rows[pos].rowid;
+        const Row& row = Rows()[pos];
+        const qint64 rowid = row.rowid;
         const quint64 version = db->Version(table);
+        if (WholeRows() && seen == version && row.values.size() == qsizetype(fields.size()))
+            return row.values;
         if (cacheRowid == rowid && cacheVersion == version)
             return cache;
         SqlStatement st(db->db, "SELECT " + SelectList() + " FROM " + QuoteName(table) +
@@ -412,7 +487,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVa
         while (st.Step()) {
             Recordset::Impl::Row row;
             row.rowid = st.ColumnInt(0);
-            r.rows.push_back(std::move(row));
+            r.MutableRows().push_back(std::move(row));
         }
     } else {
         r.kind = Recordset::Impl::Kind::Snapshot;
@@ -430,7 +505,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVa
             Recordset::Impl::Row row;
             for (int c = 0; c < st.ColumnCount(); ++c)
                 row.values << st.Column(c);
-            r.rows.push_back(std::move(row));
+            r.MutableRows().push_back(std::move(row));
         }
     }
     r.pos = 0;
@@ -491,25 +566,28 @@ void Recordset::Seek(const QString& op, const QVariantList& keys)
             probe.keys << fieldValue::ToStorage(f, keys[i]);
     }
     const int n = int(keys.size());
-    auto& rows = d->rows;
+    const auto& rows = d->Rows();
     const auto cmpLess = [n](const Impl::Row& a, const Impl::Row& b) {
         return CompareKeys(a.keys, b.keys, n) < 0;
     };
-    // Over the given key prefix: first row not below, and first row above.
-    const qint64 lower = std::lower_bound(rows.begin(), rows.end(), probe, cmpLess) - rows.begin();
-    const qint64 upper = std::upper_bound(rows.begin(), rows.end(), probe, cmpLess) - rows.begin();
+    // Over the given key prefix: the first row not below (for "=", ">=" and "<"), or the
+    // first row above (for ">" and "<="); one binary search either way.
     const qint64 size = qint64(rows.size());
     qint64 found = -1;
-    if (o == "=")
-        found = lower < upper ? lower : -1;
-    else if (o == ">=")
-        found = lower < size ? lower : -1;
-    else if (o == ">")
-        found = upper < size ? upper : -1;
-    else if (o == "<=")
-        found = upper - 1;
-    else if (o == "<")
-        found = lower - 1;
+    if (o == "=" || o == ">=" || o == "<") {
+        const qint64 lower =
+            std::lower_bound(rows.begin(), rows.end(), probe, cmpLess) - rows.begin();
+        if (o == "=")
+            found = lower < size && CompareKeys(rows[lower].keys, probe.keys, n) == 0 ? lower : -1;
+        else if (o == ">=")
+            found = lower < size ? lower : -1;
+        else
+            found = lower - 1;
+    } else {
+        const qint64 upper =
+            std::upper_bound(rows.begin(), rows.end(), probe, cmpLess) - rows.begin();
+        found = o == ">" ? (upper < size ? upper : -1) : upper - 1;
+    }
     d->currentGone = false;
     if (found >= 0 && found < size) {
         d->pos = found;
@@ -538,7 +616,7 @@ void Recordset::MoveLast()
     d->EnsureFresh();
     d->DropPending();
     d->currentGone = false;
-    d->pos = d->rows.empty() ? 0 : qint64(d->rows.size()) - 1;
+    d->pos = d->Rows().empty() ? 0 : qint64(d->Rows().size()) - 1;
 }
 
 void Recordset::MoveNext()
@@ -573,7 +651,7 @@ bool Recordset::IsBOF() const
     const_cast<Impl&>(*d).EnsureFresh();
     if (d->currentGone)
         return false;
-    return d->rows.empty() || d->pos < 0;
+    return d->Rows().empty() || d->pos < 0;
 }
 
 bool Recordset::IsEOF() const
@@ -581,13 +659,13 @@ bool Recordset::IsEOF() const
     const_cast<Impl&>(*d).EnsureFresh();
     if (d->currentGone)
         return false;
-    return d->rows.empty() || d->pos >= qint64(d->rows.size());
+    return d->Rows().empty() || d->pos >= qint64(d->Rows().size());
 }
 
 int Recordset::RecordCount() const
 {
     const_cast<Impl&>(*d).EnsureFresh();
-    return int(d->rows.size());
+    return int(d->Rows().size());
 }
 
 void Recordset::AddNew()
@@ -614,7 +692,7 @@ void Recordset::Edit()
     d->CheckCurrent();
     d->buffer = d->CurrentValues();
     d->touched.assign(d->fields.size(), false);
-    d->editRowid = d->rows[d->pos].rowid;
+    d->editRowid = d->Rows()[d->pos].rowid;
     d->pending = Impl::Pending::Editing;
 }
 
@@ -655,19 +733,21 @@ void Recordset::Update()
         d->DropPending();
         if (d->kind == Impl::Kind::Dynaset) {
             // A dynaset shows added rows at its end; the current record stays.
-            const bool eof = !d->currentGone && d->pos >= qint64(d->rows.size());
+            const bool eof = !d->currentGone && d->pos >= qint64(d->Rows().size());
             Impl::Row r;
             r.rowid = rowid;
-            d->rows.push_back(r);
+            d->MutableRows().push_back(r);
             if (eof)
-                d->pos = qint64(d->rows.size());
+                d->pos = qint64(d->Rows().size());
         } else if (listFresh) {
             const Impl::Row r = d->ReadKeys(rowid);
             const qint64 at = d->LowerBound(r);
-            d->rows.insert(d->rows.begin() + at, r);
+            RowList& rows = d->MutableRows();
+            rows.insert(rows.begin() + at, r);
             if (d->pos >= at)
                 ++d->pos;
             d->seen = db.Version(d->table);
+            d->Publish();
         }
     } else {
         QStringList sets;
@@ -690,16 +770,18 @@ void Recordset::Update()
         d->DropPending();
         if (d->kind == Impl::Kind::Table && listFresh && !sets.isEmpty()) {
             // The edited record stays current, wherever its new key puts it.
-            const auto it = std::find_if(d->rows.begin(), d->rows.end(),
+            RowList& rows = d->MutableRows();
+            const auto it = std::find_if(rows.begin(), rows.end(),
                                          [&](const Impl::Row& r) { return r.rowid == rowid; });
-            if (it != d->rows.end())
-                d->rows.erase(it);
+            if (it != rows.end())
+                rows.erase(it);
             const Impl::Row r = d->ReadKeys(rowid);
             const qint64 at = d->LowerBound(r);
-            d->rows.insert(d->rows.begin() + at, r);
+            rows.insert(rows.begin() + at, r);
             d->pos = at;
             d->currentGone = false;
             d->seen = db.Version(d->table);
+            d->Publish();
         }
     }
     d->cacheRowid = -1;
@@ -719,16 +801,19 @@ void Recordset::Delete()
     d->CheckCurrent();
     Database::Impl& db = *d->db;
     const bool listFresh = d->kind != Impl::Kind::Table || d->seen == db.Version(d->table);
-    const Impl::Row row = d->rows[d->pos];
+    const Impl::Row row = d->Rows()[d->pos];
     SqlStatement st(db.db, "DELETE FROM " + QuoteName(d->table) + " WHERE _rowid_ = ?1");
     st.BindAll({row.rowid});
     st.Run();
     db.Touch(d->table);
-    d->rows.erase(d->rows.begin() + d->pos);
+    RowList& rows = d->MutableRows();
+    rows.erase(rows.begin() + d->pos);
     d->goneRow = row;
     d->currentGone = true;
-    if (d->kind == Impl::Kind::Table && listFresh)
+    if (d->kind == Impl::Kind::Table && listFresh) {
         d->seen = db.Version(d->table);
+        d->Publish();
+    }
     d->cacheRowid = -1;
 }
 
@@ -748,7 +833,7 @@ QVariant Recordset::Field(const QString& name) const
         if (i < 0)
             throw DaoError(err::ItemNotFound, "Item not found in this collection: '" + name + "'.");
         d->CheckCurrent();
-        const QVariant& v = d->rows[d->pos].values[i];
+        const QVariant& v = d->Rows()[d->pos].values[i];
         if (d->fields[i].size == -1) { // an expression: as SQLite computed it
             if (v.typeId() == QMetaType::LongLong && v.toLongLong() >= INT32_MIN &&
                 v.toLongLong() <= INT32_MAX)
