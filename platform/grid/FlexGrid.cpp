@@ -2,6 +2,7 @@
 #include "GridFormat.h"
 
 #include "platform/draw/ColorRef.h"
+#include "platform/ui/KeyCodes.h"
 #include "platform/ui/Services.h"
 
 #include <QFocusEvent>
@@ -32,69 +33,6 @@ long ColourOrNone(long colour)
 }
 
 constexpr int DefaultColWidthTwips = 960;
-
-// The Windows key code of a key event, as the programs' key handlers know them.
-int VirtualKey(const QKeyEvent* event)
-{
-    const int key = event->key();
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return 'A' + (key - Qt::Key_A);
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return (event->modifiers() & Qt::KeypadModifier) ? 96 + (key - Qt::Key_0)
-                                                         : '0' + (key - Qt::Key_0);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return 112 + (key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return 46;
-    case Qt::Key_Minus:
-        return (event->modifiers() & Qt::KeypadModifier) ? 109 : 189;
-    case Qt::Key_Plus:
-        return 107;
-    case Qt::Key_Period:
-        return (event->modifiers() & Qt::KeypadModifier) ? 110 : 190;
-    case Qt::Key_Comma:
-        return 188;
-    default:
-        return 0;
-    }
-}
 
 bool IsTypedCharacter(const QKeyEvent* event)
 {
@@ -1354,8 +1292,8 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (m_editing && !key->isAutoRepeat()) {
-            int code = VirtualKey(key);
-            emit KeyUpEdit(m_editRow, m_editCol, code, ShiftOf(key->modifiers()));
+            int code = ui::VirtualKey(key);
+            emit KeyUpEdit(m_editRow, m_editCol, code, ui::ShiftState(key->modifiers()));
         }
         return false;
     }
@@ -1389,18 +1327,6 @@ int FlexGrid::ButtonOf(Qt::MouseButton button) const
     }
 }
 
-int FlexGrid::ShiftOf(Qt::KeyboardModifiers modifiers) const
-{
-    int shift = 0;
-    if (modifiers & Qt::ShiftModifier)
-        shift |= 1;
-    if (modifiers & Qt::ControlModifier)
-        shift |= 2;
-    if (modifiers & Qt::AltModifier)
-        shift |= 4;
-    return shift;
-}
-
 void FlexGrid::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
@@ -1410,7 +1336,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* event)
     m_mouseRow = row;
     m_mouseCol = col;
     const int button = ButtonOf(event->button());
-    const int shift = ShiftOf(event->modifiers());
+    const int shift = ui::ShiftState(event->modifiers());
     const bool wasCurrent = row == m_row && col == m_col;
 
     if (m_editing)
@@ -1458,7 +1384,7 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* event)
         buttons |= 2;
     if (event->buttons() & Qt::MiddleButton)
         buttons |= 4;
-    emit MouseMove(buttons, ShiftOf(event->modifiers()), float(pos.x() * TwipsPerPixel),
+    emit MouseMove(buttons, ui::ShiftState(event->modifiers()), float(pos.x() * TwipsPerPixel),
                    float(pos.y() * TwipsPerPixel));
 }
 
@@ -1467,7 +1393,7 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     HitTest(pos, m_mouseRow, m_mouseCol);
     m_pressed = false;
-    emit MouseUp(ButtonOf(event->button()), ShiftOf(event->modifiers()),
+    emit MouseUp(ButtonOf(event->button()), ui::ShiftState(event->modifiers()),
                  float(pos.x() * TwipsPerPixel), float(pos.y() * TwipsPerPixel));
     if (event->button() == Qt::LeftButton)
         emit Click();
@@ -1494,8 +1420,8 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
 
 void FlexGrid::keyPressEvent(QKeyEvent* event)
 {
-    const int shift = ShiftOf(event->modifiers());
-    int code = VirtualKey(event);
+    const int shift = ui::ShiftState(event->modifiers());
+    int code = ui::VirtualKey(event);
     if (code != 0) {
         emit KeyDown(code, shift);
         if (code == 0) {
@@ -1592,8 +1518,8 @@ void FlexGrid::keyReleaseEvent(QKeyEvent* event)
 {
     // The release of the key that opened the editor may still come to the grid.
     if (m_editing && !event->isAutoRepeat()) {
-        int code = VirtualKey(event);
-        emit KeyUpEdit(m_editRow, m_editCol, code, ShiftOf(event->modifiers()));
+        int code = ui::VirtualKey(event);
+        emit KeyUpEdit(m_editRow, m_editCol, code, ui::ShiftState(event->modifiers()));
         event->accept();
         return;
     }

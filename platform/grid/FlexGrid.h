@@ -360,7 +360,6 @@ private:
     const std::vector<CellRange>& MergeMap() const;
     void InvalidateMerge();
     int ButtonOf(Qt::MouseButton button) const;
-    int ShiftOf(Qt::KeyboardModifiers modifiers) const;
     Alignment EffectiveAlignment(int row, int col) const;
 
     std::vector<RowInfo> m_rows;

@@ -1,5 +1,6 @@
 #include "worksheets/common/TextBox.h"
 
+#include "platform/ui/KeyCodes.h"
 #include "platform/ui/Services.h"
 
 #include <QContextMenuEvent>
@@ -26,41 +27,7 @@ QString FittingText(const QString& text, int room)
     return text.left(take);
 }
 
-int FormKeyCode(int qtKey)
-{
-    switch (qtKey) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    default:
-        break;
-    }
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-        return qtKey;
-    return 0;
-}
-
 namespace {
-
-int ShiftOf(Qt::KeyboardModifiers modifiers)
-{
-    int shift = 0;
-    if (modifiers & Qt::ShiftModifier)
-        shift |= 1;
-    if (modifiers & Qt::ControlModifier)
-        shift |= 2;
-    if (modifiers & Qt::AltModifier)
-        shift |= 4;
-    return shift;
-}
 
 // The clipboard action of a key press (1 cut, 2 copy, 3 paste), 0 for another key.
 int ClipboardAction(QKeyEvent* event)
@@ -157,9 +124,9 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    int code = FormKeyCode(event->key());
+    int code = ui::VirtualKey(event);
     if (code != 0) {
-        emit KeyDown(code, ShiftOf(event->modifiers()));
+        emit KeyDown(code, ui::ShiftState(event->modifiers()));
         if (code == 0) {
             event->accept();
             return;

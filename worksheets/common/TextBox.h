@@ -80,6 +80,3 @@ private:
 // end (LF) counts two, as the CR LF pair it is stored as. A negative room takes all of it.
 QString FittingText(const QString& text, int room);
 
-// The key code of the forms for a Qt key: Enter 13, Left 37, Up 38, Right 39, Down 40, letters
-// and digits their upper-case character code; 0 for a key the forms do not name.
-int FormKeyCode(int qtKey);
