@@ -1,5 +1,7 @@
 #include "frame/TemplateSchema.h"
 
+#include "frame/GeneratedFile.h"
+
 #include "platform/dao/DaoError.h"
 #include "frame/SchemaBuilders.h"
 #include "platform/dao/Database.h"
@@ -211,16 +213,17 @@ void SeedAlternativesAndOutcomes(dao::Database& db)
     }
 }
 
-void SeedNetValueChange(dao::Database& db)
+// The fourteen resources of net value change with the unit's values per acre at fire intensity
+// levels 1 to 6, in dollars; a loss is negative. Low-intensity fire benefits range, wildlife
+// and fuels.
+struct NVCResource
 {
-    // Net value change per acre of the unit as a whole at fire intensity levels 1 to 6, in
-    // dollars; a loss is negative. Low-intensity fire benefits range, wildlife and fuels.
-    struct Resource
-    {
-        const char* name;
-        float fil[6];
-    };
-    const Resource resources[] = {
+    const char* name;
+    float fil[6];
+};
+const std::vector<NVCResource>& NVCResources()
+{
+    static const std::vector<NVCResource> resources = {
         {"Timber", {-25, -120, -450, -900, -1400, -1800}},
         {"Range/Forage", {8, 5, 0, -10, -20, -30}},
         {"Water", {0, -5, -20, -60, -120, -200}},
@@ -235,11 +238,17 @@ void SeedNetValueChange(dao::Database& db)
         {"Improvements", {0, -50, -200, -500, -900, -1500}},
         {"Threatened & Endangered Species", {0, -10, -50, -150, -300, -500}},
         {"Fuels Reduction", {40, 30, 15, 0, -10, -20}}};
+    return resources;
+}
+
+void SeedNetValueChange(dao::Database& db)
+{
+
     RowWriter names(db, "NVCResources", {"ResourceNumber", "ResourceName"});
     RowWriter values(db, "NVCPerAcre",
                      {"FMZKey", "ResourceNumber", "Fil1", "Fil2", "Fil3", "Fil4", "Fil5", "Fil6"});
     int number = 0;
-    for (const Resource& r : resources) {
+    for (const NVCResource& r : NVCResources()) {
         ++number;
         names.Add({number, r.name});
         values.Add({0, number, r.fil[0], r.fil[1], r.fil[2], r.fil[3], r.fil[4], r.fil[5]});
@@ -584,31 +593,23 @@ void WriteSeedRows(dao::Database& db)
     transaction.Commit();
 }
 
+const QStringList& NVCResourceNames()
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (const NVCResource& r : NVCResources())
+            list << QString::fromLatin1(r.name);
+        return list;
+    }();
+    return names;
+}
+
 void WriteTemplate(const QString& path)
 {
-    const QString partial = path + QStringLiteral(".part");
-    QFile::remove(partial);
-    {
-        std::unique_ptr<dao::Database> db = dao::Database::Create(partial);
-        try {
-            CreateOlderTables(*db);
-            WriteSeedRows(*db);
-            db->Close();
-        } catch (...) {
-            db.reset();
-            QFile::remove(partial);
-            throw;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(partial.toStdString()),
-                            std::filesystem::path(path.toStdString()), error);
-    if (error) {
-        QFile::remove(partial);
-        throw dao::DaoError(dao::err::General,
-                            QStringLiteral("Cannot write %1: %2")
-                                .arg(path, QString::fromStdString(error.message())));
-    }
+    GeneratedFile::WriteDatabase(path, [](dao::Database& db) {
+        CreateOlderTables(db);
+        WriteSeedRows(db);
+    });
 }
 
 } // namespace TemplateSchema

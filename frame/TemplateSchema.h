@@ -3,6 +3,7 @@
 #include "frame/DataFileSchema.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace dao {
@@ -36,5 +37,8 @@ void WriteSeedRows(dao::Database& db);
 // name beside it and renamed over it only when complete, so that the path holds either the
 // previous file or the whole new template. Throws dao::DaoError or std::runtime_error.
 void WriteTemplate(const QString& path);
+// The names of the fourteen net value change resources, in their numbering order; the prep
+// files use the same list so that imported zones line up.
+const QStringList& NVCResourceNames();
 
 } // namespace TemplateSchema

@@ -1,0 +1,40 @@
+#include "frame/GeneratedFile.h"
+
+#include "platform/dao/DaoError.h"
+#include "platform/dao/Database.h"
+
+#include <QFile>
+
+#include <filesystem>
+#include <memory>
+
+namespace GeneratedFile {
+
+void WriteDatabase(const QString& path, const std::function<void(dao::Database&)>& fill)
+{
+    const QString partial = path + QStringLiteral(".part");
+    // A leftover of an interrupted run would make the creation fail.
+    QFile::remove(partial);
+    {
+        std::unique_ptr<dao::Database> db = dao::Database::Create(partial);
+        try {
+            fill(*db);
+            db->Close();
+        } catch (...) {
+            db.reset();
+            QFile::remove(partial);
+            throw;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(partial.toStdString()),
+                            std::filesystem::path(path.toStdString()), error);
+    if (error) {
+        QFile::remove(partial);
+        throw dao::DaoError(dao::err::General,
+                            QStringLiteral("Cannot write %1: %2")
+                                .arg(path, QString::fromStdString(error.message())));
+    }
+}
+
+} // namespace GeneratedFile
