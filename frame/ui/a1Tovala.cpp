@@ -107,13 +107,15 @@ void StartWithFile(const QString& path)
     }
 }
 
-void NewFile()
+namespace {
+
+// What every file command does with the result of its dialog: load the file it opened, or
+// bring the frame into its no-file state after a failure.
+void finishFileCommand(int result)
 {
-    switch (u11Datafile::QueryNewDatafile()) {
+    switch (result) {
     case u11Datafile::OpenedFile:
         LoadFromFile();
-        if (frm0_Tovala* main = frm0_Tovala::Instance())
-            main->SetTitleBar(QStringLiteral("New"));
         break;
     case u11Datafile::Failed:
         afterFailedOpen();
@@ -121,34 +123,27 @@ void NewFile()
     default:
         break;
     }
+}
+
+} // namespace
+
+void NewFile()
+{
+    const int result = u11Datafile::QueryNewDatafile();
+    finishFileCommand(result);
+    if (result == u11Datafile::OpenedFile)
+        if (frm0_Tovala* main = frm0_Tovala::Instance())
+            main->SetTitleBar(QStringLiteral("New"));
 }
 
 void OpenFile()
 {
-    switch (u11Datafile::QueryOpenDatafile()) {
-    case u11Datafile::OpenedFile:
-        LoadFromFile();
-        break;
-    case u11Datafile::Failed:
-        afterFailedOpen();
-        break;
-    default:
-        break;
-    }
+    finishFileCommand(u11Datafile::QueryOpenDatafile());
 }
 
 void SaveFileAs()
 {
-    switch (u11Datafile::QuerySaveAsDatafile()) {
-    case u11Datafile::OpenedFile:
-        LoadFromFile();
-        break;
-    case u11Datafile::Failed:
-        afterFailedOpen();
-        break;
-    default:
-        break;
-    }
+    finishFileCommand(u11Datafile::QuerySaveAsDatafile());
 }
 
 void LoadFromFile()
