@@ -99,9 +99,12 @@ qint32 ItemChildCount(qint32 parentKey)
 
 qint32 LastItemKey()
 {
-    if (lastItemKey == 0)
+    // Read from the table once per loaded file; NewItem advances it from then on, so a key
+    // handed out and then deleted is not handed out again.
+    if (lastItemKey == 0) {
         model::LoadedDatafile();
-    lastItemKey = u11Datafile::LastKey(QStringLiteral("Items"), QStringLiteral("ItemKey"));
+        lastItemKey = u11Datafile::LastKey(QStringLiteral("Items"), QStringLiteral("ItemKey"));
+    }
     return lastItemKey;
 }
 

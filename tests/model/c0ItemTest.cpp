@@ -117,6 +117,24 @@ TEST_F(ItemsTest, TheNextKeyFollowsTheFileLoadedNow)
     EXPECT_EQ(g0Items::NewItem(QString(), 22), 501);
 }
 
+TEST_F(ItemsTest, TheHighestKeyIsReadOnceAndThenAdvancedByEveryNewItem)
+{
+    AddItem(300, 22, QString(), 1);
+    EXPECT_EQ(g0Items::LastItemKey(), 300);
+    const qint32 first = g0Items::NewItem(QString(), 22);
+    EXPECT_EQ(first, 301);
+    // The newest item is deleted: its key is not handed out again while this file is loaded.
+    g0Items::DeleteItem(first);
+    EXPECT_EQ(g0Items::LastItemKey(), 301);
+    EXPECT_EQ(g0Items::NewItem(QString(), 22), 302);
+    EXPECT_EQ(g0Items::NewItem(QString(), 28), 303);
+    // Only a file load (the release of the cache) reads the table again.
+    Exec(QStringLiteral("DELETE FROM Items WHERE ItemKey > 300"));
+    EXPECT_EQ(g0Items::LastItemKey(), 303);
+    g0Items::ReleaseItemCache();
+    EXPECT_EQ(g0Items::LastItemKey(), 300);
+}
+
 TEST_F(ItemsTest, ANewItemReadsBackWithTheEmptyBodyAndNoHeading)
 {
     const qint32 key = g2Situation::NewSituationItem(QStringLiteral("New Topic"));

@@ -142,6 +142,22 @@ TEST_F(ObjectivesTest, ANewSafetyIssueReadsBackWithPriorityTen)
     EXPECT_EQ(g42SafetyIssues::GetSafetyIssue(issue->ItemKey())->Priority(), 10);
 }
 
+TEST_F(ObjectivesTest, ANewObjectiveIsNotActiveUntilItIsPrioritised)
+{
+    AddTree({{3, 1, 5}, {4, 3, 10}});
+    g41Objectives::AllObjectives();
+    const qint32 key = g41Objectives::NewObjective(QString(), 3)->ItemKey();
+    g41Objectives::ReleaseObjectives();
+    auto node = g41Objectives::GetObjective(key);
+    EXPECT_EQ(node->Priority(), 0);
+    EXPECT_FALSE(g41Objectives::ActiveObjectives().Contains(key));
+    EXPECT_FLOAT_EQ(node->Weight(), 0);
+    node->SetPriority(4);
+    EXPECT_TRUE(g41Objectives::ActiveObjectives().Contains(key));
+    EXPECT_FLOAT_EQ(node->Weight(), 4.0f / 14);
+    EXPECT_FLOAT_EQ(g41Objectives::GetObjective(4)->Weight(), 10.0f / 14);
+}
+
 TEST_F(ObjectivesTest, DeletingAChildMendsTheChainAroundIt)
 {
     struct Case

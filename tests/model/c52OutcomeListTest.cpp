@@ -191,6 +191,32 @@ TEST_F(ExpectedValuesTest, TheEstimatedSizeIsTheTargetsFireSize)
     EXPECT_EQ(A()->OutcomeList().EstimatedSize(), 1234);
 }
 
+TEST_F(ExpectedValuesTest, TheTargetsCostAndSizeBecomeWholeNumbersHalvesToEven)
+{
+    struct Case
+    {
+        float cost, size;
+        qint32 listCost, altCost, listSize, altSize;
+    };
+    const Case cases[] = {
+        {1234.5f, 1500.5f, 1234, 1200, 1500, 1500},
+        {1235.5f, 1501.5f, 1236, 1200, 1502, 1500},
+        {2.5f, 2.5f, 2, 2, 2, 2},
+        {99500, 125, 99500, 100000, 125, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cost);
+        g51Alternatives::ReleaseAlternatives();
+        SetOutcome(10, QStringLiteral("AdjustedCost"), c.cost);
+        SetOutcome(10, QStringLiteral("FireSize"), c.size);
+        auto a = A();
+        EXPECT_EQ(a->OutcomeList().EstimatedCost(), c.listCost);
+        EXPECT_EQ(a->EstimatedCost(), c.altCost);
+        EXPECT_EQ(a->OutcomeList().EstimatedSize(), c.listSize);
+        EXPECT_EQ(a->EstimatedSize(), c.altSize);
+    }
+}
+
 TEST_F(ExpectedValuesTest, AnAlternativeWithMissingOutcomeRowsGetsThemBack)
 {
     Exec(QStringLiteral("DELETE FROM Outcomes WHERE ItemKey IN (11, 12)"));
