@@ -237,6 +237,11 @@ bool c53Outcome::Initialize(qint32 parentKey, qint32 childIndex)
         QStringLiteral(" ORDER BY ItemKey"));
     if (rs->RecordCount() <= 0) {
         rs->Close();
+        // A file that lost the shared worst case: its object keeps the fixed key 1 that lists,
+        // grids and ratings use for it, so a save puts the row back under that key.
+        if (parentKey == 0 && childIndex == 1 &&
+            !model::KeyedRowExists(QStringLiteral("Outcomes"), {1}))
+            m_itemKey = 1;
         return false;
     }
     rs->MoveFirst();

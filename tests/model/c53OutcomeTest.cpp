@@ -406,3 +406,21 @@ TEST_F(OutcomesTest, AnOutcomesScoresAreRoundedToTwoSignificantDigits)
 }
 
 } // namespace
+
+namespace {
+
+// A damaged file without the shared worst case row gets it back under its fixed key 1.
+TEST_F(OutcomesTest, ALostSharedWorstCaseIsSavedAgainUnderKeyOne)
+{
+    Exec(QStringLiteral("DELETE FROM Outcomes WHERE ParentKey = 0"));
+    g53Outcomes::ReleaseWorstCaseOutcome();
+    auto worst = g53Outcomes::GetWorstCaseOutcome();
+    EXPECT_EQ(worst->ItemKey(), 1);
+    worst->SetSuccess(40);
+    worst->SaveChanges();
+    EXPECT_EQ(Count(QStringLiteral("Outcomes"),
+                    QStringLiteral("ItemKey = 1 AND ParentKey = 0 AND ChildIndex = 1")),
+              1);
+}
+
+} // namespace
