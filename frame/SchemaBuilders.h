@@ -53,4 +53,13 @@ inline dao::IndexDef Primary(const QStringList& fields)
     return index;
 }
 
+// A further index of a table, neither primary nor unique.
+inline dao::IndexDef Index(const char* name, const QStringList& fields)
+{
+    dao::IndexDef index;
+    index.name = QString::fromLatin1(name);
+    index.fields = fields;
+    return index;
+}
+
 } // namespace SchemaBuilders

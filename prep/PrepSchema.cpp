@@ -17,14 +17,6 @@ namespace {
 
 using namespace SchemaBuilders;
 
-dao::IndexDef Index(const char* name, const QStringList& fields)
-{
-    dao::IndexDef index;
-    index.name = QString::fromLatin1(name);
-    index.fields = fields;
-    return index;
-}
-
 // Text columns are as wide as a Jet text column goes where the program sets no limit of its
 // own: imported zone names and the source note of the resource list may be long.
 std::vector<TableDef> BuildTables()

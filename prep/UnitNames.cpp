@@ -15,14 +15,6 @@ namespace {
 
 using namespace SchemaBuilders;
 
-dao::IndexDef Index(const char* name, const QStringList& fields)
-{
-    dao::IndexDef index;
-    index.name = QString::fromLatin1(name);
-    index.fields = fields;
-    return index;
-}
-
 // The dialog opens Properties only to see that the file is whole; it reads no row of it.
 std::vector<TableDef> BuildTables()
 {

@@ -42,18 +42,23 @@ void ModelFixture::SetUp()
                                "VALUES (1, 'Objectives', 10, 0)"));
     db->Execute(QStringLiteral("INSERT INTO Objectives (Key, Name, Priority, ParentKey) "
                                "VALUES (2, 'Safety Issues', 10, 0)"));
+    WriteZoneZeroRows(*db);
+    u11Datafile::AttachDatafile(std::move(db));
+}
+
+void WriteZoneZeroRows(dao::Database& db)
+{
     for (int i = 1; i <= 14; ++i) {
-        db->Execute(QStringLiteral("INSERT INTO NVCResources (ResourceNumber, ResourceName) "
-                                   "VALUES (?1, ?2)"),
-                    {i, QStringLiteral("Resource %1").arg(i)});
-        db->Execute(
-            QStringLiteral("INSERT INTO NVCPerAcre (FMZKey, ResourceNumber) VALUES (0, ?1)"), {i});
+        db.Execute(QStringLiteral("INSERT INTO NVCResources (ResourceNumber, ResourceName) "
+                                  "VALUES (?1, ?2)"),
+                   {i, QStringLiteral("Resource %1").arg(i)});
+        db.Execute(QStringLiteral("INSERT INTO NVCPerAcre (FMZKey, ResourceNumber) VALUES (0, ?1)"),
+                   {i});
     }
     for (int i = 1; i <= 9; ++i)
-        db->Execute(
+        db.Execute(
             QStringLiteral("INSERT INTO SuppressionPerAcreCost (FMZKey, Sequence) VALUES (0, ?1)"),
             {i});
-    u11Datafile::AttachDatafile(std::move(db));
 }
 
 void ModelFixture::TearDown()

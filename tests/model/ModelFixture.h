@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace dao {
+class Database;
+}
+
 // A list box as the fill operations see it, recording what they did.
 class RecordingList : public ListTarget
 {
@@ -67,6 +71,10 @@ public:
 // the zone-0 net value change and cost rows. Row writers add what a case needs. Every cache of
 // the data model is dropped before and after each case, as a file load does; the logs go to the
 // temporary folder.
+// The rows every file has for the unit as a whole (zone 0): the 14 value resources with their
+// value rows, and the 9 cost-by-size classes.
+void WriteZoneZeroRows(dao::Database& db);
+
 class ModelFixture : public ::testing::Test
 {
 protected:

@@ -1,4 +1,5 @@
 #include "ModelFixtureB.h"
+#include "ModelFixture.h"
 
 #include "frame/DataFileSchema.h"
 #include "frame/ProgramFolder.h"
@@ -26,17 +27,7 @@ void ModelFixtureB::SetUp()
     db->Execute(
         QStringLiteral("INSERT INTO Properties (Property, Value) VALUES (?1, ?2)"),
         {QStringLiteral("DataFormatID"), QString::fromLatin1(DataFileSchema::CurrentFormatID)});
-    for (int i = 1; i <= 14; ++i) {
-        db->Execute(QStringLiteral("INSERT INTO NVCResources (ResourceNumber, ResourceName) "
-                                   "VALUES (?1, ?2)"),
-                    {i, QStringLiteral("Resource %1").arg(i)});
-        db->Execute(
-            QStringLiteral("INSERT INTO NVCPerAcre (FMZKey, ResourceNumber) VALUES (0, ?1)"), {i});
-    }
-    for (int i = 1; i <= 9; ++i)
-        db->Execute(
-            QStringLiteral("INSERT INTO SuppressionPerAcreCost (FMZKey, Sequence) VALUES (0, ?1)"),
-            {i});
+    WriteZoneZeroRows(*db);
     u11Datafile::AttachDatafile(std::move(db));
 }
 
