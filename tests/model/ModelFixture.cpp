@@ -155,12 +155,12 @@ void ModelFixture::SetProperty(const QString& key, const QString& value)
     Exec(QStringLiteral("INSERT INTO Properties (Property, Value) VALUES (?1, ?2)"), {key, value});
 }
 
-void ModelFixture::Exec(const QString& sql, const QVariantList& params)
+void LoadedFileExec(const QString& sql, const QVariantList& params)
 {
     u11Datafile::DatafileDB->Execute(sql, params);
 }
 
-QVariant ModelFixture::Value(const QString& sql, const QVariantList& params)
+QVariant LoadedFileValue(const QString& sql, const QVariantList& params)
 {
     auto rs = u11Datafile::DatafileDB->OpenRecordset(sql, params);
     if (rs->IsEOF())
@@ -168,12 +168,27 @@ QVariant ModelFixture::Value(const QString& sql, const QVariantList& params)
     return rs->Field(rs->FieldNames().first());
 }
 
-qint32 ModelFixture::Count(const QString& table, const QString& where, const QVariantList& params)
+qint32 LoadedFileCount(const QString& table, const QString& where, const QVariantList& params)
 {
     QString sql = QStringLiteral("SELECT COUNT(*) AS n FROM ") + table;
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
-    return Value(sql, params).toInt();
+    return LoadedFileValue(sql, params).toInt();
+}
+
+void ModelFixture::Exec(const QString& sql, const QVariantList& params)
+{
+    LoadedFileExec(sql, params);
+}
+
+QVariant ModelFixture::Value(const QString& sql, const QVariantList& params)
+{
+    return LoadedFileValue(sql, params);
+}
+
+qint32 ModelFixture::Count(const QString& table, const QString& where, const QVariantList& params)
+{
+    return LoadedFileCount(table, where, params);
 }
 
 namespace {

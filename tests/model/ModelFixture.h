@@ -75,6 +75,13 @@ public:
 // value rows, and the 9 cost-by-size classes.
 void WriteZoneZeroRows(dao::Database& db);
 
+// SQL on the loaded data file for fixtures: a statement, the first field of the first row
+// (null when none), and a row count with an optional WHERE clause.
+void LoadedFileExec(const QString& sql, const QVariantList& params = {});
+QVariant LoadedFileValue(const QString& sql, const QVariantList& params = {});
+qint32 LoadedFileCount(const QString& table, const QString& where = QString(),
+                       const QVariantList& params = {});
+
 class ModelFixture : public ::testing::Test
 {
 protected:

@@ -63,23 +63,17 @@ void ModelFixtureB::ReleaseAll()
 
 void ModelFixtureB::Exec(const QString& sql, const QVariantList& params)
 {
-    u11Datafile::DatafileDB->Execute(sql, params);
+    LoadedFileExec(sql, params);
 }
 
 QVariant ModelFixtureB::Value(const QString& sql, const QVariantList& params)
 {
-    auto rs = u11Datafile::DatafileDB->OpenRecordset(sql, params);
-    if (rs->IsEOF())
-        return QVariant();
-    return rs->Field(rs->FieldNames().first());
+    return LoadedFileValue(sql, params);
 }
 
 qint32 ModelFixtureB::Count(const QString& table, const QString& where, const QVariantList& params)
 {
-    QString sql = QStringLiteral("SELECT COUNT(*) AS n FROM ") + table;
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where;
-    return Value(sql, params).toInt();
+    return LoadedFileCount(table, where, params);
 }
 
 void ModelFixtureB::AddZone(qint32 key, const QString& name, bool withTables)
