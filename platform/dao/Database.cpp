@@ -497,9 +497,9 @@ void Database::Close()
         rs->Detach();
     d->recordsets.clear();
     if (d->db) {
-        if (d->inTransaction) {
+        if (d->transactionDepth > 0) {
             sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
-            d->inTransaction = false;
+            d->transactionDepth = 0;
         }
         sqlite3_close_v2(d->db);
         d->db = nullptr;
@@ -548,37 +548,58 @@ int Database::Execute(const QString& sql, const QVariantList& params)
     }
 }
 
+namespace {
+QString SavepointName(int depth)
+{
+    return "dao_trans_" + QString::number(depth);
+}
+} // namespace
+
 void Database::BeginTrans()
 {
     d->CheckOpen();
-    if (d->inTransaction)
-        throw DaoError(err::General, "A transaction is already open on this database.");
-    Exec(d->db, d->mode == OpenMode::ReadOnly ? "BEGIN" : "BEGIN IMMEDIATE");
-    d->inTransaction = true;
+    if (d->transactionDepth == 0)
+        Exec(d->db, d->mode == OpenMode::ReadOnly ? "BEGIN" : "BEGIN IMMEDIATE");
+    else
+        Exec(d->db, "SAVEPOINT " + SavepointName(d->transactionDepth + 1));
+    ++d->transactionDepth;
 }
 
 void Database::CommitTrans()
 {
     d->CheckOpen();
-    if (!d->inTransaction)
+    if (d->transactionDepth == 0)
         throw DaoError(err::NotInTransaction, "You tried to commit without BeginTrans.");
-    Exec(d->db, "COMMIT");
-    d->inTransaction = false;
+    if (d->transactionDepth == 1)
+        Exec(d->db, "COMMIT");
+    else
+        Exec(d->db, "RELEASE " + SavepointName(d->transactionDepth));
+    --d->transactionDepth;
 }
 
 void Database::Rollback()
 {
     d->CheckOpen();
-    if (!d->inTransaction)
+    if (d->transactionDepth == 0)
         throw DaoError(err::NotInTransaction, "You tried to roll back without BeginTrans.");
-    d->inTransaction = false;
+    const int depth = d->transactionDepth--;
     d->TouchAll();
-    Exec(d->db, "ROLLBACK");
+    if (depth == 1) {
+        Exec(d->db, "ROLLBACK");
+    } else {
+        Exec(d->db, "ROLLBACK TO " + SavepointName(depth));
+        Exec(d->db, "RELEASE " + SavepointName(depth));
+    }
 }
 
 bool Database::InTransaction() const
 {
-    return d->inTransaction;
+    return d->transactionDepth > 0;
+}
+
+int Database::TransactionDepth() const
+{
+    return d->transactionDepth;
 }
 
 QStringList Database::TableNames() const

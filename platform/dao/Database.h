@@ -51,11 +51,15 @@ public:
     std::unique_ptr<Recordset> OpenRecordset(const QString& sql,
                                              const QVariantList& params = {}) override;
 
-    // Transactions nest as Jet's workspace ones do not: a nested Begin is an error.
+    // Transactions nest: the outermost Begin starts the transaction, each inner one a
+    // savepoint. An inner Commit keeps its changes for the outer one to commit or roll back; an
+    // inner Rollback undoes only what was written since its Begin. Only the outermost Commit
+    // makes the changes durable.
     void BeginTrans();
     void CommitTrans();
     void Rollback();
     bool InTransaction() const;
+    int TransactionDepth() const; // 0 outside a transaction
 
     // Schema, as Jet's TableDefs, Fields and Indexes collections offer it.
     QStringList TableNames() const override;

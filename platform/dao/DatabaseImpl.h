@@ -61,7 +61,7 @@ struct Database::Impl
     QString lockKey;
     QString path;
     OpenMode mode = OpenMode::Exclusive;
-    bool inTransaction = false;
+    int transactionDepth = 0; // nested BeginTrans calls; 1 and above: inside a transaction
     bool columnChecks = true; // off for the copy of an outside database, which is taken as is
     // Versions let a recordset notice that rows changed under it: every write through a
     // recordset raises its table's version; an Execute or a rollback raises all of them.

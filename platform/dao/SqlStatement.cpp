@@ -1,5 +1,7 @@
 #include "platform/dao/SqlStatement.h"
+
 #include "platform/dao/DaoError.h"
+#include "platform/dao/FaultInjection.h"
 #include "platform/dao/FieldValue.h"
 
 #include <QDate>
@@ -155,6 +157,8 @@ bool SqlStatement::Step()
 
 int SqlStatement::Run()
 {
+    if (!ReadOnly())
+        faults::BeforeWrite();
     while (Step()) {
     }
     return ReadOnly() ? 0 : sqlite3_changes(m_db);

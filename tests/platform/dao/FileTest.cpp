@@ -1,4 +1,5 @@
 #include "DaoTestSupport.h"
+#include "platform/dao/FaultInjection.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -174,7 +175,6 @@ TEST_F(FileTest, RollbackLeavesTheFileAsItWas)
         db->AddField("Items", {"Extra", FieldType::Long});
         db->DeleteIndex("Items", "ByName");
         EXPECT_TRUE(db->InTransaction());
-        EXPECT_EQ(ErrorOf([&] { db->BeginTrans(); }), err::General);
         // leaving the scope without Commit rolls everything back
     }
     EXPECT_FALSE(db->InTransaction());
@@ -202,6 +202,81 @@ TEST_F(FileTest, ACommittedTransactionKeepsItsChanges)
     }
     db->Close();
     EXPECT_EQ(Database::Open(Path())->OpenTable("Items")->RecordCount(), 1);
+}
+
+TEST_F(FileTest, AnInnerTransactionRollsBackOnlyItsOwnChangesAndCommitsWithTheOuterOne)
+{
+    auto db = NewDatabase();
+    daotest::CreateKeyedTable(*db, "Items");
+    auto rs = db->OpenTable("Items");
+    rs->SetIndex("PrimaryKey");
+    {
+        Transaction outer(*db);
+        daotest::AddKeyed(*rs, 1, "outer");
+        {
+            Transaction inner(*db);
+            EXPECT_EQ(db->TransactionDepth(), 2);
+            daotest::AddKeyed(*rs, 2, "inner, rolled back");
+            db->CreateTable("Dropped", {{"X", FieldType::Long}});
+        }
+        EXPECT_EQ(db->TransactionDepth(), 1);
+        EXPECT_EQ(rs->RecordCount(), 1);
+        EXPECT_FALSE(db->TableExists("Dropped"));
+        {
+            Transaction inner(*db);
+            daotest::AddKeyed(*rs, 3, "inner, committed");
+            inner.Commit();
+        }
+        EXPECT_TRUE(db->InTransaction());
+        outer.Commit();
+    }
+    EXPECT_EQ(db->TransactionDepth(), 0);
+    db->Close();
+    auto reopened = Database::Open(Path());
+    auto check = reopened->OpenTable("Items");
+    EXPECT_EQ(check->RecordCount(), 2);
+    check->SetIndex("PrimaryKey");
+    check->Seek("=", 2);
+    EXPECT_TRUE(check->NoMatch());
+}
+
+TEST_F(FileTest, AnInnerCommitIsUndoneWhenTheOuterTransactionRollsBack)
+{
+    auto db = NewDatabase();
+    daotest::CreateKeyedTable(*db, "Items");
+    auto rs = db->OpenTable("Items");
+    {
+        Transaction outer(*db);
+        {
+            Transaction inner(*db);
+            daotest::AddKeyed(*rs, 1, "inner");
+            inner.Commit();
+        }
+    }
+    EXPECT_EQ(rs->RecordCount(), 0);
+}
+
+TEST_F(FileTest, AnArmedFaultFailsTheChosenWriteOnceAndTheTransactionLeavesNothing)
+{
+    if (!faults::Enabled())
+        GTEST_SKIP() << "this build counts no writes";
+    auto db = NewDatabase();
+    daotest::CreateKeyedTable(*db, "Items");
+    auto rs = db->OpenTable("Items");
+    faults::ScopedFault fault(2);
+    EXPECT_EQ(ErrorOf([&] {
+                  Transaction t(*db);
+                  for (int key = 1; key <= 5; ++key)
+                      daotest::AddKeyed(*rs, key, "row");
+                  t.Commit();
+              }),
+              err::General);
+    EXPECT_EQ(faults::WritesSeen(), 2);
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(rs->RecordCount(), 0);
+    // one failure per arming: the next write goes through
+    daotest::AddKeyed(*rs, 9, "after");
+    EXPECT_EQ(rs->RecordCount(), 1);
 }
 
 TEST_F(FileTest, CopyingAClosedFileGivesAnIdenticalDatabaseAndNoJournal)
