@@ -14,7 +14,10 @@ public:
     void EndDocument() override { m_target.EndDocument(); }
     void NewPage() override { m_target.NewPage(); }
     void ColumnBreak() override { m_target.ColumnBreak(); }
-    void SetNewPageHandler(std::function<void()> handler) override { m_target.SetNewPageHandler(handler); }
+    void SetNewPageHandler(std::function<void()> handler) override
+    {
+        m_target.SetNewPageHandler(handler);
+    }
     long CurrentPage() const override { return m_target.CurrentPage(); }
     double PageWidth() const override { return m_target.PageWidth(); }
     double PageHeight() const override { return m_target.PageHeight(); }
@@ -56,16 +59,34 @@ public:
     void PrintParagraph(const QString& text) override { m_target.PrintParagraph(text); }
     void PrintText(const QString& text) override { m_target.PrintText(text); }
     void MeasureParagraph(const QString& text) override { m_target.MeasureParagraph(text); }
-    void TableString(const QString& format, const TableRows& rows) override { m_target.TableString(format, rows); }
+    void TableString(const QString& format, const TableRows& rows) override
+    {
+        m_target.TableString(format, rows);
+    }
     int TableBorder() const override { return m_target.TableBorder(); }
     void SetTableBorder(int code) override { m_target.SetTableBorder(code); }
     void BeginTable() override { m_target.BeginTable(); }
-    void AddTable(const QString& format, const TableRow& header, const TableRows& body) override { m_target.AddTable(format, header, body); }
-    void SetTableCell(TableCell setting, const CellRange& range, const CellValue& value) override { m_target.SetTableCell(setting, range, value); }
-    CellValue TableCellValue(TableCell setting, const CellRange& range) const override { return m_target.TableCellValue(setting, range); }
+    void AddTable(const QString& format, const TableRow& header, const TableRows& body) override
+    {
+        m_target.AddTable(format, header, body);
+    }
+    void SetTableCell(TableCell setting, const CellRange& range, const CellValue& value) override
+    {
+        m_target.SetTableCell(setting, range, value);
+    }
+    CellValue TableCellValue(TableCell setting, const CellRange& range) const override
+    {
+        return m_target.TableCellValue(setting, range);
+    }
     void EndTable() override { m_target.EndTable(); }
-    void DrawLine(long x1, long y1, long x2, long y2) override { m_target.DrawLine(x1, y1, x2, y2); }
-    void SetLineCorners(long x1, long y1, long x2, long y2) override { m_target.SetLineCorners(x1, y1, x2, y2); }
+    void DrawLine(long x1, long y1, long x2, long y2) override
+    {
+        m_target.DrawLine(x1, y1, x2, y2);
+    }
+    void SetLineCorners(long x1, long y1, long x2, long y2) override
+    {
+        m_target.SetLineCorners(x1, y1, x2, y2);
+    }
     void DrawShape(int shape) override { m_target.DrawShape(shape); }
     long PenColor() const override { return m_target.PenColor(); }
     void SetPenColor(long colour) override { m_target.SetPenColor(colour); }
@@ -77,7 +98,11 @@ public:
     void SetBrushColor(long colour) override { m_target.SetBrushColor(colour); }
     int BrushPattern() const override { return m_target.BrushPattern(); }
     void SetBrushPattern(int code) override { m_target.SetBrushPattern(code); }
-    void TextBox(const QString& text, long left, long top, long width, long height, bool fill = false) override { m_target.TextBox(text, left, top, width, height, fill); }
+    void TextBox(const QString& text, long left, long top, long width, long height,
+                 bool fill = false) override
+    {
+        m_target.TextBox(text, left, top, width, height, fill);
+    }
     QStringList PageHeader() const override { return m_target.PageHeader(); }
     void SetPageHeader(const QStringList& parts) override { m_target.SetPageHeader(parts); }
     QString HeaderFontName() const override { return m_target.HeaderFontName(); }

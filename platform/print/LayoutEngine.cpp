@@ -36,8 +36,8 @@ draw::Brush BrushOf(long colour, int pattern)
 {
     draw::Brush brush;
     brush.colour = colour;
-    brush.style = pattern >= 0 && pattern <= 7 ? draw::BrushStyle(pattern)
-                                               : draw::BrushStyle::Solid;
+    brush.style =
+        pattern >= 0 && pattern <= 7 ? draw::BrushStyle(pattern) : draw::BrushStyle::Solid;
     return brush;
 }
 
@@ -172,8 +172,8 @@ void LayoutEngine::FinishPage()
     }
 }
 
-void LayoutEngine::AddText(std::shared_ptr<const TextBlock> block, double x, double y,
-                           double from, double to, const QRectF& clip)
+void LayoutEngine::AddText(std::shared_ptr<const TextBlock> block, double x, double y, double from,
+                           double to, const QRectF& clip)
 {
     PageItem item;
     item.kind = PageItem::Kind::Text;
@@ -255,8 +255,7 @@ void LayoutEngine::DoOpenLine(const ParagraphStyle& style, const std::vector<Tex
     const ParagraphFrame frame = FrameOf(style, runs);
     const auto block = TextBlock::Make(runs, frame.layout);
     const QPointF end = block->EndOfText();
-    PlaceAt(long(std::lround(frame.x + end.x())),
-            long(std::lround(CurrentY() + end.y())));
+    PlaceAt(long(std::lround(frame.x + end.x())), long(std::lround(CurrentY() + end.y())));
 }
 
 void LayoutEngine::DoMeasure(const ParagraphStyle& style, const std::vector<TextRun>& runs)
@@ -399,9 +398,8 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
     std::vector<std::vector<int>> owner(rowCount, std::vector<int>(columns, -1));
     std::vector<CellLayout> cells;
     std::vector<RowLayout> rows(rowCount);
-    const auto emptyLine =
-        TextBlock::Make({TextRun{QString(), false, table.font}}, BlockLayout{1, 0, 0, HPlace::Left,
-                                                                            0, table.font, true});
+    const auto emptyLine = TextBlock::Make({TextRun{QString(), false, table.font}},
+                                           BlockLayout{1, 0, 0, HPlace::Left, 0, table.font, true});
     for (long ri = 0; ri < rowCount; ++ri) {
         const long r = firstRow + ri;
         RowLayout& row = rows[ri];
@@ -419,10 +417,10 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
             CellLayout cell;
             cell.row = r;
             cell.column = c + 1;
-            cell.columnSpan = int(std::clamp(number(TableCell::ColumnSpan, r, c + 1), 1L,
-                                             long(columns - c)));
-            cell.rowSpan = int(std::clamp(number(TableCell::RowSpan, r, c + 1), 1L,
-                                          long(rowCount - ri)));
+            cell.columnSpan =
+                int(std::clamp(number(TableCell::ColumnSpan, r, c + 1), 1L, long(columns - c)));
+            cell.rowSpan =
+                int(std::clamp(number(TableCell::RowSpan, r, c + 1), 1L, long(rowCount - ri)));
             cell.left = edge[c];
             cell.width = edge[c + cell.columnSpan] - edge[c];
             bool rich = false;
@@ -449,7 +447,7 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
             if (!text.isEmpty())
                 cell.block = TextBlock::Make({TextRun{text, rich, font}}, layout);
             const double content =
-                !cell.block ? emptyLine->Height()
+                !cell.block    ? emptyLine->Height()
                 : cell.rotated ? (row.fixed ? cell.block->FrameWidth() : cell.block->NaturalWidth())
                                : cell.block->Height();
             cell.need = content + 2 * padY;
@@ -493,8 +491,8 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
         AddLine(l, t, l, b, RulePen());
         AddLine(r, t, r, b, RulePen());
     };
-    auto drawCellText = [&](const CellLayout& cell, double boxTop, double boxBottom,
-                            double textTop, double from, double to) {
+    auto drawCellText = [&](const CellLayout& cell, double boxTop, double boxBottom, double textTop,
+                            double from, double to) {
         if (!cell.block)
             return;
         const QRectF clip(cell.left, boxTop, cell.width, std::max(0.0, boxBottom - boxTop));
@@ -558,8 +556,7 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
                 addBox(cell.left, top, cell.left + cell.width, bottom);
         }
         const bool startsTable = onPage.front().index == 0;
-        const bool endsTable = onPage.back().index + 1 == rows.size() &&
-                               progress.empty();
+        const bool endsTable = onPage.back().index + 1 == rows.size() && progress.empty();
         if ((border == 2 || border == 3 || border == 6) && startsTable)
             AddLine(x, segTop, tableRight, segTop, RulePen());
         if ((border == 1 || border == 3 || border == 6) && endsTable)
@@ -655,8 +652,7 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
             size_t start = ri;
             while (!onPage.empty() && start > onPage.front().index && rows[start - 1].keep)
                 --start;
-            const bool movable =
-                start < ri && (start > onPage.front().index || !pageStartedFresh);
+            const bool movable = start < ri && (start > onPage.front().index || !pageStartedFresh);
             if (movable) {
                 size_t keep = 0;
                 while (keep < onPage.size() && onPage[keep].index < start)
@@ -680,8 +676,8 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
                     Current().items[i].clip = clip;
                 else
                     Current().items[i].clip &= clip;
-            onPage.push_back({ri, y + before, std::min(row.height, bottom - y - before),
-                              firstItem});
+            onPage.push_back(
+                {ri, y + before, std::min(row.height, bottom - y - before), firstItem});
             y = bottom;
             ++ri;
             if (ri < rows.size()) {

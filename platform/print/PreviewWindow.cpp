@@ -167,8 +167,7 @@ PreviewWindow::PreviewWindow(PrinterControl& control, QWidget* parent)
     connect(m_previous, &QPushButton::clicked, this,
             [this] { m_pane->ShowPage(m_pane->Page() - 1); });
     connect(m_next, &QPushButton::clicked, this, [this] { m_pane->ShowPage(m_pane->Page() + 1); });
-    connect(m_last, &QPushButton::clicked, this,
-            [this] { m_pane->ShowPage(m_pane->PageCount()); });
+    connect(m_last, &QPushButton::clicked, this, [this] { m_pane->ShowPage(m_pane->PageCount()); });
     connect(m_zoom, &QComboBox::currentIndexChanged, this, [this](int index) {
         const int value = m_zoom->itemData(index).toInt();
         if (value == -1)
@@ -179,13 +178,15 @@ PreviewWindow::PreviewWindow(PrinterControl& control, QWidget* parent)
             m_pane->SetZoom(PreviewPane::Zoom::Percent, value);
     });
     connect(m_pane, &PreviewPane::pageChanged, this, [this] { UpdateNavigation(); });
-    connect(m_printPage, &QPushButton::clicked, this, [this] { Run([this] { m_control.PrintPage(); }); });
+    connect(m_printPage, &QPushButton::clicked, this,
+            [this] { Run([this] { m_control.PrintPage(); }); });
     connect(m_printReport, &QPushButton::clicked, this, [this] {
         Run([this] {
             if (m_printReportHandler)
                 m_printReportHandler();
             else
-                m_control.Engine().PrintPages(m_control.Printer(), 1, m_control.Engine().PageCount());
+                m_control.Engine().PrintPages(m_control.Printer(), 1,
+                                              m_control.Engine().PageCount());
         });
     });
     connect(m_save, &QPushButton::clicked, this, [this] {

@@ -357,7 +357,8 @@ void PrinterControl::DrawShape(int shape)
     m_engine.DrawShape(shape);
 }
 
-void PrinterControl::TextBox(const QString& text, long left, long top, long width, long height, bool fill)
+void PrinterControl::TextBox(const QString& text, long left, long top, long width, long height,
+                             bool fill)
 {
     if (m_exporting)
         m_writer.TextBox(text, left, top, width, height, fill);

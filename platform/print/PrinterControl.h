@@ -31,7 +31,10 @@ public:
     long PreviewPage() const { return m_previewPage; }
     void SetPreviewPage(long page);
     // Called when a document has ended, so that a preview shows its pages.
-    void SetDocumentHandler(std::function<void()> handler) { m_documentHandler = std::move(handler); }
+    void SetDocumentHandler(std::function<void()> handler)
+    {
+        m_documentHandler = std::move(handler);
+    }
 
     void StartDocument() override;
     void EndDocument() override;
@@ -81,7 +84,8 @@ public:
     void DrawLine(long x1, long y1, long x2, long y2) override;
     void SetLineCorners(long x1, long y1, long x2, long y2) override;
     void DrawShape(int shape) override;
-    void TextBox(const QString& text, long left, long top, long width, long height, bool fill = false) override;
+    void TextBox(const QString& text, long left, long top, long width, long height,
+                 bool fill = false) override;
     void SetRawExportText(const QString& rtf) override;
 
 private:

@@ -19,10 +19,9 @@ QString RowText(const TableRow& row)
 QString SettingName(TableCell setting)
 {
     static const char* const names[] = {
-        "RowCount",    "CellText",     "CellRichText", "ColumnSpan",  "RowSpan",
-        "FontSize",    "Bold",         "RowHeight",    "CellAlignment", "RotatedText",
-        "KeepWithNext", "RowSpacing",  "RuleAbove",    "RuleBelow",   "TextRow",
-        "CategoryRow", "ColumnGroupMark"};
+        "RowCount",  "CellText",  "CellRichText",  "ColumnSpan",  "RowSpan",        "FontSize",
+        "Bold",      "RowHeight", "CellAlignment", "RotatedText", "KeepWithNext",   "RowSpacing",
+        "RuleAbove", "RuleBelow", "TextRow",       "CategoryRow", "ColumnGroupMark"};
     return QLatin1String(names[int(setting)]);
 }
 
@@ -182,8 +181,8 @@ void RecordingPrinter::SetLineCorners(long x1, long y1, long x2, long y2)
     Target().SetLineCorners(x1, y1, x2, y2);
 }
 
-void RecordingPrinter::TextBox(const QString& text, long left, long top, long width,
-                               long height, bool fill)
+void RecordingPrinter::TextBox(const QString& text, long left, long top, long width, long height,
+                               bool fill)
 {
     Log({QStringLiteral("TextBox"),
          text,

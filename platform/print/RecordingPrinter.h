@@ -13,11 +13,11 @@ namespace print {
 
 class LayoutEngine;
 
-// One call made on the printer, as the recording printer keeps it: the role's name ("PrintParagraph",
-// "SetFontSize", "TableString", "SetTableCell", "TextBox" ...), its text, its numbers in the order
-// of the arguments, and for tables the cells as lists. Two entries are the printer's own: "PageEnd"
-// (a page was finished; `header` is the page header in force then, `numbers` its page number) and
-// "NewPageEvent" (the new-page event ran for the page in `numbers`).
+// One call made on the printer, as the recording printer keeps it: the role's name
+// ("PrintParagraph", "SetFontSize", "TableString", "SetTableCell", "TextBox" ...), its text, its
+// numbers in the order of the arguments, and for tables the cells as lists. Two entries are the
+// printer's own: "PageEnd" (a page was finished; `header` is the page header in force then,
+// `numbers` its page number) and "NewPageEvent" (the new-page event ran for the page in `numbers`).
 struct RecordedCall
 {
     RecordedCall() = default;

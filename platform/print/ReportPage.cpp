@@ -26,12 +26,13 @@ void PaintHatch(QPainter& painter, const QRectF& rect, const draw::Brush& brush)
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setPen(pen);
-    const bool horizontal = brush.style == BrushStyle::Horizontal || brush.style == BrushStyle::Cross;
+    const bool horizontal =
+        brush.style == BrushStyle::Horizontal || brush.style == BrushStyle::Cross;
     const bool vertical = brush.style == BrushStyle::Vertical || brush.style == BrushStyle::Cross;
-    const bool up = brush.style == BrushStyle::UpwardDiagonal ||
-                    brush.style == BrushStyle::DiagonalCross;
-    const bool down = brush.style == BrushStyle::DownwardDiagonal ||
-                      brush.style == BrushStyle::DiagonalCross;
+    const bool up =
+        brush.style == BrushStyle::UpwardDiagonal || brush.style == BrushStyle::DiagonalCross;
+    const bool down =
+        brush.style == BrushStyle::DownwardDiagonal || brush.style == BrushStyle::DiagonalCross;
     if (horizontal)
         for (double y = rect.top() + kHatchSpacing / 2; y < rect.bottom(); y += kHatchSpacing)
             painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));

@@ -208,7 +208,8 @@ public:
     // rows (empty when the rows come from the row count). The table takes the font, border and
     // spacing in force now.
     virtual void AddTable(const QString& format, const TableRow& header, const TableRows& body) = 0;
-    virtual void SetTableCell(TableCell setting, const CellRange& range, const CellValue& value) = 0;
+    virtual void SetTableCell(TableCell setting, const CellRange& range,
+                              const CellValue& value) = 0;
     // A setting of the table under construction, as it stands for the range's first cell.
     virtual CellValue TableCellValue(TableCell setting, const CellRange& range) const = 0;
     // Prints the table at the current position, breaking it across pages between rows (a row

@@ -290,8 +290,8 @@ void ReportPrinterBase::DrawShape(int shape)
         DrawLine(m_lineX1, m_lineY1, m_lineX2, m_lineY2);
 }
 
-void ReportPrinterBase::TextBox(const QString& text, long left, long top, long width,
-                                long height, bool fill)
+void ReportPrinterBase::TextBox(const QString& text, long left, long top, long width, long height,
+                                bool fill)
 {
     if (!m_inDocument)
         StartDocument();

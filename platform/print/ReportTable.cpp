@@ -71,8 +71,7 @@ bool LooksNumeric(const QString& text)
 }
 
 ReportTable::ReportTable(const QString& format, const TableRow& header, const TableRows& body)
-    : m_columns(ParseTableFormat(format)), m_hasHeader(!header.isEmpty()),
-      m_bodyRows(body.size())
+    : m_columns(ParseTableFormat(format)), m_hasHeader(!header.isEmpty()), m_bodyRows(body.size())
 {
     const int columns = ColumnCount();
     auto fill = [&](long row, const TableRow& cells) {
@@ -143,8 +142,7 @@ std::optional<CellValue> ReportTable::Get(TableCell setting, long row, long colu
     }
     if (IsRowSetting(setting))
         column = 0;
-    for (const Key& key : {Key{setting, row, column}, Key{setting, row, 0},
-                           Key{setting, -1, 0}}) {
+    for (const Key& key : {Key{setting, row, column}, Key{setting, row, 0}, Key{setting, -1, 0}}) {
         const auto found = m_settings.find(key);
         if (found != m_settings.end())
             return found->second;

@@ -12,8 +12,8 @@ namespace print {
 // One column of a table format entry.
 struct TableColumn
 {
-    long width = 0;  // twips, never below 0
-    char align = 0;  // '<', '^', '>' or 0 for none
+    long width = 0;    // twips, never below 0
+    char align = 0;    // '<', '^', '>' or 0 for none
     bool rule = false; // "!": a rule down the right edge
     bool operator==(const TableColumn&) const = default;
 };

@@ -114,7 +114,8 @@ void BuildDocument(QTextDocument& doc, const std::vector<TextRun>& runs)
 
 QByteArray Border(const char* side, double width)
 {
-    return QByteArray("\\clbrdr") + side + "\\brdrs\\brdrw" + Num(std::lround(std::max(1.0, width)));
+    return QByteArray("\\clbrdr") + side + "\\brdrs\\brdrw" +
+           Num(std::lround(std::max(1.0, width)));
 }
 
 } // namespace
@@ -325,8 +326,7 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
                 continue;
             const int cs =
                 int(std::clamp(number(TableCell::ColumnSpan, r, c + 1), 1L, long(columns - c)));
-            const int rs =
-                int(std::clamp(number(TableCell::RowSpan, r, c + 1), 1L, rowCount - ri));
+            const int rs = int(std::clamp(number(TableCell::RowSpan, r, c + 1), 1L, rowCount - ri));
             spans[ri][c] = {cs, rs};
             for (int dr = 0; dr < rs; ++dr)
                 for (int dc = 0; dc < cs; ++dc)
@@ -358,10 +358,11 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
             const bool covered = anchorRow != ri;
             const bool firstOfTable = ri == 0;
             const bool lastOfTable = anchorRow + rs - 1 == rowCount - 1;
-            bool top = border == 7 || ((border == 2 || border == 3 || border == 6 || border == 4) &&
-                                       firstOfTable);
-            bool bottom = border == 7 || ((border == 1 || border == 3 || border == 6 ||
-                                           border == 4) && lastOfTable);
+            bool top = border == 7 ||
+                       ((border == 2 || border == 3 || border == 6 || border == 4) && firstOfTable);
+            bool bottom =
+                border == 7 ||
+                ((border == 1 || border == 3 || border == 6 || border == 4) && lastOfTable);
             bool leftSide = border == 7 || (border == 4 && anchorColumn == 0);
             bool rightSide = border == 7 || (border == 4 && lastColumn == columns - 1) ||
                              ((border == 5 || border == 6) && lastColumn < columns - 1) ||
@@ -412,10 +413,10 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
                 font.bold = bold->toBool();
             ParagraphStyle style;
             const char mark = table.Columns()[anchorColumn].align;
-            const HPlace place = align              ? HorizontalPlace(int(align->toLong()))
-                                 : mark == '^'      ? HPlace::Centre
-                                 : mark == '>'      ? HPlace::Right
-                                 : mark == '<'      ? HPlace::Left
+            const HPlace place = align         ? HorizontalPlace(int(align->toLong()))
+                                 : mark == '^' ? HPlace::Centre
+                                 : mark == '>' ? HPlace::Right
+                                 : mark == '<' ? HPlace::Left
                                  : !rich && LooksNumeric(text) ? HPlace::Right
                                                                : HPlace::Left;
             style.alignment = place == HPlace::Centre ? 1 : place == HPlace::Right ? 2 : 0;

@@ -107,8 +107,8 @@ TEST(LayoutEngineTest, EveryPageCarriesTheHeaderInForceWhenItIsFinished)
     engine.PrintParagraph(QStringLiteral("Title page"));
     engine.NewPage();
     // Set after the page started: still the header of this page.
-    engine.SetPageHeader({QStringLiteral("Tovala No. 7"), QStringLiteral("Fire %d"),
-                          QStringLiteral("Page %d")});
+    engine.SetPageHeader(
+        {QStringLiteral("Tovala No. 7"), QStringLiteral("Fire %d"), QStringLiteral("Page %d")});
     engine.PrintParagraph(QStringLiteral("Page two"));
     engine.NewPage();
     engine.PrintParagraph(QStringLiteral("Page three"));
@@ -116,8 +116,7 @@ TEST(LayoutEngineTest, EveryPageCarriesTheHeaderInForceWhenItIsFinished)
     ASSERT_EQ(engine.PageCount(), 3);
     EXPECT_EQ(engine.Pages()[0].header, (QStringList{QString(), QString(), QString()}));
     // "%d" in the fire name is the fire's name, not a page number.
-    EXPECT_EQ(engine.Pages()[1].header,
-              (QStringList{"Tovala No. 7", "Fire %d", "Page 2"}));
+    EXPECT_EQ(engine.Pages()[1].header, (QStringList{"Tovala No. 7", "Fire %d", "Page 2"}));
     EXPECT_EQ(engine.Pages()[2].header.value(2), QStringLiteral("Page 3"));
     QStringList shown;
     for (const PageItem& item : engine.Pages()[2].items)

@@ -120,11 +120,10 @@ void WriteSampleReport(ReportPrinter& p)
     p.SetTableCell(TableCell::CellText, {1, 7}, QStringLiteral("Worst Case Outcome"));
     p.SetTableCell(TableCell::ColumnSpan, {1, 7}, 3);
     p.SetTableCell(TableCell::CellAlignment, {1, 1, 2, 9}, 7);
-    const QStringList captions{QStringLiteral("FMZ"),   QStringLiteral("FIL"),
-                               QStringLiteral("$/acre"), QStringLiteral("%"),
-                               QStringLiteral("Acres"), QStringLiteral("Impact"),
-                               QStringLiteral("%"),     QStringLiteral("Acres"),
-                               QStringLiteral("Impact")};
+    const QStringList captions{
+        QStringLiteral("FMZ"), QStringLiteral("FIL"),   QStringLiteral("$/acre"),
+        QStringLiteral("%"),   QStringLiteral("Acres"), QStringLiteral("Impact"),
+        QStringLiteral("%"),   QStringLiteral("Acres"), QStringLiteral("Impact")};
     for (int c = 0; c < captions.size(); ++c)
         p.SetTableCell(TableCell::CellText, {2, c + 1}, captions[c]);
     p.SetTableCell(TableCell::ColumnGroupMark, {2, 3}, 1);
@@ -237,7 +236,7 @@ void WriteLongReport(ReportPrinter& p, int pages)
     const QString body = QStringLiteral(
         "The fire crossed the ridge in the afternoon and spotted into the next drainage; crews "
         "held the line along the road while aircraft worked the head of the fire. ");
-    for (int block = 0; block < pages * 2; ++block) {
+    for (int block = 0; block < pages * 9 / 2; ++block) {
         p.SetBold(true);
         p.PrintParagraph(QStringLiteral("Topic %1").arg(block + 1));
         p.SetBold(false);
