@@ -71,21 +71,6 @@ void FillFont(QTextDocument& doc, const TextFont& font, bool bare)
     }
 }
 
-QString WithLineSeparators(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
-    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    return text;
-}
-
-Qt::Alignment QtAlign(HPlace place)
-{
-    return place == HPlace::Centre  ? Qt::AlignHCenter
-           : place == HPlace::Right ? Qt::AlignRight
-                                    : Qt::AlignLeft;
-}
-
 // The runs as one document, the way the layout engine reads them.
 void BuildDocument(QTextDocument& doc, const std::vector<TextRun>& runs)
 {
@@ -273,7 +258,7 @@ QByteArray RtfReportWriter::ParagraphPiece(const ParagraphStyle& style,
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         QTextBlockFormat f = b.blockFormat();
         if (!ownAlignment || !f.hasProperty(QTextFormat::BlockAlignment))
-            f.setAlignment(QtAlign(HorizontalPlace(style.alignment)));
+            f.setAlignment(QtAlignment(HorizontalPlace(style.alignment)));
         f.setLeftMargin(std::max(0.0, f.leftMargin() + left / kTwipsPerWriterPixel));
         f.setRightMargin(std::max(0.0, f.rightMargin() + right / kTwipsPerWriterPixel));
         if (b == doc.begin()) {

@@ -102,21 +102,6 @@ void ToTwips(QTextDocument& doc, const TextFont& font, bool bare)
     }
 }
 
-QString WithLineSeparators(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
-    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    return text;
-}
-
-Qt::Alignment QtAlign(HPlace place)
-{
-    return place == HPlace::Centre  ? Qt::AlignHCenter
-           : place == HPlace::Right ? Qt::AlignRight
-                                    : Qt::AlignLeft;
-}
-
 std::unique_ptr<QTextDocument> NewDocument(const BlockLayout& layout)
 {
     auto doc = std::make_unique<QTextDocument>();
@@ -175,7 +160,7 @@ std::shared_ptr<TextBlock> TextBlock::Make(const std::vector<TextRun>& runs,
         QTextBlockFormat bf = b.blockFormat();
         const bool own = index < int(ownAlignment.size()) && ownAlignment[index];
         if (!own)
-            bf.setAlignment(QtAlign(layout.align));
+            bf.setAlignment(QtAlignment(layout.align));
         bf.setLeftMargin(bf.leftMargin() + layout.leftOffset);
         if (b == doc.begin())
             bf.setTextIndent(bf.textIndent() + layout.firstOffset - layout.leftOffset);

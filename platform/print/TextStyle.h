@@ -21,3 +21,15 @@ HPlace HorizontalPlace(int code);
 VPlace VerticalPlace(int code);
 
 } // namespace print
+
+#include <Qt>
+
+namespace print {
+
+// Line breaks of plain text (CR LF, CR or LF) as the line separators of Qt's text layout, so a
+// text with breaks stays one paragraph.
+QString WithLineSeparators(QString text);
+// The Qt alignment of a horizontal place.
+Qt::Alignment QtAlignment(HPlace place);
+
+} // namespace print
