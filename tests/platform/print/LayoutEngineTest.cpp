@@ -356,14 +356,3 @@ TEST(LayoutEngineTest, TheSampleReportRendersEveryRoleOnFourPages)
     EXPECT_TRUE(PageText(engine.Pages()[1]).contains(QStringLiteral("Valley Zone")));
     EXPECT_EQ(engine.Pages()[3].ItemsOfKind(PageItem::Kind::Box).size(), 5u);
 }
-
-TEST(LayoutEngineTest, SamplePagesAsImages)
-{
-    const QString folder = qEnvironmentVariable("TOVALA_PRINT_IMAGES");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "set TOVALA_PRINT_IMAGES to a folder to look at the pages";
-    LayoutEngine engine;
-    sample::WriteSampleReport(engine);
-    for (long p = 1; p <= engine.PageCount(); ++p)
-        PageImage(engine.Pages()[p - 1], 100).save(folder + QStringLiteral("/page%1.png").arg(p));
-}
