@@ -13,6 +13,7 @@
 #include "platform/dao/DaoError.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/TerminationHandler.h"
 #include "platform/widgets/IndexTab.h"
 #include "platform/widgets/Twips.h"
 
@@ -378,7 +379,8 @@ void frm0_Tovala::closeEvent(QCloseEvent* event)
     // After the hand-over the worksheet's file is closed and the worksheet has written all it
     // had; otherwise the worksheet on screen (or none) commits as at every other exit.
     const bool commit = u11Datafile::DatabaseLoaded() || a3Tovalaforms::CurrentWorksheet.isEmpty();
-    if (commit && !a3Tovalaforms::UpdateCurrentWorksheet()) {
+    // Told to end by the system, the program ends: there is no one to answer the question.
+    if (commit && !a3Tovalaforms::UpdateCurrentWorksheet() && !ui::TerminationRequested()) {
         const ui::Answer answer =
             ui::MsgBox(QStringLiteral("The changes on this worksheet could not be saved.") +
                            QStringLiteral("\r\n") + QStringLiteral("Close the program anyway?"),
