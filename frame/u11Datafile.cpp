@@ -42,8 +42,8 @@ const QString PathTooLong =
     QStringLiteral("The file's path is too long.") + CrLf + QStringLiteral("It cannot be opened.");
 const QString ReadOnlyFile =
     QStringLiteral("The file is read-only.") + CrLf + QStringLiteral("It cannot be opened.");
-const QString FolderReadOnly = QStringLiteral("The folder of the file cannot be written.") +
-                               CrLf + QStringLiteral("The file cannot be opened.");
+const QString FolderReadOnly = QStringLiteral("The folder of the file cannot be written.") + CrLf +
+                               QStringLiteral("The file cannot be opened.");
 const QString Damaged =
     QStringLiteral("The file is damaged.") + CrLf + QStringLiteral("It cannot be opened.");
 const QString IncompatibleFormat = QStringLiteral("This file uses an incompatible format") + CrLf +
@@ -73,8 +73,8 @@ void TakeDatabase(std::unique_ptr<dao::Database> db, const QString& path)
     g_properties = g_database->OpenTable(QStringLiteral("Properties"));
     g_properties->SetIndex(QStringLiteral("PrimaryKey"));
     const QFileInfo info(path);
-    g_path = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath()
-                                                : info.canonicalFilePath();
+    g_path =
+        info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
 }
 
 // Step 1 of the open: the database exclusively, then the Properties recordset on it.

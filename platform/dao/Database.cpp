@@ -233,8 +233,8 @@ const QHash<QString, QString>& MetaTableDefinitions()
     static const QHash<QString, QString> definitions = [] {
         QHash<QString, QString> sql;
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                            nullptr) == SQLITE_OK) {
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+            SQLITE_OK) {
             CreateMetaTables(db);
             SqlStatement st(db, "SELECT name, sql FROM sqlite_master WHERE type='table'");
             while (st.Step())
@@ -325,8 +325,8 @@ void CheckSchema(sqlite3* db, const QString& path)
     {
         SqlStatement st(db, "SELECT type, name, sql FROM sqlite_master");
         while (st.Step())
-            entries.push_back({st.Column(0).toString(), st.Column(1).toString(),
-                               st.Column(2).toString()});
+            entries.push_back(
+                {st.Column(0).toString(), st.Column(1).toString(), st.Column(2).toString()});
     }
     bool counters = false;
     for (const Entry& e : entries) {
@@ -966,10 +966,10 @@ void Database::CreateIndex(const QString& table, const IndexDef& index)
     Exec(d->db, QString("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + QuoteOwn(sqlName) +
                     " ON " + QuoteName(meta.name) + " (" + cols.join(", ") + ")");
     Exec(d->db,
-             "INSERT INTO _dao_indexes (tbl, name, sqlname, fields, isprimary, isunique) "
-             "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-             {meta.name, index.name, sqlName, storedFields.join('\t'), index.primary ? 1 : 0,
-              unique ? 1 : 0});
+         "INSERT INTO _dao_indexes (tbl, name, sqlname, fields, isprimary, isunique) "
+         "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+         {meta.name, index.name, sqlName, storedFields.join('\t'), index.primary ? 1 : 0,
+          unique ? 1 : 0});
     sp.Release();
     d->SchemaChanged(table);
 }

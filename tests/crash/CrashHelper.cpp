@@ -146,7 +146,8 @@ int CheckCommit(const QString& path, int last)
         rs->SetIndex(QStringLiteral("PrimaryKey"));
         for (qint32 item : kItems) {
             rs->Seek(QStringLiteral("="), item);
-            const QString body = rs->NoMatch() ? QString() : rs->Field(QStringLiteral("Body")).toString();
+            const QString body =
+                rs->NoMatch() ? QString() : rs->Field(QStringLiteral("Body")).toString();
             int round = 0;
             if (body.startsWith(QLatin1String("round ")))
                 round = body.section(QLatin1Char(' '), 1, 1).toInt();
@@ -172,7 +173,8 @@ int main(int argc, char** argv)
     int qtArguments = 1;
     QApplication app(qtArguments, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: crash_helper upgrade|commit|check-upgrade|check-commit FILE ...\n");
+        std::fprintf(stderr,
+                     "usage: crash_helper upgrade|commit|check-upgrade|check-commit FILE ...\n");
         return 2;
     }
     const QString mode = QString::fromLocal8Bit(argv[1]);

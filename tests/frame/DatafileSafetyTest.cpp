@@ -123,10 +123,9 @@ TEST_F(DatafileSafetyTest, AFileThatIsRefusedIsToldWhyAndLeftByteForByteAsItWas)
         {"another program's database in write-ahead-log mode",
          [&] {
              const QString path = PathOf(QStringLiteral("Other.db"));
-             RawSql(path,
-                    "PRAGMA journal_mode=WAL; CREATE TABLE Properties (Property TEXT PRIMARY "
-                    "KEY, Value TEXT); INSERT INTO Properties VALUES ('DataFormatID', "
-                    "'04.01.01')");
+             RawSql(path, "PRAGMA journal_mode=WAL; CREATE TABLE Properties (Property TEXT PRIMARY "
+                          "KEY, Value TEXT); INSERT INTO Properties VALUES ('DataFormatID', "
+                          "'04.01.01')");
              return path;
          },
          NotATovalaFile},

@@ -768,8 +768,8 @@ TEST_F(DatafileTest, LastKeyAndZonesReadTheLoadedFile)
     EXPECT_FALSE(u11Datafile::HasFMZList());
 
     for (int key : {291, 7, 1002, 35})
-        u11Datafile::DatafileDB()->Execute(QStringLiteral("INSERT INTO Items (ItemKey) VALUES (?1)"),
-                                         {key});
+        u11Datafile::DatafileDB()->Execute(
+            QStringLiteral("INSERT INTO Items (ItemKey) VALUES (?1)"), {key});
     u11Datafile::DatafileDB()->Execute(QStringLiteral("INSERT INTO FMZList (Name) VALUES ('A')"));
 
     EXPECT_EQ(u11Datafile::LastKey(QStringLiteral("Items"), QStringLiteral("ItemKey")), 1002);

@@ -21,8 +21,7 @@ namespace {
 
 const QString kNotATovalaFile =
     QStringLiteral("The file does not appear to be a Tovala Devi file.\r\nIt cannot be opened.");
-const QString kCannotBeFound =
-    QStringLiteral("The file cannot be found.\r\nIt cannot be opened.");
+const QString kCannotBeFound = QStringLiteral("The file cannot be found.\r\nIt cannot be opened.");
 
 class StartUp : public FrameFixture
 {
@@ -312,8 +311,8 @@ TEST_F(StartUp, ErrorDuringStartupIsLoggedWithItsNumberShownAndClosesTheFile)
                           QStringLiteral("Finished Loading Tovala")}),
               (QStringList{QStringLiteral("Error during startup 3021"),
                            QStringLiteral("Finished Loading Tovala")}));
-    EXPECT_EQ(fake.MessageTexts(),
-              QStringList{QStringLiteral("An error occurred during startup.\r\nNo current record.")});
+    EXPECT_EQ(fake.MessageTexts(), QStringList{QStringLiteral(
+                                       "An error occurred during startup.\r\nNo current record.")});
     // Nothing can be written to a file the program could not show.
     EXPECT_FALSE(u11Datafile::DatabaseLoaded());
     EXPECT_FALSE(window->mnuTop(2)->menuAction()->isEnabled());
