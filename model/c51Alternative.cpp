@@ -145,16 +145,16 @@ void c51Alternative::SaveChanges()
     rs->SetField(QStringLiteral("Body"), m_body);
     rs->Update();
     rs->Close();
-    m_dirty = false;
+    m_dirty.SetWithWrite(false);
 }
 
 void c51Alternative::Delete()
 {
-    // The outcomes and what hangs on them first, so that a failure never leaves outcome rows
-    // whose alternative is gone.
+    dao::Transaction change(model::LoadedDatafile());
     OutcomeList().Delete();
     g0Items::DeleteItem(m_itemKey);
-    m_deleted = true;
+    m_deleted.SetWithWrite(true);
+    change.Commit();
 }
 
 void c51Alternative::LoadOutcomeList()

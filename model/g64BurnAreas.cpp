@@ -44,6 +44,7 @@ void NewBurnAreaRecord(qint32 outcomeKey, qint32 zoneKey)
 
 void DeleteOutcomeBurnAreas(qint32 outcomeKey)
 {
+    dao::Transaction change(model::LoadedDatafile());
     auto rs = model::LoadedDatafile().OpenRecordset(
         QStringLiteral("SELECT * FROM OutcomeFMZs WHERE OutcomeKey = ?1"), {outcomeKey});
     while (!rs->IsEOF()) {
@@ -51,6 +52,7 @@ void DeleteOutcomeBurnAreas(qint32 outcomeKey)
         rs->MoveNext();
     }
     rs->Close();
+    change.Commit();
 }
 
 } // namespace g64BurnAreas

@@ -501,6 +501,8 @@ void Database::Close()
             sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
             d->transactionDepth = 0;
         }
+        // A file closed in the middle of a change is dropped with every cache that followed it.
+        d->undoLevels.clear();
         sqlite3_close_v2(d->db);
         d->db = nullptr;
     }
@@ -563,6 +565,7 @@ void Database::BeginTrans()
     else
         Exec(d->db, "SAVEPOINT " + SavepointName(d->transactionDepth + 1));
     ++d->transactionDepth;
+    d->undoLevels.emplace_back();
 }
 
 void Database::CommitTrans()
@@ -575,7 +578,27 @@ void Database::CommitTrans()
     else
         Exec(d->db, "RELEASE " + SavepointName(d->transactionDepth));
     --d->transactionDepth;
+    std::vector<std::function<void()>> steps = std::move(d->undoLevels.back());
+    d->undoLevels.pop_back();
+    // The enclosing level may still roll back what this one kept.
+    if (!d->undoLevels.empty()) {
+        auto& outer = d->undoLevels.back();
+        for (auto& step : steps)
+            outer.push_back(std::move(step));
+    }
 }
+
+namespace {
+void RunUndoSteps(std::vector<std::function<void()>>& steps)
+{
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        try {
+            (*it)();
+        } catch (...) {
+        }
+    }
+}
+} // namespace
 
 void Database::Rollback()
 {
@@ -583,13 +606,30 @@ void Database::Rollback()
     if (d->transactionDepth == 0)
         throw DaoError(err::NotInTransaction, "You tried to roll back without BeginTrans.");
     const int depth = d->transactionDepth--;
-    d->TouchAll();
-    if (depth == 1) {
-        Exec(d->db, "ROLLBACK");
-    } else {
-        Exec(d->db, "ROLLBACK TO " + SavepointName(depth));
-        Exec(d->db, "RELEASE " + SavepointName(depth));
+    std::vector<std::function<void()>> steps;
+    if (!d->undoLevels.empty()) {
+        steps = std::move(d->undoLevels.back());
+        d->undoLevels.pop_back();
     }
+    d->TouchAll();
+    try {
+        if (depth == 1) {
+            Exec(d->db, "ROLLBACK");
+        } else {
+            Exec(d->db, "ROLLBACK TO " + SavepointName(depth));
+            Exec(d->db, "RELEASE " + SavepointName(depth));
+        }
+    } catch (...) {
+        RunUndoSteps(steps);
+        throw;
+    }
+    RunUndoSteps(steps);
+}
+
+void Database::OnRollback(std::function<void()> undo)
+{
+    if (d->transactionDepth > 0 && !d->undoLevels.empty() && undo)
+        d->undoLevels.back().push_back(std::move(undo));
 }
 
 bool Database::InTransaction() const
