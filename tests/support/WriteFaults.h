@@ -52,14 +52,14 @@ inline testing::AssertionResult SameRows(const QStringList& expected, const QStr
     return failure;
 }
 
-// Runs the operation with the data layer failing at its first write, then (after the checks)
+// Runs an operation with the data layer failing at its first write, then (after the checks)
 // again failing at its second write, and so on until a run completes. The start of a
-// transaction counts as a write: it takes the file's write lock, which can fail too. Every
-// failure must reach the caller as the data layer's error, with no transaction left open and
-// the file holding the rows it held before; afterFailure then checks what the model answers.
+// transaction counts as a write: it takes the file's write lock, which can fail too. The run
+// says whether it failed. After each failure no transaction may be left open and the file must
+// hold the rows it held before; afterFailure then checks what the model and the screen show.
 // Returns the number of writes of the run that completed.
-inline int FailAtEachWrite(dao::Database& db, const std::function<void()>& operation,
-                           const std::function<void()>& afterFailure = {})
+inline int FailAtEachWriteOfRun(dao::Database& db, const std::function<bool()>& runFailed,
+                                const std::function<void()>& afterFailure = {})
 {
     const QStringList before = FileRows(db);
     const bool failedBefore = testing::Test::HasFailure();
@@ -67,12 +67,7 @@ inline int FailAtEachWrite(dao::Database& db, const std::function<void()>& opera
         bool failed = false;
         {
             dao::faults::ScopedFault fault(allowed);
-            try {
-                operation();
-            } catch (const dao::DaoError& error) {
-                failed = true;
-                EXPECT_EQ(error.Description(), QStringLiteral("Injected write failure."));
-            }
+            failed = runFailed();
         }
         if (!failed)
             return allowed;
@@ -86,6 +81,25 @@ inline int FailAtEachWrite(dao::Database& db, const std::function<void()>& opera
     }
     ADD_FAILURE() << "the operation never completed";
     return -1;
+}
+
+// The same for an operation of the data model, whose failure must reach the caller as the
+// data layer's error.
+inline int FailAtEachWrite(dao::Database& db, const std::function<void()>& operation,
+                           const std::function<void()>& afterFailure = {})
+{
+    return FailAtEachWriteOfRun(
+        db,
+        [&operation] {
+            try {
+                operation();
+            } catch (const dao::DaoError& error) {
+                EXPECT_EQ(error.Description(), QStringLiteral("Injected write failure."));
+                return true;
+            }
+            return false;
+        },
+        afterFailure);
 }
 
 } // namespace writefaults
