@@ -4,6 +4,10 @@
 #include <memory>
 #include <utility>
 
+// Every operation of the data model that writes more than one row runs as one transaction of
+// the loaded file (dao::Transaction; one opened inside another is a savepoint of it): when a
+// write fails part-way the file is left as it was, the database's error passes to the caller,
+// and what the operation changed in memory goes back with the file through the steps below.
 namespace model {
 
 // Whether a transaction of the loaded file is open, so that what is written now may still be

@@ -29,20 +29,17 @@ using writefaults::FileRows;
 
 namespace {
 
-std::vector<qint32> UseKeys(const c68SRUseList& list)
-{
-    std::vector<qint32> keys;
-    for (const auto& use : list.SRUseCollection())
-        keys.push_back(use->ItemKey());
-    return keys;
-}
-
 template <typename List> std::vector<qint32> ListKeys(const List& list)
 {
     std::vector<qint32> keys;
     for (const auto& entry : list)
         keys.push_back(entry->ItemKey());
     return keys;
+}
+
+std::vector<qint32> UseKeys(const c68SRUseList& list)
+{
+    return ListKeys(list.SRUseCollection());
 }
 
 // A small analysis in which every change of several rows has rows to write: alternatives A
