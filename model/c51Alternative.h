@@ -67,5 +67,6 @@ private:
     QString m_body;
     model::FileBound<bool> m_dirty = false;
     model::FileBound<bool> m_deleted = false;
-    std::unique_ptr<c52OutcomeList> m_outcomeList;
+    // Dropped again when rows it put back are rolled back, so that the next use reads the file.
+    model::FileBound<std::shared_ptr<c52OutcomeList>> m_outcomeList;
 };

@@ -121,8 +121,9 @@ qint32 c52OutcomeList::EstimatedSize()
     return numtext::ToLong(m_outcomes[0]->FireSize());
 }
 
-void c52OutcomeList::Initialize(qint32 alternativeKey)
+bool c52OutcomeList::Initialize(qint32 alternativeKey)
 {
+    bool repaired = false;
     m_alternativeKey = alternativeKey;
     for (qint32 i = 1; i <= 3; ++i) {
         auto outcome = std::make_shared<c53Outcome>();
@@ -134,9 +135,11 @@ void c52OutcomeList::Initialize(qint32 alternativeKey)
             g53Outcomes::AddOutcomeBurnAreas(key);
             change.Commit();
             outcome->Initialize(alternativeKey, i);
+            repaired = true;
         }
         m_outcomes[static_cast<size_t>(i - 1)] = std::move(outcome);
     }
+    return repaired;
 }
 
 void c52OutcomeList::Delete()

@@ -149,6 +149,7 @@ void DeleteAlternative(qint32 itemKey)
 {
     const auto loaded = GetAlternatives();
     const auto alternative = loaded->Item(itemKey); // a key not listed fails before any write
+    alternative->OutcomeList(); // outcomes a damaged file lost come back in a change of their own
     dao::Transaction change(model::LoadedDatafile());
     alternative->Delete();
     KeepForRollback(loaded);

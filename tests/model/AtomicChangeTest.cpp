@@ -57,6 +57,7 @@ protected:
         ModelFixture::SetUp();
         if (!dao::faults::Enabled())
             GTEST_SKIP() << "this build counts no writes";
+        dao::Transaction rows(File()); // one sync for the whole fixture
         AddAlternative(100, QStringLiteral("A"), QStringLiteral("Direct attack"), 1, 101);
         AddAlternative(200, QStringLiteral("B"), QStringLiteral("Confine"), 2, 201);
         Exec(QStringLiteral("INSERT INTO FMZList (Key, FMZCode, Name) VALUES (?1, 'N', 'North')"),
@@ -87,6 +88,7 @@ protected:
         for (qint32 outcome : {101, 102, 201})
             for (qint32 criterion : {11, 12, 21})
                 AddScore(outcome, criterion, 5);
+        rows.Commit();
     }
 
     dao::Database& File() { return model::LoadedDatafile(); }
@@ -370,6 +372,42 @@ TEST_F(AtomicChange, DeletingAnItemWithChildRowsIsAllOrNothingAndKeepsItsCachedO
               3);
     EXPECT_TRUE(note->IsDeleted());
     EXPECT_NE(g0Items::GetItem(401), note);
+}
+
+TEST_F(AtomicChange, PuttingBackRowsADamagedFileLostIsAllOrNothing)
+{
+    // An alternative that lost its fall-back gets it back with its burn areas.
+    Exec(QStringLiteral("DELETE FROM Outcomes WHERE ItemKey = 102"));
+    Exec(QStringLiteral("DELETE FROM OutcomeFMZs WHERE OutcomeKey = 102"));
+    const auto a = g51Alternatives::GetAlternative(100);
+    // the start, the outcome row, its burn areas in zone 0 and zone 7
+    EXPECT_EQ(FailAtEachWrite(File(), [&] { a->Outcome(2); }), 4);
+    EXPECT_EQ(Count(QStringLiteral("Outcomes"), QStringLiteral("ParentKey = 100")), 3);
+    EXPECT_EQ(a->Outcome(2)->BurnAreaCollection().Count(), 1);
+    // Put back inside an enclosing change that rolls back, the outcome is read again after it.
+    Exec(QStringLiteral("DELETE FROM Outcomes WHERE ItemKey = 202"));
+    const auto b = g51Alternatives::GetAlternative(200);
+    {
+        dao::Transaction commit(File());
+        b->Outcome(2);
+    }
+    EXPECT_EQ(Count(QStringLiteral("Outcomes"), QStringLiteral("ParentKey = 200")), 2);
+    EXPECT_EQ(Count(QStringLiteral("Outcomes"), QStringLiteral("ItemKey = ?1"),
+                    {b->Outcome(2)->ItemKey()}),
+              1);
+
+    // An objective whose row went missing is added again and linked as the last child.
+    const auto objective = g41Objectives::GetObjective(12);
+    Exec(QStringLiteral("DELETE FROM Objectives WHERE Key = 12"));
+    Exec(QStringLiteral("UPDATE Objectives SET SiblingKey = 0 WHERE Key = 11"));
+    objective->SetPriority(7);
+    // the start, the row, the link from objective 11, the row's end of chain
+    EXPECT_EQ(
+        FailAtEachWrite(
+            File(), [&] { objective->SaveChanges(); }, [&] { EXPECT_TRUE(objective->IsDirty()); }),
+        4);
+    EXPECT_EQ(Value(QStringLiteral("SELECT SiblingKey FROM Objectives WHERE Key = 11")).toInt(),
+              12);
 }
 
 // An enclosing change (the commit of a worksheet) that rolls back after inner changes
