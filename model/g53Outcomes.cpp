@@ -163,10 +163,12 @@ void FillOutcomeNameList(ListTarget& list)
 void AddOutcomes(qint32 alternativeKey)
 {
     u91Trace::TraceLine(QStringLiteral("AltServer.AddOutcomes"));
+    dao::Transaction change(model::LoadedDatafile());
     for (qint32 i = 1; i <= 3; ++i) {
         const qint32 key = NewOutcomeRecord(alternativeKey, i);
         AddOutcomeBurnAreas(key);
     }
+    change.Commit();
 }
 
 qint32 NewOutcomeRecord(qint32 parentKey, qint32 i)
@@ -191,9 +193,11 @@ qint32 NewOutcomeRecord(qint32 parentKey, qint32 i)
 
 void AddOutcomeBurnAreas(qint32 outcomeKey)
 {
+    dao::Transaction change(model::LoadedDatafile());
     g64BurnAreas::NewBurnAreaRecord(outcomeKey, 0);
     for (const auto& zone : g33FMZs::GetFMZs())
         g64BurnAreas::NewBurnAreaRecord(outcomeKey, zone->ItemKey());
+    change.Commit();
 }
 
 } // namespace g53Outcomes
