@@ -300,6 +300,19 @@ TEST_F(OutcomeListsTest, AtLevelThreeNeitherListNorGridHasTheSharedWorstCase)
     EXPECT_TRUE(grid.merged.empty());
 }
 
+TEST_F(OutcomeListsTest, TheWorstCaseRowCarriesTheSharedWorstCasesOwnKey)
+{
+    // A file whose shared worst case was written under another key than 1: the rating and
+    // loss grids store that row's values under the key its scores and losses are read from.
+    Exec(QStringLiteral("UPDATE Outcomes SET ItemKey = 77 WHERE ItemKey = 1"));
+    RecordingGrid grid;
+    g53Outcomes::FillOutcomeGrid(grid);
+    ASSERT_EQ(grid.rows, 4);
+    EXPECT_EQ(grid.Text(3, 0), QStringLiteral("Worst Case"));
+    EXPECT_EQ(grid.rowData[3], 77);
+    EXPECT_EQ(g53Outcomes::GetWorstCaseOutcome()->ItemKey(), 77);
+}
+
 TEST_F(OutcomeListsTest, ALongLabelIsCutToTwentyFiveCharacters)
 {
     Exec(QStringLiteral("UPDATE Items SET Heading = 'Indirect attack from the north ridge' "
