@@ -149,6 +149,8 @@ void frm55ItemImpacts::SetupItemGrid()
     m_grdItems->SetColAlignment(0, grid::Alignment::LeftCenter);
     m_grdItems->SetFixedAlignment(0, grid::Alignment::CenterCenter);
     m_grdItems->SetTextMatrix(0, 0, QStringLiteral("Item name"));
+    // Names are edited in place: a click on the current name or a key opens it too.
+    m_grdItems->SetEditable(true);
 }
 
 void frm55ItemImpacts::SetupImpactGrid()
