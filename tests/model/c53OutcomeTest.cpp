@@ -118,6 +118,23 @@ TEST_F(OutcomesTest, TheCostComesFromTheAdjustedCostTheResourcesOrTheFireSize)
     EXPECT_EQ(outcome->CostSource(), 8);
 }
 
+TEST_F(OutcomesTest, TheSummarysTotalAddsTheRoundedLossAndCostAndRoundsAgain)
+{
+    AddAlternativeA();
+    // A loss of 123,456 (one threatened item) and an adjusted cost of 45,600.
+    Exec(QStringLiteral("INSERT INTO Items (ItemKey, ParentKey, ItemName) VALUES (501, 23, 'Mill')"));
+    Exec(QStringLiteral("INSERT INTO ItemImpacts (OutcomeKey, ItemKey, ItemLoss) VALUES "
+                        "(10, 501, 123456)"));
+    auto outcome = OutcomeOfA(1);
+    outcome->SetAdjustedCost(45600);
+    EXPECT_FLOAT_EQ(outcome->EstimatedCostLoss(), 169056);
+    // 123,000 + 45,600 = 168,600, to three digits.
+    EXPECT_FLOAT_EQ(outcome->RoundedCostLoss(), 169000);
+    outcome->SetAdjustedCost(150000);
+    EXPECT_FLOAT_EQ(outcome->EstimatedCostLoss(), 273456);
+    EXPECT_FLOAT_EQ(outcome->RoundedCostLoss(), 273000);
+}
+
 TEST_F(OutcomesTest, DaysReadAsTextAndTakeTheLeadingNumberRoundedHalvesToEven)
 {
     AddAlternativeA();
