@@ -55,10 +55,10 @@ OutcomeRatingWorksheet::OutcomeRatingWorksheet(const QString& id, QWidget* paren
     m_header->setGeometry(RectFromTwips(3480, 60, kGridWidth, 1995));
     auto* criterionLabel = new QLabel(captions.criterion, m_header);
     criterionLabel->setObjectName(QStringLiteral("Label1(2)"));
-    criterionLabel->setGeometry(RectFromTwips(120, 90, 1800, 255));
+    criterionLabel->setGeometry(RectFromTwips(120, 90, 1860, 255));
     m_lblCriterion = new QLabel(m_header);
     m_lblCriterion->setObjectName(QStringLiteral("lblCriterion"));
-    m_lblCriterion->setGeometry(RectFromTwips(1950, 60, 6165, 315));
+    m_lblCriterion->setGeometry(RectFromTwips(2040, 60, 6075, 315));
     m_lblCriterion->setTextFormat(Qt::PlainText);
     FormColors::SetBackColor(m_lblCriterion, FormColors::LightGreen);
     m_description = new richedit::RichEdit(m_header);

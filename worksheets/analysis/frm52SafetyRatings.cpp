@@ -28,8 +28,8 @@ frm52SafetyRatings::frm52SafetyRatings(QWidget* parent)
           2700)
 {
     MakeLabel(QStringLiteral("Label1(4)"), QStringLiteral("Alternative / Outcome:"), 3480, 5220,
-              1800, 255);
-    m_lblOutcome = MakeLabel(QStringLiteral("lblOutcome"), QString(), 5340, 5190, 6375, 315);
+              2100, 255);
+    m_lblOutcome = MakeLabel(QStringLiteral("lblOutcome"), QString(), 5640, 5190, 6075, 315);
     m_lblOutcome->setTextFormat(Qt::PlainText);
     m_lblOutcome->setBackgroundRole(QPalette::ToolTipBase);
     m_lblOutcome->setForegroundRole(QPalette::ToolTipText);
@@ -41,11 +41,11 @@ frm52SafetyRatings::frm52SafetyRatings(QWidget* parent)
                        "Describe specific safety concerns for each outcome.  Appropriate "
                        "mitigation measures may also be noted.  Select each outcome by clicking "
                        "on it in the list above."),
-        3480, 5580, 8235, 495);
+        3480, 5580, 8235, 720);
     hint->setWordWrap(true);
     m_txtRating = new MultiLineTextBox(this);
     m_txtRating->setObjectName(QStringLiteral("txtRating"));
-    m_txtRating->setGeometry(widgets::RectFromTwips(3480, 6120, 8235, 1095));
+    m_txtRating->setGeometry(widgets::RectFromTwips(3480, 6360, 8235, 1020));
     m_txtRating->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtRating->setEnabled(false);
     connect(m_txtRating, &MultiLineTextBox::Change, this,

@@ -78,13 +78,13 @@ frm54FIL::frm54FIL(QWidget* parent) : WorksheetForm(QStringLiteral("w54"), paren
     m_grid->setObjectName(QStringLiteral("grdFILs"));
     m_grid->setGeometry(RectFromTwips(120, 780, 4860, 2700));
 
-    auto* note = MakeLabel(QStringLiteral("Label1(1)"),
+    m_note = MakeLabel(QStringLiteral("Label1(1)"),
                            QStringLiteral("The Fire Intensity Level (FIL) is used in combination "
                                           "with the NVC Table to determine the impact of the "
                                           "fire on natural resources."),
                            6180, 4860, 5100, 735);
-    note->setWordWrap(true);
-    FormColors::SetBackColor(note, FormColors::LightYellow);
+    m_note->setWordWrap(true);
+    FormColors::SetBackColor(m_note, FormColors::LightYellow);
 
     connect(m_lstOutcomes, &ItemListBox::Click, this, [this] {
         Handle(QStringLiteral("lstOutcomes_Click"), [this] { lstOutcomes_Click(); });
@@ -172,6 +172,8 @@ void frm54FIL::SetupGrid()
 void frm54FIL::ArrangePanels()
 {
     m_pnlFILs->move(widgets::TwipsToPixels(m_option == 1 ? 3120 : 6180), m_pnlFILs->y());
+    // The note stays under the grid's panel.
+    m_note->move(m_pnlFILs->x(), m_note->y());
     m_pnlOutcomes->setVisible(m_option == 3);
     m_pnlFMZs->setVisible(m_option == 2 || (m_option == 3 && m_zoneCount >= 2));
 }

@@ -10,6 +10,7 @@
 class c53Outcome;
 class ItemListBox;
 class QGroupBox;
+class QLabel;
 class QRadioButton;
 
 namespace grid {
@@ -68,6 +69,7 @@ private:
     QGroupBox* m_pnlOutcomes = nullptr;
     QGroupBox* m_pnlFMZs = nullptr;
     QGroupBox* m_pnlFILs = nullptr;
+    QLabel* m_note = nullptr;
     ItemListBox* m_lstOutcomes = nullptr;
     ItemListBox* m_lstFMZs = nullptr;
     grid::FlexGrid* m_grid = nullptr;

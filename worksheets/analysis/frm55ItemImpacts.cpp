@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 using grid::FlexGrid;
 using widgets::RectFromTwips;
@@ -145,7 +146,11 @@ void frm55ItemImpacts::SetupItemGrid()
     m_grdItems->SetRows(1);
     m_grdItems->SetFixedRows(1);
     m_grdItems->SetFixedCols(0);
-    m_grdItems->SetColWidth(0, m_grdItems->ClientWidth());
+    // The grid's inside less a vertical scroll bar: its viewport is sized only once the form is
+    // on screen.
+    const int inside = m_grdItems->width() - 2 * m_grdItems->frameWidth() -
+                       m_grdItems->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_grdItems->SetColWidth(0, inside * widgets::TwipsPerPixel);
     m_grdItems->SetColAlignment(0, grid::Alignment::LeftCenter);
     m_grdItems->SetFixedAlignment(0, grid::Alignment::CenterCenter);
     m_grdItems->SetTextMatrix(0, 0, QStringLiteral("Item name"));

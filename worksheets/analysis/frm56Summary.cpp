@@ -63,43 +63,44 @@ frm56Summary::frm56Summary(QWidget* parent) : WorksheetForm(QStringLiteral("w56"
         return label;
     };
     caption(QStringLiteral("Label1(4)"),
-            QStringLiteral("Natural resource losses computed using NVC tables"), 600, 315);
+            QStringLiteral("Natural resource losses computed using NVC tables"), 540, 450);
     m_lblNVCLoss = MakeValue(QStringLiteral("lblNVCLoss"), kValueLeft, 600, kValueWidth);
-    caption(QStringLiteral("Label1(5)"), QStringLiteral("Individual Item losses"), 990);
-    m_lblItemLoss = MakeValue(QStringLiteral("lblItemLoss"), kValueLeft, 990, kValueWidth);
-    caption(QStringLiteral("Label1(6)"), QStringLiteral("Total estimated loss"), 1380);
-    m_lblEstimatedLoss = MakeValue(QStringLiteral("lblEstimatedLoss"), kValueLeft, 1380, kValueWidth);
+    caption(QStringLiteral("Label1(5)"), QStringLiteral("Individual Item losses"), 1080);
+    m_lblItemLoss = MakeValue(QStringLiteral("lblItemLoss"), kValueLeft, 1050, kValueWidth);
+    caption(QStringLiteral("Label1(6)"), QStringLiteral("Total estimated loss"), 1470);
+    m_lblEstimatedLoss = MakeValue(QStringLiteral("lblEstimatedLoss"), kValueLeft, 1440, kValueWidth);
     MakeLabel(QStringLiteral("Label1(10)"),
               QStringLiteral("To adjust the loss amount, go to the Values Threatened worksheet "
                              "and enter any adjustments."),
-              120, 1770, 6360, 450)
+              120, 1860, 6360, 450)
         ->setWordWrap(true);
 
     caption(QStringLiteral("Label1(2)"),
-            QStringLiteral("Estimated suppression cost based on fire size"), 2400, 315);
-    m_lblSizeCost = MakeValue(QStringLiteral("lblSizeCost"), kValueLeft, 2400, kValueWidth);
+            QStringLiteral("Estimated suppression cost based on fire size"), 2400, 450);
+    m_lblSizeCost = MakeValue(QStringLiteral("lblSizeCost"), kValueLeft, 2460, kValueWidth);
     caption(QStringLiteral("Label1(8)"), QStringLiteral("Estimated cost of suppression resources"),
-            2790, 315);
-    m_lblSRUseCost = MakeValue(QStringLiteral("lblSRUseCost"), kValueLeft, 2790, kValueWidth);
+            2910, 450);
+    m_lblSRUseCost = MakeValue(QStringLiteral("lblSRUseCost"), kValueLeft, 2970, kValueWidth);
     caption(QStringLiteral("Label1(11)"),
             QStringLiteral("To adjust the suppression cost, enter the revised estimate here."),
-            3180, 450);
+            3420, 450);
     m_txtAdjustedCost = new TextBox(this);
     m_txtAdjustedCost->setObjectName(QStringLiteral("txtAdjustedCost"));
-    m_txtAdjustedCost->setGeometry(RectFromTwips(kValueLeft, 3210, kValueWidth, 330));
+    m_txtAdjustedCost->setGeometry(RectFromTwips(kValueLeft, 3480, kValueWidth, 330));
     m_txtAdjustedCost->setAlignment(Qt::AlignCenter);
     m_txtAdjustedCost->SetMaxLength(14);
-    caption(QStringLiteral("Label1(12)"),
-            QStringLiteral("Describe the basis or rationale for the cost estimate"), 3720);
+    MakeLabel(QStringLiteral("Label1(12)"),
+              QStringLiteral("Describe the basis or rationale for the cost estimate"), 120, 3990,
+              6360, 255);
     m_txtCostRationale = new MultiLineTextBox(this);
     m_txtCostRationale->setObjectName(QStringLiteral("txtCostRationale"));
-    m_txtCostRationale->setGeometry(RectFromTwips(120, 4020, 6360, 1560));
+    m_txtCostRationale->setGeometry(RectFromTwips(120, 4290, 6360, 1440));
     m_txtCostRationale->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    caption(QStringLiteral("Label1(0)"), QStringLiteral("Estimated suppression cost"), 5730);
-    m_lblEstimatedCost = MakeValue(QStringLiteral("lblEstimatedCost"), kValueLeft, 5730, kValueWidth);
-    caption(QStringLiteral("Label1(3)"), QStringLiteral("Total Estimated Cost + Loss"), 6150);
+    caption(QStringLiteral("Label1(0)"), QStringLiteral("Estimated suppression cost"), 5880);
+    m_lblEstimatedCost = MakeValue(QStringLiteral("lblEstimatedCost"), kValueLeft, 5880, kValueWidth);
+    caption(QStringLiteral("Label1(3)"), QStringLiteral("Total Estimated Cost + Loss"), 6300);
     m_lblEstimatedCostLoss =
-        MakeValue(QStringLiteral("lblEstimatedCostLoss"), kValueLeft, 6150, kValueWidth);
+        MakeValue(QStringLiteral("lblEstimatedCostLoss"), kValueLeft, 6300, kValueWidth);
 
     auto* guide = new QFrame(this);
     guide->setObjectName(QStringLiteral("Panel3D2(1)"));

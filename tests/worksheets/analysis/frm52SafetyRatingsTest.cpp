@@ -61,6 +61,7 @@ TEST_F(SafetyRatingsWorksheet, ShowsEveryOutcomeAgainstTheFirstIssueWithItsRatio
 {
     ShowRatings();
     EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w52"));
+    ExpectCaptionsFit(form.get());
     EXPECT_EQ(UIMode::ProgramModeDepth(), 0);
     EXPECT_TEXT_EQ(Entries(Form()->lstObjectives()),
                    (QStringList{QStringLiteral("Safety Issues"), QStringLiteral("    Rolling rocks"),

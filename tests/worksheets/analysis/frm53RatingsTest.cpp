@@ -48,6 +48,7 @@ TEST_F(ObjectiveRatingsWorksheet, ListsTheActiveCategoriesAndObjectivesAndShowsT
         SetPriority(key, 0);
     ShowRatings();
     EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w53"));
+    ExpectCaptionsFit(form.get());
     const QStringList entries = Entries(Form()->lstObjectives());
     EXPECT_TEXT_EQ(ListedHeaders(), (QStringList{QStringLiteral("Economic"),
                                                  QStringLiteral("Environmental"),

@@ -75,6 +75,7 @@ TEST_F(FILWorksheet, AFileWithoutAnOptionOpensUnderOptionOneAndGainsTheRow)
     Exec(QStringLiteral("DELETE FROM Properties WHERE Property = 'FIL option'"));
     ShowForm<frm54FIL>();
     EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w54"));
+    ExpectCaptionsFit(form.get());
     EXPECT_EQ(Form()->Option(), 1);
     EXPECT_TRUE(Form()->optFIL(1)->isChecked());
     EXPECT_FALSE(Form()->optFIL(2)->isVisible());

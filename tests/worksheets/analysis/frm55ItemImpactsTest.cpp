@@ -60,6 +60,7 @@ TEST_F(ItemImpactsWorksheet, WithoutItemsTheGridAndDeleteAreOffAndAddOpensTheFir
 {
     ShowImpacts({});
     EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w55"));
+    ExpectCaptionsFit(form.get());
     EXPECT_EQ(Items()->Rows(), 1);
     EXPECT_EQ(Items()->TextMatrix(0, 0), QStringLiteral("Item name"));
     EXPECT_FALSE(Impacts()->isEnabled());

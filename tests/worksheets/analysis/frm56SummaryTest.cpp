@@ -69,6 +69,7 @@ TEST_F(SummaryWorksheet, ShowsTheModelsFiguresToThreeSignificantDigits)
 {
     ShowSummary();
     EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w56"));
+    ExpectCaptionsFit(form.get());
     EXPECT_EQ(Form()->cboOutcomes()->currentIndex(), 0);
     EXPECT_TEXT_EQ(Form()->cboOutcomes()->currentText(),
                    QStringLiteral("A. Direct attack 1. Target (1000 acres)"));
