@@ -213,9 +213,8 @@ float c53Outcome::EstimatedCostLoss()
 
 float c53Outcome::RoundedCostLoss()
 {
-    return RoundSignificant(RoundSignificant(EstimatedLoss(), 3) +
-                                RoundSignificant(EstimatedCost(), 3),
-                            3);
+    return RoundSignificant(
+        RoundSignificant(EstimatedLoss(), 3) + RoundSignificant(EstimatedCost(), 3), 3);
 }
 
 void c53Outcome::SetAdjustedCost(float value)

@@ -122,7 +122,8 @@ TEST_F(OutcomesTest, TheSummarysTotalAddsTheRoundedLossAndCostAndRoundsAgain)
 {
     AddAlternativeA();
     // A loss of 123,456 (one threatened item) and an adjusted cost of 45,600.
-    Exec(QStringLiteral("INSERT INTO Items (ItemKey, ParentKey, ItemName) VALUES (501, 23, 'Mill')"));
+    Exec(QStringLiteral(
+        "INSERT INTO Items (ItemKey, ParentKey, ItemName) VALUES (501, 23, 'Mill')"));
     Exec(QStringLiteral("INSERT INTO ItemImpacts (OutcomeKey, ItemKey, ItemLoss) VALUES "
                         "(10, 501, 123456)"));
     auto outcome = OutcomeOfA(1);

@@ -46,7 +46,8 @@ OutcomeRatingWorksheet::OutcomeRatingWorksheet(const QString& id, QWidget* paren
     m_list = new ItemListBox(this);
     m_list->setObjectName(QStringLiteral("lstObjectives"));
     m_list->setGeometry(RectFromTwips(120, 390, 3255, 5400));
-    auto* select = MakeLabel(QStringLiteral("Label1(0)"), captions.selectHint, 120, 5850, 3255, 255);
+    auto* select =
+        MakeLabel(QStringLiteral("Label1(0)"), captions.selectHint, 120, 5850, 3255, 255);
     select->setWordWrap(true);
 
     m_header = new QFrame(this);
@@ -65,7 +66,8 @@ OutcomeRatingWorksheet::OutcomeRatingWorksheet(const QString& id, QWidget* paren
     m_description->setObjectName(QStringLiteral("txtDescription"));
     m_description->setGeometry(RectFromTwips(120, 450, 7995, 1440));
 
-    auto* rate = MakeLabel(QStringLiteral("Label1(1)"), captions.rateHint, 3480, 2130, kGridWidth, 255);
+    auto* rate =
+        MakeLabel(QStringLiteral("Label1(1)"), captions.rateHint, 3480, 2130, kGridWidth, 255);
     rate->setWordWrap(true);
 
     m_grid = new FlexGrid(this);
@@ -75,24 +77,24 @@ OutcomeRatingWorksheet::OutcomeRatingWorksheet(const QString& id, QWidget* paren
     connect(m_list, &ItemListBox::Click, this, [this] {
         Handle(QStringLiteral("lstObjectives_Click"), [this] { lstObjectives_Click(); });
     });
-    connect(m_grid, &FlexGrid::EnterCell, this, [this] {
-        Handle(QStringLiteral("Grid1_EnterCell"), [this] { Grid1_EnterCell(); });
-    });
+    connect(m_grid, &FlexGrid::EnterCell, this,
+            [this] { Handle(QStringLiteral("Grid1_EnterCell"), [this] { Grid1_EnterCell(); }); });
     connect(m_grid, &FlexGrid::BeforeEdit, this,
             [this](int row, int col, bool& cancel) { Grid1_BeforeEdit(row, col, cancel); });
     connect(m_grid, &FlexGrid::KeyPressEdit, this,
             [](int, int, int& keyAscii) { FloodBar::FilterKey(keyAscii, /*allowPoint*/ true); });
-    connect(m_grid, &FlexGrid::ChangeEdit, this, [this] {
-        Handle(QStringLiteral("Grid1_ChangeEdit"), [this] { Grid1_ChangeEdit(); });
-    });
+    connect(m_grid, &FlexGrid::ChangeEdit, this,
+            [this] { Handle(QStringLiteral("Grid1_ChangeEdit"), [this] { Grid1_ChangeEdit(); }); });
     connect(m_grid, &FlexGrid::AfterEdit, this, [this](int row, int col) {
         Handle(QStringLiteral("Grid1_AfterEdit"), [this, row, col] { Grid1_AfterEdit(row, col); });
     });
     connect(m_grid, &FlexGrid::MouseDown, this, [this](int button, int, float x, float) {
-        Handle(QStringLiteral("Grid1_MouseDown"), [this, button, x] { Grid1_MouseDown(button, x); });
+        Handle(QStringLiteral("Grid1_MouseDown"),
+               [this, button, x] { Grid1_MouseDown(button, x); });
     });
     connect(m_grid, &FlexGrid::MouseMove, this, [this](int button, int, float x, float) {
-        Handle(QStringLiteral("Grid1_MouseMove"), [this, button, x] { Grid1_MouseMove(button, x); });
+        Handle(QStringLiteral("Grid1_MouseMove"),
+               [this, button, x] { Grid1_MouseMove(button, x); });
     });
     connect(m_grid, &FlexGrid::MouseUp, this, [this](int button, int, float x, float) {
         Handle(QStringLiteral("Grid1_MouseUp"), [this, button, x] { Grid1_MouseUp(button, x); });
@@ -137,9 +139,9 @@ void OutcomeRatingWorksheet::SetupGrid()
     m_grid->SetFixedRows(1);
     m_grid->SetFixedCols(0);
     const int widths[] = {2100, 1200, 720, 360, kGridWidth - 4480};
-    const grid::Alignment alignments[] = {
-        grid::Alignment::LeftCenter, grid::Alignment::LeftCenter, grid::Alignment::RightCenter,
-        grid::Alignment::RightCenter, grid::Alignment::General};
+    const grid::Alignment alignments[] = {grid::Alignment::LeftCenter, grid::Alignment::LeftCenter,
+                                          grid::Alignment::RightCenter,
+                                          grid::Alignment::RightCenter, grid::Alignment::General};
     const QString headers[] = {QStringLiteral("Alternative"), QStringLiteral("Outcome"),
                                QStringLiteral("Acres"), kRatingHeader, kRatingHeader};
     for (int col = 0; col < 5; ++col) {

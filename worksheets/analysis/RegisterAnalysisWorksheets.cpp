@@ -21,8 +21,8 @@ void RegisterAnalysisWorksheets()
                                      [](QWidget* parent) { return new frm53Ratings(parent); });
     a3Tovalaforms::RegisterWorksheet(QStringLiteral("w54"),
                                      [](QWidget* parent) { return new frm54FIL(parent); });
-    a3Tovalaforms::RegisterWorksheet(
-        QStringLiteral("w55"), [](QWidget* parent) { return new frm55ItemImpacts(parent); });
+    a3Tovalaforms::RegisterWorksheet(QStringLiteral("w55"),
+                                     [](QWidget* parent) { return new frm55ItemImpacts(parent); });
     a3Tovalaforms::RegisterWorksheet(QStringLiteral("w56"),
                                      [](QWidget* parent) { return new frm56Summary(parent); });
 }

@@ -28,15 +28,6 @@ namespace {
 const QString kOptionKey = QStringLiteral("FIL option");
 constexpr int kLevels = c64BurnArea::LevelCount;
 
-QGroupBox* MakePanel(QWidget* parent, const QString& name, const QString& caption, int left,
-                     int top, int width, int height)
-{
-    auto* panel = new QGroupBox(caption, parent);
-    panel->setObjectName(name);
-    panel->setGeometry(RectFromTwips(left, top, width, height));
-    return panel;
-}
-
 } // namespace
 
 frm54FIL::frm54FIL(QWidget* parent) : WorksheetForm(QStringLiteral("w54"), parent)
@@ -56,18 +47,18 @@ frm54FIL::frm54FIL(QWidget* parent) : WorksheetForm(QStringLiteral("w54"), paren
         m_opt[size_t(i)] = option;
     }
 
-    m_pnlOutcomes = MakePanel(this, QStringLiteral("pnlOutcomes"), QStringLiteral("Outcomes"), 120,
+    m_pnlOutcomes = MakeFrame(this, QStringLiteral("pnlOutcomes"), QStringLiteral("Outcomes"), 120,
                               1140, 5940, 3300);
     m_lstOutcomes = new ItemListBox(m_pnlOutcomes);
     m_lstOutcomes->setObjectName(QStringLiteral("lstOutcomes"));
     m_lstOutcomes->setGeometry(RectFromTwips(120, 300, 5700, 2880));
-    m_pnlFMZs = MakePanel(this, QStringLiteral("pnlFMZs"),
+    m_pnlFMZs = MakeFrame(this, QStringLiteral("pnlFMZs"),
                           QStringLiteral("Fire Management Zones (FMZs)"), 120, 4560, 5940, 2460);
     m_lstFMZs = new ItemListBox(m_pnlFMZs);
     m_lstFMZs->setObjectName(QStringLiteral("lstFMZs"));
     m_lstFMZs->setGeometry(RectFromTwips(120, 300, 5700, 2040));
 
-    m_pnlFILs = MakePanel(this, QStringLiteral("pnlFILs"), QString(), 3120, 1140, 5100, 3600);
+    m_pnlFILs = MakeFrame(this, QStringLiteral("pnlFILs"), QString(), 3120, 1140, 5100, 3600);
     auto* indicate = new QLabel(QStringLiteral("Indicate the relative amount of the fire area that "
                                                "will burn at each intensity level."),
                                 m_pnlFILs);
@@ -79,10 +70,10 @@ frm54FIL::frm54FIL(QWidget* parent) : WorksheetForm(QStringLiteral("w54"), paren
     m_grid->setGeometry(RectFromTwips(120, 780, 4860, 2700));
 
     m_note = MakeLabel(QStringLiteral("Label1(1)"),
-                           QStringLiteral("The Fire Intensity Level (FIL) is used in combination "
-                                          "with the NVC Table to determine the impact of the "
-                                          "fire on natural resources."),
-                           6180, 4860, 5100, 735);
+                       QStringLiteral("The Fire Intensity Level (FIL) is used in combination "
+                                      "with the NVC Table to determine the impact of the "
+                                      "fire on natural resources."),
+                       6180, 4860, 5100, 735);
     m_note->setWordWrap(true);
     FormColors::SetBackColor(m_note, FormColors::LightYellow);
 
@@ -193,8 +184,9 @@ void frm54FIL::ShowFILPercents()
     // The model counts a split without amounts as 16 percent a level; the worksheet has always
     // shown 17 for it.
     for (int level = 1; level <= kLevels; ++level)
-        m_grid->SetTextMatrix(level, PercentCol,
-                              QString::number(c64BurnArea::LevelShare(m_amounts, level).value_or(17)));
+        m_grid->SetTextMatrix(
+            level, PercentCol,
+            QString::number(c64BurnArea::LevelShare(m_amounts, level).value_or(17)));
 }
 
 void frm54FIL::SetAmountFromMouse(float x)

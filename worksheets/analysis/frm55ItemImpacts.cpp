@@ -23,9 +23,8 @@ namespace tovala {
 
 frm55ItemImpacts::frm55ItemImpacts(QWidget* parent) : WorksheetForm(QStringLiteral("w55"), parent)
 {
-    auto* items = new QGroupBox(QStringLiteral("Values Threatened"), this);
-    items->setObjectName(QStringLiteral("Panel3D5"));
-    items->setGeometry(RectFromTwips(120, 60, 3600, 6960));
+    QGroupBox* items = MakeFrame(this, QStringLiteral("Panel3D5"),
+                                 QStringLiteral("Values Threatened"), 120, 60, 3600, 6960);
     m_grdItems = new FlexGrid(items);
     m_grdItems->setObjectName(QStringLiteral("grdItems"));
     m_grdItems->setGeometry(RectFromTwips(120, 300, 3360, 5880));
@@ -36,9 +35,9 @@ frm55ItemImpacts::frm55ItemImpacts(QWidget* parent) : WorksheetForm(QStringLiter
     m_cmdDelete->setObjectName(QStringLiteral("cmdDeleteItem"));
     m_cmdDelete->setGeometry(RectFromTwips(1920, 6360, 1560, 420));
 
-    auto* header = new QGroupBox(QStringLiteral("Individual item loss or damage"), this);
-    header->setObjectName(QStringLiteral("pnlHeader"));
-    header->setGeometry(RectFromTwips(3840, 60, 7800, 1920));
+    QGroupBox* header =
+        MakeFrame(this, QStringLiteral("pnlHeader"),
+                  QStringLiteral("Individual item loss or damage"), 3840, 60, 7800, 1920);
     auto* explanation =
         new QLabel(QStringLiteral("List the individual items threatened by the fire whose loss is "
                                   "not adequately reflected in the net value change figures: "

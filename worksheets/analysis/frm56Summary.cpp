@@ -68,7 +68,8 @@ frm56Summary::frm56Summary(QWidget* parent) : WorksheetForm(QStringLiteral("w56"
     caption(QStringLiteral("Label1(5)"), QStringLiteral("Individual Item losses"), 1080);
     m_lblItemLoss = MakeValue(QStringLiteral("lblItemLoss"), kValueLeft, 1050, kValueWidth);
     caption(QStringLiteral("Label1(6)"), QStringLiteral("Total estimated loss"), 1470);
-    m_lblEstimatedLoss = MakeValue(QStringLiteral("lblEstimatedLoss"), kValueLeft, 1440, kValueWidth);
+    m_lblEstimatedLoss =
+        MakeValue(QStringLiteral("lblEstimatedLoss"), kValueLeft, 1440, kValueWidth);
     MakeLabel(QStringLiteral("Label1(10)"),
               QStringLiteral("To adjust the loss amount, go to the Values Threatened worksheet "
                              "and enter any adjustments."),
@@ -97,7 +98,8 @@ frm56Summary::frm56Summary(QWidget* parent) : WorksheetForm(QStringLiteral("w56"
     m_txtCostRationale->setGeometry(RectFromTwips(120, 4290, 6360, 1440));
     m_txtCostRationale->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     caption(QStringLiteral("Label1(0)"), QStringLiteral("Estimated suppression cost"), 5880);
-    m_lblEstimatedCost = MakeValue(QStringLiteral("lblEstimatedCost"), kValueLeft, 5880, kValueWidth);
+    m_lblEstimatedCost =
+        MakeValue(QStringLiteral("lblEstimatedCost"), kValueLeft, 5880, kValueWidth);
     caption(QStringLiteral("Label1(3)"), QStringLiteral("Total Estimated Cost + Loss"), 6300);
     m_lblEstimatedCostLoss =
         MakeValue(QStringLiteral("lblEstimatedCostLoss"), kValueLeft, 6300, kValueWidth);
@@ -106,7 +108,8 @@ frm56Summary::frm56Summary(QWidget* parent) : WorksheetForm(QStringLiteral("w56"
     guide->setObjectName(QStringLiteral("Panel3D2(1)"));
     guide->setFrameStyle(QFrame::Panel | QFrame::Raised);
     guide->setGeometry(RectFromTwips(6600, 600, 5040, 5940));
-    auto* guideTitle = new QLabel(QStringLiteral("Guidelines for estimating suppression cost:"), guide);
+    auto* guideTitle =
+        new QLabel(QStringLiteral("Guidelines for estimating suppression cost:"), guide);
     guideTitle->setObjectName(QStringLiteral("Label1(1)"));
     guideTitle->setGeometry(RectFromTwips(120, 120, 4800, 255));
     QFont bold = guideTitle->font();

@@ -32,8 +32,9 @@ class SafetyRatingsWorksheet : public AnalysisFixtureA
 {
 protected:
     // Level 1, alternatives A and B, issues "Rolling rocks" and "Night operations".
-    frm52SafetyRatings* ShowRatings(const QStringList& issues = {QStringLiteral("Rolling rocks"),
-                                                                 QStringLiteral("Night operations")})
+    frm52SafetyRatings* ShowRatings(const QStringList& issues = {
+                                        QStringLiteral("Rolling rocks"),
+                                        QStringLiteral("Night operations")})
     {
         OpenAnalysis({QStringLiteral("Direct attack"), QStringLiteral("Confine")});
         AddSafetyIssues(issues);
@@ -63,9 +64,10 @@ TEST_F(SafetyRatingsWorksheet, ShowsEveryOutcomeAgainstTheFirstIssueWithItsRatio
     EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w52"));
     ExpectCaptionsFit(form.get());
     EXPECT_EQ(UIMode::ProgramModeDepth(), 0);
-    EXPECT_TEXT_EQ(Entries(Form()->lstObjectives()),
-                   (QStringList{QStringLiteral("Safety Issues"), QStringLiteral("    Rolling rocks"),
-                                QStringLiteral("    Night operations")}));
+    EXPECT_TEXT_EQ(
+        Entries(Form()->lstObjectives()),
+        (QStringList{QStringLiteral("Safety Issues"), QStringLiteral("    Rolling rocks"),
+                     QStringLiteral("    Night operations")}));
     EXPECT_EQ(Form()->lstObjectives()->ListIndex(), 1);
     EXPECT_TEXT_EQ(Form()->lblCriterion()->text(), QStringLiteral("Rolling rocks"));
 
@@ -73,9 +75,9 @@ TEST_F(SafetyRatingsWorksheet, ShowsEveryOutcomeAgainstTheFirstIssueWithItsRatio
     EXPECT_TEXT_EQ(Column(Grid(), 0),
                    (QStringList{QStringLiteral("A. Direct attack"), QStringLiteral("B. Confine"),
                                 QStringLiteral("Worst Case")}));
-    EXPECT_TEXT_EQ(Column(Grid(), 1), (QStringList{QStringLiteral("1. Target"),
-                                                   QStringLiteral("1. Target"),
-                                                   QStringLiteral("Worst Case")}));
+    EXPECT_TEXT_EQ(Column(Grid(), 1),
+                   (QStringList{QStringLiteral("1. Target"), QStringLiteral("1. Target"),
+                                QStringLiteral("Worst Case")}));
     EXPECT_TEXT_EQ(Column(Grid(), 2), (QStringList{QStringLiteral("1100"), QStringLiteral("2100"),
                                                    QStringLiteral(" 0")}));
     EXPECT_TEXT_EQ(Column(Grid(), NumberCol),
@@ -105,8 +107,7 @@ TEST_F(SafetyRatingsWorksheet, APressSetsTheRatingInTenthsOfTheBarsWidth)
     ShowRatings();
     NarrowBar();
     // twips from the bar's left edge -> rating; halfway between two tenths goes up.
-    const std::pair<int, int> cases[] = {{0, 0},   {1485, 10}, {375, 3},
-                                         {360, 2}, {975, 7},   {60, 0}};
+    const std::pair<int, int> cases[] = {{0, 0}, {1485, 10}, {375, 3}, {360, 2}, {975, 7}, {60, 0}};
     for (const auto& [twips, value] : cases) {
         SCOPED_TRACE(twips);
         PressCell(Grid(), 2, BarCol, twips);
@@ -264,8 +265,7 @@ TEST_F(SafetyRatingsWorksheet, WithoutIssuesTheOutcomesShowEmptyAndNothingCanBeR
     EXPECT_FALSE(Grid()->isEnabled());
     EXPECT_FALSE(Form()->txtRating()->isEnabled());
     EXPECT_EQ(Grid()->Rows(), 4);
-    EXPECT_TEXT_EQ(Column(Grid(), NumberCol),
-                   (QStringList{QString(), QString(), QString()}));
+    EXPECT_TEXT_EQ(Column(Grid(), NumberCol), (QStringList{QString(), QString(), QString()}));
     Form()->SaveChanges();
 }
 
@@ -317,10 +317,10 @@ TEST_F(SafetyRatingsWorksheet, TheFrameStoresARatingWhenTheUserMovesOnAndScoresF
     EXPECT_EQ(Stored(OutcomeKey(1, 1), rocks).toDouble(), 8.0);
     EXPECT_EQ(g51Alternatives::GetAlternatives()->At(1)->Outcome(1)->RawSafetyScore(rocks), 8.0f);
     ExitProgram();
-    EXPECT_EQ(ClosedFileValue(QStringLiteral("SELECT Value FROM Scores WHERE CriterionKey = ?1"),
-                              {rocks})
-                  .toDouble(),
-              8.0);
+    EXPECT_EQ(
+        ClosedFileValue(QStringLiteral("SELECT Value FROM Scores WHERE CriterionKey = ?1"), {rocks})
+            .toDouble(),
+        8.0);
 }
 
 } // namespace

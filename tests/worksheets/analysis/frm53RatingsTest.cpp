@@ -43,21 +43,23 @@ protected:
 TEST_F(ObjectiveRatingsWorksheet, ListsTheActiveCategoriesAndObjectivesAndShowsTheFirstObjective)
 {
     OpenAnalysis({QStringLiteral("Direct attack")}, 2);
-    SetPriority(4, 0);                              // an objective of priority 0 is not listed
-    for (qint32 key : {15, 16, 17, 18, 19})         // nor a category whose objectives all are
+    SetPriority(4, 0);                      // an objective of priority 0 is not listed
+    for (qint32 key : {15, 16, 17, 18, 19}) // nor a category whose objectives all are
         SetPriority(key, 0);
     ShowRatings();
     EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w53"));
     ExpectCaptionsFit(form.get());
     const QStringList entries = Entries(Form()->lstObjectives());
-    EXPECT_TEXT_EQ(ListedHeaders(), (QStringList{QStringLiteral("Economic"),
-                                                 QStringLiteral("Environmental"),
-                                                 QStringLiteral("Fire Management")}));
-    EXPECT_TEXT_EQ(entries.mid(0, 2), (QStringList{QStringLiteral("Economic"),
-                                                   QStringLiteral("    Protect commercial timber values")}));
+    EXPECT_TEXT_EQ(ListedHeaders(),
+                   (QStringList{QStringLiteral("Economic"), QStringLiteral("Environmental"),
+                                QStringLiteral("Fire Management")}));
+    EXPECT_TEXT_EQ(entries.mid(0, 2),
+                   (QStringList{QStringLiteral("Economic"),
+                                QStringLiteral("    Protect commercial timber values")}));
     EXPECT_FALSE(entries.contains(QStringLiteral("    Minimize suppression cost")));
     EXPECT_EQ(Form()->lstObjectives()->ListIndex(), 1);
-    EXPECT_TEXT_EQ(Form()->lblCriterion()->text(), QStringLiteral("Protect commercial timber values"));
+    EXPECT_TEXT_EQ(Form()->lblCriterion()->text(),
+                   QStringLiteral("Protect commercial timber values"));
     // Level 2: targets and fallbacks, then the shared worst case.
     EXPECT_EQ(Grid()->Rows(), 4);
     EXPECT_FALSE(Form()->Rating(1)->bSafetyIssue());
@@ -96,7 +98,8 @@ TEST_F(ObjectiveRatingsWorksheet, PickingACategoryShowsTheObjectiveBelowAndTheRo
 TEST_F(ObjectiveRatingsWorksheet, WithoutActiveObjectivesTheListIsEmptyAndTheGridDisabled)
 {
     OpenAnalysis({QStringLiteral("Direct attack")});
-    Exec(QStringLiteral("UPDATE Objectives SET Priority = 0 WHERE ParentKey <> 0 AND ParentKey <> 2"));
+    Exec(QStringLiteral(
+        "UPDATE Objectives SET Priority = 0 WHERE ParentKey <> 0 AND ParentKey <> 2"));
     a1Tovala::ClearCollections();
     ShowRatings();
     EXPECT_EQ(Form()->lstObjectives()->ListCount(), 0);

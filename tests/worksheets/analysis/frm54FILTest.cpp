@@ -44,7 +44,8 @@ protected:
     void SetAmounts(const Amounts& amounts)
     {
         for (int level = 1; level <= 6; ++level) {
-            const int twips = 180 * amounts[size_t(level - 1)] - (amounts[size_t(level - 1)] == 10 ? 15 : 0);
+            const int twips =
+                180 * amounts[size_t(level - 1)] - (amounts[size_t(level - 1)] == 10 ? 15 : 0);
             PressCell(Grid(), level, BarCol, twips);
             ReleaseCell(Grid(), level, BarCol, twips);
         }
@@ -79,7 +80,8 @@ TEST_F(FILWorksheet, AFileWithoutAnOptionOpensUnderOptionOneAndGainsTheRow)
     EXPECT_EQ(Form()->Option(), 1);
     EXPECT_TRUE(Form()->optFIL(1)->isChecked());
     EXPECT_FALSE(Form()->optFIL(2)->isVisible());
-    EXPECT_EQ(Form()->optFIL(3)->text(), QStringLiteral("Use separate FIL settings for each outcome"));
+    EXPECT_EQ(Form()->optFIL(3)->text(),
+              QStringLiteral("Use separate FIL settings for each outcome"));
     EXPECT_FALSE(Form()->pnlOutcomes()->isVisible());
     EXPECT_FALSE(Form()->pnlFMZs()->isVisible());
     EXPECT_EQ(PanelLeft(), 3120);

@@ -65,9 +65,9 @@ TEST_F(ItemImpactsWorksheet, WithoutItemsTheGridAndDeleteAreOffAndAddOpensTheFir
     EXPECT_EQ(Items()->TextMatrix(0, 0), QStringLiteral("Item name"));
     EXPECT_FALSE(Impacts()->isEnabled());
     EXPECT_FALSE(Form()->cmdDeleteItem()->isEnabled());
-    EXPECT_TEXT_EQ(Column(Impacts(), 1), (QStringList{QStringLiteral("1. Target"),
-                                                      QStringLiteral("1. Target"),
-                                                      QStringLiteral("Worst Case")}));
+    EXPECT_TEXT_EQ(Column(Impacts(), 1),
+                   (QStringList{QStringLiteral("1. Target"), QStringLiteral("1. Target"),
+                                QStringLiteral("Worst Case")}));
     EXPECT_EQ(Impacts()->ColFormat(LossCol), QStringLiteral("$#,0"));
     const int widths[] = {1860, 1200, 780, 1200};
     for (int col = 0; col < 4; ++col)
@@ -147,8 +147,8 @@ TEST_F(ItemImpactsWorksheet, DeletingAnItemRemovesItsLossesAndTheLastBlanksTheGr
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM ItemImpacts WHERE ItemKey = ?1"), {cabin})
                   .toInt(),
               0);
-    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Items WHERE ItemKey = ?1"), {cabin}).toInt(),
-              0);
+    EXPECT_EQ(
+        Value(QStringLiteral("SELECT COUNT(*) FROM Items WHERE ItemKey = ?1"), {cabin}).toInt(), 0);
     ASSERT_EQ(Items()->Rows(), 2);
     EXPECT_TEXT_EQ(Form()->lblCriterion()->text(), QStringLiteral("Fence"));
     EXPECT_TEXT_EQ(Column(Impacts(), LossCol),

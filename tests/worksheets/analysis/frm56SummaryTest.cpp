@@ -29,7 +29,8 @@ protected:
     {
         OpenAnalysis({QStringLiteral("Direct attack"), QStringLiteral("Confine")}, 2);
         const qint32 target = OutcomeKey(1, 1);
-        Exec(QStringLiteral("UPDATE Outcomes SET FireSize = 1000, ContainTime = 3 WHERE ItemKey = ?1"),
+        Exec(QStringLiteral(
+                 "UPDATE Outcomes SET FireSize = 1000, ContainTime = 3 WHERE ItemKey = ?1"),
              {target});
         Exec(QStringLiteral("UPDATE NVCPerAcre SET Fil1 = 0, Fil2 = 0, Fil3 = 0, Fil4 = 0, "
                             "Fil5 = 0, Fil6 = 0 WHERE FMZKey = 0"));
@@ -38,7 +39,8 @@ protected:
         Exec(QStringLiteral("UPDATE OutcomeFMZs SET FIL1Portion = 0, FIL2Portion = 0, "
                             "FIL3Portion = 0, FIL4Portion = 5, FIL5Portion = 0, FIL6Portion = 0"));
         Exec(QStringLiteral("UPDATE SuppressionPerAcreCost SET Cost = 45.6 WHERE FMZKey = 0"));
-        const qint32 item = g36ThreatenedItems::NewThreatenedItem(QStringLiteral("Mill"))->ItemKey();
+        const qint32 item =
+            g36ThreatenedItems::NewThreatenedItem(QStringLiteral("Mill"))->ItemKey();
         Exec(QStringLiteral("INSERT INTO ItemImpacts (OutcomeKey, ItemKey, ItemLoss) VALUES "
                             "(?1, ?2, 23456)"),
              {target, item});
@@ -109,8 +111,8 @@ TEST_F(SummaryWorksheet, TypedCostsReadThousandsSeparatorsAndZeroFallsBack)
 {
     ShowSummary();
     const std::pair<const char*, float> cases[] = {
-        {"150,000", 150000.0f}, {"12.5", 12.5f}, {"2,500 est.", 2.0f}, {"$900", 0.0f},
-        {"", 0.0f},             {"0", 0.0f}};
+        {"150,000", 150000.0f}, {"12.5", 12.5f}, {"2,500 est.", 2.0f},
+        {"$900", 0.0f},         {"", 0.0f},      {"0", 0.0f}};
     for (const auto& [typed, stored] : cases) {
         SCOPED_TRACE(typed);
         ReplaceText(Form()->txtAdjustedCost(), QString::fromLatin1(typed));
