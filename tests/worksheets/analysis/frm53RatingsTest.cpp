@@ -1,6 +1,7 @@
 #include "AnalysisFixtureA.h"
 #include "SmallAnalysisSteps.h"
 
+#include "frame/u11Datafile.h"
 #include "frame/ui/a1Tovala.h"
 #include "frame/ui/a3Tovalaforms.h"
 #include "model/c62Rating.h"
@@ -106,6 +107,30 @@ TEST_F(ObjectiveRatingsWorksheet, WithoutActiveObjectivesTheListIsEmptyAndTheGri
     EXPECT_FALSE(Grid()->isEnabled());
     EXPECT_EQ(Grid()->Rows(), 3);
     Form()->SaveChanges();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ObjectiveRatingsWorksheet, TheFrameStoresADraggedRatingWhenTheUserMovesOn)
+{
+    OpenAnalysis({QStringLiteral("Direct attack")});
+    u11Datafile::CloseDatafile();
+    StartWindow();
+    ShowWorksheet(5, 3);
+    auto* grid = Control<FlexGrid>(QStringLiteral("Grid1"));
+    ASSERT_NE(grid, nullptr);
+    grid->SetColWidth(4, 1500);
+    PressCell(grid, 1, 4, 600);
+    DragCell(grid, 1, 4, 600);
+    ShowWorksheet(5, 4); // the release never came: the press stored the rating
+    ExitProgram();
+    EXPECT_EQ(ClosedFileValue(QStringLiteral("SELECT Value FROM Scores WHERE CriterionKey = 4 AND "
+                                             "OutcomeKey = (SELECT MIN(ItemKey) FROM Outcomes "
+                                             "WHERE ParentKey > 0 AND ChildIndex = 1)"))
+                  .toDouble(),
+              4.0);
 }
 
 } // namespace

@@ -208,6 +208,20 @@ TEST_F(FILWorksheet, OptionTwoSplitsEachZoneForAllOutcomes)
     }
 }
 
+TEST_F(FILWorksheet, WithoutAlternativesAtLevelThreeNothingFails)
+{
+    OpenAnalysis({}, 3);
+    u14Properties::Property_Set(QStringLiteral("FIL option"), QStringLiteral("3"));
+    ShowForm<frm54FIL>();
+    EXPECT_EQ(Form()->lstOutcomes()->ListCount(), 0);
+    EXPECT_EQ(Form()->CurrentOutcome(), nullptr);
+    SetAmounts({0, 2, 0, 0, 0, 0});
+    EXPECT_TEXT_EQ(Percents(), (QStringList{"0", "100", "0", "0", "0", "0"}));
+    Form()->SaveChanges();
+    Form()->optFIL(1)->click(); // every burn area: the shared worst case's
+    EXPECT_EQ(Stored(WorstCaseKey(), 0), (Amounts{0, 2, 0, 0, 0, 0}));
+}
+
 TEST_F(FILWorksheet, TheFrameCommitsTheAmountsAndLossesUseThemWithoutReloading)
 {
     OpenWithZones({});
