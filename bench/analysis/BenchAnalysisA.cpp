@@ -54,7 +54,7 @@ constexpr int ThreatenedItems = 100;
 
 void Exec(const QString& sql, const QVariantList& params = {})
 {
-    u11Datafile::DatafileDB->Execute(sql, params);
+    u11Datafile::DatafileDB()->Execute(sql, params);
 }
 
 // Every outcome of the analysis at level 3, the shared worst case last.
@@ -72,7 +72,7 @@ std::vector<std::shared_ptr<c53Outcome>> AllOutcomes()
 // value change) by statements.
 void Build()
 {
-    dao::Transaction transaction(*u11Datafile::DatafileDB);
+    dao::Transaction transaction(*u11Datafile::DatafileDB());
     g53Outcomes::SetAnalysisLevel(3);
     while (g51Alternatives::GetAlternatives()->Count() > 0)
         g51Alternatives::DeleteAlternative(g51Alternatives::GetAlternatives()->At(1)->ItemKey());
