@@ -4,6 +4,7 @@
 #include "frame/ui/frm0_Tovala.h"
 #include "model/ModelReleases.h"
 #include "model/g33FMZs.h"
+#include "worksheets/analysis/RegisterAnalysisWorksheets.h"
 #include "worksheets/planning/PlanningWorksheets.h"
 #include "worksheets/planning/RegisterAlternativeWorksheets.h"
 #include "worksheets/planning/RegisterResourceWorksheets.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     worksheets_planning::RegisterWorksheets();
     worksheets_planning::RegisterAlternativeWorksheets();
     worksheets_planning::RegisterResourceWorksheets();
+    tovala::RegisterAnalysisWorksheets();
 
     frm0_Tovala window;
     window.Start(a1Tovala::CommandLineTail(commandLine.Arguments()));

@@ -7,6 +7,7 @@
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
 
+#include <QGroupBox>
 #include <QLabel>
 
 WorksheetForm::WorksheetForm(const QString& id, QWidget* parent) : Worksheet(id, parent)
@@ -38,6 +39,15 @@ QLabel* WorksheetForm::MakeLabel(const QString& name, const QString& caption, in
     label->setObjectName(name);
     label->setGeometry(widgets::RectFromTwips(left, top, width, height));
     return label;
+}
+
+QGroupBox* WorksheetForm::MakeFrame(QWidget* parent, const QString& name, const QString& caption,
+                                    int left, int top, int width, int height)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setGeometry(widgets::RectFromTwips(left, top, width, height));
+    return frame;
 }
 
 void WorksheetForm::Handle(const QString& handler, const std::function<void()>& action)

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 
+class QGroupBox;
 class QLabel;
 class QWidget;
 
@@ -32,6 +33,9 @@ protected:
     // A label of the forms: the caption, placed in twips.
     QLabel* MakeLabel(const QString& name, const QString& caption, int left, int top, int width,
                       int height);
+    // A frame with its caption on its border, placed in twips in the parent.
+    static QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption,
+                                int left, int top, int width, int height);
     // Runs an event handler that reads or writes the data file: an error stops the handler and
     // is shown in a message box and written to the error log under the handler's name, so
     // that it never runs on into the event loop.

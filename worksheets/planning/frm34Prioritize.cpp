@@ -23,9 +23,6 @@ constexpr int NameCol = 0;
 constexpr int NumberCol = 1;
 constexpr int BarCol = 2;
 constexpr int PercentCol = 3;
-constexpr int LeftButton = 1;
-// Pure blue as the grid takes it (&H00BBGGRR).
-constexpr long BarColour = 0xFF0000;
 const QString MemberIndent = QStringLiteral("    ");
 const QString PriorityHeader = QStringLiteral("Priority (0 low, 10 high)");
 
@@ -33,12 +30,7 @@ const QString PriorityHeader = QStringLiteral("Priority (0 low, 10 high)");
 // even), kept within 0 to 10.
 qint32 TypedPriority(const QString& text)
 {
-    const double number = numtext::LeadingNumber(text);
-    if (!(number > 0))
-        return 0;
-    if (number >= 10)
-        return 10;
-    return numtext::RoundToLong(number);
+    return numtext::RoundToLong(FloodBar::TypedValue(text));
 }
 
 // The worksheets' handling of an error in an event handler, for this form, which traces under a
@@ -86,10 +78,8 @@ void frm34Prioritize::ConnectGrid(GridSide side)
         Handle(side.name + QStringLiteral("_BeforeEdit"),
                [&, this] { BeforeEdit(side, row, col, cancel); });
     });
-    connect(g, &FlexGrid::KeyPressEdit, this, [](int, int, int& keyAscii) {
-        if (keyAscii >= 32 && keyAscii <= 126 && !(keyAscii >= '0' && keyAscii <= '9'))
-            keyAscii = 0;
-    });
+    connect(g, &FlexGrid::KeyPressEdit, this,
+            [](int, int, int& keyAscii) { FloodBar::FilterKey(keyAscii, /*allowPoint*/ false); });
     connect(g, &FlexGrid::ChangeEdit, this, [this, side] {
         Handle(side.name + QStringLiteral("_ChangeEdit"), [this, side] { ChangeEdit(side); });
     });
@@ -177,7 +167,7 @@ void frm34Prioritize::SetupGrid(FlexGrid* grid, const QString& header)
     grid->SetMergeCells(grid::MergeMode::Free);
     grid->SetMergeRow(0, true);
     grid->SetMergeCol(NameCol, true);
-    grid->SetFloodColor(BarColour);
+    grid->SetFloodColor(FloodBar::Colour);
     grid->SetEditable(true);
     const QString headers[] = {header, PriorityHeader, PriorityHeader, QStringLiteral("%")};
     for (int col = 0; col < 4; ++col) {
@@ -290,19 +280,9 @@ void frm34Prioritize::SetPriorityFromMouse(float x, const GridSide& side)
     FlexGrid* grid = side.grid;
     const int row = grid->Row();
     const auto object = RowObject(grid, row);
-    const int left = grid->CellLeft();
-    const int width = grid->CellWidth();
-    if (!object || width <= 0)
+    if (!object || grid->CellWidth() <= 0)
         return;
-    float fraction = static_cast<float>((double(x) - left) / double(width));
-    if (!(fraction >= 0))
-        fraction = 0;
-    if (fraction > 1)
-        fraction = 1;
-    // Tenths of the fraction as it reads in decimals, one halfway between two tenths going up:
-    // a press at 0.35 of the cell gives 4, although the nearest single lies just below 0.35.
-    const qint32 value = numtext::RoundToLong(
-        numtext::ToDouble(numtext::Format(fraction, QStringLiteral("0.0"))) * 10.0);
+    const qint32 value = FloodBar::ValueFromPointer(*grid, x);
     if (grid->ValueMatrix(row, NumberCol) != double(value)) {
         grid->SetTextMatrix(row, NumberCol, QString::number(value));
         grid->SetCellFloodPercent(row, BarCol, value * 10);
@@ -317,29 +297,16 @@ void frm34Prioritize::MouseDown(const GridSide& side, int button, float x)
     FlexGrid* grid = side.grid;
     SaveChanges();
     *side.current = RowObject(grid, grid->Row());
-    // Only a press on the bar of the row it made current starts a drag; a press on a header
-    // leaves the current cell where it was and must not move its bar.
-    const bool onCurrentCell = grid->MouseRow() == grid->Row() && grid->MouseCol() == grid->Col();
-    if (onCurrentCell && grid->Col() == BarCol && grid->Row() > 0 &&
-        TakesPriority(side, grid->Row())) {
-        SetPriorityFromMouse(x, side);
-        m_dragRow = grid->Row();
-    } else {
-        m_dragRow = 0;
-    }
+    m_floodBar.MouseDown(*grid, TakesPriority(side, grid->Row()),
+                         [this, x, &side] { SetPriorityFromMouse(x, side); });
 }
 
 void frm34Prioritize::MouseMove(const GridSide& side, int button, float x)
 {
-    FlexGrid* grid = side.grid;
-    if (m_dragRow > 0 && grid->Row() == m_dragRow && grid->Col() == BarCol && button == LeftButton)
-        SetPriorityFromMouse(x, side);
+    m_floodBar.MouseMove(*side.grid, button, [this, x, &side] { SetPriorityFromMouse(x, side); });
 }
 
 void frm34Prioritize::MouseUp(const GridSide& side, int button, float x)
 {
-    FlexGrid* grid = side.grid;
-    if (m_dragRow > 0 && grid->Row() == m_dragRow && grid->Col() == BarCol && button == LeftButton)
-        SetPriorityFromMouse(x, side);
-    m_dragRow = 0;
+    m_floodBar.MouseUp(*side.grid, button, [this, x, &side] { SetPriorityFromMouse(x, side); });
 }

@@ -98,15 +98,6 @@ QLabel* MakePanel(QWidget* parent, const QString& name, const QString& caption, 
     return panel;
 }
 
-QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left,
-                     int top, int width, int height)
-{
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    frame->setGeometry(RectFromTwips(left, top, width, height));
-    return frame;
-}
-
 } // namespace
 
 frm45SRUseList::frm45SRUseList(QWidget* parent) : WorksheetForm(QStringLiteral("w45"), parent)
