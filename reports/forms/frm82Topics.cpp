@@ -40,7 +40,7 @@ frm82Topics::frm82Topics(QWidget* parent) : WorksheetForm(QStringLiteral("w82"),
     SetHelpContextID(4820);
     QFont bold = font();
     bold.setBold(true);
-    MakeLabel(QStringLiteral("Label1(0)"), QStringLiteral("Selected Alternative"), 180, 240, 2055,
+    MakeLabel(QStringLiteral("Label1(0)"), QStringLiteral("Selected Alternative"), 180, 240, 2295,
               195)
         ->setFont(bold);
     m_lblAlternative = MakeLabel(QStringLiteral("lblAlternative"), QString(), 180, 480, 2295, 315);
@@ -49,7 +49,7 @@ frm82Topics::frm82Topics(QWidget* parent) : WorksheetForm(QStringLiteral("w82"),
     MakeLabel(QStringLiteral("Label1(9)"),
               QStringLiteral("Click on each topic name below and fill in a narrative on the "
                              "right.  Add additional topics as needed."),
-              120, 1260, 2535, 735)
+              120, 1260, 2535, 900)
         ->setWordWrap(true);
     MakeLabel(QStringLiteral("Label1(4)"), QStringLiteral("Decision Summary Topics"), 60, 2340,
               3075, 195)
@@ -72,7 +72,7 @@ frm82Topics::frm82Topics(QWidget* parent) : WorksheetForm(QStringLiteral("w82"),
     m_cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
     m_cmdDelete->setGeometry(RectFromTwips(1680, 6060, 1455, 375));
 
-    MakeLabel(QStringLiteral("Label1(10)"), QStringLiteral("Heading"), 3180, 120, 735, 195);
+    MakeLabel(QStringLiteral("Label1(10)"), QStringLiteral("Heading"), 3180, 120, 780, 195);
     m_txtHeading = new MultiLineTextBox(this);
     m_txtHeading->setObjectName(QStringLiteral("txtHeading"));
     m_txtHeading->setGeometry(RectFromTwips(3960, 60, 5835, 492));
@@ -83,9 +83,9 @@ frm82Topics::frm82Topics(QWidget* parent) : WorksheetForm(QStringLiteral("w82"),
     m_panel->setGeometry(RectFromTwips(3180, 600, 8595, 6675));
     m_editor = new TopicEditor(this, {/*ruler*/ true, /*focusToChecker*/ true});
     m_editor->TXButtonBar1()->setParent(m_panel);
-    m_editor->TXButtonBar1()->setGeometry(RectFromTwips(30, 0, 7395, 375));
+    m_editor->TXButtonBar1()->setGeometry(RectFromTwips(30, 0, 7155, 375));
     m_editor->cmdSpellcheck()->setParent(m_panel);
-    m_editor->cmdSpellcheck()->setGeometry(RectFromTwips(7560, 60, 975, 315));
+    m_editor->cmdSpellcheck()->setGeometry(RectFromTwips(7260, 60, 1215, 315));
     m_editor->TXRuler1()->setParent(m_panel);
     m_editor->TXRuler1()->setGeometry(RectFromTwips(30, 420, 8535, 195));
     m_editor->txtBody()->setParent(m_panel);

@@ -76,7 +76,7 @@ frm83Print::frm83Print(QWidget* parent) : WorksheetForm(QStringLiteral("w83"), p
     MakeLabel(QStringLiteral("lblSave"),
               QStringLiteral("Choose this option to export the selected pages to an RTF file, "
                              "which can then be imported into a word processor."),
-              ButtonLeft + ButtonWidth + 180, firstTop + 1800, 3600, 615)
+              ButtonLeft + ButtonWidth + 180, firstTop + 1800, 3600, 900)
         ->setWordWrap(true);
 
     m_graphColors =
