@@ -43,7 +43,9 @@ frm82Topics::frm82Topics(QWidget* parent) : WorksheetForm(QStringLiteral("w82"),
     MakeLabel(QStringLiteral("Label1(0)"), QStringLiteral("Selected Alternative"), 180, 240, 2295,
               195)
         ->setFont(bold);
-    m_lblAlternative = MakeLabel(QStringLiteral("lblAlternative"), QString(), 180, 480, 2295, 315);
+    // As wide as the column and two lines high, so that a long label shows whole.
+    m_lblAlternative = MakeLabel(QStringLiteral("lblAlternative"), QString(), 60, 480, 3075, 495);
+    m_lblAlternative->setWordWrap(true);
     m_lblAlternative->setAlignment(Qt::AlignCenter);
     m_lblAlternative->setFrameStyle(QFrame::Box | QFrame::Plain);
     MakeLabel(QStringLiteral("Label1(9)"),

@@ -25,6 +25,7 @@ constexpr int BoxLeft = 1200;
 constexpr int BoxWidth = 3000;
 constexpr int ButtonLeft = 5160;
 constexpr int ButtonWidth = 1695;
+constexpr int OptionsWidth = 2295;
 
 } // namespace
 
@@ -81,23 +82,23 @@ frm83Print::frm83Print(QWidget* parent) : WorksheetForm(QStringLiteral("w83"), p
 
     m_graphColors =
         MakeFrame(this, QStringLiteral("pnlGraphColors"), QStringLiteral("Graph Colors"),
-                  ButtonLeft, firstTop + 2760, ButtonWidth + 180, 1275);
+                  ButtonLeft, firstTop + 2760, OptionsWidth, 1275);
     m_optBWPatterns = new QRadioButton(QStringLiteral("B/W patterns"), m_graphColors);
     m_optBWPatterns->setObjectName(QStringLiteral("optBWPatterns"));
-    m_optBWPatterns->setGeometry(RectFromTwips(120, 300, ButtonWidth - 120, 285));
+    m_optBWPatterns->setGeometry(RectFromTwips(120, 300, OptionsWidth - 240, 285));
     m_optColorPatterns = new QRadioButton(QStringLiteral("Colored patterns"), m_graphColors);
     m_optColorPatterns->setObjectName(QStringLiteral("optColorPatterns"));
-    m_optColorPatterns->setGeometry(RectFromTwips(120, 600, ButtonWidth - 120, 285));
+    m_optColorPatterns->setGeometry(RectFromTwips(120, 600, OptionsWidth - 240, 285));
     m_optSolid = new QRadioButton(QStringLiteral("Solid colors"), m_graphColors);
     m_optSolid->setObjectName(QStringLiteral("optSolid"));
-    m_optSolid->setGeometry(RectFromTwips(120, 900, ButtonWidth - 120, 285));
+    m_optSolid->setGeometry(RectFromTwips(120, 900, OptionsWidth - 240, 285));
     m_optBWPatterns->setChecked(true);
     QLabel* note = MakeLabel(
         QStringLiteral("lblGraphColors"),
         QStringLiteral("Note: These options apply to printing and previewing, but do not apply "
                        "when exporting to an RTF file.  The graphs are always exported using "
                        "solid colors."),
-        ButtonLeft + ButtonWidth + 360, firstTop + 2820, 3600, 1035);
+        ButtonLeft + OptionsWidth + 180, firstTop + 2820, 3600, 1035);
     note->setWordWrap(true);
     if (basic) {
         m_graphColors->hide();

@@ -152,9 +152,14 @@ TEST_F(frm82TopicsTest, TheSelectedAlternativeIsShownByItsLabel)
     Show();
     EXPECT_TRUE(Find<QLabel>(QStringLiteral("lblAlternative"))->text().isEmpty());
     const auto alternative = g51Alternatives::GetAlternatives()->At(1);
+    alternative->SetHeading(QStringLiteral("Indirect attack from the ridge roads"));
+    alternative->SaveChanges();
     g51Alternatives::SetSelectedAlternative(*alternative);
     Show();
-    EXPECT_EQ(Find<QLabel>(QStringLiteral("lblAlternative"))->text(), alternative->Label());
+    const QLabel* label = Find<QLabel>(QStringLiteral("lblAlternative"));
+    EXPECT_EQ(label->text(), alternative->Label());
+    // A label of some length shows whole.
+    EXPECT_LE(label->heightForWidth(label->width()), label->height());
 }
 
 TEST_F(frm82TopicsTest, LeavingTheWorksheetWritesTheEditThroughTheFramesCommit)

@@ -111,6 +111,8 @@ TEST_F(frm83PrintTest, ThirteenSectionsAreTickedWhenTheWorksheetOpens)
     EXPECT_TRUE(form->findChild<QPushButton*>(QStringLiteral("cmdPreview"))->isDefault());
     form->show();
     ExpectCaptionsFit(form);
+    for (const QAbstractButton* option : form->findChildren<QRadioButton*>())
+        EXPECT_LE(option->sizeHint().width(), option->width()) << option->text().toStdString();
     Click(QStringLiteral("cmdSelectAll"));
     for (int n = 1; n <= 17; ++n)
         EXPECT_TRUE(form->chkSection(n)->isChecked());
