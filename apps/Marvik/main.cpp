@@ -1,15 +1,25 @@
-#include <QApplication>
-#include <QMainWindow>
-
+#include "apps/ProgramWiring.h"
+#include "plan/frm0_Marvik.h"
+#include "platform/ui/Services.h"
 #include "platform/ui/TerminationHandler.h"
+
+#include <QApplication>
+#include <QStringList>
 
 int main(int argc, char** argv)
 {
+    // The command line as it was given, before Qt takes its own options out of it.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
     QApplication app(argc, argv);
+    ProgramWiring::WireMarvik();
+    QApplication::setApplicationName(ui::ProgramTitle());
     ui::TerminationHandler termination;
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Marvik"));
-    window.resize(1024, 720);
+
+    marvik::frm0_Marvik window;
+    window.Start(ShellWindow::CommandLineTail(arguments));
     window.show();
     return app.exec();
 }

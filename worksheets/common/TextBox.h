@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/ClipboardControl.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -13,7 +15,7 @@
 // apart by program mode); KeyDown comes before the box handles a key, with the key codes of
 // the forms (Enter 13, Left 37, Up 38, Right 39, Down 40), and a handler that sets the code to
 // 0 swallows the key; GotFocus follows the box receiving the focus.
-class TextBox : public QLineEdit
+class TextBox : public QLineEdit, public ui::ClipboardControl
 {
     Q_OBJECT
 public:
@@ -27,7 +29,7 @@ public:
     QString Text() const { return text(); }
     void SelectAll() { selectAll(); }
     // 1 cut, 2 copy, 3 paste.
-    Q_INVOKABLE void EditClipboard(int action);
+    void EditClipboard(int action) override;
 
 signals:
     void Change();
@@ -46,7 +48,7 @@ private:
 
 // A multi-line text box with the same MaxLength rule and Change signal; Enter starts a new
 // line (which counts as two characters, as a CR LF pair does in the stored text).
-class MultiLineTextBox : public QPlainTextEdit
+class MultiLineTextBox : public QPlainTextEdit, public ui::ClipboardControl
 {
     Q_OBJECT
 public:
@@ -58,7 +60,7 @@ public:
     QString Text() const;
     void SetText(const QString& text);
     // 1 cut, 2 copy, 3 paste.
-    Q_INVOKABLE void EditClipboard(int action);
+    void EditClipboard(int action) override;
 
 signals:
     void Change();

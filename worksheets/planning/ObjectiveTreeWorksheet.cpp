@@ -23,6 +23,8 @@
 
 using widgets::RectFromTwips;
 
+namespace tovala {
+
 namespace {
 
 const QString kIndent = QStringLiteral("    ");
@@ -302,3 +304,5 @@ void ObjectiveTreeWorksheet::cmdDelete_Click()
         m_rowNodes.erase(m_rowNodes.begin() + row);
     DisplayCurrentNode();
 }
+
+} // namespace tovala

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace tovala {
+
 namespace {
 
 std::function<QDateTime()>& testClock()
@@ -194,3 +196,5 @@ void frm22General::BoxKeyDown(const Field& field, int& keyCode)
         next->setFocus();
     keyCode = 0;
 }
+
+} // namespace tovala

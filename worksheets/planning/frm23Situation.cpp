@@ -19,6 +19,8 @@
 
 using widgets::RectFromTwips;
 
+namespace tovala {
+
 namespace {
 
 // The editor's place inside the panel, in twips.
@@ -221,3 +223,5 @@ void frm23Situation::resizeEvent(QResizeEvent* event)
     }
     m_panel->setGeometry(panel);
 }
+
+} // namespace tovala

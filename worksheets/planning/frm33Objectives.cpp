@@ -14,6 +14,8 @@
 
 using widgets::RectFromTwips;
 
+namespace tovala {
+
 frm33Objectives::frm33Objectives(QWidget* parent)
     : ObjectiveTreeWorksheet(QStringLiteral("w33"), parent,
                              {QStringLiteral("Fire Management Objectives"),
@@ -112,3 +114,5 @@ void frm33Objectives::DeleteNode(qint32 key)
 {
     g41Objectives::DeleteObjective(key);
 }
+
+} // namespace tovala

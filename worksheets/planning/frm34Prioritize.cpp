@@ -17,6 +17,8 @@
 
 using grid::FlexGrid;
 
+namespace tovala {
+
 namespace {
 
 constexpr int NameCol = 0;
@@ -343,3 +345,5 @@ void frm34Prioritize::MouseUp(const GridSide& side, int button, float x)
         SetPriorityFromMouse(x, side);
     m_dragRow = 0;
 }
+
+} // namespace tovala

@@ -12,6 +12,8 @@ namespace grid {
 class FlexGrid;
 }
 
+namespace tovala {
+
 // Worksheet w34 "Prioritize Objectives" of the Objectives section: a priority from 0 to 10 for
 // every safety issue (grid grdSafety) and every objective (grid Grid1), typed in the number
 // column or dragged on the bar beside it, with each one's weight in percent of its kind. Only
@@ -75,3 +77,5 @@ private:
     // both grids.
     int m_dragRow = 0;
 };
+
+} // namespace tovala

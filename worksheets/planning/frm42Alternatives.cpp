@@ -20,6 +20,8 @@
 
 using widgets::RectFromTwips;
 
+namespace tovala {
+
 namespace {
 
 // The hourglass for the lifetime of an add, put back to the default pointer at its end.
@@ -280,3 +282,5 @@ void frm42Alternatives::DeleteAlternative()
     else
         m_lstAlternatives->SetListIndex(count - 1);
 }
+
+} // namespace tovala

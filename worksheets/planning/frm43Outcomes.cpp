@@ -29,6 +29,8 @@
 
 using widgets::RectFromTwips;
 
+namespace tovala {
+
 namespace {
 
 constexpr int KeyEnter = 13;
@@ -395,3 +397,5 @@ void frm43Outcomes::txtControl_Change()
         return;
     m_outcome->SetControlTime(m_txtControl->Text());
 }
+
+} // namespace tovala

@@ -20,6 +20,8 @@
 
 using widgets::RectFromTwips;
 
+namespace tovala {
+
 namespace {
 
 // The light yellow behind the alternative's label.
@@ -285,3 +287,5 @@ void frm44Probabilities::SuccessSet(int outcome, double value)
     // The failure is what the stored success leaves, so that the two always add up to 100.
     m_lblFailure[outcome]->setText(QString::number(100 - target->Success()));
 }
+
+} // namespace tovala

@@ -18,6 +18,8 @@
 using grid::FlexGrid;
 using widgets::RectFromTwips;
 
+namespace tovala {
+
 namespace {
 
 constexpr int ColZone = 0;
@@ -158,3 +160,5 @@ void frm46FMZs::grdFMZs_ChangeEdit()
         std::max(0, numtext::RoundToLong(numtext::LeadingNumber(m_grdFMZs->EditText())));
     m_burnAreas[size_t(row)]->SetFMZPortion(portion);
 }
+
+} // namespace tovala

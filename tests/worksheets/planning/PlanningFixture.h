@@ -49,7 +49,7 @@ protected:
     ui::ScopedFakeServices fake;
     QTemporaryDir folder;
     QString path;
-    std::unique_ptr<frm0_Tovala> window;
+    std::unique_ptr<tovala::frm0_Tovala> window;
 };
 
 // Types text into a widget key by key, as the user does.

@@ -14,6 +14,8 @@
 #include <QTextCursor>
 #include <QWidget>
 
+using namespace tovala;
+
 namespace {
 
 struct StoreCase

@@ -8,7 +8,7 @@
 #include "platform/richedit/RichEdit.h"
 #include "platform/widgets/FLabel.h"
 #include "worksheets/common/ItemListBox.h"
-#include "worksheets/planning/RegisterAlternativeWorksheets.h"
+#include "worksheets/planning/PlanningWorksheets.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/planning/frm42Alternatives.h"
 
@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+using namespace tovala;
+
 namespace {
 
 class AlternativesWorksheet : public PlanningFixture
@@ -27,7 +29,7 @@ protected:
     void SetUp() override
     {
         PlanningFixture::SetUp();
-        worksheets_planning::RegisterAlternativeWorksheets();
+        worksheets_planning::RegisterWorksheets();
     }
     void TearDown() override
     {

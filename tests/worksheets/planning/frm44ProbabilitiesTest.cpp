@@ -8,7 +8,7 @@
 #include "model/g53Outcomes.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
-#include "worksheets/planning/RegisterAlternativeWorksheets.h"
+#include "worksheets/planning/PlanningWorksheets.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/planning/frm44Probabilities.h"
 
@@ -16,6 +16,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+
+using namespace tovala;
 
 namespace {
 
@@ -25,7 +27,7 @@ protected:
     void SetUp() override
     {
         PlanningFixture::SetUp();
-        worksheets_planning::RegisterAlternativeWorksheets();
+        worksheets_planning::RegisterWorksheets();
     }
     void TearDown() override
     {

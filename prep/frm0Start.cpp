@@ -1,0 +1,71 @@
+#include "prep/frm0Start.h"
+
+#include "frame/u91Trace.h"
+#include "frame/ui/u21Display.h"
+#include "prep/frm0_Prep.h"
+
+namespace vure {
+
+namespace {
+
+StartScreen::Layout designLayout()
+{
+    StartScreen::Layout l;
+    l.formName = QStringLiteral("frm0Start");
+    l.noticeName = QStringLiteral("lblNotice");
+    l.title = QStringLiteral("Tovala Vure");
+    l.titleLabel = QRect(240, 240, 4755, 300);
+    l.overviewLabel = QRect(720, 600, 3795, 2595);
+    l.startLabel = QRect(720, 3420, 3795, 1215);
+    l.noticeLabel = QRect(120, 6000, 4995, 675);
+    l.firstButton = QRect(120, 300, 1875, 435);
+    l.buttonStep = 1800;
+    l.borderLines = false;
+    return l;
+}
+
+} // namespace
+
+frm0Start::frm0Start(QWidget* parent) : StartScreen(designLayout(), parent)
+{
+    move(0, 0);
+    SetTexts(QStringLiteral("|BEFORE:90|This program is used to collect and store data ") +
+                 QStringLiteral("for later use during a Tovalysis (Tovala).") +
+                 QStringLiteral("|CR|Information that can be collected and stored includes:") +
+                 QStringLiteral("|BEFORE:15||CR|   Management Objectives,") +
+                 QStringLiteral("|CR|   Suppression Resource Costs,") +
+                 QStringLiteral("|CR|   Net Value Change (NVC Table), and") +
+                 QStringLiteral("|CR|   Suppression Cost per Acre.") +
+                 QStringLiteral("|BEFORE:90||CR|NVC and Suppression Cost per Acre data ") +
+                 QStringLiteral("can be copied from an UXMA file, or entered by hand."),
+             QStringLiteral("To create a new data file,|CR|click the New button.") +
+                 QStringLiteral("|BEFORE:180||CR|To review or update an existing data file,") +
+                 QStringLiteral("|BEFORE:0||CR|click the Open button."),
+             u21Display::CopyrightNotice());
+}
+
+frm0Start::~frm0Start()
+{
+    u91Trace::TraceFormUnload(QStringLiteral("frm0Start"));
+}
+
+void frm0Start::cmdNew_Click()
+{
+    u91Trace::TraceLine(QStringLiteral("frm0Start.cmdNew_Click"));
+    frm0_Prep::NotBuilt(QStringLiteral("New"));
+}
+
+void frm0Start::cmdOpen_Click()
+{
+    u91Trace::TraceLine(QStringLiteral("frm0Start.cmdOpen_Click"));
+    frm0_Prep::NotBuilt(QStringLiteral("Open"));
+}
+
+void frm0Start::cmdExit_Click()
+{
+    u91Trace::TraceStart(QStringLiteral("frm0Start.cmdExit_Click"));
+    if (frm0_Prep* main = frm0_Prep::Instance())
+        main->close();
+}
+
+} // namespace vure
