@@ -229,6 +229,8 @@ void frm0_Prep::mnuFile_Click(int n)
 void frm0_Prep::mnuExit_Click()
 {
     u91Trace::TraceStart(QStringLiteral("mnuExit_Click"));
+    if (u11Datafile::DatabaseLoaded)
+        a3PrepForms::UpdateCurrentWorksheet();
     close();
 }
 

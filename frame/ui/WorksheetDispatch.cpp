@@ -143,6 +143,11 @@ const FormRegistration* Registration(const QString& id)
     return it == registrations().constEnd() ? nullptr : &*it;
 }
 
+QStringList RegisteredIDs()
+{
+    return registrations().keys();
+}
+
 void ClearRegistrations()
 {
     registrations().clear();

@@ -4,6 +4,7 @@
 #include "frame/ui/WorksheetTable.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <type_traits>
@@ -79,8 +80,9 @@ template <typename Form, typename Factory> void RegisterForm(const QString& id, 
 {
     RegisterWorksheet(id, WorksheetFactory(std::move(factory)), FormTraits::Of<Form>());
 }
-// The registration of an ID, nullptr when none.
+// The registration of an ID, nullptr when none; the IDs that have one.
 const FormRegistration* Registration(const QString& id);
+QStringList RegisteredIDs();
 // Forgets every form registration (tests).
 void ClearRegistrations();
 

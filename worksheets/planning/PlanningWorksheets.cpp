@@ -21,16 +21,16 @@ void RegisterWorksheets()
     RegisterForm<tovala::frm22General>(QStringLiteral("w22"));
     RegisterForm<tovala::frm23Situation>(QStringLiteral("w23"));
     RegisterForm<tovala::frm32SafetyIssues>(QStringLiteral("w32"));
-    RegisterForm<tovala::frm34Prioritize>(QStringLiteral("w34"));
     RegisterForm<tovala::frm42Alternatives>(QStringLiteral("w42"));
     RegisterForm<tovala::frm44Probabilities>(QStringLiteral("w44"));
     RegisterForm<tovala::frm45SRUseList>(QStringLiteral("w45"));
-    RegisterForm<tovala::frm46FMZs>(QStringLiteral("w46"));
-    // The basic edition has a flat objectives worksheet and a target-only outcomes worksheet
-    // of its own under these IDs.
+    // The basic edition has no Prioritize and no zone worksheet, and a flat objectives
+    // worksheet and a target-only outcomes worksheet of its own under w33 and w43.
     if (u11Datafile::ProgramEdition() != Edition::Basic) {
         RegisterForm<tovala::frm33Objectives>(QStringLiteral("w33"));
+        RegisterForm<tovala::frm34Prioritize>(QStringLiteral("w34"));
         RegisterForm<tovala::frm43Outcomes>(QStringLiteral("w43"));
+        RegisterForm<tovala::frm46FMZs>(QStringLiteral("w46"));
     }
 }
 
