@@ -7,12 +7,7 @@ namespace {
 WorksheetRow row(const char* id, const char* form, int section, int tab, const char* caption,
                  bool commits, bool editMenu)
 {
-    WorksheetRow r;
-    r.id = QString::fromLatin1(id);
-    r.form = QString::fromLatin1(form);
-    r.section = section;
-    r.tab = tab;
-    r.caption = QString::fromLatin1(caption);
+    WorksheetRow r = MakeRow(id, form, section, tab, caption);
     if (commits)
         r.commit = {FormStep::Update};
     r.editMenu = editMenu;

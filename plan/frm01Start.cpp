@@ -1,8 +1,7 @@
 #include "plan/frm01Start.h"
 
-#include "frame/u91Trace.h"
 #include "frame/ui/u21Display.h"
-#include "plan/frm0_Marvik.h"
+#include "frame/ui/ShellWindow.h"
 
 namespace marvik {
 
@@ -42,23 +41,14 @@ frm01Start::frm01Start(QWidget* parent) : StartScreen(designLayout(), parent)
              u21Display::CopyrightNotice());
 }
 
-void frm01Start::cmdNew_Click()
+void frm01Start::NewFile()
 {
-    u91Trace::TraceLine(QStringLiteral("cmdNew_Click"));
-    frm0_Marvik::NotBuilt(QStringLiteral("New"));
+    ShellWindow::NotBuilt(QStringLiteral("New"));
 }
 
-void frm01Start::cmdOpen_Click()
+void frm01Start::OpenFile()
 {
-    u91Trace::TraceLine(QStringLiteral("cmdOpen_Click"));
-    frm0_Marvik::NotBuilt(QStringLiteral("Open"));
-}
-
-void frm01Start::cmdExit_Click()
-{
-    u91Trace::TraceStart(QStringLiteral("cmdExit_Click"));
-    if (frm0_Marvik* main = frm0_Marvik::Instance())
-        main->close();
+    ShellWindow::NotBuilt(QStringLiteral("Open"));
 }
 
 } // namespace marvik

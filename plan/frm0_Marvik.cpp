@@ -12,7 +12,6 @@
 #include "platform/widgets/Twips.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QMenu>
 
 namespace marvik {
@@ -51,80 +50,29 @@ void frm0_Marvik::buildMenus()
         QAction* item =
             AddItem(file, QStringLiteral("mnuFile"), f.n, QString::fromLatin1(f.caption));
         const int n = f.n;
-        connect(item, &QAction::triggered, this, [this, n] { mnuFile_Click(n); });
+        if (!item->isSeparator())
+            connect(item, &QAction::triggered, this, [this, n] { mnuFile_Click(n); });
     }
     mnuFile(4)->setEnabled(false);
 
     QMenu* section = AddTopMenu(2, QStringLiteral("&Section"));
-    const char* const sections[] = {"Stage &1 Assess", "Stage &2 Short-term", "Stage &3 Long-term",
-                                    "&Report", "&Periodic Assessment"};
-    for (int n = 1; n <= 5; ++n)
-        connect(AddCheckItem(section, QStringLiteral("mnuSection"), n,
-                             QString::fromLatin1(sections[n - 1])),
-                &QAction::triggered, this, [this, n] { mnuSection_Click(n); });
+    AddCheckItems(section, QStringLiteral("mnuSection"),
+                  {QStringLiteral("Stage &1 Assess"), QStringLiteral("Stage &2 Short-term"),
+                   QStringLiteral("Stage &3 Long-term"), QStringLiteral("&Report"),
+                   QStringLiteral("&Periodic Assessment")},
+                  [this](int n) { mnuSection_Click(n); });
     section->menuAction()->setEnabled(false);
 
     QMenu* worksheet = AddTopMenu(3, QStringLiteral("&Worksheet"));
-    const char* const worksheets[] = {"&1 Introduction",        "&2 General Information",
-                                      "&3 Describe Conditions", "&4 Risk Chart",
-                                      "&5 Response Decision",   "&6 Next Step"};
-    for (int n = 1; n <= 6; ++n)
-        connect(AddCheckItem(worksheet, QStringLiteral("mnuWorksheet"), n,
-                             QString::fromLatin1(worksheets[n - 1])),
-                &QAction::triggered, this, [this, n] { mnuWorksheet_Click(n); });
+    AddCheckItems(worksheet, QStringLiteral("mnuWorksheet"),
+                  {QStringLiteral("&1 Introduction"), QStringLiteral("&2 General Information"),
+                   QStringLiteral("&3 Describe Conditions"), QStringLiteral("&4 Risk Chart"),
+                   QStringLiteral("&5 Response Decision"), QStringLiteral("&6 Next Step")},
+                  [this](int n) { mnuWorksheet_Click(n); });
     worksheet->menuAction()->setEnabled(false);
 
-    QMenu* edit = AddTopMenu(4, QStringLiteral("&Edit"));
-    const struct
-    {
-        int n;
-        const char* caption;
-        QKeySequence keys;
-    } edits[] = {{2, "Cut", QKeySequence(Qt::CTRL | Qt::Key_X)},
-                 {3, "Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
-                 {4, "Paste", QKeySequence(Qt::CTRL | Qt::Key_V)}};
-    for (const auto& e : edits) {
-        QAction* item =
-            AddItem(edit, QStringLiteral("mnuEdit"), e.n, QString::fromLatin1(e.caption));
-        item->setShortcut(e.keys);
-        const int n = e.n;
-        connect(item, &QAction::triggered, this, [this, n] { mnuEdit_Click(n); });
-    }
-    edit->menuAction()->setEnabled(false);
-    edit->setEnabled(false);
-
-    QMenu* help = AddTopMenu(9, QStringLiteral("&Help"));
-    connect(AddItem(help, QStringLiteral("mnuHelp"), 1, QStringLiteral("Current &Worksheet   F1")),
-            &QAction::triggered, this, [this] { mnuHelp_Click(1); });
-    connect(AddItem(help, QStringLiteral("mnuHelp"), 2, QStringLiteral("&Contents")),
-            &QAction::triggered, this, [this] { mnuHelp_Click(2); });
-    connect(AddItem(help, QStringLiteral("mnuHelp"), 9, QStringLiteral("&About ...")),
-            &QAction::triggered, this, [this] { mnuHelp_Click(9); });
-}
-
-QAction* frm0_Marvik::mnuFile(int n) const
-{
-    return MenuItem(QStringLiteral("mnuFile"), n);
-}
-
-QAction* frm0_Marvik::mnuSection(int n) const
-{
-    return MenuItem(QStringLiteral("mnuSection"), n);
-}
-
-QAction* frm0_Marvik::mnuWorksheet(int n) const
-{
-    return MenuItem(QStringLiteral("mnuWorksheet"), n);
-}
-
-QAction* frm0_Marvik::mnuEdit(int n) const
-{
-    return MenuItem(QStringLiteral("mnuEdit"), n);
-}
-
-QAction* frm0_Marvik::mnuHelp(int n) const
-{
-    return MenuItem(QStringLiteral("mnuHelp"), n);
+    AddEditMenu(QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Paste"));
+    AddHelpMenu();
 }
 
 void frm0_Marvik::Start(const QString& commandTail)
@@ -139,12 +87,6 @@ void frm0_Marvik::Start(const QString& commandTail)
         QStringLiteral("Loading Marvik"));
 }
 
-void frm0_Marvik::NotBuilt(const QString& command)
-{
-    ui::MsgBox(command + QStringLiteral(" is not built into Marvik yet."), ui::Buttons::OK, {},
-               ui::Icon::Information);
-}
-
 void frm0_Marvik::InitializeMenus()
 {
     mnuFile(4)->setEnabled(true);
@@ -152,93 +94,34 @@ void frm0_Marvik::InitializeMenus()
     mnuTop(3)->menuAction()->setEnabled(true);
 }
 
-void frm0_Marvik::SetTitleBar(const QString& text)
-{
-    setWindowTitle(QStringLiteral("Marvik:  [") + u11Datafile::DatafileName() +
-                   QStringLiteral("]  ") + text);
-}
-
-void frm0_Marvik::SectionMenu_Check(int n)
-{
-    CheckOnly(QStringLiteral("mnuSection"), 5, n);
-}
-
-void frm0_Marvik::WorksheetMenu_Check(int n)
-{
-    CheckOnly(QStringLiteral("mnuWorksheet"), 6, n);
-}
-
-void frm0_Marvik::EnableEditMenu()
-{
-    mnuTop(4)->setEnabled(true);
-    mnuTop(4)->menuAction()->setEnabled(true);
-}
-
-void frm0_Marvik::DisableEditMenu()
-{
-    mnuTop(4)->setEnabled(false);
-    mnuTop(4)->menuAction()->setEnabled(false);
-}
-
 frm01Start* frm0_Marvik::StartForm()
 {
-    if (!m_start) {
-        m_start = new frm01Start(ClientArea());
-        m_start->setGeometry(ClientArea()->rect());
-        m_start->show();
-        m_start->lower();
-    }
-    return m_start;
+    return static_cast<frm01Start*>(StartScreenForm());
+}
+
+StartScreen* frm0_Marvik::MakeStartScreen(QWidget* client)
+{
+    return new frm01Start(client);
+}
+
+QWidget* frm0_Marvik::MakeTabWindow(QWidget* client)
+{
+    return new frmTabs(client);
 }
 
 frmTabs* frm0_Marvik::Tabs()
 {
-    if (!m_tabs) {
-        m_tabs = new frmTabs(ClientArea());
-        m_tabs->hide();
-    }
-    return m_tabs;
+    return static_cast<frmTabs*>(TabWindow());
 }
 
-// The strip window exists from the first load on.
-QWidget* frm0_Marvik::TabWindow() const
+bool frm0_Marvik::Unload()
 {
-    return m_tabs;
-}
-
-void frm0_Marvik::FillClientWithStartForm()
-{
-    frm01Start* start = StartForm();
-    start->setGeometry(ClientArea()->rect());
-    start->show();
-    start->lower();
-}
-
-void frm0_Marvik::ClientResized()
-{
-    const QRect outer = frameGeometry();
-    u91Trace::TraceLine(QStringLiteral("frm0_Marvik_Resize %1 x %2")
-                            .arg(widgets::PixelsToTwips(outer.width()))
-                            .arg(widgets::PixelsToTwips(outer.height())));
-    FillClientWithStartForm();
-    Marvikforms::ResizeCurrentWorksheet();
-}
-
-void frm0_Marvik::closeEvent(QCloseEvent* event)
-{
-    if (m_unloaded) {
-        event->accept();
-        return;
-    }
-    if (!CommitForExit()) {
-        event->ignore();
-        return;
-    }
+    if (!CommitForExit())
+        return false;
     if (u11Datafile::DatabaseLoaded)
         u11Datafile::CloseDatafile();
     u91Trace::TraceProgramEnd(QStringLiteral("Marvik"));
-    m_unloaded = true;
-    event->accept();
+    return true;
 }
 
 void frm0_Marvik::mnuFile_Click(int n)
@@ -288,33 +171,12 @@ void frm0_Marvik::mnuWorksheet_Click(int n)
     Tabs()->vsTab2()->SetCurrTab(n);
 }
 
-void frm0_Marvik::mnuEdit_Click(int n)
+QString frm0_Marvik::AboutText() const
 {
-    u91Trace::TraceStart(
-        QStringLiteral("mnuEdit_Click %1 %2").arg(WorksheetDispatch::CurrentWorksheet).arg(n));
-    EditCommand(n);
-}
-
-void frm0_Marvik::mnuHelp_Click(int n)
-{
-    u91Trace::TraceLine(QStringLiteral("mnuHelp_Click"));
-    switch (n) {
-    case 1:
-        ShowWorksheetHelp();
-        break;
-    case 2:
-        ui::services().ShowHelp(HelpFilePath(), 0);
-        break;
-    case 9:
-        ui::MsgBox(QStringLiteral("Marvik ") + QString::fromLatin1(kVersion) +
-                   QStringLiteral("\r\n") + QStringLiteral("Marvikplan, 20") +
-                   QStringLiteral("04") + QStringLiteral(" Edition, Version ") +
-                   QStringLiteral("4") + QStringLiteral("\r\n\r\n") +
-                   u21Display::CopyrightNotice());
-        break;
-    default:
-        break;
-    }
+    return QStringLiteral("Marvik ") + QString::fromLatin1(kVersion) + QStringLiteral("\r\n") +
+           QStringLiteral("Marvikplan, 20") + QStringLiteral("04") +
+           QStringLiteral(" Edition, Version ") + QStringLiteral("4") + QStringLiteral("\r\n\r\n") +
+           u21Display::CopyrightNotice();
 }
 
 } // namespace marvik

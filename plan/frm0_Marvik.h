@@ -28,47 +28,23 @@ public:
     // Enables Save As and the Section and Worksheet menus.
     void InitializeMenus();
 
-    // Shell: the caption is "Marvik:  [" + the data file's name + "]  " + text.
-    void SetTitleBar(const QString& text) override;
-    void SectionMenu_Check(int n) override;
-    void WorksheetMenu_Check(int n) override;
-    void EnableEditMenu() override;
-    void DisableEditMenu() override;
-    QWidget* TabWindow() const override;
-
     // The start screen and the tab-strip window, each created on first reference.
     frm01Start* StartForm();
     frmTabs* Tabs();
-    // Places the start screen over the whole client area and shows it.
-    void FillClientWithStartForm();
-
-    QAction* mnuFile(int n) const;
-    QAction* mnuSection(int n) const;
-    QAction* mnuWorksheet(int n) const;
-    QAction* mnuEdit(int n) const;
-    QAction* mnuHelp(int n) const;
 
     void mnuFile_Click(int n);
     void mnuSection_Click(int n);
     void mnuWorksheet_Click(int n);
-    void mnuEdit_Click(int n);
-    void mnuHelp_Click(int n);
-
-    // Tells the user that a command is not part of this build yet.
-    static void NotBuilt(const QString& command);
 
 protected:
-    // MDIForm_Resize.
-    void ClientResized() override;
-    // MDIForm_Unload: commit, close the file, end the trace.
-    void closeEvent(QCloseEvent* event) override;
+    StartScreen* MakeStartScreen(QWidget* client) override;
+    QWidget* MakeTabWindow(QWidget* client) override;
+    QString AboutText() const override;
+    // Commit, close the file, end the trace.
+    bool Unload() override;
 
 private:
     void buildMenus();
-
-    frm01Start* m_start = nullptr;
-    frmTabs* m_tabs = nullptr;
-    bool m_unloaded = false;
 };
 
 } // namespace marvik

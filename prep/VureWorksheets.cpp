@@ -7,12 +7,7 @@ namespace {
 WorksheetRow row(int step, const char* id, const char* form, const char* caption,
                  const char* menuCaption, std::vector<CommitStep> commit)
 {
-    WorksheetRow r;
-    r.id = QString::fromLatin1(id);
-    r.form = QString::fromLatin1(form);
-    r.section = 1;
-    r.tab = step;
-    r.caption = QString::fromLatin1(caption);
+    WorksheetRow r = MakeRow(id, form, 1, step, caption);
     r.menuCaption = QString::fromLatin1(menuCaption);
     r.commit = std::move(commit);
     return r;

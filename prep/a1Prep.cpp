@@ -45,7 +45,7 @@ void FCD_Restart()
         return;
     main->StartForm()->SetStartMode();
     main->setWindowTitle(QStringLiteral("Tovala Vure"));
-    main->DropTabs();
+    main->DropTabWindow();
     main->ShowFileMenus(false);
 }
 

@@ -2,7 +2,7 @@
 
 #include "frame/u91Trace.h"
 #include "frame/ui/u21Display.h"
-#include "prep/frm0_Prep.h"
+#include "frame/ui/ShellWindow.h"
 
 namespace vure {
 
@@ -14,13 +14,15 @@ StartScreen::Layout designLayout()
     l.formName = QStringLiteral("frm0Start");
     l.noticeName = QStringLiteral("lblNotice");
     l.title = QStringLiteral("Tovala Vure");
-    l.titleLabel = QRect(240, 240, 4755, 300);
-    l.overviewLabel = QRect(720, 600, 3795, 2595);
-    l.startLabel = QRect(720, 3420, 3795, 1215);
-    l.noticeLabel = QRect(120, 6000, 4995, 675);
+    // The labels are wider than designed, so that the texts fit in the fonts at hand.
+    l.titleLabel = QRect(240, 120, 4755, 420);
+    l.overviewLabel = QRect(360, 600, 4515, 2760);
+    l.startLabel = QRect(360, 3420, 4515, 1215);
+    l.noticeLabel = QRect(360, 5400, 4515, 1215);
     l.firstButton = QRect(120, 300, 1875, 435);
     l.buttonStep = 1800;
     l.borderLines = false;
+    l.tracePrefix = QStringLiteral("frm0Start.");
     return l;
 }
 
@@ -49,23 +51,14 @@ frm0Start::~frm0Start()
     u91Trace::TraceFormUnload(QStringLiteral("frm0Start"));
 }
 
-void frm0Start::cmdNew_Click()
+void frm0Start::NewFile()
 {
-    u91Trace::TraceLine(QStringLiteral("frm0Start.cmdNew_Click"));
-    frm0_Prep::NotBuilt(QStringLiteral("New"));
+    ShellWindow::NotBuilt(QStringLiteral("New"));
 }
 
-void frm0Start::cmdOpen_Click()
+void frm0Start::OpenFile()
 {
-    u91Trace::TraceLine(QStringLiteral("frm0Start.cmdOpen_Click"));
-    frm0_Prep::NotBuilt(QStringLiteral("Open"));
-}
-
-void frm0Start::cmdExit_Click()
-{
-    u91Trace::TraceStart(QStringLiteral("frm0Start.cmdExit_Click"));
-    if (frm0_Prep* main = frm0_Prep::Instance())
-        main->close();
+    ShellWindow::NotBuilt(QStringLiteral("Open"));
 }
 
 } // namespace vure

@@ -15,9 +15,8 @@ public:
     ~frm0Start() override;
 
 protected:
-    void cmdNew_Click() override;
-    void cmdOpen_Click() override;
-    void cmdExit_Click() override;
+    void NewFile() override;
+    void OpenFile() override;
 };
 
 } // namespace vure

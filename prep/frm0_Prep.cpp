@@ -14,7 +14,6 @@
 #include "platform/widgets/Twips.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QMenu>
 
 namespace vure {
@@ -58,52 +57,18 @@ void frm0_Prep::buildMenus()
                 &QAction::triggered, this, [this, n] { mnuStep_Click(n); });
     }
 
-    QMenu* edit = AddTopMenu(4, QStringLiteral("&Edit"));
-    const struct
-    {
-        int n;
-        const char* caption;
-        QKeySequence keys;
-    } edits[] = {{2, "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X)},
-                 {3, "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
-                 {4, "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V)}};
-    for (const auto& e : edits) {
-        QAction* item =
-            AddItem(edit, QStringLiteral("mnuEdit"), e.n, QString::fromLatin1(e.caption));
-        item->setShortcut(e.keys);
-        const int n = e.n;
-        connect(item, &QAction::triggered, this, [this, n] { mnuEdit_Click(n); });
-    }
-
-    QMenu* help = AddTopMenu(9, QStringLiteral("&Help"));
-    connect(AddItem(help, QStringLiteral("mnuHelp"), 1, QStringLiteral("Current &Worksheet   F1")),
-            &QAction::triggered, this, [this] { mnuHelp_Click(1); });
-    connect(AddItem(help, QStringLiteral("mnuHelp"), 2, QStringLiteral("&Contents")),
-            &QAction::triggered, this, [this] { mnuHelp_Click(2); });
-    connect(AddItem(help, QStringLiteral("mnuHelp"), 9, QStringLiteral("&About ...")),
-            &QAction::triggered, this, [this] { mnuHelp_Click(9); });
+    AddEditMenu(QStringLiteral("Cu&t"), QStringLiteral("&Copy"), QStringLiteral("&Paste"));
+    // The Edit menu is on whenever it is shown.
+    mnuTop(4)->setEnabled(true);
+    mnuTop(4)->menuAction()->setEnabled(true);
+    AddHelpMenu();
 
     ShowFileMenus(false);
-}
-
-QAction* frm0_Prep::mnuFile(int n) const
-{
-    return MenuItem(QStringLiteral("mnuFile"), n);
 }
 
 QAction* frm0_Prep::mnuStep(int n) const
 {
     return MenuItem(QStringLiteral("mnuStep"), n);
-}
-
-QAction* frm0_Prep::mnuEdit(int n) const
-{
-    return MenuItem(QStringLiteral("mnuEdit"), n);
-}
-
-QAction* frm0_Prep::mnuHelp(int n) const
-{
-    return MenuItem(QStringLiteral("mnuHelp"), n);
 }
 
 QAction* frm0_Prep::WorksheetMenuItem(int n) const
@@ -129,12 +94,6 @@ void frm0_Prep::Start(const QString& commandTail)
         QStringLiteral("Loading Tovala Vure"));
 }
 
-void frm0_Prep::NotBuilt(const QString& command)
-{
-    ui::MsgBox(command + QStringLiteral(" is not built into Tovala Vure yet."), ui::Buttons::OK, {},
-               ui::Icon::Information);
-}
-
 void frm0_Prep::SetTitleBar(const QString& fileName)
 {
     setWindowTitle(
@@ -144,75 +103,39 @@ void frm0_Prep::SetTitleBar(const QString& fileName)
 
 void frm0_Prep::StepMenu_Check(int n)
 {
-    CheckOnly(QStringLiteral("mnuStep"), 6, n);
+    CheckOnly(QStringLiteral("mnuStep"), n);
 }
 
 frm0Start* frm0_Prep::StartForm()
 {
-    if (!m_start) {
-        m_start = new frm0Start(ClientArea());
-        m_start->setGeometry(ClientArea()->rect());
-        m_start->show();
-        m_start->lower();
-    }
-    return m_start;
+    return static_cast<frm0Start*>(StartScreenForm());
+}
+
+StartScreen* frm0_Prep::MakeStartScreen(QWidget* client)
+{
+    return new frm0Start(client);
+}
+
+QWidget* frm0_Prep::MakeTabWindow(QWidget* client)
+{
+    return new frmTabs(client);
 }
 
 frmTabs* frm0_Prep::Tabs()
 {
-    if (!m_tabs) {
-        m_tabs = new frmTabs(ClientArea());
-        m_tabs->hide();
-    }
-    return m_tabs;
+    return static_cast<frmTabs*>(TabWindow());
 }
 
-void frm0_Prep::DropTabs()
+bool frm0_Prep::Unload()
 {
-    delete m_tabs;
-    m_tabs = nullptr;
-}
-
-QWidget* frm0_Prep::TabWindow() const
-{
-    return m_tabs;
-}
-
-void frm0_Prep::FillClientWithStartForm()
-{
-    frm0Start* start = StartForm();
-    start->setGeometry(ClientArea()->rect());
-    start->show();
-    start->lower();
-}
-
-void frm0_Prep::ClientResized()
-{
-    const QRect outer = frameGeometry();
-    u91Trace::TraceLine(QStringLiteral("frm0_Prep_Resize %1 x %2")
-                            .arg(widgets::PixelsToTwips(outer.width()))
-                            .arg(widgets::PixelsToTwips(outer.height())));
-    FillClientWithStartForm();
-    a3PrepForms::ResizeCurrentWorksheet();
-}
-
-void frm0_Prep::closeEvent(QCloseEvent* event)
-{
-    if (m_unloaded) {
-        event->accept();
-        return;
-    }
     if (u11Datafile::DatabaseLoaded) {
-        if (!CommitForExit()) {
-            event->ignore();
-            return;
-        }
+        if (!CommitForExit())
+            return false;
         a3PrepForms::UnloadCurrentWorksheet();
         u11Datafile::CloseDatafile();
     }
     u91Trace::TraceProgramEnd(QStringLiteral("Tovala Vure"));
-    m_unloaded = true;
-    event->accept();
+    return true;
 }
 
 void frm0_Prep::mnuFile_Click(int n)
@@ -247,26 +170,17 @@ void frm0_Prep::mnuEdit_Click(int n)
     EditCommand(n);
 }
 
-void frm0_Prep::mnuHelp_Click(int n)
+QString frm0_Prep::HelpTrace(int n) const
 {
-    u91Trace::TraceLine(QStringLiteral("mnuHelp_Click %1").arg(n));
-    switch (n) {
-    case 1:
-        ShowWorksheetHelp();
-        break;
-    case 2:
-        ui::services().ShowHelp(HelpFilePath(), 0);
-        break;
-    case 9:
-        ui::MsgBox(QStringLiteral("Tovala Vure ") + QString::fromLatin1(kVersion) +
-                   QStringLiteral("\r\n") + QStringLiteral("Preseason Tovala Preparation, 20") +
-                   QStringLiteral("04") + QStringLiteral(" Edition, Version ") +
-                   QStringLiteral("4") + QStringLiteral("\r\n\r\n") +
-                   u21Display::CopyrightNotice());
-        break;
-    default:
-        break;
-    }
+    return QStringLiteral("mnuHelp_Click %1").arg(n);
+}
+
+QString frm0_Prep::AboutText() const
+{
+    return QStringLiteral("Tovala Vure ") + QString::fromLatin1(kVersion) + QStringLiteral("\r\n") +
+           QStringLiteral("Preseason Tovala Preparation, 20") + QStringLiteral("04") +
+           QStringLiteral(" Edition, Version ") + QStringLiteral("4") + QStringLiteral("\r\n\r\n") +
+           u21Display::CopyrightNotice();
 }
 
 } // namespace vure

@@ -32,48 +32,37 @@ public:
     void StepMenu_Check(int n);
     // Shell: the steps are the worksheets; the program has no sections and its Edit menu is
     // on whenever a file is loaded.
-    void SectionMenu_Check(int) override {}
     void WorksheetMenu_Check(int n) override { StepMenu_Check(n); }
     QAction* WorksheetMenuItem(int n) const override;
     void EnableEditMenu() override {}
     void DisableEditMenu() override {}
-    QWidget* TabWindow() const override;
 
     // Shows or hides the Worksheet and Edit menus.
     void ShowFileMenus(bool visible);
 
     frm0Start* StartForm();
-    // The tab strip; created on first reference and unloaded by DropTabs.
+    // The tab strip; created on first reference and unloaded by DropTabWindow.
     frmTabs* Tabs();
-    void DropTabs();
-    void FillClientWithStartForm();
 
-    QAction* mnuFile(int n) const;
     QAction* mnuStep(int n) const;
-    QAction* mnuEdit(int n) const;
-    QAction* mnuHelp(int n) const;
 
     void mnuFile_Click(int n);
     void mnuExit_Click();
     void mnuStep_Click(int n);
-    void mnuEdit_Click(int n);
-    void mnuHelp_Click(int n);
-
-    static void NotBuilt(const QString& command);
+    void mnuEdit_Click(int n) override;
 
 protected:
-    void ClientResized() override;
+    StartScreen* MakeStartScreen(QWidget* client) override;
+    QWidget* MakeTabWindow(QWidget* client) override;
+    QString AboutText() const override;
+    QString HelpTrace(int n) const override;
     int WindowHelpContext() const override { return 200; }
-    // Unloading the main window: the worksheet on screen is committed and unloaded while its
-    // file is open, the file is closed, the trace ends.
-    void closeEvent(QCloseEvent* event) override;
+    // The worksheet on screen is committed and unloaded while its file is open, the file is
+    // closed, the trace ends.
+    bool Unload() override;
 
 private:
     void buildMenus();
-
-    frm0Start* m_start = nullptr;
-    frmTabs* m_tabs = nullptr;
-    bool m_unloaded = false;
 };
 
 } // namespace vure

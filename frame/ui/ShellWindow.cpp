@@ -1,15 +1,19 @@
 #include "frame/ui/ShellWindow.h"
 
 #include "frame/ProgramFolder.h"
+#include "frame/u11Datafile.h"
 #include "frame/u91Trace.h"
 #include "frame/ui/u21Display.h"
 #include "platform/dao/DaoError.h"
+#include "frame/ui/StartScreen.h"
 #include "frame/ui/WorksheetDispatch.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/ClipboardControl.h"
 #include "platform/ui/Services.h"
+#include "platform/widgets/Twips.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -87,6 +91,52 @@ QAction* ShellWindow::AddCheckItem(QMenu* menu, const QString& array, int n, con
     return item;
 }
 
+void ShellWindow::AddCheckItems(QMenu* menu, const QString& array, const QStringList& captions,
+                                const std::function<void(int)>& click)
+{
+    for (int n = 1; n <= captions.size(); ++n)
+        connect(AddCheckItem(menu, array, n, captions.at(n - 1)), &QAction::triggered, this,
+                [click, n] { click(n); });
+}
+
+QMenu* ShellWindow::AddEditMenu(const QString& cut, const QString& copy, const QString& paste)
+{
+    QMenu* edit = AddTopMenu(4, QStringLiteral("&Edit"));
+    const struct
+    {
+        int n;
+        QString caption;
+        QKeySequence keys;
+    } items[] = {{2, cut, QKeySequence(Qt::CTRL | Qt::Key_X)},
+                 {3, copy, QKeySequence(Qt::CTRL | Qt::Key_C)},
+                 {4, paste, QKeySequence(Qt::CTRL | Qt::Key_V)}};
+    for (const auto& item : items) {
+        QAction* action = AddItem(edit, QStringLiteral("mnuEdit"), item.n, item.caption);
+        action->setShortcut(item.keys);
+        const int n = item.n;
+        connect(action, &QAction::triggered, this, [this, n] { mnuEdit_Click(n); });
+    }
+    edit->menuAction()->setEnabled(false);
+    edit->setEnabled(false);
+    return edit;
+}
+
+QMenu* ShellWindow::AddHelpMenu()
+{
+    QMenu* help = AddTopMenu(9, QStringLiteral("&Help"));
+    const struct
+    {
+        int n;
+        const char* caption;
+    } items[] = {{1, "Current &Worksheet   F1"}, {2, "&Contents"}, {9, "&About ..."}};
+    for (const auto& item : items) {
+        const int n = item.n;
+        connect(AddItem(help, QStringLiteral("mnuHelp"), n, QString::fromLatin1(item.caption)),
+                &QAction::triggered, this, [this, n] { mnuHelp_Click(n); });
+    }
+    return help;
+}
+
 QMenu* ShellWindow::mnuTop(int n) const
 {
     return findChild<QMenu*>(itemName(QStringLiteral("mnuTop"), n));
@@ -97,18 +147,141 @@ QAction* ShellWindow::MenuItem(const QString& array, int n) const
     return findChild<QAction*>(itemName(array, n), Qt::FindDirectChildrenOnly);
 }
 
-void ShellWindow::CheckOnly(const QString& array, int count, int n)
+void ShellWindow::CheckOnly(const QString& array, int n)
 {
-    for (int i = 1; i <= count; ++i)
-        if (QAction* item = MenuItem(array, i))
+    const QString prefix = array + QLatin1Char('(');
+    for (QAction* item : findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
+        if (item->objectName().startsWith(prefix))
             item->setChecked(false);
-    if (QAction* item = n >= 1 && n <= count ? MenuItem(array, n) : nullptr)
+    if (QAction* item = MenuItem(array, n))
         item->setChecked(true);
+}
+
+void ShellWindow::SetTitleBar(const QString& text)
+{
+    setWindowTitle(ui::ProgramTitle() + QStringLiteral(":  [") + u11Datafile::DatafileName() +
+                   QStringLiteral("]  ") + text);
+}
+
+void ShellWindow::SectionMenu_Check(int n)
+{
+    CheckOnly(QStringLiteral("mnuSection"), n);
+}
+
+void ShellWindow::WorksheetMenu_Check(int n)
+{
+    CheckOnly(QStringLiteral("mnuWorksheet"), n);
+}
+
+QWidget* ShellWindow::TabWindow() const
+{
+    if (!m_tabWindow) {
+        m_tabWindow = const_cast<ShellWindow*>(this)->MakeTabWindow(m_client);
+        m_tabWindow->hide();
+    }
+    return m_tabWindow;
+}
+
+void ShellWindow::DropTabWindow()
+{
+    delete m_tabWindow;
+    m_tabWindow = nullptr;
+}
+
+QAction* ShellWindow::mnuFile(int n) const
+{
+    return MenuItem(QStringLiteral("mnuFile"), n);
+}
+
+QAction* ShellWindow::mnuSection(int n) const
+{
+    return MenuItem(QStringLiteral("mnuSection"), n);
+}
+
+QAction* ShellWindow::mnuWorksheet(int n) const
+{
+    return MenuItem(QStringLiteral("mnuWorksheet"), n);
+}
+
+QAction* ShellWindow::mnuEdit(int n) const
+{
+    return MenuItem(QStringLiteral("mnuEdit"), n);
+}
+
+QAction* ShellWindow::mnuHelp(int n) const
+{
+    return MenuItem(QStringLiteral("mnuHelp"), n);
 }
 
 QAction* ShellWindow::WorksheetMenuItem(int n) const
 {
-    return MenuItem(QStringLiteral("mnuWorksheet"), n);
+    return mnuWorksheet(n);
+}
+
+void ShellWindow::EnableEditMenu()
+{
+    mnuTop(4)->setEnabled(true);
+    mnuTop(4)->menuAction()->setEnabled(true);
+}
+
+void ShellWindow::DisableEditMenu()
+{
+    mnuTop(4)->setEnabled(false);
+    mnuTop(4)->menuAction()->setEnabled(false);
+}
+
+StartScreen* ShellWindow::StartScreenForm()
+{
+    if (!m_start) {
+        m_start = MakeStartScreen(m_client);
+        m_start->setGeometry(m_client->rect());
+        m_start->show();
+        m_start->lower();
+    }
+    return m_start;
+}
+
+void ShellWindow::FillClientWithStartForm()
+{
+    StartScreen* start = StartScreenForm();
+    start->setGeometry(m_client->rect());
+    start->show();
+    start->lower();
+}
+
+void ShellWindow::ClientResized()
+{
+    const QRect outer = frameGeometry();
+    u91Trace::TraceLine(objectName() + QStringLiteral("_Resize %1 x %2")
+                                           .arg(widgets::PixelsToTwips(outer.width()))
+                                           .arg(widgets::PixelsToTwips(outer.height())));
+    FillClientWithStartForm();
+    WorksheetDispatch::ResizeCurrentWorksheet();
+}
+
+void ShellWindow::mnuEdit_Click(int n)
+{
+    u91Trace::TraceStart(
+        QStringLiteral("mnuEdit_Click %1 %2").arg(WorksheetDispatch::CurrentWorksheet).arg(n));
+    EditCommand(n);
+}
+
+void ShellWindow::mnuHelp_Click(int n)
+{
+    u91Trace::TraceLine(HelpTrace(n));
+    switch (n) {
+    case 1:
+        ShowWorksheetHelp();
+        break;
+    case 2:
+        ui::services().ShowHelp(HelpFilePath(), 0);
+        break;
+    case 9:
+        ui::MsgBox(AboutText());
+        break;
+    default:
+        break;
+    }
 }
 
 void ShellWindow::SetEditMenuItemVisible(int n, bool visible)
@@ -122,6 +295,16 @@ bool ShellWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_client && event->type() == QEvent::Resize)
         ClientResized();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void ShellWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_unloaded && !Unload()) {
+        event->ignore();
+        return;
+    }
+    m_unloaded = true;
+    event->accept();
 }
 
 void ShellWindow::EditCommand(int n)
@@ -185,6 +368,13 @@ void ShellWindow::RunStartUp(const QString& startText, const std::function<void(
     if (failed)
         u91Trace::TraceError(QStringLiteral("Error during startup %1").arg(errorNumber));
     u91Trace::TraceFinished(finishedText);
+}
+
+void ShellWindow::NotBuilt(const QString& command)
+{
+    ui::MsgBox(command + QStringLiteral(" is not built into ") + ui::ProgramTitle() +
+                   QStringLiteral(" yet."),
+               ui::Buttons::OK, {}, ui::Icon::Information);
 }
 
 bool ShellWindow::CommitForExit()

@@ -9,6 +9,7 @@
 
 class QAction;
 class QMenu;
+class StartScreen;
 
 // What the main windows of the programs share: the client area in which the child windows sit,
 // menus built as the control arrays of the forms, the Edit menu's clipboard commands, the help
@@ -26,6 +27,26 @@ public:
     QWidget* ClientArea() const override { return m_client; }
     QAction* WorksheetMenuItem(int n) const override;
     void SetEditMenuItemVisible(int n, bool visible) override;
+    // The caption: the program's title + ":  [" + the data file's name + "]  " + text.
+    void SetTitleBar(const QString& text) override;
+    // Item n of the Section and Worksheet menus checked, every other item of theirs not.
+    void SectionMenu_Check(int n) override;
+    void WorksheetMenu_Check(int n) override;
+    // The tab-strip window, created hidden on first reference.
+    QWidget* TabWindow() const override;
+    // Unloads the tab-strip window; the next reference makes a new one.
+    void DropTabWindow();
+    // The whole Edit menu (top menu 4) on or off.
+    void EnableEditMenu() override;
+    void DisableEditMenu() override;
+
+    // The start screen, created in start mode on first reference; placed over the whole client
+    // area and shown.
+    StartScreen* StartScreenForm();
+    void FillClientWithStartForm();
+
+    // Tells the user that a command is not part of this build of the program yet.
+    static void NotBuilt(const QString& command);
 
     // The whole command-line tail from the program's arguments (the program itself first): the
     // shell has split it, so it is joined again with single blanks. Quotes are kept, and no
@@ -35,6 +56,16 @@ public:
     QMenu* mnuTop(int n) const;
     // Item n of a menu's control array ("mnuFile"), nullptr when there is none.
     QAction* MenuItem(const QString& array, int n) const;
+    QAction* mnuFile(int n) const;
+    QAction* mnuSection(int n) const;
+    QAction* mnuWorksheet(int n) const;
+    QAction* mnuEdit(int n) const;
+    QAction* mnuHelp(int n) const;
+
+    // The Edit menu's command n: the trace, then Cut, Copy or Paste (EditCommand).
+    virtual void mnuEdit_Click(int n);
+    // The Help menu: 1 the help on the worksheet on screen, 2 the contents, 9 the About box.
+    void mnuHelp_Click(int n);
 
 protected:
     // A top menu n and an item of a control array; a caption of "-" is a separator line.
@@ -42,8 +73,15 @@ protected:
     QAction* AddItem(QMenu* menu, const QString& array, int n, const QString& caption);
     // Checkable items whose check mark follows the program, not the click.
     QAction* AddCheckItem(QMenu* menu, const QString& array, int n, const QString& caption);
-    // Unchecks items 1 to count of an array, then checks item n.
-    void CheckOnly(const QString& array, int count, int n);
+    // Items 1 to the number of captions of a checkable array, each running click(n).
+    void AddCheckItems(QMenu* menu, const QString& array, const QStringList& captions,
+                       const std::function<void(int)>& click);
+    // The Edit menu (top menu 4) with Cut, Copy and Paste as items 2 to 4, disabled.
+    QMenu* AddEditMenu(const QString& cut, const QString& copy, const QString& paste);
+    // The Help menu (top menu 9) with its items 1, 2 and 9.
+    QMenu* AddHelpMenu();
+    // Unchecks every item of an array, then checks item n.
+    void CheckOnly(const QString& array, int n);
 
     // Edit menu items 2 (Cut), 3 (Copy) and 4 (Paste) on the control that has the focus in
     // the worksheet on screen: a control with clipboard work of its own does it, a text box
@@ -66,11 +104,28 @@ protected:
     // The help file of every program of the suite, in the program folder.
     static QString HelpFilePath();
 
-    // Called on every change of the client area's size (MDIForm_Resize).
-    virtual void ClientResized() = 0;
+    // The program's start screen and tab-strip window, made by the first reference to each.
+    virtual StartScreen* MakeStartScreen(QWidget* client) = 0;
+    virtual QWidget* MakeTabWindow(QWidget* client) = 0;
+    // The About box's text.
+    virtual QString AboutText() const = 0;
+    // The trace line of Help menu item n.
+    virtual QString HelpTrace(int) const { return QStringLiteral("mnuHelp_Click"); }
+
+    // MDIForm_Resize, on every change of the client area's size: the trace, the start screen
+    // over the whole client area, the worksheet re-placed.
+    void ClientResized();
+
+    // MDIForm_Unload, when the window closes: false keeps it open (the user chose to stay
+    // after a commit failed). It runs once; a later close only closes.
+    virtual bool Unload() = 0;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* m_client = nullptr;
+    StartScreen* m_start = nullptr;
+    mutable QWidget* m_tabWindow = nullptr;
+    bool m_unloaded = false;
 };

@@ -1,6 +1,7 @@
 #include "frame/ui/StartScreen.h"
 
 #include "frame/u91Trace.h"
+#include "frame/ui/Shell.h"
 #include "platform/widgets/FLabel.h"
 #include "platform/widgets/Twips.h"
 
@@ -33,7 +34,7 @@ QFrame* panel(const char* name, QWidget* parent, const QRect& twips)
 } // namespace
 
 StartScreen::StartScreen(const Layout& layout, QWidget* parent)
-    : QWidget(parent), m_borderLines(layout.borderLines)
+    : QWidget(parent), m_tracePrefix(layout.tracePrefix), m_borderLines(layout.borderLines)
 {
     setObjectName(layout.formName);
     setAutoFillBackground(true);
@@ -91,6 +92,25 @@ StartScreen::StartScreen(const Layout& layout, QWidget* parent)
     m_linRight1 = line("linRight1", QPalette::WindowText);
     m_linRight2 = line("linRight2", QPalette::WindowText);
     m_linRight1b = line("linRight1b", QPalette::Dark);
+}
+
+void StartScreen::cmdNew_Click()
+{
+    u91Trace::TraceLine(m_tracePrefix + QStringLiteral("cmdNew_Click"));
+    NewFile();
+}
+
+void StartScreen::cmdOpen_Click()
+{
+    u91Trace::TraceLine(m_tracePrefix + QStringLiteral("cmdOpen_Click"));
+    OpenFile();
+}
+
+void StartScreen::cmdExit_Click()
+{
+    u91Trace::TraceStart(m_tracePrefix + QStringLiteral("cmdExit_Click"));
+    if (Shell* shell = Shell::Instance())
+        shell->Window()->close();
 }
 
 void StartScreen::SetTexts(const QString& overview, const QString& start, const QString& notice)

@@ -34,6 +34,7 @@ public:
         QRect firstButton;   // cmdNew, on pnlButtons; the others below it
         int buttonStep = 0;  // from one button's top to the next one's
         bool borderLines = true;
+        QString tracePrefix; // before the buttons' traces: "" or "frm0Start."
     };
 
     StartScreen(const Layout& layout, QWidget* parent);
@@ -48,15 +49,20 @@ protected:
     // The texts of the overview, set by the program's Form_Load.
     void SetTexts(const QString& overview, const QString& start, const QString& notice);
 
-    virtual void cmdNew_Click() = 0;
-    virtual void cmdOpen_Click() = 0;
-    virtual void cmdExit_Click() = 0;
+    // The buttons write their trace, then New and Open run the program's file command and Exit
+    // closes the main window.
+    virtual void NewFile() = 0;
+    virtual void OpenFile() = 0;
 
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void cmdNew_Click();
+    void cmdOpen_Click();
+    void cmdExit_Click();
     QFrame* line(const char* name, QPalette::ColorRole role);
 
+    QString m_tracePrefix;
     QFrame* m_pnlOverview = nullptr;
     QFrame* m_pnlButtons = nullptr;
     widgets::FLabel* m_flbOverview = nullptr;

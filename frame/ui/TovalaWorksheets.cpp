@@ -10,12 +10,7 @@ using ModelSteps::Release;
 WorksheetRow row(const char* id, const char* form, int section, int tab, const char* caption,
                  std::vector<CommitStep> commit, bool editMenu, std::vector<Release> releases = {})
 {
-    WorksheetRow r;
-    r.id = QString::fromLatin1(id);
-    r.form = QString::fromLatin1(form);
-    r.section = section;
-    r.tab = tab;
-    r.caption = QString::fromLatin1(caption);
+    WorksheetRow r = MakeRow(id, form, section, tab, caption);
     r.commit = std::move(commit);
     r.releases = std::move(releases);
     r.editMenu = editMenu;

@@ -17,6 +17,17 @@ QString FormStepName(FormStep step)
     return {};
 }
 
+WorksheetRow MakeRow(const char* id, const char* form, int section, int tab, const char* caption)
+{
+    WorksheetRow r;
+    r.id = QString::fromLatin1(id);
+    r.form = QString::fromLatin1(form);
+    r.section = section;
+    r.tab = tab;
+    r.caption = QString::fromLatin1(caption);
+    return r;
+}
+
 WorksheetTable::WorksheetTable(std::vector<WorksheetRow> rows, std::vector<int> sections,
                                QString sectionCaptions, DispatchStyle style)
     : m_rows(std::move(rows)), m_sections(std::move(sections)),

@@ -47,6 +47,9 @@ struct WorksheetRow
     bool copiesResourceList = false;           // Edit menu item 8 runs its CopySRListToCurrentList
 };
 
+// A row of a worksheet, its place and its strip caption; the rest as the defaults above.
+WorksheetRow MakeRow(const char* id, const char* form, int section, int tab, const char* caption);
+
 // The texts and places in which a program's dispatch differs from the others'.
 struct DispatchStyle
 {

@@ -45,23 +45,14 @@ frm01Start::frm01Start(QWidget* parent) : StartScreen(designLayout(), parent)
              u21Display::NoticeText());
 }
 
-void frm01Start::cmdNew_Click()
+void frm01Start::NewFile()
 {
-    u91Trace::TraceLine(QStringLiteral("cmdNew_Click"));
     a1Tovala::NewFile();
 }
 
-void frm01Start::cmdOpen_Click()
+void frm01Start::OpenFile()
 {
-    u91Trace::TraceLine(QStringLiteral("cmdOpen_Click"));
     a1Tovala::OpenFile();
-}
-
-void frm01Start::cmdExit_Click()
-{
-    u91Trace::TraceStart(QStringLiteral("cmdExit_Click"));
-    if (frm0_Tovala* main = frm0_Tovala::Instance())
-        main->close();
 }
 
 } // namespace tovala

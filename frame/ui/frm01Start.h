@@ -13,9 +13,8 @@ public:
     explicit frm01Start(QWidget* parent);
 
 protected:
-    void cmdNew_Click() override;
-    void cmdOpen_Click() override;
-    void cmdExit_Click() override;
+    void NewFile() override;
+    void OpenFile() override;
 };
 
 } // namespace tovala

@@ -14,7 +14,6 @@
 #include "platform/widgets/Twips.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QMenu>
 #include <exception>
 
@@ -65,79 +64,31 @@ void frm0_Tovala::buildMenus()
             [this] { mnuFile_Click(9); });
 
     QMenu* section = AddTopMenu(2, QStringLiteral("&Section"));
-    const char* const sections[] = {"Set&up",      "&Situation",
-                                    "&Objectives", "&Alternatives",
-                                    "Anal&ysis",   basic ? "&Compare" : "&Comparison",
-                                    "&Report",     "Comple&xity Analysis"};
-    for (int n = 1; n <= 8; ++n)
-        connect(AddCheckItem(section, QStringLiteral("mnuSection"), n,
-                             QString::fromLatin1(sections[n - 1])),
-                &QAction::triggered, this, [this, n] { mnuSection_Click(n); });
+    AddCheckItems(section, QStringLiteral("mnuSection"),
+                  {QStringLiteral("Set&up"), QStringLiteral("&Situation"),
+                   QStringLiteral("&Objectives"), QStringLiteral("&Alternatives"),
+                   QStringLiteral("Anal&ysis"),
+                   basic ? QStringLiteral("&Compare") : QStringLiteral("&Comparison"),
+                   QStringLiteral("&Report"), QStringLiteral("Comple&xity Analysis")},
+                  [this](int n) { mnuSection_Click(n); });
     section->menuAction()->setEnabled(false);
 
     QMenu* worksheet = AddTopMenu(3, QStringLiteral("&Worksheet"));
-    const char* const worksheets[] = {"&1 Introduction",          "&2 Import Data",
-                                      "&3 Management Goals",      "&4 NVC Table",
-                                      "&5 Suppression Resources", "&6 Cost / Acre"};
-    for (int n = 1; n <= 6; ++n)
-        connect(AddCheckItem(worksheet, QStringLiteral("mnuWorksheet"), n,
-                             QString::fromLatin1(worksheets[n - 1])),
-                &QAction::triggered, this, [this, n] { mnuWorksheet_Click(n); });
+    AddCheckItems(worksheet, QStringLiteral("mnuWorksheet"),
+                  {QStringLiteral("&1 Introduction"), QStringLiteral("&2 Import Data"),
+                   QStringLiteral("&3 Management Goals"), QStringLiteral("&4 NVC Table"),
+                   QStringLiteral("&5 Suppression Resources"), QStringLiteral("&6 Cost / Acre")},
+                  [this](int n) { mnuWorksheet_Click(n); });
     worksheet->menuAction()->setEnabled(false);
 
-    QMenu* edit = AddTopMenu(4, QStringLiteral("&Edit"));
-    const struct
-    {
-        int n;
-        const char* caption;
-        QKeySequence keys;
-    } edits[] = {{2, "Cut", QKeySequence(Qt::CTRL | Qt::Key_X)},
-                 {3, "Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
-                 {4, "Paste", QKeySequence(Qt::CTRL | Qt::Key_V)},
-                 {8, "&Copy resource list from ...", QKeySequence()}};
-    for (const auto& e : edits) {
-        QAction* item =
-            AddItem(edit, QStringLiteral("mnuEdit"), e.n, QString::fromLatin1(e.caption));
-        item->setShortcut(e.keys);
-        const int n = e.n;
-        connect(item, &QAction::triggered, this, [this, n] { mnuEdit_Click(n); });
-    }
-    mnuEdit(8)->setVisible(false);
-    edit->menuAction()->setEnabled(false);
-    edit->setEnabled(false);
+    QMenu* edit =
+        AddEditMenu(QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Paste"));
+    QAction* copyList =
+        AddItem(edit, QStringLiteral("mnuEdit"), 8, QStringLiteral("&Copy resource list from ..."));
+    connect(copyList, &QAction::triggered, this, [this] { mnuEdit_Click(8); });
+    copyList->setVisible(false);
 
-    QMenu* help = AddTopMenu(9, QStringLiteral("&Help"));
-    connect(AddItem(help, QStringLiteral("mnuHelp"), 1, QStringLiteral("Current &Worksheet   F1")),
-            &QAction::triggered, this, [this] { mnuHelp_Click(1); });
-    connect(AddItem(help, QStringLiteral("mnuHelp"), 2, QStringLiteral("&Contents")),
-            &QAction::triggered, this, [this] { mnuHelp_Click(2); });
-    connect(AddItem(help, QStringLiteral("mnuHelp"), 9, QStringLiteral("&About ...")),
-            &QAction::triggered, this, [this] { mnuHelp_Click(9); });
-}
-
-QAction* frm0_Tovala::mnuFile(int n) const
-{
-    return MenuItem(QStringLiteral("mnuFile"), n);
-}
-
-QAction* frm0_Tovala::mnuSection(int n) const
-{
-    return MenuItem(QStringLiteral("mnuSection"), n);
-}
-
-QAction* frm0_Tovala::mnuWorksheet(int n) const
-{
-    return MenuItem(QStringLiteral("mnuWorksheet"), n);
-}
-
-QAction* frm0_Tovala::mnuEdit(int n) const
-{
-    return MenuItem(QStringLiteral("mnuEdit"), n);
-}
-
-QAction* frm0_Tovala::mnuHelp(int n) const
-{
-    return MenuItem(QStringLiteral("mnuHelp"), n);
+    AddHelpMenu();
 }
 
 void frm0_Tovala::Start(const QString& commandTail)
@@ -160,8 +111,7 @@ void frm0_Tovala::InitializeMenus()
     mnuTop(3)->menuAction()->setEnabled(true);
     // The strips were disabled by a failed open; a strip already on the first tab raises no
     // event that would enable them again.
-    if (m_tabs)
-        m_tabs->setEnabled(true);
+    Tabs()->setEnabled(true);
 }
 
 void frm0_Tovala::DisableNavigation()
@@ -169,99 +119,40 @@ void frm0_Tovala::DisableNavigation()
     mnuFile(4)->setEnabled(false);
     mnuTop(2)->menuAction()->setEnabled(false);
     mnuTop(3)->menuAction()->setEnabled(false);
-    if (m_tabs)
-        m_tabs->setEnabled(false);
-}
-
-void frm0_Tovala::SetTitleBar(const QString& text)
-{
-    setWindowTitle(ui::ProgramTitle() + QStringLiteral(":  [") + u11Datafile::DatafileName() +
-                   QStringLiteral("]  ") + text);
-}
-
-void frm0_Tovala::SectionMenu_Check(int n)
-{
-    CheckOnly(QStringLiteral("mnuSection"), 8, n);
-}
-
-void frm0_Tovala::WorksheetMenu_Check(int n)
-{
-    CheckOnly(QStringLiteral("mnuWorksheet"), 6, n);
-}
-
-void frm0_Tovala::EnableEditMenu()
-{
-    mnuTop(4)->setEnabled(true);
-    mnuTop(4)->menuAction()->setEnabled(true);
-}
-
-void frm0_Tovala::DisableEditMenu()
-{
-    mnuTop(4)->setEnabled(false);
-    mnuTop(4)->menuAction()->setEnabled(false);
+    Tabs()->setEnabled(false);
 }
 
 frm01Start* frm0_Tovala::StartForm()
 {
-    if (!m_start) {
-        m_start = new frm01Start(ClientArea());
-        m_start->setGeometry(ClientArea()->rect());
-        m_start->show();
-        m_start->lower();
-    }
-    return m_start;
+    return static_cast<frm01Start*>(StartScreenForm());
+}
+
+StartScreen* frm0_Tovala::MakeStartScreen(QWidget* client)
+{
+    return new frm01Start(client);
+}
+
+QWidget* frm0_Tovala::MakeTabWindow(QWidget* client)
+{
+    return new frm02Tabs(client);
 }
 
 frm02Tabs* frm0_Tovala::Tabs()
 {
-    if (!m_tabs) {
-        m_tabs = new frm02Tabs(ClientArea());
-        m_tabs->hide();
-    }
-    return m_tabs;
+    return static_cast<frm02Tabs*>(TabWindow());
 }
 
-QWidget* frm0_Tovala::TabWindow() const
+bool frm0_Tovala::Unload()
 {
-    return const_cast<frm0_Tovala*>(this)->Tabs();
-}
-
-void frm0_Tovala::FillClientWithStartForm()
-{
-    frm01Start* start = StartForm();
-    start->setGeometry(ClientArea()->rect());
-    start->show();
-    start->lower();
-}
-
-void frm0_Tovala::ClientResized()
-{
-    const QRect outer = frameGeometry();
-    u91Trace::TraceLine(QStringLiteral("frm0_Tovala_Resize %1 x %2")
-                            .arg(widgets::PixelsToTwips(outer.width()))
-                            .arg(widgets::PixelsToTwips(outer.height())));
-    FillClientWithStartForm();
-    a3Tovalaforms::ResizeCurrentWorksheet();
-}
-
-void frm0_Tovala::closeEvent(QCloseEvent* event)
-{
-    if (m_unloaded) {
-        event->accept();
-        return;
-    }
     a1Tovala::ClosePreview();
     // After the hand-over the worksheet's file is closed and the worksheet has written all it
     // had; otherwise the worksheet on screen (or none) commits as at every other exit.
     const bool commit = u11Datafile::DatabaseLoaded || a3Tovalaforms::CurrentWorksheet.isEmpty();
-    if (commit && !CommitForExit()) {
-        event->ignore();
-        return;
-    }
+    if (commit && !CommitForExit())
+        return false;
     a1Tovala::CloseFile();
     u91Trace::TraceProgramEnd(ui::ProgramTitle());
-    m_unloaded = true;
-    event->accept();
+    return true;
 }
 
 void frm0_Tovala::mnuFile_Click(int n)
@@ -346,12 +237,12 @@ void frm0_Tovala::mnuWorksheet_Click(int n)
 
 void frm0_Tovala::mnuEdit_Click(int n)
 {
-    u91Trace::TraceStart(
-        QStringLiteral("mnuEdit_Click %1 %2").arg(a3Tovalaforms::CurrentWorksheet).arg(n));
     if (n != 8) {
-        EditCommand(n);
+        ShellWindow::mnuEdit_Click(n);
         return;
     }
+    u91Trace::TraceStart(
+        QStringLiteral("mnuEdit_Click %1 %2").arg(a3Tovalaforms::CurrentWorksheet).arg(n));
     // Item 8 belongs to the resource-use worksheet, and acts only while it is on screen.
     const WorksheetRow* row = a3Tovalaforms::Table().FindID(a3Tovalaforms::CurrentWorksheet);
     Worksheet* form = a3Tovalaforms::CurrentForm();
@@ -367,25 +258,12 @@ void frm0_Tovala::mnuEdit_Click(int n)
     ui::MsgBox(text, ui::Buttons::OK, {}, ui::Icon::Critical);
 }
 
-void frm0_Tovala::mnuHelp_Click(int n)
+QString frm0_Tovala::AboutText() const
 {
-    u91Trace::TraceLine(QStringLiteral("mnuHelp_Click"));
-    switch (n) {
-    case 1:
-        ShowWorksheetHelp();
-        break;
-    case 2:
-        ui::services().ShowHelp(HelpFilePath(), 0);
-        break;
-    case 9:
-        ui::MsgBox(ui::ProgramTitle() + QStringLiteral(" ") + QString::fromLatin1(kVersion) +
-                   QStringLiteral("\r\n") + QStringLiteral("Tovalysis, 20") + QStringLiteral("04") +
-                   QStringLiteral(" Edition, Version ") + QStringLiteral("4") +
-                   QStringLiteral("\r\n\r\n") + u21Display::NoticeText());
-        break;
-    default:
-        break;
-    }
+    return ui::ProgramTitle() + QStringLiteral(" ") + QString::fromLatin1(kVersion) +
+           QStringLiteral("\r\n") + QStringLiteral("Tovalysis, 20") + QStringLiteral("04") +
+           QStringLiteral(" Edition, Version ") + QStringLiteral("4") + QStringLiteral("\r\n\r\n") +
+           u21Display::NoticeText();
 }
 
 } // namespace tovala

@@ -31,48 +31,30 @@ public:
     // Disables them again and the tab strips, while no file is loaded after a failure.
     void DisableNavigation();
 
-    // Shell: the caption is the program title + ":  [" + the data file's name + "]  " + text.
-    void SetTitleBar(const QString& text) override;
-    void SectionMenu_Check(int n) override;
-    void WorksheetMenu_Check(int n) override;
-    void EnableEditMenu() override;
-    void DisableEditMenu() override;
-    QWidget* TabWindow() const override;
-
     // The start form and the tab-strip window, each created on first reference.
     frm01Start* StartForm();
     frm02Tabs* Tabs();
-    // Places the start form over the whole client area and shows it.
-    void FillClientWithStartForm();
-
-    QAction* mnuFile(int n) const;
-    QAction* mnuSection(int n) const;
-    QAction* mnuWorksheet(int n) const;
-    QAction* mnuEdit(int n) const;
-    QAction* mnuHelp(int n) const;
 
     // The menu commands, as the menu items run them.
     void mnuFile_Click(int n);
     void mnuSection_Click(int n);
     void mnuWorksheet_Click(int n);
-    void mnuEdit_Click(int n);
-    void mnuHelp_Click(int n);
+    // Items 2 to 4 as in every program; item 8 copies a resource list on the resource-use
+    // worksheet.
+    void mnuEdit_Click(int n) override;
 
 protected:
-    // MDIForm_Resize.
-    void ClientResized() override;
-    // MDIForm_Unload: commit, close the file, end the trace.
-    void closeEvent(QCloseEvent* event) override;
+    StartScreen* MakeStartScreen(QWidget* client) override;
+    QWidget* MakeTabWindow(QWidget* client) override;
+    QString AboutText() const override;
+    // Commit, close the preview and the file, end the trace.
+    bool Unload() override;
 
 private:
     void buildMenus();
     void handOver();
     // The other program of the hand-over: Marvik from Tovala, Tovala from TovalaBasic.
     QString otherProgramName() const;
-
-    frm01Start* m_start = nullptr;
-    mutable frm02Tabs* m_tabs = nullptr;
-    bool m_unloaded = false;
 };
 
 } // namespace tovala

@@ -55,15 +55,14 @@ QString NoticeText()
     QString first = ui::ProgramTitle();
     if (edition == Edition::Standard || edition == Edition::Basic)
         first += QStringLiteral(", ") + EditionStamp(edition) + QStringLiteral(" Edition");
-    return first + QStringLiteral("\r\n") +
-           QStringLiteral("Decision support for wildland fire management teams.") +
-           QStringLiteral("\r\n") +
-           QStringLiteral("This program is provided as is, without warranty of any kind.");
+    return first + QStringLiteral("\r\n") + CopyrightNotice();
 }
 
 QString CopyrightNotice()
 {
-    return NoticeText();
+    return QStringLiteral("Decision support for wildland fire management teams.") +
+           QStringLiteral("\r\n") +
+           QStringLiteral("This program is provided as is, without warranty of any kind.");
 }
 
 } // namespace u21Display

@@ -57,12 +57,13 @@ TEST_P(Wiring, EveryStepOfEveryRowOfTheProgramsTableIsWiredIn)
         SCOPED_TRACE(row.id.toStdString() + " " + row.form.toStdString());
         const WorksheetDispatch::FormRegistration* form = WorksheetDispatch::Registration(row.id);
         for (const CommitStep& step : row.commit) {
-            if (const auto* model = std::get_if<ModelSteps::Commit>(&step))
+            if (const auto* model = std::get_if<ModelSteps::Commit>(&step)) {
                 EXPECT_TRUE(ModelSteps::IsRegistered(*model))
                     << ModelSteps::Name(*model).toStdString();
-            else if (form)
+            } else if (form) {
                 EXPECT_TRUE(form->traits.Offers(std::get<FormStep>(step)))
                     << FormStepName(std::get<FormStep>(step)).toStdString();
+            }
         }
         for (ModelSteps::Release step : row.releases)
             EXPECT_TRUE(ModelSteps::IsRegistered(step)) << ModelSteps::Name(step).toStdString();
@@ -71,8 +72,9 @@ TEST_P(Wiring, EveryStepOfEveryRowOfTheProgramsTableIsWiredIn)
             ASSERT_NE(form, nullptr);
             EXPECT_TRUE(form->traits.numbered);
         }
-        if (row.copiesResourceList && form)
+        if (row.copiesResourceList && form) {
             EXPECT_TRUE(form->traits.copiesResourceList);
+        }
     }
     for (ModelSteps::Release step : GetParam().loadReleases)
         EXPECT_TRUE(ModelSteps::IsRegistered(step)) << ModelSteps::Name(step).toStdString();

@@ -1,3 +1,4 @@
+#include "tests/support/TraceLog.h"
 #include "apps/ProgramWiring.h"
 #include "frame/DataFileSchema.h"
 #include "frame/ModelSteps.h"
@@ -19,12 +20,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -102,17 +101,7 @@ protected:
     }
     QStringList TraceLines(const QString& containing) const
     {
-        QStringList lines;
-        QFile log(ProgramFolder::FilePath(QStringLiteral("Tovala.LOG")));
-        if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
-            return lines;
-        QTextStream in(&log);
-        while (!in.atEnd()) {
-            const QString line = in.readLine();
-            if (line.contains(containing))
-                lines << line.mid(line.indexOf(QLatin1Char(' '))).trimmed();
-        }
-        return lines;
+        return TraceLogLines(ProgramFolder::FilePath(QStringLiteral("Tovala.LOG")), containing);
     }
 
     ui::ScopedFakeServices fake;
