@@ -22,9 +22,9 @@ public:
 // The worksheet dispatch of every program: the only place that maps the navigation state to
 // worksheet forms. It shows a worksheet, commits the one on screen, unloads it and drops the
 // cached collections it may have made stale, and places it in the main window. Which form,
-// commit and release steps belong to an ID is the running program's WorksheetTable; the
-// program's own name for this module (a3Tovalaforms, Marvikforms, a3PrepForms) is an alias of
-// it, and its traces are the table's.
+// commit and release steps belong to an ID is the running program's WorksheetTable; each
+// program knows this module under its own name (a3Tovalaforms, Marvikforms, a3PrepForms), and
+// its traces are the table's.
 //
 // The forms sit above the frame, so each program's wiring registers them here by ID:
 //   WorksheetDispatch::RegisterForm<tovala::frm22General>(QStringLiteral("w22"));
