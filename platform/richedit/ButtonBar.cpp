@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextList>
@@ -271,6 +272,22 @@ void ButtonBar::ToggleBullets(bool on)
     ShowFormat();
 }
 
+// The font box is made wide enough for the whole name of the font it shows, however long.
+void ButtonBar::FitFontName()
+{
+    QStyleOptionComboBox option;
+    option.initFrom(m_font);
+    option.editable = m_font->isEditable();
+    const QFontMetrics metrics = m_font->fontMetrics();
+    // The box's line edit keeps a margin of its own around the text and room for the caret.
+    constexpr int editMargins = 2 * 2 + 2;
+    const QSize text(metrics.horizontalAdvance(m_font->currentText()) + editMargins,
+                     metrics.height());
+    const int width =
+        m_font->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, m_font).width();
+    m_font->setMinimumWidth(std::max(width, m_font->minimumSizeHint().width()));
+}
+
 // The buttons follow the format at the cursor without acting on it.
 void ButtonBar::ShowFormat()
 {
@@ -287,6 +304,7 @@ void ButtonBar::ShowFormat()
     const QTextCharFormat format = m_editor->currentCharFormat();
     const QFont font = format.font();
     m_font->setCurrentFont(font);
+    FitFontName();
     m_size->setEditText(QString::number(font.pointSizeF()));
     m_bold->setChecked(font.bold());
     m_italic->setChecked(font.italic());
