@@ -6,6 +6,7 @@
 #include "platform/draw/ColorRef.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
+#include "worksheets/common/StretchLayout.h"
 
 #include <QLabel>
 
@@ -23,6 +24,7 @@ void WorksheetForm::BeginSetup()
 {
     u91Trace::TraceLine(objectName() + QStringLiteral(".Setup"));
     SetupFrame();
+    StretchLayout::ApplyTo(this);
 }
 
 void WorksheetForm::SetTitleBar(const QString& text)
