@@ -8,6 +8,7 @@
 class QComboBox;
 class QFontComboBox;
 class QTextCharFormat;
+class QToolBar;
 class QToolButton;
 
 namespace richedit {
@@ -18,7 +19,8 @@ class RichEdit;
 // italic, underline, text colour, paragraph alignment and bullets. It acts on the editor it
 // is attached to: on the selection, or without one on what is typed next (alignment and
 // bullets on the paragraphs of the selection). Its buttons show the format at the cursor, and
-// the font box is always wide enough for the whole name of the font it shows.
+// the font box is always wide enough for the whole name of the font it shows. In a bar too
+// narrow for all of them, the last controls wait behind an extension button at its end.
 //
 // Controls: cboFont, cboSize, cmdBold, cmdItalic, cmdUnderline, cmdColor, cmdAlignLeft,
 // cmdAlignCenter, cmdAlignRight, cmdAlignJustify, cmdBullets.
@@ -45,6 +47,7 @@ private:
 
     QPointer<RichEdit> m_editor;
     QList<QMetaObject::Connection> m_connections;
+    QToolBar* m_strip = nullptr;
     QFontComboBox* m_font = nullptr;
     QComboBox* m_size = nullptr;
     QToolButton* m_bold = nullptr;

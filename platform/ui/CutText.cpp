@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QToolTip>
 #include <QWidget>
 
@@ -32,6 +33,14 @@ QString ElidedText(const QFontMetrics& metrics, const QString& text, int width)
     if (metrics.horizontalAdvance(text) <= width)
         return text;
     return metrics.elidedText(text, Qt::ElideRight, width);
+}
+
+void ShowNameIn(QLabel* label, const QString& name)
+{
+    const QRect room = label->contentsRect().adjusted(label->margin(), 0, -label->margin(), 0);
+    const bool cut = TextIsCut(label->fontMetrics(), room, int(Qt::AlignLeft), name);
+    label->setText(cut ? ElidedText(label->fontMetrics(), name, room.width()) : name);
+    label->setToolTip(cut ? name : QString());
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 
 class QFontMetrics;
 class QHelpEvent;
+class QLabel;
 class QWidget;
 
 namespace ui {
@@ -25,5 +26,9 @@ void ShowTipWhenCut(const QHelpEvent* event, QWidget* control, const QString& te
 // The text shortened with an ellipsis to the width, as a cut text is shown; the text itself
 // when it fits.
 QString ElidedText(const QFontMetrics& metrics, const QString& text, int width);
+
+// A one-line label of a fixed size showing a name: the name whole when it fits, else its
+// beginning and an ellipsis, with the whole name as the label's tooltip.
+void ShowNameIn(QLabel* label, const QString& name);
 
 } // namespace ui
