@@ -22,8 +22,9 @@ bool TextIsCut(const QFontMetrics& metrics, const QRect& room, int flags, const 
 
 void ShowTipWhenCut(const QHelpEvent* event, QWidget* control, const QString& text, bool cut)
 {
+    // The blanks that indent a name in its cell mean nothing in the tooltip.
     if (cut)
-        QToolTip::showText(event->globalPos(), text, control);
+        QToolTip::showText(event->globalPos(), text.trimmed(), control);
     else
         QToolTip::hideText();
 }

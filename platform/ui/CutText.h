@@ -19,8 +19,8 @@ namespace ui {
 // lines.
 bool TextIsCut(const QFontMetrics& metrics, const QRect& room, int flags, const QString& text);
 
-// The answer to a tooltip request on a control: the whole text as the tooltip when it is cut,
-// no tooltip otherwise.
+// The answer to a tooltip request on a control: the whole text (without the blanks around
+// it) as the tooltip when it is cut, no tooltip otherwise.
 void ShowTipWhenCut(const QHelpEvent* event, QWidget* control, const QString& text, bool cut);
 
 // The text shortened with an ellipsis to the width, as a cut text is shown; the text itself

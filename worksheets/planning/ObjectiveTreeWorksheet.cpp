@@ -167,15 +167,17 @@ void ObjectiveTreeWorksheet::FitCaptions(const std::vector<QLabel*>& labelsAbove
 
 void ObjectiveTreeWorksheet::StretchControls()
 {
-    // Of the room beyond the design, the grid takes a quarter of the width, the editing panel
-    // (whose formatting bar is the widest row of the form) a little over half, the right-hand
-    // panel the rest; all three take the whole height.
+    // Of the room beyond the design, the grid's names take three tenths of the width, the
+    // editing panel (whose formatting bar needs room first) half, the right-hand panel the
+    // rest; all three take the whole height.
+    constexpr double Names = 0.3;
+    constexpr double Editing = 0.5;
     StretchLayout* form = StretchLayout::ForForm(this);
-    form->Add(m_grid, {0, 0.25, 0, 1});
-    form->Add(m_editPanel, {0.25, 0.55, 0, 1});
-    form->Add(m_rightPanel, {0.8, 0.2, 0, 1});
-    form->Add(m_cmdAdd, {0.25, 0, 1, 0});
-    form->Add(m_cmdDelete, {0.25, 0, 1, 0});
+    form->Add(m_grid, {0, Names, 0, 1});
+    form->Add(m_editPanel, {Names, Editing, 0, 1});
+    form->Add(m_rightPanel, {Names + Editing, 1 - Names - Editing, 0, 1});
+    form->Add(m_cmdAdd, {Names, 0, 1, 0});
+    form->Add(m_cmdDelete, {Names, 0, 1, 0});
     auto* panel = new StretchLayout(m_editPanel);
     panel->Add(m_txtName, StretchLayout::GrowWide);
     panel->Add(m_editor->TXButtonBar1(), StretchLayout::GrowWide);

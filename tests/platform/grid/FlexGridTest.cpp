@@ -776,7 +776,7 @@ TEST_F(GridTest, ATextTooLongForItsCellIsCutAndShowsWholeAsTheCellsTooltip)
     EXPECT_FALSE(grid.IsTextCut(2, 0));
     EXPECT_TRUE(grid.IsTextCut(0, 1));
     EXPECT_FALSE(grid.IsTextCut(3, 0)) << "an empty cell";
-    EXPECT_EQ(TipOver(grid, CellCentre(1, 0)), name);
+    EXPECT_EQ(TipOver(grid, CellCentre(1, 0)), name.trimmed()) << "without the indent";
     EXPECT_EQ(TipOver(grid, CellCentre(0, 1)),
               QStringLiteral("A heading much too long for its column"));
     // Wide enough, the same text shows whole.

@@ -153,7 +153,7 @@ TEST_F(ObjectivesWorksheet, TheRowTheBoxesEditIsHighlightedAndACutNameShowsWhole
         const QPoint at(8, widgets::TwipsToPixels(grid->RowPos(row) + grid->RowHeight(row) / 2));
         QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
         QApplication::sendEvent(grid->viewport(), &help);
-        EXPECT_EQ(QToolTip::text(), grid->TextMatrix(row, 0)) << row;
+        EXPECT_EQ(QToolTip::text(), grid->TextMatrix(row, 0).trimmed()) << row;
     }
     EXPECT_GT(cut, 0) << "no name is cut at the designed width";
 }

@@ -51,7 +51,7 @@ void ExpectCutTextsShowWholeAsTips(QWidget* form)
                 const QPoint at(widgets::TwipsToPixels(grid->ColPos(col)) + 4,
                                 top + widgets::TwipsToPixels(grid->RowHeight(row)) / 2);
                 EXPECT_EQ(TipOver(grid->viewport(), at).toStdString(),
-                          grid->DisplayText(row, col).toStdString())
+                          grid->DisplayText(row, col).trimmed().toStdString())
                     << grid->objectName().toStdString() << " row " << row;
             }
         }
