@@ -18,9 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QHelpEvent>
 #include <QImage>
-#include <QToolTip>
 #include <QtTest/QTest>
 #include <QLabel>
 #include <QMenu>
@@ -151,9 +149,7 @@ TEST_F(ObjectivesWorksheet, TheRowTheBoxesEditIsHighlightedAndACutNameShowsWhole
         ++cut;
         grid->ShowCell(row, 0);
         const QPoint at(8, widgets::TwipsToPixels(grid->RowPos(row) + grid->RowHeight(row) / 2));
-        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(grid->viewport(), &help);
-        EXPECT_EQ(QToolTip::text(), grid->TextMatrix(row, 0).trimmed()) << row;
+        EXPECT_EQ(TipOver(grid->viewport(), at), grid->TextMatrix(row, 0).trimmed()) << row;
     }
     EXPECT_GT(cut, 0) << "no name is cut at the designed width";
 }

@@ -13,6 +13,9 @@
 #include "platform/grid/FlexGrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -56,6 +59,21 @@ QVariant FirstValue(dao::Database& db, const QString& sql, const QVariantList& p
 }
 
 } // namespace
+
+bool ShowActive(QWidget* form, const QSize& size)
+{
+    form->resize(size);
+    form->show();
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form);
+}
+
+QString TipOver(QWidget* widget, const QPoint& at)
+{
+    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
 
 void Type(QWidget* widget, const QString& text)
 {

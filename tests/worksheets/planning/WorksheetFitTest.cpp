@@ -29,14 +29,6 @@ namespace {
 
 using grid::FlexGrid;
 
-// The tooltip shown where the pointer rests at a point of a widget.
-QString TipOver(QWidget* widget, const QPoint& at)
-{
-    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
-    QApplication::sendEvent(widget, &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
-
 // Every name a grid cell or a list entry in view cuts shows whole where the pointer rests on it.
 void ExpectCutTextsShowWholeAsTips(QWidget* form)
 {

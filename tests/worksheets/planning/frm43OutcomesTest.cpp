@@ -432,10 +432,7 @@ TEST_F(OutcomesWorksheet, AClickIntoAFigureSelectsItSoTheNumberTypedReplacesIt)
 {
     OpenFile();
     ShowForm();
-    form->resize(900, 600);
-    form->show();
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
+    if (!ShowActive(form.get(), QSize(900, 600)))
         GTEST_SKIP() << "the platform gives no focus";
     TextBox* size = Box("txtSize");
     ASSERT_EQ(size->Text(), QStringLiteral("0"));

@@ -234,10 +234,7 @@ TEST_F(ProbabilitiesWorksheet, AClickIntoTheSuccessSelectsItSoTheNumberTypedRepl
 {
     OpenFileAtLevel(2);
     ShowForm();
-    form->resize(900, 600);
-    form->show();
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
+    if (!ShowActive(form.get(), QSize(900, 600)))
         GTEST_SKIP() << "the platform gives no focus";
     for (int n = 1; n <= 2; ++n) {
         TextBox* box = Success(n);
