@@ -6,6 +6,7 @@
 #include "platform/draw/ColorRef.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
+#include "worksheets/common/StretchLayout.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -24,6 +25,7 @@ void WorksheetForm::BeginSetup()
 {
     u91Trace::TraceLine(objectName() + QStringLiteral(".Setup"));
     SetupFrame();
+    StretchLayout::ApplyTo(this);
 }
 
 void WorksheetForm::SetTitleBar(const QString& text)
