@@ -747,10 +747,10 @@ TEST_P(VersionLadderTest, AnAcceptedOlderFileOpensUpgradedWithoutAMessage)
         file.Close();
     }
     ASSERT_TRUE(u11Datafile::OpenDatafile(path)) << m_fake.MessageTexts().join("|").toStdString();
-    EXPECT_TRUE(u11Datafile::DatabaseLoaded);
+    EXPECT_TRUE(u11Datafile::DatabaseLoaded());
     EXPECT_TRUE(m_fake.Messages().empty()) << m_fake.MessageTexts().join("|").toStdString();
-    EXPECT_EQ(Property(*u11Datafile::DatafileDB, "DataFormatID"), "04.01.01");
-    EXPECT_EQ(Property(*u11Datafile::DatafileDB, "ProgramID"), "Standard");
+    EXPECT_EQ(Property(*u11Datafile::DatafileDB(), "DataFormatID"), "04.01.01");
+    EXPECT_EQ(Property(*u11Datafile::DatafileDB(), "ProgramID"), "Standard");
     EXPECT_TRUE(TraceLog().join("\n").contains("Finished Convert4to41"));
     u11Datafile::CloseDatafile();
 }

@@ -239,7 +239,7 @@ TEST_F(FileCommands, AfterAFailedNewOrOpenTheTitleNamesNoFileAndTheEditMenuIsOff
         ASSERT_TRUE(window->windowTitle().startsWith(QStringLiteral("Tovala:  [")));
         fake.QueueFile(c.file);
         Trigger(window->mnuFile(c.item));
-        ASSERT_FALSE(u11Datafile::DatabaseLoaded);
+        ASSERT_FALSE(u11Datafile::DatabaseLoaded());
         if (!c.message.isEmpty())
             EXPECT_EQ(fake.Messages().back().text, c.message);
         EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QString());
