@@ -7,6 +7,7 @@
 #include "frame/ui/frm11Intro.h"
 #include "model/ModelReleases.h"
 #include "platform/ui/Services.h"
+#include "worksheets/analysis/RegisterAnalysisWorksheets.h"
 #include "worksheets/planning/PlanningWorksheets.h"
 
 namespace ProgramWiring {
@@ -19,6 +20,7 @@ void WireTovala(Edition edition)
     WorksheetDispatch::SetTable(&tovala::Worksheets(edition));
     model::RegisterSteps();
     worksheets_planning::RegisterWorksheets();
+    tovala::RegisterAnalysisWorksheets();
     if (basic)
         WorksheetDispatch::RegisterForm<basic::frm11Intro>(QStringLiteral("w11"));
     else

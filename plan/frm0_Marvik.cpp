@@ -118,7 +118,7 @@ bool frm0_Marvik::Unload()
 {
     if (!CommitForExit())
         return false;
-    if (u11Datafile::DatabaseLoaded)
+    if (u11Datafile::DatabaseLoaded())
         u11Datafile::CloseDatafile();
     u91Trace::TraceProgramEnd(QStringLiteral("Marvik"));
     return true;

@@ -128,7 +128,7 @@ frmTabs* frm0_Prep::Tabs()
 
 bool frm0_Prep::Unload()
 {
-    if (u11Datafile::DatabaseLoaded) {
+    if (u11Datafile::DatabaseLoaded()) {
         if (!CommitForExit())
             return false;
         a3PrepForms::UnloadCurrentWorksheet();
@@ -141,7 +141,7 @@ bool frm0_Prep::Unload()
 void frm0_Prep::mnuFile_Click(int n)
 {
     u91Trace::TraceStart(QStringLiteral("mnuFile_Click %1").arg(n));
-    if (u11Datafile::DatabaseLoaded && !a3PrepForms::UpdateCurrentWorksheet())
+    if (u11Datafile::DatabaseLoaded() && !a3PrepForms::UpdateCurrentWorksheet())
         return;
     if (n == 1)
         NotBuilt(QStringLiteral("New"));
@@ -152,7 +152,7 @@ void frm0_Prep::mnuFile_Click(int n)
 void frm0_Prep::mnuExit_Click()
 {
     u91Trace::TraceStart(QStringLiteral("mnuExit_Click"));
-    if (u11Datafile::DatabaseLoaded)
+    if (u11Datafile::DatabaseLoaded())
         a3PrepForms::UpdateCurrentWorksheet();
     close();
 }

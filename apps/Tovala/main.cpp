@@ -1,10 +1,10 @@
 #include "apps/ProgramWiring.h"
 #include "frame/ui/frm0_Tovala.h"
+#include "platform/ui/CommandLine.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TerminationHandler.h"
 
 #include <QApplication>
-#include <QStringList>
 
 #if defined(TOVALA_EDITION_BASIC)
 static const Edition kEdition = Edition::Basic;
@@ -14,18 +14,20 @@ static const Edition kEdition = Edition::Standard;
 
 int main(int argc, char** argv)
 {
-    // The command line as it was given, before Qt takes its own options out of it.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-
-    QApplication app(argc, argv);
+    // Qt takes none of its options from the command line, which names a data file.
+    ui::CommandLine commandLine(argc, argv);
+    QApplication app(commandLine.QtArgumentCount(), argv);
     ProgramWiring::WireTovala(kEdition);
     QApplication::setApplicationName(ui::ProgramTitle());
     ui::TerminationHandler termination;
 
     tovala::frm0_Tovala window;
-    window.Start(ShellWindow::CommandLineTail(arguments));
+    window.Start(ShellWindow::CommandLineTail(commandLine.Arguments()));
+    // Told to end while a start-up message waited for an answer: end now, as an exit does.
+    if (ui::TerminationRequested()) {
+        window.close();
+        return 0;
+    }
     window.show();
     return app.exec();
 }

@@ -1,25 +1,26 @@
 #include "apps/ProgramWiring.h"
+#include "prep/frm0_Prep.h"
+#include "platform/ui/CommandLine.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TerminationHandler.h"
-#include "prep/frm0_Prep.h"
 
 #include <QApplication>
-#include <QStringList>
 
 int main(int argc, char** argv)
 {
-    // The command line as it was given, before Qt takes its own options out of it.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-
-    QApplication app(argc, argv);
+    // Qt takes none of its options from the command line, which names a data file.
+    ui::CommandLine commandLine(argc, argv);
+    QApplication app(commandLine.QtArgumentCount(), argv);
     ProgramWiring::WireVure();
     QApplication::setApplicationName(ui::ProgramTitle());
     ui::TerminationHandler termination;
 
     vure::frm0_Prep window;
-    window.Start(ShellWindow::CommandLineTail(arguments));
+    window.Start(ShellWindow::CommandLineTail(commandLine.Arguments()));
+    if (ui::TerminationRequested()) {
+        window.close();
+        return 0;
+    }
     window.show();
     return app.exec();
 }

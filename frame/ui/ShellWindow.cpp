@@ -3,13 +3,15 @@
 #include "frame/ProgramFolder.h"
 #include "frame/u11Datafile.h"
 #include "frame/u91Trace.h"
-#include "frame/ui/u21Display.h"
-#include "platform/dao/DaoError.h"
 #include "frame/ui/StartScreen.h"
 #include "frame/ui/WorksheetDispatch.h"
+#include "frame/ui/u21Display.h"
+#include "platform/dao/DaoError.h"
+#include "platform/dao/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/ClipboardControl.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/TerminationHandler.h"
 #include "platform/widgets/Twips.h"
 
 #include <QAction>
@@ -343,17 +345,22 @@ void ShellWindow::EditCommand(int n)
 void ShellWindow::RunStartUp(const QString& startText, const std::function<void()>& start,
                              const QString& finishedText)
 {
+    // Each step runs even when an earlier one failed; the last failure's number is logged
+    // once, after the last step.
     bool failed = false;
     int errorNumber = 0;
-    auto step = [&failed, &errorNumber](const std::function<void()>& action) {
+    QString errorText;
+    auto step = [&failed, &errorNumber, &errorText](const std::function<void()>& action) {
         try {
             action();
         } catch (const dao::DaoError& error) {
             failed = true;
             errorNumber = error.Number();
-        } catch (const std::exception&) {
+            errorText = error.Description();
+        } catch (const std::exception& error) {
             failed = true;
             errorNumber = 0;
+            errorText = dao::ErrorText(error);
         }
     };
     step([&startText] { u91Trace::TraceProgramStart(startText); });
@@ -365,8 +372,13 @@ void ShellWindow::RunStartUp(const QString& startText, const std::function<void(
     });
     // The help file is named at each help call (HelpFilePath), so there is nothing to set here.
     step(start);
-    if (failed)
+    if (failed) {
         u91Trace::TraceError(QStringLiteral("Error during startup %1").arg(errorNumber));
+        // A failure the user is not told of leaves a window that does not say why it is empty.
+        ui::MsgBox(QStringLiteral("An error occurred during startup.") + QStringLiteral("\r\n") +
+                       errorText,
+                   ui::Buttons::OK, {}, ui::Icon::Critical);
+    }
     u91Trace::TraceFinished(finishedText);
 }
 
@@ -380,6 +392,9 @@ void ShellWindow::NotBuilt(const QString& command)
 bool ShellWindow::CommitForExit()
 {
     if (WorksheetDispatch::UpdateCurrentWorksheet())
+        return true;
+    // Told to end by the system, the program ends: there is no one to answer the question.
+    if (ui::TerminationRequested())
         return true;
     const ui::Answer answer =
         ui::MsgBox(QStringLiteral("The changes on this worksheet could not be saved.") +

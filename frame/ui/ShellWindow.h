@@ -36,6 +36,8 @@ public:
     QWidget* TabWindow() const override;
     // Unloads the tab-strip window; the next reference makes a new one.
     void DropTabWindow();
+    // The tab-strip window if one was made, else nullptr (never makes one).
+    QWidget* MadeTabWindow() const { return m_tabWindow; }
     // The whole Edit menu (top menu 4) on or off.
     void EnableEditMenu() override;
     void DisableEditMenu() override;

@@ -1,9 +1,11 @@
 #include "frame/ui/WorksheetDispatch.h"
 
+#include "frame/u11Datafile.h"
 #include "frame/u91Trace.h"
 #include "frame/ui/PlaceholderWorksheet.h"
 #include "frame/ui/Shell.h"
-#include "platform/dao/DaoError.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
@@ -11,6 +13,7 @@
 #include <QHash>
 #include <QPointer>
 #include <exception>
+#include <optional>
 
 namespace WorksheetDispatch {
 
@@ -60,14 +63,6 @@ int pixels(int twips)
     return widgets::TwipsToPixels(twips);
 }
 
-// The text of a failure, for the message and the error log.
-QString errorText(const std::exception& error)
-{
-    if (const auto* dao = dynamic_cast<const dao::DaoError*>(&error))
-        return dao->Description();
-    return QString::fromLocal8Bit(error.what());
-}
-
 // Shows a failure to the user and writes it to the error log under the procedure's name.
 void report(const QString& procedure, const QString& text)
 {
@@ -101,7 +96,7 @@ void show(const WorksheetRow& row, int number)
         // The form could not be filled; say so rather than let the error end the program.
         if (row.hourglass)
             ui::services().SetPointer(ui::Pointer::Default);
-        report(row.form + QStringLiteral(".Setup"), errorText(error));
+        report(row.form + QStringLiteral(".Setup"), dao::ErrorText(error));
         // A form that failed before it took its place is not on screen: drop it, so that no
         // worksheet is left behind that the navigation does not know of.
         if (CurrentWorksheet != row.id) {
@@ -211,6 +206,11 @@ bool UpdateCurrentWorksheet()
     if (!row || !form || qobject_cast<PlaceholderWorksheet*>(form))
         return true;
     try {
+        // The worksheet's changes reach the file together or not at all: a failure or a crash
+        // part-way through leaves none of them written.
+        std::optional<dao::Transaction> transaction;
+        if (dao::Database* db = u11Datafile::DatafileDB())
+            transaction.emplace(*db);
         // A cell edit still open (the tab strips and menus take no focus from the grid) is
         // part of the pending changes: end it first, so that its AfterEdit writes it.
         grid::FlexGrid::CommitPendingEdits(form);
@@ -220,16 +220,18 @@ bool UpdateCurrentWorksheet()
             else
                 ModelSteps::Run(std::get<ModelSteps::Commit>(step));
         }
+        if (transaction)
+            transaction->Commit();
     } catch (const ModelSteps::MissingStep& missing) {
         // Nothing of the worksheet was written: keep it on screen with its edits.
         report(Table().Style().updateTrace + CurrentWorksheet,
                QStringLiteral("The changes on this worksheet cannot be saved: ") +
-                   errorText(missing));
+                   dao::ErrorText(missing));
         return false;
     } catch (const std::exception& error) {
         // The edits are still in the form and its objects: keep the worksheet on screen, so
         // that leaving it cannot throw them away.
-        report(Table().Style().updateTrace + CurrentWorksheet, errorText(error));
+        report(Table().Style().updateTrace + CurrentWorksheet, dao::ErrorText(error));
         return false;
     }
     return true;
@@ -242,7 +244,7 @@ void RunReleases(const std::vector<ModelSteps::Release>& steps)
             ModelSteps::Run(step);
         } catch (const std::exception& error) {
             // Cached rows that were not dropped would be shown again: the user must know.
-            report(ModelSteps::Name(step), errorText(error));
+            report(ModelSteps::Name(step), dao::ErrorText(error));
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include "frame/ProgramFolder.h"
 #include "frame/u11Datafile.h"
-#include "frame/u14Properties.h"
 #include "frame/u91Trace.h"
 #include "frame/ui/a1Tovala.h"
 #include "frame/ui/a3Tovalaforms.h"
@@ -119,7 +118,12 @@ void frm0_Tovala::DisableNavigation()
     mnuFile(4)->setEnabled(false);
     mnuTop(2)->menuAction()->setEnabled(false);
     mnuTop(3)->menuAction()->setEnabled(false);
-    Tabs()->setEnabled(false);
+    if (QWidget* tabs = MadeTabWindow())
+        tabs->setEnabled(false);
+    // No file and no worksheet: the title names no file, as at the start, and there is
+    // nothing for the Edit menu to act on.
+    setWindowTitle(ui::ProgramTitle());
+    DisableEditMenu();
 }
 
 frm01Start* frm0_Tovala::StartForm()
@@ -147,7 +151,7 @@ bool frm0_Tovala::Unload()
     a1Tovala::ClosePreview();
     // After the hand-over the worksheet's file is closed and the worksheet has written all it
     // had; otherwise the worksheet on screen (or none) commits as at every other exit.
-    const bool commit = u11Datafile::DatabaseLoaded || a3Tovalaforms::CurrentWorksheet.isEmpty();
+    const bool commit = u11Datafile::DatabaseLoaded() || a3Tovalaforms::CurrentWorksheet.isEmpty();
     if (commit && !CommitForExit())
         return false;
     a1Tovala::CloseFile();
@@ -204,13 +208,13 @@ void frm0_Tovala::handOver()
 {
     const QString program = ProgramFolder::FilePath(otherProgramName());
     const QString cannotStart = otherProgramName() + QStringLiteral(" could not be started.");
-    if (u11Datafile::DatabaseLoaded) {
-        const QString path = u14Properties::Property_Get(QStringLiteral("FullFileName"));
+    if (u11Datafile::DatabaseLoaded()) {
+        const QString path = u11Datafile::DatafilePath();
         a1Tovala::CloseFile();
         if (!ui::services().StartProgram(program, {path})) {
             ui::MsgBox(cannotStart, ui::Buttons::OK, {}, ui::Icon::Exclamation);
             a1Tovala::StartWithFile(path);
-            if (!u11Datafile::DatabaseLoaded) {
+            if (!u11Datafile::DatabaseLoaded()) {
                 a3Tovalaforms::UnloadCurrentWorksheet();
                 DisableNavigation();
             }

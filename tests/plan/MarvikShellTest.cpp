@@ -65,7 +65,7 @@ protected:
             window->close();
             window.reset();
         }
-        if (u11Datafile::DatabaseLoaded)
+        if (u11Datafile::DatabaseLoaded())
             u11Datafile::CloseDatafile();
         WorksheetDispatch::CurrentWorksheet.clear();
         ProgramWiring::Unwire();
@@ -314,7 +314,7 @@ TEST_F(MarvikShell, ExitCommitsTheWorksheetBeforeClosingTheFileAndEndsTheTrace)
     window->mnuFile_Click(9);
     EXPECT_EQ(EventLog(),
               (QStringList{QStringLiteral("Update w12"), QStringLiteral("Update w12")}));
-    EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
     EXPECT_EQ(TraceLines(QStringLiteral("Marvik")).last(), QStringLiteral("Marvik"));
 }
 

@@ -70,7 +70,7 @@ protected:
             window->close();
             window.reset();
         }
-        if (u11Datafile::DatabaseLoaded)
+        if (u11Datafile::DatabaseLoaded())
             u11Datafile::CloseDatafile();
         WorksheetDispatch::CurrentWorksheet.clear();
         PrepDatafile::PrepFileName.clear();
@@ -154,7 +154,7 @@ TEST_F(VureShell, NetValueChangeAndCostStepsNeedAZone)
               (QStringList{QStringLiteral("Must have at least one FMZ to edit impacts."),
                            QStringLiteral("Must have at least one FMZ to edit suppression cost per "
                                           "acre.")}));
-    u11Datafile::DatafileDB->Execute(
+    u11Datafile::DatafileDB()->Execute(
         QStringLiteral("INSERT INTO FMZList (Name, RLCount) VALUES ('North', 1)"));
     window->mnuStep_Click(5);
     EXPECT_EQ(WorksheetDispatch::CurrentWorksheet, QStringLiteral("NVC"));
@@ -198,7 +198,7 @@ TEST_F(VureShell, ExitCommitsAndUnloadsTheStepWhileItsFileIsOpen)
     EXPECT_EQ(EventLog(),
               (QStringList{QStringLiteral("FMZ_Update FMZ"), QStringLiteral("FMZ_Update FMZ"),
                            QStringLiteral("Unload FMZ")}));
-    EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
     EXPECT_FALSE(window->isVisible());
 }
 
