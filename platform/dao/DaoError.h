@@ -36,6 +36,7 @@ constexpr int InvalidOperation = 3219;  // e.g. a write on a read-only recordset
 constexpr int FieldNotUpdatable = 3164; // a Counter field of a stored row
 constexpr int ObjectClosed = 3420;      // the recordset or its database is closed
 constexpr int NoCurrentIndex = 3019;    // Seek before SetIndex
+constexpr int InvalidArgument = 3001;   // e.g. a position outside the recordset
 } // namespace err
 
 // Every failure of the data layer: a number a caller can trap on and a message for the user.
