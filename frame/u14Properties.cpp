@@ -6,11 +6,62 @@
 
 #include "platform/dao/DaoError.h"
 
+#include <QHash>
+#include <optional>
+
 namespace u14Properties {
 
 namespace {
 
 const QString ValueField = QStringLiteral("Value");
+
+// What seeks of the table found, by the key as it was asked (the seek ignores letter case, so
+// two spellings of a key are two entries for the same row); no value: no row. It holds for the
+// change mark it was read under only.
+struct Seen
+{
+    dao::ChangeMark mark;
+    QHash<QString, std::optional<QString>> values;
+};
+
+Seen& SeenValues()
+{
+    static Seen seen;
+    return seen;
+}
+
+// The values seen while the table stood as it stands now: those seen before a change are
+// forgotten.
+QHash<QString, std::optional<QString>>& ValuesSeen(const dao::Recordset& rs)
+{
+    Seen& seen = SeenValues();
+    const dao::ChangeMark mark = rs.TableChangeMark();
+    if (!(seen.mark == mark)) {
+        seen.values.clear();
+        seen.mark = mark;
+    }
+    return seen.values;
+}
+
+// The value a seek of the key found while the table stood as it stands now; nullptr when the
+// key was not looked for since the last change.
+const std::optional<QString>* Known(const dao::Recordset& rs, const QString& key)
+{
+    const auto& values = ValuesSeen(rs);
+    const auto it = values.constFind(key);
+    return it == values.cend() ? nullptr : &*it;
+}
+
+// Seeks the key: the stored value, none without a row. The recordset stays on the row.
+std::optional<QString> SeekValue(dao::Recordset& rs, const QString& key)
+{
+    rs.Seek(QStringLiteral("="), key);
+    std::optional<QString> value;
+    if (!rs.NoMatch())
+        value = u19RowData::FieldString(rs, ValueField);
+    ValuesSeen(rs).insert(key, value);
+    return value;
+}
 
 // The open Properties recordset; its absence is an error for the caller, as any use of a
 // closed recordset is.
@@ -26,29 +77,29 @@ dao::Recordset& Properties()
 QString Property_Get(const QString& key)
 {
     dao::Recordset& rs = Properties();
-    rs.Seek(QStringLiteral("="), key);
-    if (rs.NoMatch())
-        return QString();
-    return u19RowData::FieldString(rs, ValueField);
+    if (const auto* known = Known(rs, key))
+        return known->value_or(QString());
+    return SeekValue(rs, key).value_or(QString());
 }
 
 QString Property_GetDefault(const QString& key, const QString& defaultValue)
 {
     dao::Recordset& rs = Properties();
-    rs.Seek(QStringLiteral("="), key);
-    if (rs.NoMatch()) {
-        rs.AddNew();
-        rs.SetField(QStringLiteral("Property"), key);
-        rs.SetField(ValueField, defaultValue);
-        try {
-            rs.Update();
-        } catch (...) {
-            rs.CancelUpdate();
-            throw;
-        }
-        return defaultValue;
+    const auto* known = Known(rs, key);
+    if (known && known->has_value())
+        return **known;
+    if (const std::optional<QString> stored = SeekValue(rs, key))
+        return *stored;
+    rs.AddNew();
+    rs.SetField(QStringLiteral("Property"), key);
+    rs.SetField(ValueField, defaultValue);
+    try {
+        rs.Update();
+    } catch (...) {
+        rs.CancelUpdate();
+        throw;
     }
-    return u19RowData::FieldString(rs, ValueField);
+    return defaultValue;
 }
 
 void Property_Set(const QString& key, const QString& value)
@@ -59,13 +110,16 @@ void Property_Set(const QString& key, const QString& value)
         return;
     }
     dao::Recordset& rs = Properties();
-    rs.Seek(QStringLiteral("="), key);
-    if (rs.NoMatch()) {
+    const auto* known = Known(rs, key);
+    if (known && known->has_value() && **known == value)
+        return;
+    const std::optional<QString> stored = SeekValue(rs, key);
+    if (!stored) {
         rs.AddNew();
         rs.SetField(QStringLiteral("Property"), key);
         rs.SetField(ValueField, value);
     } else {
-        if (u19RowData::FieldString(rs, ValueField) == value)
+        if (*stored == value)
             return;
         rs.Edit();
         rs.SetField(ValueField, value);

@@ -95,6 +95,9 @@ qint32 FieldLong(const dao::Recordset& rs, const QString& field)
     const QVariant value = rs.Field(field);
     if (value.isNull())
         return 0;
+    // The form the data layer gives every whole-number field, read without a conversion.
+    if (value.typeId() == QMetaType::Int)
+        return value.value<int>();
     if (IsInteger(value.typeId())) {
         bool ok = false;
         const qlonglong number = value.toLongLong(&ok);
@@ -119,8 +122,9 @@ float FieldSingle(const dao::Recordset& rs, const QString& field)
     if (value.isNull())
         return 0.0f;
     if (value.typeId() == QMetaType::Float)
-        return value.toFloat();
-    const double number = NumberOf(value);
+        return value.value<float>();
+    const double number =
+        value.typeId() == QMetaType::Double ? value.value<double>() : NumberOf(value);
     if (std::isfinite(number) && std::fabs(number) > std::numeric_limits<float>::max())
         Overflow();
     return static_cast<float>(number);
