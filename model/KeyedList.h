@@ -2,7 +2,10 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
+#include <atomic>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -36,36 +39,76 @@ inline QString CollectionKey(qint32 key)
     return QStringLiteral("k") + QString::number(key);
 }
 
+// The key whose collection key the text is ("k291" for 291), or none for any other text.
+inline std::optional<qint32> KeyOfCollectionKey(const QString& collectionKey)
+{
+    if (collectionKey.size() < 2 || collectionKey.front() != QLatin1Char('k'))
+        return std::nullopt;
+    bool ok = false;
+    const qint32 key = QStringView(collectionKey).mid(1).toInt(&ok);
+    if (!ok || CollectionKey(key) != collectionKey)
+        return std::nullopt;
+    return key;
+}
+
+// A number that changes with every change of any keyed list's membership.
+inline quint64 NextListRevision()
+{
+    static std::atomic<quint64> revisions{0};
+    return ++revisions;
+}
+
 // An ordered list of shared objects, each stored under its collection key. The order is the
 // order of adding; positions run from 1. Copying a list copies the references, so both lists
-// share the same objects (as every list built from a cached tree does).
+// share the same objects (as every list built from a cached tree does). The entries stored
+// under the collection key of a number are found by that number as well, without the text.
 template <typename T> class KeyedList
 {
 public:
     using Entry = std::shared_ptr<T>;
 
-    int Count() const { return static_cast<int>(m_items.size()); }
-    bool IsEmpty() const { return m_items.empty(); }
-
-    // Appends item under the collection key of key; a key already stored is a DuplicateKey error.
-    void Add(qint32 key, Entry item) { Add(CollectionKey(key), std::move(item)); }
-    void Add(const QString& collectionKey, Entry item)
+    KeyedList() = default;
+    KeyedList(const KeyedList&) = default;
+    KeyedList& operator=(const KeyedList&) = default;
+    // A list moved from is left empty, under a revision of its own.
+    KeyedList(KeyedList&& other) noexcept { *this = std::move(other); }
+    KeyedList& operator=(KeyedList&& other) noexcept
     {
-        if (m_index.contains(collectionKey))
-            throw ModelError(ModelError::DuplicateKey,
-                             QStringLiteral("This key is already associated with an element of "
-                                            "this collection: ") +
-                                 collectionKey);
-        m_index.insert(collectionKey, item);
-        m_keys.push_back(collectionKey);
-        m_items.push_back(std::move(item));
+        if (this != &other) {
+            m_items = std::move(other.m_items);
+            m_keys = std::move(other.m_keys);
+            m_index = std::move(other.m_index);
+            m_numbered = std::move(other.m_numbered);
+            m_revision = other.m_revision;
+            other.Clear();
+        }
+        return *this;
     }
 
-    bool Contains(qint32 key) const { return m_index.contains(CollectionKey(key)); }
+    int Count() const { return static_cast<int>(m_items.size()); }
+    bool IsEmpty() const { return m_items.empty(); }
+    // Changes with every Add, Remove and Clear, and differs between lists: what is computed
+    // from a list's members holds while it stays the same.
+    quint64 Revision() const { return m_revision; }
+
+    // Appends item under the collection key of key; a key already stored is a DuplicateKey error.
+    void Add(qint32 key, Entry item) { Append(CollectionKey(key), key, std::move(item)); }
+    void Add(const QString& collectionKey, Entry item)
+    {
+        Append(collectionKey, KeyOfCollectionKey(collectionKey), std::move(item));
+    }
+
+    bool Contains(qint32 key) const { return m_numbered.contains(key); }
     bool Contains(const QString& collectionKey) const { return m_index.contains(collectionKey); }
 
     // The object under the key; a missing key is an InvalidKey error.
-    const Entry& Item(qint32 key) const { return Item(CollectionKey(key)); }
+    const Entry& Item(qint32 key) const
+    {
+        const auto it = m_numbered.constFind(key);
+        if (it == m_numbered.constEnd())
+            return Item(CollectionKey(key)); // the error
+        return *it;
+    }
     const Entry& Item(const QString& collectionKey) const
     {
         const auto it = m_index.constFind(collectionKey);
@@ -77,7 +120,7 @@ public:
         return *it;
     }
     // The object under the key, or nullptr when there is none.
-    Entry Find(qint32 key) const { return m_index.value(CollectionKey(key)); }
+    Entry Find(qint32 key) const { return m_numbered.value(key); }
 
     // The object at a position from 1 to Count; another position is an InvalidKey error.
     const Entry& At(int position) const
@@ -105,6 +148,9 @@ public:
                              QStringLiteral("Invalid procedure call or argument: no element "
                                             "under the key ") +
                                  collectionKey);
+        if (const std::optional<qint32> key = KeyOfCollectionKey(collectionKey))
+            m_numbered.remove(*key);
+        m_revision = NextListRevision();
         for (size_t i = 0; i < m_keys.size(); ++i) {
             if (m_keys[i] == collectionKey) {
                 m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(i));
@@ -118,6 +164,8 @@ public:
         m_items.clear();
         m_keys.clear();
         m_index.clear();
+        m_numbered.clear();
+        m_revision = NextListRevision();
     }
 
     // Range-for over the objects in list order.
@@ -125,7 +173,24 @@ public:
     typename std::vector<Entry>::const_iterator end() const { return m_items.end(); }
 
 private:
+    void Append(const QString& collectionKey, std::optional<qint32> key, Entry item)
+    {
+        if (m_index.contains(collectionKey))
+            throw ModelError(ModelError::DuplicateKey,
+                             QStringLiteral("This key is already associated with an element of "
+                                            "this collection: ") +
+                                 collectionKey);
+        if (key)
+            m_numbered.insert(*key, item);
+        m_index.insert(collectionKey, item);
+        m_keys.push_back(collectionKey);
+        m_items.push_back(std::move(item));
+        m_revision = NextListRevision();
+    }
+
     std::vector<Entry> m_items;
     std::vector<QString> m_keys;
     QHash<QString, Entry> m_index;
+    QHash<qint32, Entry> m_numbered; // the entries of m_index whose key is a number's
+    quint64 m_revision = NextListRevision();
 };

@@ -3,6 +3,7 @@
 #include "frame/u14Properties.h"
 #include "frame/u19RowData.h"
 #include "frame/u92Utilities.h"
+#include "model/GroupedTable.h"
 #include "model/LoadedDatafile.h"
 #include "model/g33FMZs.h"
 
@@ -10,9 +11,13 @@
 
 namespace {
 
-QString LevelField(qint32 level)
+// The field of a level's value: "Fil1" to "Fil6".
+const QString& LevelField(qint32 level)
 {
-    return QStringLiteral("Fil") + QString::number(level);
+    static const QString fields[c34NVCTable::LevelCount] = {
+        QStringLiteral("Fil1"), QStringLiteral("Fil2"), QStringLiteral("Fil3"),
+        QStringLiteral("Fil4"), QStringLiteral("Fil5"), QStringLiteral("Fil6")};
+    return fields[level - 1];
 }
 
 // With "No" (also when the row is missing) only losses count: a gain is taken as 0.
@@ -49,6 +54,7 @@ float c34NVCTable::NVCCellValue(qint32 resource, qint32 level) const
 void c34NVCTable::SetNVCCellValue(qint32 resource, qint32 level, float value)
 {
     Cell(resource, level) = value;
+    m_totals = {};
     m_dirty = true;
 }
 
@@ -65,13 +71,18 @@ bool c34NVCTable::bResourceValue(qint32 resource) const
 void c34NVCTable::Initialize(qint32 zoneKey)
 {
     m_zoneKey = zoneKey;
-    auto rs = model::OpenKeyedTable(QStringLiteral("NVCPerAcre"));
-    for (qint32 i = 1; i <= ResourceCount; ++i) {
-        rs->Seek(QStringLiteral("="), {zoneKey, i});
+    m_values = {};
+    m_totals = {};
+    // The zone's rows of resources 1 to 14, from one read of the table for all zones.
+    static GroupedTable rows(QStringLiteral("NVCPerAcre"),
+                             QStringLiteral("SELECT * FROM NVCPerAcre"), QStringLiteral("FMZKey"));
+    rows.ForEachRow(zoneKey, [this](const dao::Recordset& rs) {
+        const qint32 i = u19RowData::FieldLong(rs, QStringLiteral("ResourceNumber"));
+        if (i < 1 || i > ResourceCount)
+            return;
         for (qint32 j = 1; j <= LevelCount; ++j)
-            Cell(i, j) = u19RowData::FieldSingle(*rs, LevelField(j));
-    }
-    rs->Close();
+            Cell(i, j) = u19RowData::FieldSingle(rs, LevelField(j));
+    });
 }
 
 void c34NVCTable::SaveChanges()
@@ -100,14 +111,19 @@ void c34NVCTable::SaveChanges()
     m_dirty = false;
 }
 
+// The property is read at every call; the sums are made again only after a value changed.
 float c34NVCTable::CalcFilTotal(qint32 level) const
 {
     Cell(1, level); // the level's range check, before the property is read
     const bool gainsCount = GainsCount();
-    float sum = 0.0f;
-    for (qint32 i = 1; i <= ResourceCount; ++i)
-        sum = sum + Counted(Cell(i, level), gainsCount);
-    return u92Utilities::RoundSignificant(sum, 3);
+    std::optional<float>& total = m_totals[gainsCount ? 1 : 0][size_t(level - 1)];
+    if (!total) {
+        float sum = 0.0f;
+        for (qint32 i = 1; i <= ResourceCount; ++i)
+            sum = sum + Counted(Cell(i, level), gainsCount);
+        total = u92Utilities::RoundSignificant(sum, 3);
+    }
+    return *total;
 }
 
 bool c34NVCTable::CalcResourceValue(qint32 resource) const

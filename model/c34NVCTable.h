@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <array>
+#include <optional>
 
 // One zone's net value change table: 14 resources by 6 fire intensity levels, in dollars per
 // acre (a loss negative), mirrored from the zone's 14 NVCPerAcre rows. The totals and the
@@ -44,6 +45,9 @@ private:
 
     qint32 m_zoneKey = 0;
     std::array<float, ResourceCount * LevelCount> m_values{};
+    // The level totals as last computed, for losses only [0] and with gains [1]; dropped
+    // whenever a value changes.
+    mutable std::array<std::array<std::optional<float>, LevelCount>, 2> m_totals;
     bool m_dirty = false;
     bool m_deleted = false;
 };

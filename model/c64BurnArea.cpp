@@ -10,9 +10,14 @@
 
 namespace {
 
-QString LevelField(qint32 level)
+// The field of a level's amount: "FIL1Portion" to "FIL6Portion".
+const QString& LevelField(qint32 level)
 {
-    return QStringLiteral("FIL") + QString::number(level) + QStringLiteral("Portion");
+    static const QString fields[c64BurnArea::LevelCount] = {
+        QStringLiteral("FIL1Portion"), QStringLiteral("FIL2Portion"),
+        QStringLiteral("FIL3Portion"), QStringLiteral("FIL4Portion"),
+        QStringLiteral("FIL5Portion"), QStringLiteral("FIL6Portion")};
+    return fields[level - 1];
 }
 
 [[noreturn]] void Overflow()
@@ -62,16 +67,47 @@ qint32 c64BurnArea::FILPercent(qint32 level) const
     return CalcFILPercent(level);
 }
 
+std::array<qint32, c64BurnArea::LevelCount> c64BurnArea::FILPercents() const
+{
+    qint32 total = 0;
+    for (qint32 amount : m_levelAmounts)
+        total = Checked(qint64(total) + amount);
+    std::array<qint32, LevelCount> percents;
+    for (size_t n = 0; n < LevelCount; ++n) {
+        if (total != 0) {
+            const qint32 product = Checked(qint64(m_levelAmounts[n]) * 100);
+            percents[n] = Checked(qint64(std::nearbyint(double(product) / double(total))));
+        } else {
+            percents[n] = 16;
+        }
+    }
+    return percents;
+}
+
+c64BurnArea::Amounts c64BurnArea::AmountsOf(const dao::Recordset& row)
+{
+    Amounts amounts;
+    amounts.zone = u19RowData::FieldLong(row, QStringLiteral("Portion"));
+    for (qint32 n = 1; n <= LevelCount; ++n)
+        amounts.levels[Index(n)] = u19RowData::FieldLong(row, LevelField(n));
+    return amounts;
+}
+
 void c64BurnArea::Initialize(qint32 outcomeKey, qint32 zoneKey)
+{
+    auto rs = model::OpenKeyedTable(QStringLiteral("OutcomeFMZs"));
+    rs->Seek(QStringLiteral("="), {outcomeKey, zoneKey});
+    const Amounts amounts = AmountsOf(*rs);
+    rs->Close();
+    InitializeWith(outcomeKey, zoneKey, amounts);
+}
+
+void c64BurnArea::InitializeWith(qint32 outcomeKey, qint32 zoneKey, const Amounts& amounts)
 {
     m_outcomeKey = outcomeKey;
     m_zoneKey = zoneKey;
-    auto rs = model::OpenKeyedTable(QStringLiteral("OutcomeFMZs"));
-    rs->Seek(QStringLiteral("="), {outcomeKey, zoneKey});
-    m_zoneAmount = u19RowData::FieldLong(*rs, QStringLiteral("Portion"));
-    for (qint32 n = 1; n <= LevelCount; ++n)
-        m_levelAmounts[Index(n)] = u19RowData::FieldLong(*rs, LevelField(n));
-    rs->Close();
+    m_zoneAmount = amounts.zone;
+    m_levelAmounts = amounts.levels;
     m_dirty = false;
 }
 
@@ -110,17 +146,5 @@ void c64BurnArea::SaveChanges()
 qint32 c64BurnArea::CalcFILPercent(qint32 level) const
 {
     const size_t asked = Index(level);
-    qint32 total = 0;
-    for (qint32 amount : m_levelAmounts)
-        total = Checked(qint64(total) + amount);
-    qint32 percents[LevelCount];
-    for (size_t n = 0; n < LevelCount; ++n) {
-        if (total != 0) {
-            const qint32 product = Checked(qint64(m_levelAmounts[n]) * 100);
-            percents[n] = Checked(qint64(std::nearbyint(double(product) / double(total))));
-        } else {
-            percents[n] = 16;
-        }
-    }
-    return percents[asked];
+    return FILPercents()[asked];
 }
