@@ -7,6 +7,8 @@
 #include "platform/dao/DaoError.h"
 
 #include <QHash>
+
+#include <array>
 #include <optional>
 
 namespace u14Properties {
@@ -22,6 +24,12 @@ struct Seen
 {
     dao::ChangeMark mark;
     QHash<QString, std::optional<QString>> values;
+    // The keys asked for last, found again by their text's address before any hashing: the
+    // computations ask for the same few keys, given as the same literals, again and again. The
+    // copy kept here keeps that text alive and unchanged, so the same address is the same key.
+    static constexpr int Recent = 4;
+    std::array<std::pair<QString, std::optional<QString>>, Recent> recent;
+    int nextRecent = 0;
 };
 
 Seen& SeenValues()
@@ -38,6 +46,7 @@ QHash<QString, std::optional<QString>>& ValuesSeen(const dao::Recordset& rs)
     const dao::ChangeMark mark = rs.TableChangeMark();
     if (!(seen.mark == mark)) {
         seen.values.clear();
+        seen.recent = {};
         seen.mark = mark;
     }
     return seen.values;
@@ -48,8 +57,18 @@ QHash<QString, std::optional<QString>>& ValuesSeen(const dao::Recordset& rs)
 const std::optional<QString>* Known(const dao::Recordset& rs, const QString& key)
 {
     const auto& values = ValuesSeen(rs);
+    Seen& seen = SeenValues();
+    for (const auto& [recentKey, value] : seen.recent)
+        if (recentKey.constData() == key.constData() && recentKey.size() == key.size() &&
+            !recentKey.isNull())
+            return &value;
     const auto it = values.constFind(key);
-    return it == values.cend() ? nullptr : &*it;
+    if (it == values.cend())
+        return nullptr;
+    auto& slot = seen.recent[size_t(seen.nextRecent)];
+    seen.nextRecent = (seen.nextRecent + 1) % Seen::Recent;
+    slot = {key, *it};
+    return &slot.second;
 }
 
 // Seeks the key: the stored value, none without a row. The recordset stays on the row.

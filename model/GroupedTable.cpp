@@ -33,8 +33,14 @@ void GroupedTable::Refresh()
     auto rows = db.OpenRecordset(m_select);
     int position = 0;
     for (; !rows->IsEOF(); rows->MoveNext(), ++position) {
-        if (!rows->IsNull(m_keyField))
-            m_groups[u19RowData::FieldLong(*rows, m_keyField)].push_back(position);
+        // A Long field reads as an int; any other form goes through the row reader.
+        const QVariant key = rows->Field(m_keyField);
+        if (key.isNull())
+            continue;
+        const qint32 group = key.typeId() == QMetaType::Int
+                                 ? key.value<int>()
+                                 : u19RowData::FieldLong(*rows, m_keyField);
+        m_groups[group].push_back(position);
     }
     m_rows = std::move(rows);
     m_mark = mark;

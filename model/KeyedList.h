@@ -60,8 +60,9 @@ inline quint64 NextListRevision()
 
 // An ordered list of shared objects, each stored under its collection key. The order is the
 // order of adding; positions run from 1. Copying a list copies the references, so both lists
-// share the same objects (as every list built from a cached tree does). The entries stored
-// under the collection key of a number are found by that number as well, without the text.
+// share the same objects (as every list built from a cached tree does). Entries stored under the
+// collection key of a number are filed by the number, and their key text is made only when
+// asked for.
 template <typename T> class KeyedList
 {
 public:
@@ -76,8 +77,9 @@ public:
     {
         if (this != &other) {
             m_items = std::move(other.m_items);
+            m_numbers = std::move(other.m_numbers);
             m_keys = std::move(other.m_keys);
-            m_index = std::move(other.m_index);
+            m_named = std::move(other.m_named);
             m_numbered = std::move(other.m_numbered);
             m_revision = other.m_revision;
             other.Clear();
@@ -92,31 +94,46 @@ public:
     quint64 Revision() const { return m_revision; }
 
     // Appends item under the collection key of key; a key already stored is a DuplicateKey error.
-    void Add(qint32 key, Entry item) { Append(CollectionKey(key), key, std::move(item)); }
+    void Add(qint32 key, Entry item) { AddNumbered(key, QString(), std::move(item)); }
     void Add(const QString& collectionKey, Entry item)
     {
-        Append(collectionKey, KeyOfCollectionKey(collectionKey), std::move(item));
+        if (const std::optional<qint32> key = KeyOfCollectionKey(collectionKey)) {
+            AddNumbered(*key, collectionKey, std::move(item));
+            return;
+        }
+        if (m_named.contains(collectionKey))
+            DuplicateKey(collectionKey);
+        m_named.insert(collectionKey, item);
+        Append(std::nullopt, collectionKey, std::move(item));
     }
 
     bool Contains(qint32 key) const { return m_numbered.contains(key); }
-    bool Contains(const QString& collectionKey) const { return m_index.contains(collectionKey); }
+    bool Contains(const QString& collectionKey) const
+    {
+        if (const std::optional<qint32> key = KeyOfCollectionKey(collectionKey))
+            return m_numbered.contains(*key);
+        return m_named.contains(collectionKey);
+    }
 
     // The object under the key; a missing key is an InvalidKey error.
     const Entry& Item(qint32 key) const
     {
         const auto it = m_numbered.constFind(key);
         if (it == m_numbered.constEnd())
-            return Item(CollectionKey(key)); // the error
+            NoElement(CollectionKey(key));
         return *it;
     }
     const Entry& Item(const QString& collectionKey) const
     {
-        const auto it = m_index.constFind(collectionKey);
-        if (it == m_index.constEnd())
-            throw ModelError(ModelError::InvalidKey,
-                             QStringLiteral("Invalid procedure call or argument: no element "
-                                            "under the key ") +
-                                 collectionKey);
+        if (const std::optional<qint32> key = KeyOfCollectionKey(collectionKey)) {
+            const auto it = m_numbered.constFind(*key);
+            if (it == m_numbered.constEnd())
+                NoElement(collectionKey);
+            return *it;
+        }
+        const auto it = m_named.constFind(collectionKey);
+        if (it == m_named.constEnd())
+            NoElement(collectionKey);
         return *it;
     }
     // The object under the key, or nullptr when there is none.
@@ -136,25 +153,37 @@ public:
     const QString& KeyAt(int position) const
     {
         At(position);
-        return m_keys[static_cast<size_t>(position - 1)];
+        const size_t i = static_cast<size_t>(position - 1);
+        if (m_keys[i].isNull())
+            m_keys[i] = CollectionKey(*m_numbers[i]);
+        return m_keys[i];
     }
 
     // Removes the entry under the key; a missing key is an InvalidKey error.
-    void Remove(qint32 key) { Remove(CollectionKey(key)); }
+    void Remove(qint32 key)
+    {
+        if (!m_numbered.remove(key))
+            NoElement(CollectionKey(key));
+        for (size_t i = 0; i < m_numbers.size(); ++i) {
+            if (m_numbers[i] == key) {
+                Erase(i);
+                break;
+            }
+        }
+    }
     void Remove(const QString& collectionKey)
     {
-        if (!m_index.remove(collectionKey))
-            throw ModelError(ModelError::InvalidKey,
-                             QStringLiteral("Invalid procedure call or argument: no element "
-                                            "under the key ") +
-                                 collectionKey);
-        if (const std::optional<qint32> key = KeyOfCollectionKey(collectionKey))
-            m_numbered.remove(*key);
-        m_revision = NextListRevision();
+        if (const std::optional<qint32> key = KeyOfCollectionKey(collectionKey)) {
+            if (!m_numbered.contains(*key))
+                NoElement(collectionKey);
+            Remove(*key);
+            return;
+        }
+        if (!m_named.remove(collectionKey))
+            NoElement(collectionKey);
         for (size_t i = 0; i < m_keys.size(); ++i) {
-            if (m_keys[i] == collectionKey) {
-                m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(i));
-                m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(i));
+            if (!m_numbers[i] && m_keys[i] == collectionKey) {
+                Erase(i);
                 break;
             }
         }
@@ -162,8 +191,9 @@ public:
     void Clear()
     {
         m_items.clear();
+        m_numbers.clear();
         m_keys.clear();
-        m_index.clear();
+        m_named.clear();
         m_numbered.clear();
         m_revision = NextListRevision();
     }
@@ -173,24 +203,50 @@ public:
     typename std::vector<Entry>::const_iterator end() const { return m_items.end(); }
 
 private:
-    void Append(const QString& collectionKey, std::optional<qint32> key, Entry item)
+    [[noreturn]] static void DuplicateKey(const QString& collectionKey)
     {
-        if (m_index.contains(collectionKey))
-            throw ModelError(ModelError::DuplicateKey,
-                             QStringLiteral("This key is already associated with an element of "
-                                            "this collection: ") +
-                                 collectionKey);
-        if (key)
-            m_numbered.insert(*key, item);
-        m_index.insert(collectionKey, item);
-        m_keys.push_back(collectionKey);
+        throw ModelError(ModelError::DuplicateKey,
+                         QStringLiteral("This key is already associated with an element of "
+                                        "this collection: ") +
+                             collectionKey);
+    }
+    [[noreturn]] static void NoElement(const QString& collectionKey)
+    {
+        throw ModelError(ModelError::InvalidKey,
+                         QStringLiteral("Invalid procedure call or argument: no element "
+                                        "under the key ") +
+                             collectionKey);
+    }
+    // keyText: the collection key as given, or null to make it when asked for.
+    void AddNumbered(qint32 key, const QString& keyText, Entry item)
+    {
+        if (m_numbered.contains(key))
+            DuplicateKey(keyText.isNull() ? CollectionKey(key) : keyText);
+        m_numbered.insert(key, item);
+        Append(key, keyText, std::move(item));
+    }
+    void Append(std::optional<qint32> number, const QString& keyText, Entry item)
+    {
         m_items.push_back(std::move(item));
+        m_numbers.push_back(number);
+        m_keys.push_back(keyText);
+        m_revision = NextListRevision();
+    }
+    void Erase(size_t i)
+    {
+        const auto at = static_cast<std::ptrdiff_t>(i);
+        m_items.erase(m_items.begin() + at);
+        m_numbers.erase(m_numbers.begin() + at);
+        m_keys.erase(m_keys.begin() + at);
         m_revision = NextListRevision();
     }
 
+    // Parallel, in list order: the object, the number it is filed under (none for a key that is
+    // no number's), and its key text (null for a number's until asked for).
     std::vector<Entry> m_items;
-    std::vector<QString> m_keys;
-    QHash<QString, Entry> m_index;
-    QHash<qint32, Entry> m_numbered; // the entries of m_index whose key is a number's
+    std::vector<std::optional<qint32>> m_numbers;
+    mutable std::vector<QString> m_keys;
+    QHash<QString, Entry> m_named;   // the entries under a key that is no number's
+    QHash<qint32, Entry> m_numbered; // the entries under a number's key, by the number
     quint64 m_revision = NextListRevision();
 };

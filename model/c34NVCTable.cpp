@@ -23,8 +23,18 @@ const QString& LevelField(qint32 level)
 // With "No" (also when the row is missing) only losses count: a gain is taken as 0.
 bool GainsCount()
 {
-    return u14Properties::Property_GetDefault(QStringLiteral("UseNVCGains"),
-                                              QStringLiteral("No")) != QLatin1String("No");
+    static const QString key = QStringLiteral("UseNVCGains");
+    static const QString no = QStringLiteral("No");
+    const QString text = u14Properties::Property_GetDefault(key, no);
+    // The same stored text as the last time (kept alive here) gives the same answer.
+    static QString lastText;
+    static bool lastAnswer = false;
+    if (text.isNull() || text.constData() != lastText.constData() ||
+        text.size() != lastText.size()) {
+        lastAnswer = text != no;
+        lastText = text;
+    }
+    return lastAnswer;
 }
 
 float Counted(float value, bool gainsCount)

@@ -6,8 +6,6 @@
 #include "model/c66ItemImpact.h"
 #include "model/g36ThreatenedItems.h"
 
-#include <QHash>
-
 float c66ItemImpactList::ItemImpact() const
 {
     return CalcItemImpact();
@@ -22,23 +20,22 @@ void c66ItemImpactList::Initialize(qint32 outcomeKey)
 {
     m_outcomeKey = outcomeKey;
     m_impacts.Clear();
-    const auto& items = g36ThreatenedItems::GetThreatenedItems();
-    // The losses of the outcome's listed items, from one read of the table for all outcomes; an
-    // item without a row loses 0. Rows of items no longer listed are not read.
+    // One loss per listed item, 0 until its row is read: the outcome's rows come from one read
+    // of the table for all outcomes. Rows of items no longer listed are not read.
+    for (const auto& item : g36ThreatenedItems::GetThreatenedItems()) {
+        auto impact = std::make_shared<c66ItemImpact>();
+        impact->InitializeWith(outcomeKey, item->ItemKey(), 0.0f);
+        m_impacts.Add(item->ItemKey(), impact);
+    }
     static GroupedTable impacts(QStringLiteral("ItemImpacts"),
                                 QStringLiteral("SELECT * FROM ItemImpacts"),
                                 QStringLiteral("OutcomeKey"));
-    QHash<qint32, float> amounts;
     impacts.ForEachRow(outcomeKey, [&](const dao::Recordset& rs) {
         const qint32 itemKey = u19RowData::FieldLong(rs, QStringLiteral("ItemKey"));
-        if (items.Contains(itemKey))
-            amounts.insert(itemKey, u19RowData::FieldSingle(rs, QStringLiteral("ItemLoss")));
+        if (const auto impact = m_impacts.Find(itemKey))
+            impact->InitializeWith(outcomeKey, itemKey,
+                                   u19RowData::FieldSingle(rs, QStringLiteral("ItemLoss")));
     });
-    for (const auto& item : items) {
-        auto impact = std::make_shared<c66ItemImpact>();
-        impact->InitializeWith(outcomeKey, item->ItemKey(), amounts.value(item->ItemKey(), 0.0f));
-        m_impacts.Add(item->ItemKey(), impact);
-    }
 }
 
 float c66ItemImpactList::CalcItemImpact() const

@@ -320,8 +320,10 @@ void Database::Impl::CheckWritable() const
 
 QString Database::Impl::StoredTableName(const QString& table) const
 {
-    SqlStatement st(db, "SELECT name FROM sqlite_master WHERE type='table' AND "
-                        "name = ?1 COLLATE NOCASE");
+    SqlStatement st(db,
+                    "SELECT name FROM sqlite_master WHERE type='table' AND "
+                    "name = ?1 COLLATE NOCASE",
+                    Statements());
     st.BindAll({table});
     return st.Step() ? st.Column(0).toString() : QString();
 }
@@ -338,10 +340,12 @@ const TableMeta& Database::Impl::Meta(const QString& table)
         throw DaoError(err::TableNotFound, "Could not find the table '" + table + "'.");
     TableMeta meta;
     meta.name = stored;
-    const bool hasMeta = HasMetaTables(db);
+    const bool hasMeta = HasMetaTables(db, Statements());
     if (hasMeta) {
-        SqlStatement st(db, "SELECT name, type, size, required, defval FROM _dao_fields "
-                            "WHERE tbl = ?1 ORDER BY ord");
+        SqlStatement st(db,
+                        "SELECT name, type, size, required, defval FROM _dao_fields "
+                        "WHERE tbl = ?1 ORDER BY ord",
+                        Statements());
         st.BindAll({stored});
         while (st.Step()) {
             FieldDef f;
@@ -375,8 +379,10 @@ const TableMeta& Database::Impl::Meta(const QString& table)
             meta.sqlIndexNames << ix.name;
         }
     } else {
-        SqlStatement st(db, "SELECT name, sqlname, fields, isprimary, isunique FROM _dao_indexes "
-                            "WHERE tbl = ?1 ORDER BY rowid");
+        SqlStatement st(db,
+                        "SELECT name, sqlname, fields, isprimary, isunique FROM _dao_indexes "
+                        "WHERE tbl = ?1 ORDER BY rowid",
+                        Statements());
         st.BindAll({stored});
         while (st.Step()) {
             IndexDef ix;

@@ -87,8 +87,9 @@ struct SelectShape
 {
     bool updatable = false;
     QString table;             // Dynaset: the stored name of its table
-    QString sql;               // the statement run: a dynaset's selects its rows' rowid and
-                               // every field of the table ahead of its own columns
+    QString sql;               // the statement run: a dynaset's selects its rows' rowid, then
+                               // every field of the table in order (its own columns when they
+                               // are just that, else ahead of them)
     int leading = 0;           // the columns ahead of the select's own
     QStringList columnNames;   // the names the select gave its columns
     QStringList columnOrigins; // Dynaset: the table field each column reads
@@ -116,8 +117,8 @@ struct Database::Impl
     std::map<QString, quint64> tableVersions;
     std::map<QString, TableMeta> metaCache; // by lower-case table name
     // Prepared statements for reuse, valid for the schema they were prepared under.
-    StatementCache statements;
-    quint64 statementsSchema = 0;
+    mutable StatementCache statements;
+    mutable quint64 statementsSchema = 0;
     QHash<QString, SelectShape> shapes; // by the SELECT's text, for the schema below
     quint64 shapesSchema = 0;
     std::set<RecordsetLink*> recordsets;
@@ -182,7 +183,7 @@ struct Database::Impl
         Touch(table);
     }
     // The kept statements, emptied first when the schema changed since they were prepared.
-    StatementCache* Statements()
+    StatementCache* Statements() const
     {
         if (statementsSchema != schema) {
             statements.Clear();

@@ -178,7 +178,10 @@ qlonglong StoredInteger(const QVariant& stored)
 
 QVariant FromStorage(FieldType type, const QVariant& stored)
 {
-    if (!stored.isValid() || stored.isNull())
+    // Integers and reals as SQLite gives them are never null: they need no test for it.
+    const int storedType = stored.typeId();
+    if (storedType != QMetaType::LongLong && storedType != QMetaType::Double &&
+        (!stored.isValid() || stored.isNull()))
         return QVariant();
     switch (type) {
     case FieldType::Boolean:

@@ -538,34 +538,39 @@ SelectShape Database::Impl::ShapeOfSelect(const QString& sql)
         }
         if (shape.updatable && (origin.startsWith("_dao_") || origin.startsWith("sqlite_")))
             shape.updatable = false;
-        if (!shape.updatable) {
-            for (int c = 0; c < probe.ColumnCount(); ++c) {
-                shape.columnNames << probe.ColumnName(c);
-                const QString decl = probe.ColumnDeclType(c);
-                FieldDef f = fieldValue::FieldFromDeclaration(probe.ColumnName(c), decl);
-                if (decl.isEmpty())
-                    f.size = -1; // an expression: its value is kept as SQLite computed it
-                shape.snapshotFields.push_back(f);
+        for (int c = 0; c < probe.ColumnCount(); ++c) {
+            shape.columnNames << probe.ColumnName(c);
+            if (shape.updatable) {
+                shape.columnOrigins << probe.ColumnOriginName(c);
+                continue;
             }
-            shape.sql = sql;
+            const QString decl = probe.ColumnDeclType(c);
+            FieldDef f = fieldValue::FieldFromDeclaration(probe.ColumnName(c), decl);
+            if (decl.isEmpty())
+                f.size = -1; // an expression: its value is kept as SQLite computed it
+            shape.snapshotFields.push_back(f);
         }
+        shape.sql = sql;
     }
     if (shape.updatable) {
-        // The rows' rowids and whole values come in the same pass as the select's own columns.
+        // The rows' rowids and whole values come in the same pass as the select's own columns:
+        // a select of every field in the table's order (SELECT *) reads them as they are, any
+        // other has them read ahead of its own.
         const TableMeta& meta = d.Meta(origin);
         shape.table = meta.name;
-        QString leading = " _rowid_ AS _dao_rowid,";
-        for (const FieldDef& f : meta.fields)
-            leading += ' ' + QuoteName(f.name) + ',';
-        shape.leading = 1 + int(meta.fields.size());
-        shape.sql = sql;
-        shape.sql.insert(SelectWord().match(sql).capturedEnd(), leading);
-        SqlStatement st(d.db, shape.sql, d.Statements());
-        for (int c = shape.leading; c < st.ColumnCount(); ++c) {
-            shape.columnNames << st.ColumnName(c);
-            shape.columnOf.push_back(meta.FieldIndex(st.ColumnOriginName(c)));
-            shape.columnOrigins << st.ColumnOriginName(c);
+        bool fieldsInOrder = shape.columnOrigins.size() == qsizetype(meta.fields.size());
+        for (qsizetype c = 0; c < shape.columnOrigins.size(); ++c) {
+            shape.columnOf.push_back(meta.FieldIndex(shape.columnOrigins[c]));
+            fieldsInOrder = fieldsInOrder && shape.columnOf.back() == int(c);
         }
+        QString leading = QStringLiteral(" _rowid_ AS _dao_rowid,");
+        shape.leading = 1;
+        if (!fieldsInOrder) {
+            for (const FieldDef& f : meta.fields)
+                leading += ' ' + QuoteName(f.name) + ',';
+            shape.leading = 1 + int(meta.fields.size());
+        }
+        shape.sql.insert(SelectWord().match(sql).capturedEnd(), leading);
     }
     if (d.shapes.size() >= MaxKeptShapes)
         d.shapes.clear();
@@ -995,7 +1000,9 @@ QVariant Recordset::Field(const QString& name) const
         }
         return fieldValue::FromStorage(d->fields[i].type, v);
     }
-    const_cast<Impl&>(*d).EnsureFresh();
+    // Row after row of the same list, nothing has changed in between: only check that.
+    if (d->seenSchema != d->db->schema || (d->kind == Impl::Kind::Table && d->seen != d->Version()))
+        const_cast<Impl&>(*d).EnsureFresh();
     const int i = d->FieldIndexOrThrow(name);
     if (d->pending != Impl::Pending::None)
         return fieldValue::FromStorage(d->fields[i].type, d->buffer[i]);

@@ -248,18 +248,23 @@ QString SqlStatement::ColumnOriginName(int i) const
 
 QVariant SqlStatement::Column(int i) const
 {
-    switch (sqlite3_column_type(m_stmt, i)) {
+    // The column's value once, instead of a column call with its checks for the type and again
+    // for the value: what the column calls do, without SQLite's locking, which a connection used
+    // by one thread at a time (Database) does not need.
+    sqlite3_value* value = sqlite3_column_value(m_stmt, i);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(m_stmt, i)));
+        return QVariant(qint64(sqlite3_value_int64(value)));
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(m_stmt, i));
-    case SQLITE_TEXT:
-        return QVariant(
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i)),
-                              sqlite3_column_bytes(m_stmt, i)));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, i)),
-                                   sqlite3_column_bytes(m_stmt, i)));
+        return QVariant(sqlite3_value_double(value));
+    case SQLITE_TEXT: {
+        const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        return QVariant(QString::fromUtf8(text, sqlite3_value_bytes(value)));
+    }
+    case SQLITE_BLOB: {
+        const char* blob = static_cast<const char*>(sqlite3_value_blob(value));
+        return QVariant(QByteArray(blob, sqlite3_value_bytes(value)));
+    }
     default:
         return QVariant();
     }
