@@ -32,10 +32,11 @@ struct Seen
     int nextRecent = 0;
 };
 
+Seen seenValues;
+
 Seen& SeenValues()
 {
-    static Seen seen;
-    return seen;
+    return seenValues;
 }
 
 // The values seen while the table stood as it stands now: those seen before a change are

@@ -121,11 +121,24 @@ void c34NVCTable::SaveChanges()
     m_dirty = false;
 }
 
+std::array<float, 6> c34NVCTable::FilTotals() const
+{
+    const bool gainsCount = GainsCount();
+    std::array<float, LevelCount> totals;
+    for (qint32 level = 1; level <= LevelCount; ++level)
+        totals[size_t(level - 1)] = CountedTotal(level, gainsCount);
+    return totals;
+}
+
 // The property is read at every call; the sums are made again only after a value changed.
 float c34NVCTable::CalcFilTotal(qint32 level) const
 {
     Cell(1, level); // the level's range check, before the property is read
-    const bool gainsCount = GainsCount();
+    return CountedTotal(level, GainsCount());
+}
+
+float c34NVCTable::CountedTotal(qint32 level, bool gainsCount) const
+{
     std::optional<float>& total = m_totals[gainsCount ? 1 : 0][size_t(level - 1)];
     if (!total) {
         float sum = 0.0f;

@@ -23,6 +23,8 @@ public:
     void SetNVCCellValue(qint32 resource, qint32 level, float value);
     // The level's total over the 14 resources under the gains rule, to 3 significant digits.
     float FilTotal(qint32 level) const;
+    // The six level totals at once, level 1 first, under one reading of the gains rule.
+    std::array<float, 6> FilTotals() const;
     // Whether the resource has a value that counts under the gains rule at any level.
     bool bResourceValue(qint32 resource) const;
 
@@ -39,6 +41,7 @@ public:
 
 private:
     float CalcFilTotal(qint32 level) const;
+    float CountedTotal(qint32 level, bool gainsCount) const;
     bool CalcResourceValue(qint32 resource) const;
     float& Cell(qint32 resource, qint32 level);
     const float& Cell(qint32 resource, qint32 level) const;

@@ -127,20 +127,20 @@ float c64BurnAreaList::CalcTotalNVCPerAcre() const
 {
     float sum = 0.0f;
     if (m_burnAreas.IsEmpty()) {
-        const auto table = g33FMZs::GetNVCTable(0);
+        const auto totals = g33FMZs::GetNVCTable(0)->FilTotals();
         const auto levels = m_single->FILPercents();
-        for (qint32 l = 1; l <= c64BurnArea::LevelCount; ++l)
-            sum = table->FilTotal(l) * Fraction(levels[size_t(l - 1)]) + sum;
+        for (size_t l = 0; l < size_t(c64BurnArea::LevelCount); ++l)
+            sum = totals[l] * Fraction(levels[l]) + sum;
         return sum;
     }
     const std::vector<qint32> zones = ZonePercents();
     size_t i = 0;
     for (const auto& area : m_burnAreas) {
         const float z = Fraction(zones[i++]);
-        const auto table = g33FMZs::GetNVCTable(area->fmzKey());
+        const auto totals = g33FMZs::GetNVCTable(area->fmzKey())->FilTotals();
         const auto levels = area->FILPercents();
-        for (qint32 l = 1; l <= c64BurnArea::LevelCount; ++l)
-            sum = table->FilTotal(l) * z * Fraction(levels[size_t(l - 1)]) + sum;
+        for (size_t l = 0; l < size_t(c64BurnArea::LevelCount); ++l)
+            sum = totals[l] * z * Fraction(levels[l]) + sum;
     }
     return sum;
 }

@@ -88,15 +88,20 @@ int main(int argc, char** argv)
     PrintLine("Cold load and computation, in all:", Milliseconds(coldSpread));
     PrintLine("Warm: the same values again, loaded:", Milliseconds(warmSpread));
     PrintLine("Plain SQLite read of the same rows:", Milliseconds(plainSpread));
-    const auto ratio = [](qint64 a, qint64 b) { return b > 0 ? double(a) / double(b) : 0.0; };
-    PrintLine("Ratio cold / plain read (median, best):",
-              QStringLiteral("%1, %2")
-                  .arg(ratio(coldSpread.median, plainSpread.median), 0, 'f', 2)
-                  .arg(ratio(coldSpread.min, plainSpread.min), 0, 'f', 2));
-    PrintLine("Ratio warm / plain read (median, best):",
-              QStringLiteral("%1, %2")
-                  .arg(ratio(warmSpread.median, plainSpread.median), 0, 'f', 2)
-                  .arg(ratio(warmSpread.min, plainSpread.min), 0, 'f', 2));
+    // Each run's ratio compares two readings taken moments apart, so a machine busy with other
+    // work changes both alike; their median and spread are shown.
+    const auto ratios = [&](const std::vector<qint64>& times) {
+        std::vector<double> r;
+        for (size_t i = 0; i < times.size(); ++i)
+            r.push_back(plain[i] > 0 ? double(times[i]) / double(plain[i]) : 0.0);
+        std::sort(r.begin(), r.end());
+        return QStringLiteral("%1 (%2 .. %3)")
+            .arg(r[r.size() / 2], 0, 'f', 2)
+            .arg(r.front(), 0, 'f', 2)
+            .arg(r.back(), 0, 'f', 2);
+    };
+    PrintLine("Ratio cold / plain read, run by run:", ratios(cold));
+    PrintLine("Ratio warm / plain read, run by run:", ratios(warm));
     PrintLine("Peak resident memory of the process:",
               QStringLiteral("%1 MiB").arg(PeakMemoryMiB(), 0, 'f', 1));
     PrintLine("Resident growth while the model is loaded:",
