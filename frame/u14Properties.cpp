@@ -34,16 +34,11 @@ struct Seen
 
 Seen seenValues;
 
-Seen& SeenValues()
-{
-    return seenValues;
-}
-
 // The values seen while the table stood as it stands now: those seen before a change are
 // forgotten.
 QHash<QString, std::optional<QString>>& ValuesSeen(const dao::Recordset& rs)
 {
-    Seen& seen = SeenValues();
+    Seen& seen = seenValues;
     const dao::ChangeMark mark = rs.TableChangeMark();
     if (!(seen.mark == mark)) {
         seen.values.clear();
@@ -58,7 +53,7 @@ QHash<QString, std::optional<QString>>& ValuesSeen(const dao::Recordset& rs)
 const std::optional<QString>* Known(const dao::Recordset& rs, const QString& key)
 {
     const auto& values = ValuesSeen(rs);
-    Seen& seen = SeenValues();
+    Seen& seen = seenValues;
     for (const auto& [recentKey, value] : seen.recent)
         if (recentKey.constData() == key.constData() && recentKey.size() == key.size() &&
             !recentKey.isNull())
@@ -81,6 +76,26 @@ std::optional<QString> SeekValue(dao::Recordset& rs, const QString& key)
         value = u19RowData::FieldString(rs, ValueField);
     ValuesSeen(rs).insert(key, value);
     return value;
+}
+
+// Updates the pending add or edit. A failed one is cancelled: a pending edit would stay in the
+// way of every later use of the table.
+void Store(dao::Recordset& rs)
+{
+    try {
+        rs.Update();
+    } catch (...) {
+        rs.CancelUpdate();
+        throw;
+    }
+}
+
+void AddRow(dao::Recordset& rs, const QString& key, const QString& value)
+{
+    rs.AddNew();
+    rs.SetField(QStringLiteral("Property"), key);
+    rs.SetField(ValueField, value);
+    Store(rs);
 }
 
 // The open Properties recordset; its absence is an error for the caller, as any use of a
@@ -110,15 +125,7 @@ QString Property_GetDefault(const QString& key, const QString& defaultValue)
         return **known;
     if (const std::optional<QString> stored = SeekValue(rs, key))
         return *stored;
-    rs.AddNew();
-    rs.SetField(QStringLiteral("Property"), key);
-    rs.SetField(ValueField, defaultValue);
-    try {
-        rs.Update();
-    } catch (...) {
-        rs.CancelUpdate();
-        throw;
-    }
+    AddRow(rs, key, defaultValue);
     return defaultValue;
 }
 
@@ -135,22 +142,14 @@ void Property_Set(const QString& key, const QString& value)
         return;
     const std::optional<QString> stored = SeekValue(rs, key);
     if (!stored) {
-        rs.AddNew();
-        rs.SetField(QStringLiteral("Property"), key);
-        rs.SetField(ValueField, value);
-    } else {
-        if (*stored == value)
-            return;
-        rs.Edit();
-        rs.SetField(ValueField, value);
+        AddRow(rs, key, value);
+        return;
     }
-    try {
-        rs.Update();
-    } catch (...) {
-        // A pending edit would stay in the way of every later use of the table.
-        rs.CancelUpdate();
-        throw;
-    }
+    if (*stored == value)
+        return;
+    rs.Edit();
+    rs.SetField(ValueField, value);
+    Store(rs);
 }
 
 } // namespace u14Properties
