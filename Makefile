@@ -5,10 +5,13 @@ BUILD ?= build
 RELEASE ?= build-release
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build release-configure release run bench test clean
+.PHONY: deps test-deps configure build release-configure release run bench test clean
 
 deps:
 	@scripts/install-deps
+
+test-deps:
+	@scripts/install-deps --tests
 
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja
@@ -32,7 +35,7 @@ bench: release-configure
 	@$(RELEASE)/bench/bench_model
 	@$(RELEASE)/bench/bench_worksheets
 
-test: build
+test: test-deps build
 	@scripts/run-tests $(BUILD)
 
 clean:

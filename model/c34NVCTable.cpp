@@ -103,6 +103,7 @@ void c34NVCTable::SaveChanges()
         m_dirty = false;
         return;
     }
+    dao::Transaction change(model::LoadedDatafile());
     auto rs = model::OpenKeyedTable(QStringLiteral("NVCPerAcre"));
     for (qint32 i = 1; i <= ResourceCount; ++i) {
         rs->Seek(QStringLiteral("="), {m_zoneKey, i});
@@ -118,7 +119,8 @@ void c34NVCTable::SaveChanges()
         rs->Update();
     }
     rs->Close();
-    m_dirty = false;
+    m_dirty.SetWithWrite(false);
+    change.Commit();
 }
 
 std::array<float, 6> c34NVCTable::FilTotals() const

@@ -67,26 +67,43 @@ qint32 c64BurnArea::FILPercent(qint32 level) const
     return CalcFILPercent(level);
 }
 
-std::array<qint32, c64BurnArea::LevelCount> c64BurnArea::FILPercents() const
+std::optional<std::array<qint32, c64BurnArea::LevelCount>>
+c64BurnArea::LevelShares(const Amounts& amounts)
 {
     qint32 total = 0;
-    for (qint32 amount : m_levelAmounts)
+    for (qint32 amount : amounts)
         total = Checked(qint64(total) + amount);
+    if (total == 0)
+        return std::nullopt;
+    // Every level's product is checked, as the six are computed together.
     std::array<qint32, LevelCount> percents;
     for (size_t n = 0; n < LevelCount; ++n) {
-        if (total != 0) {
-            const qint32 product = Checked(qint64(m_levelAmounts[n]) * 100);
-            percents[n] = Checked(qint64(std::nearbyint(double(product) / double(total))));
-        } else {
-            percents[n] = 16;
-        }
+        const qint32 product = Checked(qint64(amounts[n]) * 100);
+        percents[n] = Checked(qint64(std::nearbyint(double(product) / double(total))));
     }
     return percents;
 }
 
-c64BurnArea::Amounts c64BurnArea::AmountsOf(const dao::Recordset& row)
+// With no amount at all each level counts as 16 percent (not 17), which the analysis has
+// always computed with.
+std::array<qint32, c64BurnArea::LevelCount> c64BurnArea::FILPercents() const
 {
-    Amounts amounts;
+    std::array<qint32, LevelCount> sixteen;
+    sixteen.fill(16);
+    return LevelShares(m_levelAmounts).value_or(sixteen);
+}
+
+std::optional<qint32> c64BurnArea::LevelShare(const Amounts& amounts, qint32 level)
+{
+    const size_t asked = Index(level);
+    if (const auto shares = LevelShares(amounts))
+        return (*shares)[asked];
+    return std::nullopt;
+}
+
+c64BurnArea::RowAmounts c64BurnArea::AmountsOf(const dao::Recordset& row)
+{
+    RowAmounts amounts;
     amounts.zone = u19RowData::FieldLong(row, QStringLiteral("Portion"));
     for (qint32 n = 1; n <= LevelCount; ++n)
         amounts.levels[Index(n)] = u19RowData::FieldLong(row, LevelField(n));
@@ -97,12 +114,12 @@ void c64BurnArea::Initialize(qint32 outcomeKey, qint32 zoneKey)
 {
     auto rs = model::OpenKeyedTable(QStringLiteral("OutcomeFMZs"));
     rs->Seek(QStringLiteral("="), {outcomeKey, zoneKey});
-    const Amounts amounts = AmountsOf(*rs);
+    const RowAmounts amounts = AmountsOf(*rs);
     rs->Close();
     InitializeWith(outcomeKey, zoneKey, amounts);
 }
 
-void c64BurnArea::InitializeWith(qint32 outcomeKey, qint32 zoneKey, const Amounts& amounts)
+void c64BurnArea::InitializeWith(qint32 outcomeKey, qint32 zoneKey, const RowAmounts& amounts)
 {
     m_outcomeKey = outcomeKey;
     m_zoneKey = zoneKey;
@@ -138,13 +155,11 @@ void c64BurnArea::SaveChanges()
         rs->SetField(LevelField(n), m_levelAmounts[Index(n)]);
     rs->Update();
     rs->Close();
-    m_dirty = false;
+    m_dirty.SetWithWrite(false);
 }
 
-// Whole percents of the six amounts, halves to even; with no amount at all each level counts
-// as 16 percent (not 17), which the analysis has always computed with.
 qint32 c64BurnArea::CalcFILPercent(qint32 level) const
 {
-    const size_t asked = Index(level);
+    const size_t asked = Index(level); // an unknown level fails before any computation
     return FILPercents()[asked];
 }

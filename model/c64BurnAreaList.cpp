@@ -71,7 +71,7 @@ void c64BurnAreaList::Initialize(qint32 outcomeKey)
     static GroupedTable rows(QStringLiteral("OutcomeFMZs"),
                              QStringLiteral("SELECT * FROM OutcomeFMZs"),
                              QStringLiteral("OutcomeKey"));
-    QHash<qint32, c64BurnArea::Amounts> amounts;
+    QHash<qint32, c64BurnArea::RowAmounts> amounts;
     rows.ForEachRow(outcomeKey, [&](const dao::Recordset& rs) {
         const qint32 zoneKey = u19RowData::FieldLong(rs, QStringLiteral("FMZKey"));
         if (zones ? g33FMZs::GetFMZs().Contains(zoneKey) : zoneKey == 0)

@@ -46,8 +46,7 @@ const QStringList ReadTables{QStringLiteral("Properties"),
 
 void ReleaseModel()
 {
-    for (const model::NamedStep& step : model::ReleaseSteps())
-        step.procedure();
+    model::ReleaseEverything();
 }
 
 } // namespace

@@ -6,21 +6,16 @@
 
 #include "bench/common/MaxAnalysis.h"
 
+#include "apps/ProgramWiring.h"
 #include "frame/ProgramFolder.h"
 #include "frame/u11Datafile.h"
 #include "frame/ui/PlaceholderWorksheet.h"
-#include "frame/ui/a1Tovala.h"
 #include "frame/ui/a3Tovalaforms.h"
 #include "frame/ui/frm02Tabs.h"
 #include "frame/ui/frm0_Tovala.h"
-#include "model/ModelReleases.h"
-#include "model/g33FMZs.h"
 #include "platform/ui/ScopedFakeServices.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/IndexTab.h"
-#include "worksheets/planning/PlanningWorksheets.h"
-#include "worksheets/planning/RegisterAlternativeWorksheets.h"
-#include "worksheets/planning/RegisterResourceWorksheets.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,17 +30,6 @@
 using namespace maxanalysis;
 
 namespace {
-
-// What the program's main registers before its window starts.
-void RegisterAsTheProgramDoes()
-{
-    model::RegisterReleases(&a3Tovalaforms::RegisterRelease, &a3Tovalaforms::RegisterCommit);
-    a1Tovala::RegisterFireName(&model::FireName);
-    a3Tovalaforms::RegisterFMZCount([] { return static_cast<int>(g33FMZs::FMZCount()); });
-    worksheets_planning::RegisterWorksheets();
-    worksheets_planning::RegisterAlternativeWorksheets();
-    worksheets_planning::RegisterResourceWorksheets();
-}
 
 // Runs a menu command and lets the window paint what it shows; the time in nanoseconds.
 template <typename Command> qint64 Timed(Command command)
@@ -64,8 +48,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    u11Datafile::SetProgramEdition(QStringLiteral("Standard"));
-    ui::SetProgramTitle(QStringLiteral("Tovala"));
+    // Wired as the program's main wires it: the edition, the title, the steps and the forms.
+    ProgramWiring::WireTovala(Edition::Standard);
     // A message box on the way would wait for a person: it is answered and counted instead.
     ui::ScopedFakeServices services;
     services.SetDefaultAnswer(ui::Answer::Yes);
@@ -75,7 +59,6 @@ int main(int argc, char** argv)
     ProgramFolder::SetPath(dir.path());
     const QString path = dir.filePath(QStringLiteral("bench.tvl"));
     Build(path);
-    RegisterAsTheProgramDoes();
 
     // The number of tours of the worksheets: the first argument, else 3.
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
@@ -88,7 +71,7 @@ int main(int argc, char** argv)
         model.push_back(phases.Total());
         CloseModel();
 
-        auto window = std::make_unique<frm0_Tovala>();
+        auto window = std::make_unique<tovala::frm0_Tovala>();
         start.push_back(Timed([&] {
             window->Start(path);
             window->show();

@@ -94,7 +94,7 @@ TEST_F(GroupedTableTest, AListBuiltAfterItsTableChangedReadsTheTableAsItStandsTh
     Exec(QStringLiteral("UPDATE ItemImpacts SET ItemLoss = 500 WHERE OutcomeKey = 11"));
     EXPECT_EQ(Loss(11), 500.0f);
     {
-        dao::Transaction transaction(*u11Datafile::DatafileDB);
+        dao::Transaction transaction(*u11Datafile::DatafileDB());
         Exec(QStringLiteral("DELETE FROM SRUses WHERE OutcomeKey = 11"));
         Exec(QStringLiteral("UPDATE OutcomeFMZs SET FIL4Portion = 1 WHERE OutcomeKey = 11"));
         EXPECT_EQ(UseCost(11), 0.0f);
