@@ -1,6 +1,11 @@
 #include "model/g8Summary.h"
 
 #include "model/ListTargets.h"
+#include "model/c51Alternative.h"
+#include "model/c53Outcome.h"
+#include "model/g51Alternatives.h"
+
+#include "platform/rtf/Rtf.h"
 
 namespace g8Summary {
 
@@ -28,6 +33,33 @@ void FillSummaryList(ListTarget& list)
 void SaveSummaryItems()
 {
     g0Items::SaveCachedItems();
+}
+
+QString AlternativeDescription(c51Alternative& alternative)
+{
+    return QString::fromLatin1(rtf::JoinRtf(
+        {alternative.Body().toLatin1(), alternative.Outcome(1)->Description().toLatin1()}));
+}
+
+bool SelectedDescriptionEdited()
+{
+    const QString body = GetSummaryItem(SelectedAlternativeTopic)->Body();
+    if (rtf::PlainText(body.toLatin1()).trimmed().isEmpty())
+        return false;
+    const auto selected = g51Alternatives::GetSelectedAlternative();
+    if (!selected)
+        return true;
+    // Files of the older program hold the two stored texts joined by a line end.
+    const QString older =
+        selected->Body() + QStringLiteral("\r\n") + selected->Outcome(1)->Description();
+    return body != AlternativeDescription(*selected) && body != older;
+}
+
+void ChooseAlternative(c51Alternative& alternative)
+{
+    g51Alternatives::SetSelectedAlternative(alternative);
+    GetSummaryItem(SelectedAlternativeTopic)->SetBody(AlternativeDescription(alternative));
+    SaveSummaryItems();
 }
 
 } // namespace g8Summary

@@ -118,6 +118,27 @@ TEST_F(ExpectedValuesTest, TheExpectedCostIsRoundedToTwoDigits)
     EXPECT_EQ(A()->EstimatedCost(), 120000);
 }
 
+TEST_F(ExpectedValuesTest, TheTotalOfCostAndLossIsTheSumOfTheRoundedFiguresBeyondTheLongRange)
+{
+    Level(3);
+    Success(10, 60);
+    Success(11, 75);
+    SetOutcome(10, QStringLiteral("AdjustedCost"), 120000);
+    SetOutcome(11, QStringLiteral("AdjustedCost"), 450000);
+    SetOutcome(12, QStringLiteral("AdjustedCost"), 2300000);
+    Loss(10, 1250);
+    EXPECT_EQ(A()->ExpectedCostAndLoss(), 440000 + 750); // 437 thousand, 750 of loss
+    for (qint32 outcome : {10, 11, 12})
+        SetOutcome(outcome, QStringLiteral("AdjustedCost"), 2000000000.0);
+    Exec(QStringLiteral("DELETE FROM ItemImpacts"));
+    for (qint32 outcome : {10, 11, 12})
+        Loss(outcome, 1500000000.0f);
+    g51Alternatives::ReleaseAlternatives();
+    EXPECT_EQ(A()->ExpectedCost(), 2000000000);
+    EXPECT_EQ(A()->ExpectedLoss(), 1500000000);
+    EXPECT_EQ(A()->ExpectedCostAndLoss(), Q_INT64_C(3500000000));
+}
+
 TEST_F(ExpectedValuesTest, ExpectedLossesRoundByMagnitudeHalvesToEven)
 {
     struct Case
