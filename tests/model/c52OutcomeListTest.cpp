@@ -253,4 +253,18 @@ TEST_F(ExpectedValuesTest, AnAlternativeWithMissingOutcomeRowsGetsThemBack)
     EXPECT_EQ(a->Outcome(0), nullptr);
 }
 
+TEST_F(ExpectedValuesTest, AnOutcomeMadeAgainTakesOverTheRowsLeftUnderItsKey)
+{
+    // Rows of an outcome 13 whose own row was lost; B's outcomes are lost too, and the first of
+    // them made again gets key 13, the highest + 1.
+    Exec(QStringLiteral("INSERT INTO OutcomeFMZs (OutcomeKey, FMZKey, Portion) VALUES (13, 0, 30)"));
+    AddScore(13, 4, 7);
+    Exec(QStringLiteral("DELETE FROM Outcomes WHERE ParentKey = 310"));
+    auto b = g51Alternatives::GetAlternative(310);
+    ASSERT_NE(b->Outcome(3), nullptr);
+    EXPECT_EQ(b->Outcome(1)->ItemKey(), 13);
+    EXPECT_EQ(Count(QStringLiteral("OutcomeFMZs"), QStringLiteral("OutcomeKey = 13")), 1);
+    EXPECT_FLOAT_EQ(b->Outcome(1)->RawObjScore(4), 7);
+}
+
 } // namespace
