@@ -32,13 +32,15 @@ protected:
     // Opens Fire.tvl and takes every alternative out of it.
     void OpenWithoutAlternatives();
 
-    // The form made and shown by its Setup, kept until the case ends.
+    // The form made, filled by its Setup and shown on its own (so that clicks reach it), kept
+    // until the case ends.
     template <typename Form> Form* Show()
     {
         auto form = std::make_unique<Form>();
         Form* shown = form.get();
         forms.push_back(std::move(form));
         shown->Setup();
+        shown->show();
         return shown;
     }
 
