@@ -37,8 +37,12 @@ void SaveSummaryItems()
 
 QString AlternativeDescription(c51Alternative& alternative)
 {
-    return QString::fromLatin1(rtf::JoinRtf(
-        {alternative.Body().toLatin1(), alternative.Outcome(1)->Description().toLatin1()}));
+    // A description without text adds no empty paragraph.
+    QList<QByteArray> bodies;
+    for (const QString& body : {alternative.Body(), alternative.Outcome(1)->Description()})
+        if (!rtf::PlainText(body.toLatin1()).trimmed().isEmpty())
+            bodies << body.toLatin1();
+    return QString::fromLatin1(rtf::JoinRtf(bodies));
 }
 
 bool SelectedDescriptionEdited()

@@ -21,7 +21,8 @@ void FillSummaryList(ListTarget& list);
 void SaveSummaryItems();
 
 // The text a chosen alternative gives topic 291: one rich-text document holding the
-// alternative's description followed by its target outcome's.
+// alternative's description followed by its target outcome's (a description without text
+// leaves no empty paragraph; with neither, the empty rich text).
 QString AlternativeDescription(c51Alternative& alternative);
 // Whether topic 291 holds text that choosing another alternative would throw away: text the
 // user wrote or changed, that is anything but an empty body or what the choice of the selected

@@ -49,6 +49,15 @@ TEST_F(DecisionSummaryTest, TheDescriptionIsOneDocumentOfTheAlternativeAndItsTar
     EXPECT_EQ(description, Rtf("Crews on both flanks\r\nHeld at 300 acres"));
     EXPECT_EQ(description.count(QStringLiteral("{\\rtf1")), 1);
     EXPECT_TRUE(description.endsWith(QStringLiteral("\\par }")));
+    // An empty description adds no empty line.
+    Exec(QStringLiteral("UPDATE Outcomes SET Description = ?1 WHERE ItemKey = 10"),
+         {QString::fromLatin1(rtf::EmptyRtf())});
+    g51Alternatives::ReleaseAlternatives();
+    EXPECT_EQ(g8Summary::AlternativeDescription(*Alt(300)), Rtf("Crews on both flanks"));
+    Exec(QStringLiteral("UPDATE Items SET Body = ?1 WHERE ItemKey = 300"),
+         {QString::fromLatin1(rtf::EmptyRtf())});
+    g51Alternatives::ReleaseAlternatives();
+    EXPECT_EQ(g8Summary::AlternativeDescription(*Alt(300)), QString::fromLatin1(rtf::EmptyRtf()));
 }
 
 TEST_F(DecisionSummaryTest, ChoosingRecordsTheKeyAndReplacesOnlyTopic291)

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QResizeEvent>
 
-#include <algorithm>
 
 using chart::BarChart;
 using widgets::RectFromTwips;
@@ -134,15 +133,20 @@ void frm62Graph::DisplayCostChart(BarChart& chart)
 void frm62Graph::ResizeCharts()
 {
     const int a = (widgets::PixelsToTwips(height()) - 75) / 3;
-    // Below 660 twips the charts would have no height left; they keep none.
-    const int chartHeight = std::max(0, a - 195);
+    // Below 660 twips the charts would have no height left: they are not shown until the form
+    // is tall enough again.
+    const int chartHeight = a - 195;
     const std::array<BarChart*, 4> charts{nullptr, m_chtSafety, m_chtCriteria, m_chtCosts};
     for (int n = 1; n <= 3; ++n) {
         QLabel* label = m_label[size_t(n)];
         label->move(label->x(), widgets::TwipsToPixels((n - 1) * a + 60));
         BarChart* c = charts[size_t(n)];
-        c->setGeometry(c->x(), widgets::TwipsToPixels((n - 1) * a + 255), c->width(),
-                       widgets::TwipsToPixels(chartHeight));
+        c->setVisible(chartHeight > 0);
+        if (chartHeight > 0)
+            c->setGeometry(c->x(), widgets::TwipsToPixels((n - 1) * a + 255), c->width(),
+                           widgets::TwipsToPixels(chartHeight));
+        else
+            c->move(c->x(), widgets::TwipsToPixels((n - 1) * a + 255));
     }
 }
 

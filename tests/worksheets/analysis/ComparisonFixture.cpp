@@ -1,5 +1,6 @@
 #include "ComparisonFixture.h"
 
+#include "frame/u14Properties.h"
 #include "frame/ui/a1Tovala.h"
 #include "model/c51Alternative.h"
 #include "model/c53Outcome.h"
@@ -65,6 +66,8 @@ void ComparisonFixture::OpenSmallAnalysis(int level)
 {
     OpenWithoutAlternatives();
     g53Outcomes::SetAnalysisLevel(level);
+    // As in every file the team has worked on: the model reads it with its default.
+    u14Properties::Property_GetDefault(QStringLiteral("UseNVCGains"), QStringLiteral("No"));
     Exec(QStringLiteral("DELETE FROM Scores"));
     Exec(QStringLiteral("DELETE FROM ItemImpacts"));
     Exec(QStringLiteral("UPDATE NVCPerAcre SET Fil1 = 0, Fil2 = 0, Fil3 = 0, Fil4 = 0, Fil5 = 0, "

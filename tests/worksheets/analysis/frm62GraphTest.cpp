@@ -139,8 +139,9 @@ TEST_F(GraphWorksheet, TheChartsShareTheFormsHeightInThirds)
     {
         int formHeight, third, chartHeight;
     };
-    // (height - 75) / 3 with the remainder dropped; a form too short leaves the charts none.
-    for (const Case& c : {Case{6075, 2000, 1805}, Case{7350, 2425, 2230}, Case{600, 175, 0}}) {
+    // (height - 75) / 3 with the remainder dropped; a form too short for any chart height shows
+    // no chart.
+    for (const Case& c : {Case{6075, 2000, 1805}, Case{7350, 2425, 2230}, Case{600, 175, 0}, Case{7350, 2425, 2230}}) {
         SCOPED_TRACE(c.formHeight);
         form->resize(form->width(), widgets::TwipsToPixels(c.formHeight));
         form->ResizeCharts();
@@ -152,7 +153,10 @@ TEST_F(GraphWorksheet, TheChartsShareTheFormsHeightInThirds)
             EXPECT_NEAR(widgets::PixelsToTwips(label->y()), n * c.third + 60, 7) << labels[n];
             const BarChart* chart = Chart(form, charts[n]);
             EXPECT_NEAR(widgets::PixelsToTwips(chart->y()), n * c.third + 255, 7) << charts[n];
-            EXPECT_NEAR(widgets::PixelsToTwips(chart->height()), c.chartHeight, 7) << charts[n];
+            EXPECT_EQ(chart->isVisible(), c.chartHeight > 0) << charts[n];
+            if (c.chartHeight > 0)
+                EXPECT_NEAR(widgets::PixelsToTwips(chart->height()), c.chartHeight, 7)
+                    << charts[n];
         }
     }
     EXPECT_EQ(widgets::PixelsToTwips(Chart(form, "chtCosts")->x()), 240);
