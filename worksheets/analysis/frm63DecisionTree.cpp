@@ -53,7 +53,7 @@ frm63DecisionTree::frm63DecisionTree(QWidget* parent)
     for (int index = 1; index <= 2; ++index) {
         QLabel* label = MakeLabel(QStringLiteral("Label1(%1)").arg(labelNumbers[index]),
                                   QStringLiteral("Select Alternative to display"), 1140,
-                                  paneTops[index] - 240, 2295, 255);
+                                  paneTops[index] - 240, 2400, 255);
         label->setAttribute(Qt::WA_TranslucentBackground);
         ComparisonForms::SetFormFont(label, false);
 

@@ -35,7 +35,7 @@ frm65Decision::frm65Decision(QWidget* parent) : WorksheetForm(QStringLiteral("w6
         return widget;
     };
     MakeLabel(QStringLiteral("Label1(0)"), QStringLiteral("1. Select an Alternative"), 120, 180,
-              2055, 195);
+              2775, 195);
     m_cboAlternatives = new ItemComboBox(this);
     m_cboAlternatives->setObjectName(QStringLiteral("cboAlternatives"));
     m_cboAlternatives->setGeometry(RectFromTwips(120, 420, 2775, 315));
@@ -45,12 +45,15 @@ frm65Decision::frm65Decision(QWidget* parent) : WorksheetForm(QStringLiteral("w6
               2040, 2895, 195);
     auto* hint = static_cast<QLabel*>(regular(MakeLabel(
         QStringLiteral("Label1(9)"),
-        QStringLiteral("Click on each topic below and fill in narrative on the right."), 180, 2280,
-        2295, 435)));
+        QStringLiteral("Click on each topic below and fill in narrative on the right."), 60, 2280,
+        3075, 480)));
     hint->setWordWrap(true);
     m_lstTopics = new ItemListBox(this);
     m_lstTopics->setObjectName(QStringLiteral("lstTopics"));
     m_lstTopics->setGeometry(RectFromTwips(60, 2820, 3075, 810));
+    // The second topic's text is longer than the list is wide at our font: it wraps.
+    m_lstTopics->setWordWrap(true);
+    m_lstTopics->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     regular(m_lstTopics);
     regular(MakeLabel(QStringLiteral("Label1(1)"),
                       QStringLiteral("Special instructions for this topic:"), 60, 3840, 3015, 195));
@@ -74,9 +77,9 @@ frm65Decision::frm65Decision(QWidget* parent) : WorksheetForm(QStringLiteral("w6
     m_panel->setGeometry(RectFromTwips(3180, 600, 8595, 6675));
     m_editor = new TopicEditor(this, {/*ruler*/ true, /*focusToChecker*/ true});
     m_editor->TXButtonBar1()->setParent(m_panel);
-    m_editor->TXButtonBar1()->setGeometry(RectFromTwips(30, 0, 7395, 375));
+    m_editor->TXButtonBar1()->setGeometry(RectFromTwips(30, 0, 7155, 375));
     m_editor->cmdSpellcheck()->setParent(m_panel);
-    m_editor->cmdSpellcheck()->setGeometry(RectFromTwips(7560, 60, 975, 315));
+    m_editor->cmdSpellcheck()->setGeometry(RectFromTwips(7260, 60, 1215, 315));
     regular(m_editor->cmdSpellcheck());
     m_editor->TXRuler1()->setParent(m_panel);
     m_editor->TXRuler1()->setGeometry(RectFromTwips(30, 420, 8535, 195));

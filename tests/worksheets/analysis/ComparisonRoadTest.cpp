@@ -177,3 +177,17 @@ TEST_F(ComparisonRoad, ATeamComparesDecidesAndRatesComplexityAndFindsItAllAfterA
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ComparisonRoad, EveryCaptionShowsWholeInItsControl)
+{
+    StartOnTheSmallAnalysis();
+    for (const Place& place : Places) {
+        SCOPED_TRACE(place.id);
+        ShowWorksheet(place.section, place.tab);
+        ExpectCaptionsFit(a3Tovalaforms::CurrentForm());
+    }
+}
+
+} // namespace
