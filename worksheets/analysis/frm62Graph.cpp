@@ -25,6 +25,19 @@ namespace {
 // How much of an alternative's label a chart shows.
 constexpr int RowLabelLength = 28;
 
+// Keeps a chart from drawing while it is filled cell by cell, and draws it once at the end.
+class ChartFill
+{
+public:
+    explicit ChartFill(BarChart& chart) : m_chart(chart) { m_chart.SetRedraw(false); }
+    ~ChartFill() { m_chart.SetRedraw(true); }
+    ChartFill(const ChartFill&) = delete;
+    ChartFill& operator=(const ChartFill&) = delete;
+
+private:
+    BarChart& m_chart;
+};
+
 // The expected money figures are drawn in thousands of dollars, below zero.
 QString ThousandsBelowZero(qint64 dollars)
 {
@@ -84,6 +97,7 @@ void frm62Graph::StartChart(BarChart& chart, const QStringList& costColumns)
 void frm62Graph::DisplaySafetyChart(BarChart& chart)
 {
     u91Trace::TraceLine(QStringLiteral("DisplaySafetyChart"));
+    ChartFill fill(chart);
     StartChart(chart);
     const auto roots = g42SafetyIssues::SafetyRootList();
     chart.SetColumnCount(roots.Count());
@@ -98,6 +112,7 @@ void frm62Graph::DisplaySafetyChart(BarChart& chart)
 void frm62Graph::DisplayCriteriaChart(BarChart& chart)
 {
     u91Trace::TraceLine(QStringLiteral("DisplayCriteriaChart"));
+    ChartFill fill(chart);
     StartChart(chart);
     const auto categories = g41Objectives::ActiveCategories();
     chart.SetColumnCount(categories.Count());
@@ -117,6 +132,7 @@ void frm62Graph::DisplayCriteriaChart(BarChart& chart)
 void frm62Graph::DisplayCostChart(BarChart& chart)
 {
     u91Trace::TraceLine(QStringLiteral("DisplayCostChart"));
+    ChartFill fill(chart);
     StartChart(chart, {QStringLiteral("Suppression Cost"), QStringLiteral("Resource Values"),
                        QStringLiteral("Total")});
     const auto alternatives = g51Alternatives::GetAlternatives();
