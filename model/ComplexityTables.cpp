@@ -52,8 +52,9 @@ template <typename Visit> void ForEachFactor(int category, Visit visit)
 int LastFactorNumber(int category)
 {
     int last = 0;
-    ForEachFactor(category,
-                  [&](const dao::Recordset& rs) { last = std::max(last, FieldLong(rs, FactorNumber)); });
+    ForEachFactor(category, [&](const dao::Recordset& rs) {
+        last = std::max(last, FieldLong(rs, FactorNumber));
+    });
     return last;
 }
 
@@ -71,15 +72,9 @@ template <typename Change> CategoryCounts ChangeCategory(int category, Change ch
 
 QString CategoryName(int category)
 {
-    static const char* const names[] = {"",
-                                        "Fire Behavior",
-                                        "Resources Committed",
-                                        "Resources Threatened",
-                                        "Safety",
-                                        "Ownership",
-                                        "External Influences",
-                                        "Change in Strategy",
-                                        "Existing Overhead"};
+    static const char* const names[] = {
+        "",          "Fire Behavior",       "Resources Committed", "Resources Threatened", "Safety",
+        "Ownership", "External Influences", "Change in Strategy",  "Existing Overhead"};
     return ValidCategory(category) ? QString::fromLatin1(names[category]) : QString();
 }
 
@@ -140,8 +135,9 @@ AllCounts CountFactors()
 std::vector<int> FactorNumbers(int category)
 {
     std::vector<int> numbers;
-    ForEachFactor(category,
-                  [&](const dao::Recordset& rs) { numbers.push_back(FieldLong(rs, FactorNumber)); });
+    ForEachFactor(category, [&](const dao::Recordset& rs) {
+        numbers.push_back(FieldLong(rs, FactorNumber));
+    });
     return numbers;
 }
 

@@ -80,10 +80,12 @@ void WriteAnalysis(const QString& path)
     const QString body = QString::fromLatin1(rtf::EmptyRtf());
     {
         RowAdder property(*db, "Properties", {"Property", "Value"});
-        property({QStringLiteral("DataFormatID"), QString::fromLatin1(DataFileSchema::CurrentFormatID)});
+        property(
+            {QStringLiteral("DataFormatID"), QString::fromLatin1(DataFileSchema::CurrentFormatID)});
         property({QStringLiteral("AnalysisLevel"), QStringLiteral("3")});
     }
-    RowAdder item(*db, "Items", {"ItemKey", "ItemName", "Heading", "Body", "ParentKey", "ChildIndex"});
+    RowAdder item(*db, "Items",
+                  {"ItemKey", "ItemName", "Heading", "Body", "ParentKey", "ChildIndex"});
     for (int group : {21, 22, 23, 26, 28})
         item({group, QStringLiteral("Group"), QString(), QString(), 0, 0});
 
@@ -91,8 +93,9 @@ void WriteAnalysis(const QString& path)
     // linked to its first child and its next sibling.
     std::vector<int> criteria;
     {
-        RowAdder node(*db, "Objectives",
-                      {"Key", "Name", "Explanation", "Priority", "ParentKey", "ChildKey", "SiblingKey"});
+        RowAdder node(
+            *db, "Objectives",
+            {"Key", "Name", "Explanation", "Priority", "ParentKey", "ChildKey", "SiblingKey"});
         const int firstObjective = 3 + Categories;
         const int firstIssue = firstObjective + Objectives;
         node({1, QStringLiteral("Objectives"), body, 10, 0, 3, 0});
@@ -118,8 +121,9 @@ void WriteAnalysis(const QString& path)
 
     {
         RowAdder zone(*db, "FMZList", {"Key", "FMZCode", "Name"});
-        RowAdder value(*db, "NVCPerAcre",
-                       {"FMZKey", "ResourceNumber", "Fil1", "Fil2", "Fil3", "Fil4", "Fil5", "Fil6"});
+        RowAdder value(
+            *db, "NVCPerAcre",
+            {"FMZKey", "ResourceNumber", "Fil1", "Fil2", "Fil3", "Fil4", "Fil5", "Fil6"});
         RowAdder cost(*db, "SuppressionPerAcreCost", {"FMZKey", "Sequence", "TopSize", "Cost"});
         RowAdder resource(*db, "NVCResources", {"ResourceNumber", "ResourceName"});
         const double tops[9] = {10, 100, 300, 1000, 5000, 10000, 50000, 100000, 1000000};
@@ -219,7 +223,8 @@ void MatrixFigures()
     const auto objectives = g41Objectives::ActiveObjectives();
     const auto issues = g42SafetyIssues::AllSafetyIssues();
     const auto worst = g53Outcomes::GetWorstCaseOutcome();
-    auto outcomes = [&](c51Alternative& alternative, const std::function<float(c53Outcome&)>& value) {
+    auto outcomes = [&](c51Alternative& alternative,
+                        const std::function<float(c53Outcome&)>& value) {
         for (int j = 1; j <= level; ++j)
             checksum += value(*alternative.Outcome(j));
         if (level < 3)
@@ -366,8 +371,8 @@ int main(int argc, char** argv)
         const double showWarm = BestMs(runs, nothing, line.show);
         const double modelCold = BestMs(runs, ReleaseAll, line.figures);
         const double modelWarm = BestMs(runs, nothing, line.figures);
-        std::printf("%-34s %12.2f %12.2f %12.2f %12.2f\n", line.what, showCold, showWarm,
-                    modelCold, modelWarm);
+        std::printf("%-34s %12.2f %12.2f %12.2f %12.2f\n", line.what, showCold, showWarm, modelCold,
+                    modelWarm);
     }
     graph.reset();
     ReleaseAll();

@@ -49,7 +49,7 @@ TEST(ComplexityRatingRule, NoneTickedIsLowMoreThanHalfIsHighAndExactlyHalfIsMed)
         int ticked, elements;
         const char* caption;
     };
-    const Case cases[] = {{0, 5, "Low    0/5"}, {1, 4, "Med    1/4"},  {2, 4, "Med    2/4"},
+    const Case cases[] = {{0, 5, "Low    0/5"}, {1, 4, "Med    1/4"}, {2, 4, "Med    2/4"},
                           {3, 4, "High   3/4"}, {3, 5, "High   3/5"}, {1, 1, "High   1/1"},
                           {0, 0, "Low    0/0"}, {4, 8, "Med    4/8"}};
     for (const Case& c : cases) {
@@ -146,9 +146,9 @@ TEST_F(ComplexityTablesTest, AFileWithoutElementsOrCategoryRowsStillCountsAndRat
     EXPECT_EQ(AppendFactor(4), (CategoryCounts{1, 1}));
     EXPECT_EQ(FactorNumbers(4), (std::vector<int>{1}));
     // The lost category row comes back with its name and the rating.
-    EXPECT_EQ(Value(QStringLiteral("SELECT Name FROM ComplexityCategories WHERE Key = 4"))
-                  .toString(),
-              QStringLiteral("Safety"));
+    EXPECT_EQ(
+        Value(QStringLiteral("SELECT Name FROM ComplexityCategories WHERE Key = 4")).toString(),
+        QStringLiteral("Safety"));
     EXPECT_EQ(StoredRating(4), High);
 }
 

@@ -257,7 +257,8 @@ TEST_F(ExpectedValuesTest, AnOutcomeMadeAgainTakesOverTheRowsLeftUnderItsKey)
 {
     // Rows of an outcome 13 whose own row was lost; B's outcomes are lost too, and the first of
     // them made again gets key 13, the highest + 1.
-    Exec(QStringLiteral("INSERT INTO OutcomeFMZs (OutcomeKey, FMZKey, Portion) VALUES (13, 0, 30)"));
+    Exec(
+        QStringLiteral("INSERT INTO OutcomeFMZs (OutcomeKey, FMZKey, Portion) VALUES (13, 0, 30)"));
     AddScore(13, 4, 7);
     Exec(QStringLiteral("DELETE FROM Outcomes WHERE ParentKey = 310"));
     auto b = g51Alternatives::GetAlternative(310);

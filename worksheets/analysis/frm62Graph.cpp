@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QResizeEvent>
 
-
 using chart::BarChart;
 using widgets::RectFromTwips;
 

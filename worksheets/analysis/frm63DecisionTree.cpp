@@ -43,8 +43,7 @@ QString Percent(qint32 value)
 
 } // namespace
 
-frm63DecisionTree::frm63DecisionTree(QWidget* parent)
-    : WorksheetForm(QStringLiteral("w63"), parent)
+frm63DecisionTree::frm63DecisionTree(QWidget* parent) : WorksheetForm(QStringLiteral("w63"), parent)
 {
     setWindowTitle(QStringLiteral("Decision Tree"));
     ComparisonForms::SetFormFont(this, true);
@@ -136,58 +135,60 @@ void frm63DecisionTree::DrawExpectedValues(c51Alternative& alternative, DrawTarg
              pane);
 }
 
+void frm63DecisionTree::DrawChance(const c53Outcome& outcome, int textX, int successY, int failureY,
+                                   int nodeX, int nodeY, int upperY, int lowerY, DrawTarget& pane)
+{
+    DrawText(Percent(outcome.Success()), textX, successY, pane);
+    DrawText(Percent(outcome.FailurePercent()), textX, failureY, pane);
+    DrawLine(nodeX, nodeY, nodeX + 500, upperY, pane);
+    DrawLine(nodeX, nodeY, nodeX + 500, lowerY, pane);
+}
+
+void frm63DecisionTree::DrawOutcome(const QString& caption, c53Outcome* outcome, int x, int y,
+                                    DrawTarget& pane)
+{
+    DrawText(caption, x, y - 200, pane);
+    if (outcome)
+        DrawOutcomeDetails(*outcome, x, y, pane);
+    DrawLine(x - 60, y, x + 2590, y, pane);
+}
+
 void frm63DecisionTree::DrawTargetChance(c51Alternative& alternative, DrawTarget& pane)
 {
-    const c53Outcome& target = *alternative.Outcome(1);
-    DrawText(Percent(target.Success()), 2960, 450, pane);
-    DrawText(Percent(target.FailurePercent()), 2960, 1150, pane);
-    DrawLine(3060, 900, 3560, 300, pane);
-    DrawLine(3060, 900, 3560, 1500, pane);
+    DrawChance(*alternative.Outcome(1), 2960, 450, 1150, 3060, 900, 300, 1500, pane);
 }
 
 void frm63DecisionTree::DrawTargetOutcome(c51Alternative& alternative, DrawTarget& pane)
 {
-    DrawText(QStringLiteral("Target Outcome"), 3620, 100, pane);
-    DrawOutcomeDetails(*alternative.Outcome(1), 3620, 300, pane);
-    DrawLine(3560, 300, 6210, 300, pane);
+    DrawOutcome(QStringLiteral("Target Outcome"), alternative.Outcome(1).get(), 3620, 300, pane);
 }
 
 void frm63DecisionTree::DrawSharedWorstCase(DrawTarget& pane)
 {
-    DrawText(QStringLiteral("Worst Case Outcome"), 3620, 1300, pane);
-    DrawOutcomeDetails(*g53Outcomes::GetWorstCaseOutcome(), 3620, 1500, pane);
-    DrawLine(3560, 1500, 6210, 1500, pane);
+    DrawOutcome(QStringLiteral("Worst Case Outcome"), g53Outcomes::GetWorstCaseOutcome().get(),
+                3620, 1500, pane);
 }
 
 void frm63DecisionTree::DrawFallbackPlan(DrawTarget& pane)
 {
-    DrawText(QStringLiteral("Fallback Plan"), 3620, 1300, pane);
-    DrawLine(3560, 1500, 6210, 1500, pane);
+    DrawOutcome(QStringLiteral("Fallback Plan"), nullptr, 3620, 1500, pane);
 }
 
 void frm63DecisionTree::DrawFallbackChance(c51Alternative& alternative, DrawTarget& pane)
 {
-    const c53Outcome& fallback = *alternative.Outcome(2);
-    DrawText(Percent(fallback.Success()), 6110, 1000, pane);
-    DrawText(Percent(fallback.FailurePercent()), 6110, 1750, pane);
-    DrawLine(6210, 1500, 6710, 800, pane);
-    DrawLine(6210, 1500, 6710, 2000, pane);
+    DrawChance(*alternative.Outcome(2), 6110, 1000, 1750, 6210, 1500, 800, 2000, pane);
 }
 
 void frm63DecisionTree::DrawFallbackOutcome(c51Alternative& alternative, DrawTarget& pane)
 {
-    DrawText(QStringLiteral("Fallback Outcome"), 6770, 600, pane);
-    DrawOutcomeDetails(*alternative.Outcome(2), 6770, 800, pane);
-    DrawLine(6710, 800, 9360, 800, pane);
+    DrawOutcome(QStringLiteral("Fallback Outcome"), alternative.Outcome(2).get(), 6770, 800, pane);
 }
 
 void frm63DecisionTree::DrawWorstCaseOutcome(c51Alternative& alternative, DrawTarget& pane)
 {
-    DrawText(QStringLiteral("Worst Case Outcome"), 6770, 1800, pane);
     const auto worst = g53Outcomes::GetAnalysisLevel() == 3 ? alternative.Outcome(3)
                                                             : g53Outcomes::GetWorstCaseOutcome();
-    DrawOutcomeDetails(*worst, 6770, 2000, pane);
-    DrawLine(6710, 2000, 9360, 2000, pane);
+    DrawOutcome(QStringLiteral("Worst Case Outcome"), worst.get(), 6770, 2000, pane);
 }
 
 void frm63DecisionTree::DrawOutcomeDetails(c53Outcome& outcome, int x, int y, DrawTarget& pane)
@@ -195,8 +196,7 @@ void frm63DecisionTree::DrawOutcomeDetails(c53Outcome& outcome, int x, int y, Dr
     DrawText(QStringLiteral("Size:  ") + outcome.FireSize() + QStringLiteral(" acres. Control: ") +
                  outcome.ControlTime() + QStringLiteral(" days"),
              x, y, pane);
-    DrawText(QStringLiteral("Objectives Score:  ") + Score(outcome.TotalScore()), x, y + 180,
-             pane);
+    DrawText(QStringLiteral("Objectives Score:  ") + Score(outcome.TotalScore()), x, y + 180, pane);
     DrawText(QStringLiteral("Safety Score:  ") + Score(outcome.SafetyScore()), x, y + 360, pane);
     DrawText(QStringLiteral("Estimated Cost:  ") + Money(outcome.EstimatedCost()), x, y + 540,
              pane);

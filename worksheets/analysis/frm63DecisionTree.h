@@ -48,6 +48,14 @@ public:
     static void DrawText(const QString& text, int x, int y, draw::DrawTarget& pane);
 
 private:
+    // A chance node at (nodeX, nodeY): the outcome's success and failure percents at textX, and
+    // its two branches, 500 twips wide, up to upperY and down to lowerY.
+    void DrawChance(const c53Outcome& outcome, int textX, int successY, int failureY, int nodeX,
+                    int nodeY, int upperY, int lowerY, draw::DrawTarget& pane);
+    // An outcome's caption 200 twips above y, its details from (x, y) (none for the fall-back
+    // plan, which has no outcome of its own) and its line along y from x - 60 to x + 2590.
+    void DrawOutcome(const QString& caption, c53Outcome* outcome, int x, int y,
+                     draw::DrawTarget& pane);
     // cboAlternative_Click (index 1 or 2): draws the chosen alternative into its pane.
     void cboAlternative_Click(int index);
 

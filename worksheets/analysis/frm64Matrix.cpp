@@ -144,10 +144,9 @@ void frm64Matrix::FillCostRows()
             m_grid1->SetTextMatrix(row, col, QString::fromLatin1(titles[row]));
     for (int i = 1; i <= n; ++i) {
         c51Alternative& alternative = *m_alternatives->At(i);
-        const QString figures[] = {QString(), Money(alternative.EstimatedCost()),
-                                   Money(alternative.ExpectedCost()),
-                                   Money(alternative.ExpectedLoss()),
-                                   Money(alternative.ExpectedCostAndLoss())};
+        const QString figures[] = {
+            QString(), Money(alternative.EstimatedCost()), Money(alternative.ExpectedCost()),
+            Money(alternative.ExpectedLoss()), Money(alternative.ExpectedCostAndLoss())};
         for (int row = 1; row <= 4; ++row)
             for (int col = FirstColumn(i); col < FirstColumn(i) + 4; ++col)
                 m_grid1->SetTextMatrix(row, col, figures[row]);

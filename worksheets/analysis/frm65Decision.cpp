@@ -43,10 +43,10 @@ frm65Decision::frm65Decision(QWidget* parent) : WorksheetForm(QStringLiteral("w6
 
     MakeLabel(QStringLiteral("Label1(4)"), QStringLiteral("2. Description and Rationale"), 120,
               2040, 2895, 195);
-    auto* hint = static_cast<QLabel*>(regular(MakeLabel(
-        QStringLiteral("Label1(9)"),
-        QStringLiteral("Click on each topic below and fill in narrative on the right."), 60, 2280,
-        3075, 480)));
+    auto* hint = static_cast<QLabel*>(regular(
+        MakeLabel(QStringLiteral("Label1(9)"),
+                  QStringLiteral("Click on each topic below and fill in narrative on the right."),
+                  60, 2280, 3075, 480)));
     hint->setWordWrap(true);
     m_lstTopics = new ItemListBox(this);
     m_lstTopics->setObjectName(QStringLiteral("lstTopics"));
@@ -65,7 +65,8 @@ frm65Decision::frm65Decision(QWidget* parent) : WorksheetForm(QStringLiteral("w6
     m_lblInstructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FormColors::SetBackColor(m_lblInstructions, FormColors::LightYellow);
 
-    regular(MakeLabel(QStringLiteral("Label1(10)"), QStringLiteral("Heading"), 3180, 120, 735, 195));
+    regular(
+        MakeLabel(QStringLiteral("Label1(10)"), QStringLiteral("Heading"), 3180, 120, 735, 195));
     m_txtHeading = new MultiLineTextBox(this);
     m_txtHeading->setObjectName(QStringLiteral("txtHeading"));
     m_txtHeading->SetMaxLength(80);

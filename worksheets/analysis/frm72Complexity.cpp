@@ -13,9 +13,9 @@
 #include <QPushButton>
 
 using grid::FlexGrid;
-using widgets::RectFromTwips;
 using tovala::ComparisonForms::ChildLabel;
 using tovala::ComparisonForms::Panel;
+using widgets::RectFromTwips;
 namespace complexity = ComplexityTables;
 
 namespace tovala {
@@ -48,9 +48,9 @@ frm72Complexity::frm72Complexity(QWidget* parent) : WorksheetForm(QStringLiteral
                                     QString(), 60, top + 150, 1200, 255);
         rating->setAlignment(Qt::AlignCenter);
         m_lblCategoryComplexity[size_t(i)] = rating;
-        QLabel* label = ChildLabel(categories, QStringLiteral("lblCategory(%1)").arg(i),
-                                   QLatin1Char(' ') + complexity::CategoryName(i), 1320, top, 2880,
-                                   555);
+        QLabel* label =
+            ChildLabel(categories, QStringLiteral("lblCategory(%1)").arg(i),
+                       QLatin1Char(' ') + complexity::CategoryName(i), 1320, top, 2880, 555);
         label->setWordWrap(true);
         FormColors::SetBackColor(label, i == 1 ? CurrentBack : OtherBack);
         label->installEventFilter(this);
@@ -87,9 +87,8 @@ frm72Complexity::frm72Complexity(QWidget* parent) : WorksheetForm(QStringLiteral
     connect(m_grdFactors, &FlexGrid::EnterCell, this, [this, name] {
         Handle(name + QStringLiteral(".grdFactors_EnterCell"), [this] { grdFactors_EnterCell(); });
     });
-    connect(m_grdFactors, &FlexGrid::BeforeEdit, this, [this](int, int col, bool&) {
-        grdFactors_BeforeEdit(col);
-    });
+    connect(m_grdFactors, &FlexGrid::BeforeEdit, this,
+            [this](int, int col, bool&) { grdFactors_BeforeEdit(col); });
     connect(m_grdFactors, &FlexGrid::ChangeEdit, this, [this] { grdFactors_ChangeEdit(); });
     connect(m_grdFactors, &FlexGrid::AfterEdit, this, [this, name](int row, int col) {
         Handle(name + QStringLiteral(".grdFactors_AfterEdit"),

@@ -116,8 +116,8 @@ frm73Guide::frm73Guide(QWidget* parent) : WorksheetForm(QStringLiteral("w73"), p
                              "complexity guidelines."),
               120, 420, 2700, 675)
         ->setWordWrap(true);
-    const char* const captions[] = {"Incident Complexity", "Type 1", "Type 2",
-                                    "Type 3",              "Type 4", "Area Command"};
+    const char* const captions[] = {"Incident Complexity", "Type 1", "Type 2", "Type 3", "Type 4",
+                                    "Area Command"};
     // From the top: Incident Complexity, then Type 4 up to Type 1, then Area Command.
     const int places[] = {0, 4, 3, 2, 1, 5};
     for (int index = 0; index < 6; ++index) {

@@ -13,9 +13,9 @@
 #include <QLabel>
 
 using grid::FlexGrid;
-using widgets::RectFromTwips;
 using tovala::ComparisonForms::ChildLabel;
 using tovala::ComparisonForms::Panel;
+using widgets::RectFromTwips;
 namespace complexity = ComplexityTables;
 
 namespace tovala {
@@ -47,8 +47,7 @@ frm74ComplexityType::frm74ComplexityType(QWidget* parent)
     m_grdFactors->SetColWidth(1, 3800);
 
     QFrame* categories = Panel(this, QStringLiteral("Panel3D2"), 6600, 120, 5130, 4800);
-    ChildLabel(categories, QStringLiteral("Label1(0)"), QStringLiteral("Rating"), 60, 60, 1200,
-               255)
+    ChildLabel(categories, QStringLiteral("Label1(0)"), QStringLiteral("Rating"), 60, 60, 1200, 255)
         ->setAlignment(Qt::AlignCenter);
     ChildLabel(categories, QStringLiteral("Label1(8)"), QStringLiteral("Category"), 1380, 60, 3600,
                255);
@@ -58,9 +57,9 @@ frm74ComplexityType::frm74ComplexityType(QWidget* parent)
                                     QString(), 60, top + 90, 1200, 255);
         rating->setAlignment(Qt::AlignCenter);
         m_lblCategoryComplexity[size_t(i)] = rating;
-        QLabel* label = ChildLabel(categories, QStringLiteral("lblCategory(%1)").arg(i),
-                                   QLatin1Char(' ') + complexity::CategoryName(i), 1380, top, 3600,
-                                   435);
+        QLabel* label =
+            ChildLabel(categories, QStringLiteral("lblCategory(%1)").arg(i),
+                       QLatin1Char(' ') + complexity::CategoryName(i), 1380, top, 3600, 435);
         FormColors::SetBackColor(label, CategoryBack);
     }
 
@@ -68,8 +67,8 @@ frm74ComplexityType::frm74ComplexityType(QWidget* parent)
     ChildLabel(summary, QStringLiteral("Label2(5)"), QStringLiteral("Summary"), 60, 60, 2000, 255);
     // The counts stand under the words of their headings.
     constexpr int CountsLeft = 1500;
-    ChildLabel(summary, QStringLiteral("Label1(2)"), QStringLiteral("Low   Med   High"),
-               CountsLeft, 420, 2400, 255);
+    ChildLabel(summary, QStringLiteral("Label1(2)"), QStringLiteral("Low   Med   High"), CountsLeft,
+               420, 2400, 255);
     ChildLabel(summary, QStringLiteral("Label1(3)"), QStringLiteral("Categories"), 60, 720, 1400,
                255);
     const int categoryColumns[] = {CountsLeft, CountsLeft + 540, CountsLeft + 1080};
@@ -98,8 +97,8 @@ frm74ComplexityType::frm74ComplexityType(QWidget* parent)
     m_txtTeam->setGeometry(RectFromTwips(660, 390, 1200, 315));
     m_txtTeam->setAlignment(Qt::AlignCenter);
     m_txtTeam->SetMaxLength(TeamLength);
-    ChildLabel(decision, QStringLiteral("Label2(1)"), QStringLiteral("Rationale:"), 2040, 420,
-               1200, 255);
+    ChildLabel(decision, QStringLiteral("Label2(1)"), QStringLiteral("Rationale:"), 2040, 420, 1200,
+               255);
     m_txtRationale = new MultiLineTextBox(decision);
     m_txtRationale->setObjectName(QStringLiteral("txtRationale"));
     m_txtRationale->setGeometry(RectFromTwips(2040, 690, 3900, 1080));

@@ -150,15 +150,13 @@ TEST_F(ComparisonRoad, ATeamComparesDecidesAndRatesComplexityAndFindsItAllAfterA
 
     // Exit, and start again with the file.
     ExitProgram();
-    EXPECT_TEXT_EQ(ClosedFileValue(QStringLiteral(
-                                       "SELECT Value FROM Properties WHERE Property = "
-                                       "'OverheadTeam'"))
+    EXPECT_TEXT_EQ(ClosedFileValue(QStringLiteral("SELECT Value FROM Properties WHERE Property = "
+                                                  "'OverheadTeam'"))
                        .toString(),
                    QStringLiteral("3"));
     StartWindow();
     GoTo(6, 5, "w65");
-    EXPECT_TEXT_EQ(Control<ItemComboBox>(QStringLiteral("cboAlternatives"))->currentText(),
-                   LabelB);
+    EXPECT_TEXT_EQ(Control<ItemComboBox>(QStringLiteral("cboAlternatives"))->currentText(), LabelB);
     EXPECT_TEXT_EQ(Control<richedit::RichEdit>(QStringLiteral("txtBody"))->Text(),
                    QStringLiteral("Hold the ridges"));
     ClickEntry(Control<ItemListBox>(QStringLiteral("lstTopics")),

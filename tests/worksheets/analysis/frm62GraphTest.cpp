@@ -59,10 +59,10 @@ TEST_F(GraphWorksheet, TheSafetyChartHasOneSeriesNamedAfterTheRootWithEachExpect
     EXPECT_EQ(chart->Data(1, 1), numtext::SingleText(Alternative(keyA)->ExpectedSafetyScore()));
     EXPECT_FALSE(chart->Stacking());
     EXPECT_TRUE(chart->ShowLegend());
-    EXPECT_EQ(TraceLines(QStringLiteral("Chart")),
-              (QStringList{QStringLiteral("DisplaySafetyChart"),
-                           QStringLiteral("DisplayCriteriaChart"),
-                           QStringLiteral("DisplayCostChart")}));
+    EXPECT_EQ(
+        TraceLines(QStringLiteral("Chart")),
+        (QStringList{QStringLiteral("DisplaySafetyChart"), QStringLiteral("DisplayCriteriaChart"),
+                     QStringLiteral("DisplayCostChart")}));
 }
 
 TEST_F(GraphWorksheet, TheObjectivesChartStacksOneSeriesPerActiveCategory)
@@ -141,7 +141,8 @@ TEST_F(GraphWorksheet, TheChartsShareTheFormsHeightInThirds)
     };
     // (height - 75) / 3 with the remainder dropped; a form too short for any chart height shows
     // no chart.
-    for (const Case& c : {Case{6075, 2000, 1805}, Case{7350, 2425, 2230}, Case{600, 175, 0}, Case{7350, 2425, 2230}}) {
+    for (const Case& c : {Case{6075, 2000, 1805}, Case{7350, 2425, 2230}, Case{600, 175, 0},
+                          Case{7350, 2425, 2230}}) {
         SCOPED_TRACE(c.formHeight);
         form->resize(form->width(), widgets::TwipsToPixels(c.formHeight));
         form->ResizeCharts();
@@ -155,8 +156,7 @@ TEST_F(GraphWorksheet, TheChartsShareTheFormsHeightInThirds)
             EXPECT_NEAR(widgets::PixelsToTwips(chart->y()), n * c.third + 255, 7) << charts[n];
             EXPECT_EQ(chart->isVisible(), c.chartHeight > 0) << charts[n];
             if (c.chartHeight > 0)
-                EXPECT_NEAR(widgets::PixelsToTwips(chart->height()), c.chartHeight, 7)
-                    << charts[n];
+                EXPECT_NEAR(widgets::PixelsToTwips(chart->height()), c.chartHeight, 7) << charts[n];
         }
     }
     EXPECT_EQ(widgets::PixelsToTwips(Chart(form, "chtCosts")->x()), 240);

@@ -104,16 +104,15 @@ TEST_F(DecisionTreeWorksheet, AtLevelThreeEachPaneDrawsTheWholeTreeOfItsAlternat
     Append(expected, {At(QStringLiteral("Worst Case Outcome"), 6770, 1800)});
     Append(expected, Details(6770, 2000, "2500", "", "2.4", "3.0", "$2,300,000", "$20,000"));
     EXPECT_EQ(Texts(Pane(form, 1)), expected);
-    EXPECT_EQ(Lines(Pane(form, 1)),
-              (std::vector<Line>{{60, 900, 3060, 900},
-                                 {3060, 900, 3560, 300},
-                                 {3060, 900, 3560, 1500},
-                                 {3560, 300, 6210, 300},
-                                 {3560, 1500, 6210, 1500},
-                                 {6210, 1500, 6710, 800},
-                                 {6210, 1500, 6710, 2000},
-                                 {6710, 800, 9360, 800},
-                                 {6710, 2000, 9360, 2000}}));
+    EXPECT_EQ(Lines(Pane(form, 1)), (std::vector<Line>{{60, 900, 3060, 900},
+                                                       {3060, 900, 3560, 300},
+                                                       {3060, 900, 3560, 1500},
+                                                       {3560, 300, 6210, 300},
+                                                       {3560, 1500, 6210, 1500},
+                                                       {6210, 1500, 6710, 800},
+                                                       {6210, 1500, 6710, 2000},
+                                                       {6710, 800, 9360, 800},
+                                                       {6710, 2000, 9360, 2000}}));
 
     // Pane 2: B, its label cut to 35 characters, its fall-back node at 50%.
     const std::vector<Placed> texts = Texts(Pane(form, 2));

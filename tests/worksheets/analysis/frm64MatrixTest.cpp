@@ -76,9 +76,9 @@ TEST_F(MatrixWorksheet, AtLevelThreeEveryCellShowsTheModelsFigures)
     const QString b = LabelB;
     EXPECT_EQ(Row(grid, 0), (QStringList{QStringLiteral(" "), QStringLiteral(" "), QString(), a, a,
                                          a, a, b, b, b, b}));
-    const QStringList titles = Cells(
-        {"", "Estimated Target Suppression Cost", "Expected Suppression Cost",
-         "Expected Resource and Item Loss", "Total Expected Cost Devi Loss"});
+    const QStringList titles =
+        Cells({"", "Estimated Target Suppression Cost", "Expected Suppression Cost",
+               "Expected Resource and Item Loss", "Total Expected Cost Devi Loss"});
     const QStringList figuresA = Cells({"", "$120,000", "$440,000", "$4,000", "$444,000"});
     const QStringList figuresB = Cells({"", "$250,000", "$340,000", "$0", "$340,000"});
     for (int row = 1; row <= 4; ++row) {
@@ -99,8 +99,8 @@ TEST_F(MatrixWorksheet, AtLevelThreeEveryCellShowsTheModelsFigures)
         Cells({"Economic", "", "", "", "", "", "", "", "", "", ""}),
         Cells({"     Keep costs down", "0.80", "", "8", "5", "2", "6.7", "9", "6", "3", "8.1"}),
         Cells({"Social", "", "", "", "", "", "", "", "", "", ""}),
-        Cells({"     Keep the highway open", "0.20", "", "6", "5", "4", "5.6", "7", "3", "3",
-               "6.2"}),
+        Cells(
+            {"     Keep the highway open", "0.20", "", "6", "5", "4", "5.6", "7", "3", "3", "6.2"}),
         Cells({"Expected Safety Score", "", "", "6", "5", "3", "5.5", "8", "4", "2", "7.0"}),
         Cells({"     Night operations", "0.75", "", "7", "5", "2", "6.0", "8", "4", "2", "7.0"}),
         Cells({"     Rolling rocks", "0.00", "", "5", "5", "2", "4.6", "8", "4", "2", "7.0"}),
@@ -110,9 +110,9 @@ TEST_F(MatrixWorksheet, AtLevelThreeEveryCellShowsTheModelsFigures)
         EXPECT_EQ(Row(grid, row), rest[size_t(row - 5)]) << "row " << row;
     // The same figures the model gives, not a copy computed beside it.
     const auto alternative = g51Alternatives::GetAlternative(keyA);
-    EXPECT_EQ(grid->TextMatrix(10, 6),
-              numtext::Format(alternative->ExpectedRawObjScore(KeepCostsDown),
-                              QStringLiteral("0.0")));
+    EXPECT_EQ(
+        grid->TextMatrix(10, 6),
+        numtext::Format(alternative->ExpectedRawObjScore(KeepCostsDown), QStringLiteral("0.0")));
     EXPECT_EQ(grid->TextMatrix(4, 3),
               numtext::Format(alternative->ExpectedCostAndLoss(), QStringLiteral("$#,0")));
 }
@@ -124,7 +124,8 @@ struct LowerLevel
     QStringList totalsA; // Tgt, FB, WC and expected of the objectives total
 };
 
-class MatrixBelowLevelThree : public MatrixWorksheet, public ::testing::WithParamInterface<LowerLevel>
+class MatrixBelowLevelThree : public MatrixWorksheet,
+                              public ::testing::WithParamInterface<LowerLevel>
 {
 };
 
@@ -139,8 +140,7 @@ TEST_P(MatrixBelowLevelThree, TheWorstCaseColumnsHoldTheSharedWorstCase)
         const bool category = row == 9 || row == 11;
         // Every alternative's WC column holds the same worst case, rated 1 throughout.
         for (int wc : {5, 9})
-            EXPECT_EQ(grid->TextMatrix(row, wc), category ? QString() : QStringLiteral("1"))
-                << row;
+            EXPECT_EQ(grid->TextMatrix(row, wc), category ? QString() : QStringLiteral("1")) << row;
         if (c.level == 1)
             for (int fb : {4, 8})
                 EXPECT_EQ(grid->TextMatrix(row, fb), QString()) << row;
@@ -160,9 +160,11 @@ TEST_F(MatrixWorksheet, EqualNeighboursMergeInTheMoneyRowsAndTheObjectivesTotalO
     OpenSmallAnalysis(3);
     // No loss for anyone; A's fall-back rated as its target in every criterion.
     Exec(QStringLiteral("DELETE FROM ItemImpacts"));
-    for (auto [criterion, value] : std::vector<std::pair<qint32, float>>{
-             {KeepCostsDown, 8}, {KeepHighwayOpen, 6}, {NightOperations, 7}, {RollingRocks, 5},
-             {SmokeOnTheRoad, 3}})
+    for (auto [criterion, value] : std::vector<std::pair<qint32, float>>{{KeepCostsDown, 8},
+                                                                         {KeepHighwayOpen, 6},
+                                                                         {NightOperations, 7},
+                                                                         {RollingRocks, 5},
+                                                                         {SmokeOnTheRoad, 3}})
         Rate(keyA, 2, criterion, value);
     FlexGrid* grid = ShowGrid();
     EXPECT_EQ(grid->MergedRange(0, 0), (CellRange{0, 0, 0, 1}));

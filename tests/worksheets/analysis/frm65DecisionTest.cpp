@@ -52,7 +52,10 @@ protected:
     {
         return form->findChild<ItemComboBox*>(QStringLiteral("cboAlternatives"));
     }
-    ItemListBox* Topics() const { return form->findChild<ItemListBox*>(QStringLiteral("lstTopics")); }
+    ItemListBox* Topics() const
+    {
+        return form->findChild<ItemListBox*>(QStringLiteral("lstTopics"));
+    }
     richedit::RichEdit* Body() const
     {
         return form->findChild<richedit::RichEdit*>(QStringLiteral("txtBody"));
@@ -97,11 +100,11 @@ TEST_F(DecisionWorksheet, WithNoChoiceStoredTheComboIsEmptyAndTopic291ShowsWitho
     EXPECT_EQ(form->CurrentTopic()->ItemKey(), 291);
     EXPECT_FALSE(form->CurrentTopic()->IsDirty());
     EXPECT_FALSE(StoredSelection().isValid());
-    EXPECT_EQ(TraceLines(QStringLiteral("frm65Decision.")),
-              (QStringList{QStringLiteral("frm65Decision.Setup"),
-                           QStringLiteral("frm65Decision.ShowDecision"),
-                           QStringLiteral(
-                               "frm65Decision.lstTopics_Click Selected Alternative Description")}));
+    EXPECT_EQ(
+        TraceLines(QStringLiteral("frm65Decision.")),
+        (QStringList{
+            QStringLiteral("frm65Decision.Setup"), QStringLiteral("frm65Decision.ShowDecision"),
+            QStringLiteral("frm65Decision.lstTopics_Click Selected Alternative Description")}));
 }
 
 TEST_F(DecisionWorksheet, PickingAnAlternativeStoresItAndFillsTopic291WithOneDocument)
@@ -151,7 +154,8 @@ TEST_F(DecisionWorksheet, TextTheUserWroteIsReplacedOnlyWhenTheUserAgrees)
     EXPECT_EQ(fake.Messages()[0].buttons, ui::Buttons::YesNo);
     EXPECT_EQ(fake.Messages()[0].defaultButton, 2);
     EXPECT_EQ(StoredSelection().toString(), QString::number(keyB));
-    EXPECT_EQ(StoredPlain(291), QStringLiteral("Crews on both flanks\r\nHeld at 300 acres Our note"));
+    EXPECT_EQ(StoredPlain(291),
+              QStringLiteral("Crews on both flanks\r\nHeld at 300 acres Our note"));
     EXPECT_EQ(Body()->Text(), QStringLiteral("Crews on both flanks\r\nHeld at 300 acres Our note"));
     // Yes: the text of the chosen alternative replaces it.
     fake.QueueAnswer(ui::Answer::Yes);
@@ -169,7 +173,8 @@ TEST_F(DecisionWorksheet, EachTopicKeepsItsEditsWhenTheUserMovesOnAndHeadingsSto
     OpenDescribedAnalysis();
     ShowForm();
     QTest::keyClicks(Body(), QStringLiteral("Chosen for the highway"));
-    SmallAnalysisSteps::ClickEntry(Topics(), QStringLiteral("Rationale for selecting this Alternative"));
+    SmallAnalysisSteps::ClickEntry(Topics(),
+                                   QStringLiteral("Rationale for selecting this Alternative"));
     EXPECT_EQ(StoredPlain(291), QStringLiteral("Chosen for the highway"));
     ASSERT_EQ(form->CurrentTopic()->ItemKey(), 292);
     QTest::keyClick(Heading(), Qt::Key_End);
@@ -178,10 +183,9 @@ TEST_F(DecisionWorksheet, EachTopicKeepsItsEditsWhenTheUserMovesOnAndHeadingsSto
     QTest::keyClicks(Body(), QStringLiteral("Least cost"));
     form->SaveChanges();
     EXPECT_EQ(StoredPlain(292), QStringLiteral("Least cost"));
-    EXPECT_EQ(Value(QStringLiteral("SELECT Heading FROM Items WHERE ItemKey = 292"))
-                  .toString()
-                  .size(),
-              form->CurrentTopic()->Heading().size());
+    EXPECT_EQ(
+        Value(QStringLiteral("SELECT Heading FROM Items WHERE ItemKey = 292")).toString().size(),
+        form->CurrentTopic()->Heading().size());
     // The list keeps its fixed texts.
     EXPECT_EQ(Topics()->List(1), QStringLiteral("Rationale for selecting this Alternative"));
 }

@@ -26,7 +26,10 @@ protected:
         OpenFile();
         form = Show<frm72Complexity>();
     }
-    template <typename T> T* Control(const QString& name) const { return form->findChild<T*>(name); }
+    template <typename T> T* Control(const QString& name) const
+    {
+        return form->findChild<T*>(name);
+    }
     FlexGrid* Grid() const { return Control<FlexGrid>(QStringLiteral("grdFactors")); }
     QString Rating(int category) const
     {

@@ -43,15 +43,18 @@ TEST_F(GuideWorksheet, EachButtonReplacesTheWholeTextAndTheButtonsStandTypeFourF
 {
     OpenFile();
     frm73Guide* form = Show<frm73Guide>();
-    const char* const headings[] = {"Incident Complexity", "Type 1:", "Type 2:",
+    const char* const headings[] = {"Incident Complexity",
+                                    "Type 1:",
+                                    "Type 2:",
                                     "Type 3:  (Extended Attack Incident)",
-                                    "Type 4:  (Initial Attack Incident)", "Area Command:"};
+                                    "Type 4:  (Initial Attack Incident)",
+                                    "Area Command:"};
     for (int index : {4, 3, 2, 1, 5, 0, 0}) {
         SCOPED_TRACE(index);
         SmallAnalysisSteps::ClickButton(Button(form, index));
         EXPECT_EQ(Text(form)->Caption(), frm73Guide::TopicText(index));
-        EXPECT_TRUE(Text(form)->Caption().startsWith(
-            QStringLiteral("|Before:60||Left:0||Right:0||B:1|")));
+        EXPECT_TRUE(
+            Text(form)->Caption().startsWith(QStringLiteral("|Before:60||Left:0||Right:0||B:1|")));
         EXPECT_TRUE(Text(form)->PlainText().startsWith(QString::fromLatin1(headings[index])));
     }
     const int order[] = {0, 4, 3, 2, 1, 5};

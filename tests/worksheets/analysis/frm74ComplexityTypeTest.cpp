@@ -24,7 +24,10 @@ protected:
         form = Show<frm74ComplexityType>();
         QApplication::setActiveWindow(form);
     }
-    template <typename T> T* Control(const QString& name) const { return form->findChild<T*>(name); }
+    template <typename T> T* Control(const QString& name) const
+    {
+        return form->findChild<T*>(name);
+    }
     QString Text(const QString& name) const { return Control<QLabel>(name)->text(); }
     FlexGrid* Grid() const { return Control<FlexGrid>(QStringLiteral("grdFactors")); }
     TextBox* Team() const { return Control<TextBox>(QStringLiteral("txtTeam")); }
@@ -80,12 +83,11 @@ TEST_F(IncidentTypeWorksheet, TickedElementsAreListedByCategoryWithTheStoredRati
     ShowForm();
     ASSERT_EQ(Grid()->Rows(), 7);
     const QStringList categories = SmallAnalysisSteps::Column(Grid(), 0);
-    EXPECT_EQ(categories,
-              (QStringList{QStringLiteral("Fire Behavior"), QStringLiteral("Fire Behavior"),
-                           QStringLiteral("Resources Threatened"),
-                           QStringLiteral("Resources Threatened"),
-                           QStringLiteral("Change in Strategy"),
-                           QStringLiteral("Change in Strategy")}));
+    EXPECT_EQ(
+        categories,
+        (QStringList{QStringLiteral("Fire Behavior"), QStringLiteral("Fire Behavior"),
+                     QStringLiteral("Resources Threatened"), QStringLiteral("Resources Threatened"),
+                     QStringLiteral("Change in Strategy"), QStringLiteral("Change in Strategy")}));
     EXPECT_EQ(Grid()->TextMatrix(2, 1),
               Value(QStringLiteral("SELECT Name FROM ComplexityFactors WHERE CategoryKey = 1 AND "
                                    "FactorNumber = 4"))
