@@ -2,10 +2,13 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test clean
+.PHONY: deps test-deps configure build run test clean
 
 deps:
 	@scripts/install-deps
+
+test-deps:
+	@scripts/install-deps --tests
 
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja
@@ -16,7 +19,7 @@ build: configure
 run: build
 	@scripts/run-program Tovala
 
-test: build
+test: test-deps build
 	@scripts/run-tests $(BUILD)
 
 clean:

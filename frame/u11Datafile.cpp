@@ -19,14 +19,12 @@
 
 namespace u11Datafile {
 
-dao::Database* DatafileDB = nullptr;
-dao::Recordset* PropertiesRS = nullptr;
-bool DatabaseLoaded = false;
-
 namespace {
 
 std::unique_ptr<dao::Database> g_database;
 std::unique_ptr<dao::Recordset> g_properties;
+bool g_loaded = false;
+QString g_path;
 QString g_edition = QStringLiteral("Standard");
 LegacyConverter g_legacyConverter;
 
@@ -36,6 +34,18 @@ const QString NotATovalaFile =
     QStringLiteral("It cannot be opened.");
 const QString FileInUse = QStringLiteral("The file is in use by another program.") + CrLf +
                           QStringLiteral("It cannot be opened.");
+const QString FileNotFound =
+    QStringLiteral("The file cannot be found.") + CrLf + QStringLiteral("It cannot be opened.");
+const QString NotAFile = QStringLiteral("This is a folder, not a Tovala Devi file.") + CrLf +
+                         QStringLiteral("It cannot be opened.");
+const QString PathTooLong =
+    QStringLiteral("The file's path is too long.") + CrLf + QStringLiteral("It cannot be opened.");
+const QString ReadOnlyFile =
+    QStringLiteral("The file is read-only.") + CrLf + QStringLiteral("It cannot be opened.");
+const QString FolderReadOnly = QStringLiteral("The folder of the file cannot be written.") + CrLf +
+                               QStringLiteral("The file cannot be opened.");
+const QString Damaged =
+    QStringLiteral("The file is damaged.") + CrLf + QStringLiteral("It cannot be opened.");
 const QString IncompatibleFormat = QStringLiteral("This file uses an incompatible format") + CrLf +
                                    QStringLiteral("and cannot be opened using Tovala 04.");
 const QString StandardInBasic = QStringLiteral("This is a Tovala Standard file.") + CrLf +
@@ -55,22 +65,53 @@ void CloseQuietly()
     }
 }
 
+// The Properties recordset on the database just opened; the file's path as the system names
+// it, whatever way it was given (relative, through a link).
+void TakeDatabase(std::unique_ptr<dao::Database> db, const QString& path)
+{
+    g_database = std::move(db);
+    g_properties = g_database->OpenTable(QStringLiteral("Properties"));
+    g_properties->SetIndex(QStringLiteral("PrimaryKey"));
+    const QFileInfo info(path);
+    g_path =
+        info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
+}
+
 // Step 1 of the open: the database exclusively, then the Properties recordset on it.
 void OpenHandles(const QString& path)
 {
     CloseQuietly();
-    g_database = dao::Database::Open(path, dao::OpenMode::Exclusive);
-    DatafileDB = g_database.get();
-    g_properties = g_database->OpenTable(QStringLiteral("Properties"));
-    g_properties->SetIndex(QStringLiteral("PrimaryKey"));
-    PropertiesRS = g_properties.get();
+    TakeDatabase(dao::Database::Open(path, dao::OpenMode::Exclusive), path);
+}
+
+// What the user is told when the file could not be opened, by the data layer's error.
+QString OpenFailureText(int error)
+{
+    switch (error) {
+    case dao::err::FileInUse:
+        return FileInUse;
+    case dao::err::FileNotFound:
+        return FileNotFound;
+    case dao::err::NotAFile:
+        return NotAFile;
+    case dao::err::PathTooLong:
+        return PathTooLong;
+    case dao::err::ReadOnly:
+        return ReadOnlyFile;
+    case dao::err::FolderReadOnly:
+        return FolderReadOnly;
+    case dao::err::Damaged:
+        return Damaged;
+    default:
+        return NotATovalaFile;
+    }
 }
 
 // A file without the tables the program works on would fail later, in the middle of a
 // worksheet; it is refused at the open instead.
 void CheckTables()
 {
-    const QStringList missing = DataFileSchema::MissingTables(*DatafileDB);
+    const QStringList missing = DataFileSchema::MissingTables(*g_database);
     if (!missing.isEmpty())
         throw dao::DaoError(dao::err::TableNotFound, QStringLiteral("Tables missing: ") +
                                                          missing.join(QStringLiteral(", ")));
@@ -188,8 +229,7 @@ bool CopyFile(const QString& from, const QString& to)
     }
 }
 
-// The writes after the file is open: a failure (a path too long for the field) is recorded and
-// the file stays loaded.
+// The writes after the file is open: a failure is recorded and the file stays loaded.
 void SetPropertyQuietly(const QString& key, const QString& value)
 {
     try {
@@ -201,6 +241,44 @@ void SetPropertyQuietly(const QString& key, const QString& value)
 }
 
 } // namespace
+
+dao::Database* DatafileDB()
+{
+    return g_database.get();
+}
+
+dao::Recordset* PropertiesRS()
+{
+    return g_properties.get();
+}
+
+bool DatabaseLoaded()
+{
+    return g_loaded;
+}
+
+QString DatafilePath()
+{
+    return g_database ? g_path : QString();
+}
+
+void RecordFullFileName()
+{
+    const QString path = DatafilePath();
+    const QString key = QStringLiteral("FullFileName");
+    try {
+        u14Properties::Property_Set(key, path);
+    } catch (const dao::DaoError& e) {
+        if (e.Number() != dao::err::FieldTooSmall) {
+            u91Trace::TraceError(QStringLiteral("Property_Set FullFileName: ") + e.Description());
+            return;
+        }
+        u91Trace::TraceError(QStringLiteral("FullFileName not recorded, the path is too long for "
+                                            "the field: ") +
+                             path);
+        SetPropertyQuietly(key, QString());
+    }
+}
 
 QString ProgramEdition()
 {
@@ -223,11 +301,11 @@ int QueryOpenDatafile()
     QString path = u12tvlFiles::ShowOpenDialog();
     if (path.isEmpty())
         return Cancelled;
-    if (DatabaseLoaded)
+    if (g_loaded)
         CloseDatafile();
     if (!OpenDatafile(path))
         return Failed;
-    SetPropertyQuietly(QStringLiteral("FullFileName"), path);
+    RecordFullFileName();
     return OpenedFile;
 }
 
@@ -243,7 +321,7 @@ int QueryNewDatafile()
         ShowMessage(QStringLiteral("Unable to create new file."));
         return Cancelled;
     }
-    if (DatabaseLoaded)
+    if (g_loaded)
         CloseDatafile();
     if (!QFileInfo::exists(templatePath)) {
         ShowMessage(QStringLiteral("Unable to create new file.") + CrLf +
@@ -256,7 +334,7 @@ int QueryNewDatafile()
     }
     if (!OpenDatafile(path))
         return Failed;
-    SetPropertyQuietly(QStringLiteral("FullFileName"), path);
+    RecordFullFileName();
     SetPropertyQuietly(QStringLiteral("ProgramID"), ProgramEdition());
     return OpenedFile;
 }
@@ -264,13 +342,10 @@ int QueryNewDatafile()
 int QuerySaveAsDatafile()
 {
     // With no file loaded (after a failed open) there is nothing to copy.
-    if (!DatabaseLoaded)
+    if (!g_loaded)
         return Cancelled;
-    QString source = u14Properties::Property_Get(QStringLiteral("FullFileName"));
-    // A path that could not be recorded (too long for the field) leaves an older one behind;
-    // the copy is always of the file that is loaded.
-    if (!u13Folders::SameFile(source, DatafileDB->Name()))
-        source = DatafileDB->Name();
+    // The copy is always of the file that is loaded, whatever FullFileName says.
+    const QString source = DatafilePath();
     QString target = u12tvlFiles::ShowSaveAsDialog();
     if (target.isEmpty())
         return Cancelled;
@@ -288,7 +363,7 @@ int QuerySaveAsDatafile()
     }
     if (!OpenDatafile(target))
         return Failed;
-    SetPropertyQuietly(QStringLiteral("FullFileName"), target);
+    RecordFullFileName();
     return OpenedFile;
 }
 
@@ -301,7 +376,7 @@ bool OpenDatafile(QString& path)
         CheckTables();
         if (!ApplyEditionRule())
             return false;
-        DatabaseLoaded = true;
+        g_loaded = true;
         return true;
     } catch (const std::exception& e) {
         CloseQuietly();
@@ -311,11 +386,9 @@ bool OpenDatafile(QString& path)
                              (daoError ? QString::number(daoError->Number()) + QStringLiteral(" ") +
                                              daoError->Description()
                                        : QString::fromStdString(e.what())));
-        // Another program holding the file is told apart from a file that is no data file.
-        if (daoError && daoError->Number() == dao::err::FileInUse)
-            ShowMessage(FileInUse);
-        else
-            ShowMessage(NotATovalaFile);
+        // Say what is wrong where it is known: another program holds the file, it is missing,
+        // damaged, cannot be written, or it is no data file of ours.
+        ShowMessage(OpenFailureText(daoError ? daoError->Number() : 0));
         return false;
     }
 }
@@ -328,11 +401,10 @@ bool OpenDatafile(const QString& path)
 
 void CloseDatafile()
 {
-    DatabaseLoaded = false;
+    g_loaded = false;
+    g_path.clear();
     std::unique_ptr<dao::Recordset> properties = std::move(g_properties);
     std::unique_ptr<dao::Database> database = std::move(g_database);
-    PropertiesRS = nullptr;
-    DatafileDB = nullptr;
     if (properties)
         properties->Close();
     if (database)
@@ -342,29 +414,26 @@ void CloseDatafile()
 void AttachDatafile(std::unique_ptr<dao::Database> db)
 {
     CloseQuietly();
-    g_database = std::move(db);
-    DatafileDB = g_database.get();
-    g_properties = g_database->OpenTable(QStringLiteral("Properties"));
-    g_properties->SetIndex(QStringLiteral("PrimaryKey"));
-    PropertiesRS = g_properties.get();
-    DatabaseLoaded = true;
+    const QString path = db->Name();
+    TakeDatabase(std::move(db), path);
+    g_loaded = true;
 }
 
 bool HasFMZList()
 {
-    std::unique_ptr<dao::Recordset> rs = DatafileDB->OpenTable(QStringLiteral("FMZList"));
+    std::unique_ptr<dao::Recordset> rs = g_database->OpenTable(QStringLiteral("FMZList"));
     rs->SetIndex(QStringLiteral("PrimaryKey"));
     return rs->RecordCount() > 0;
 }
 
 QString DatafileName()
 {
-    return u13Folders::FileNameOnly(u14Properties::Property_Get(QStringLiteral("FullFileName")));
+    return u13Folders::FileNameOnly(DatafilePath());
 }
 
 qint32 LastKey(const QString& table, const QString& field)
 {
-    std::unique_ptr<dao::Recordset> rs = DatafileDB->OpenTable(table);
+    std::unique_ptr<dao::Recordset> rs = g_database->OpenTable(table);
     rs->SetIndex(QStringLiteral("PrimaryKey"));
     if (rs->RecordCount() <= 0)
         return 0;

@@ -837,7 +837,7 @@ QString Upgrade::PropertyValue(const QString& key)
 
 void Convert4to41()
 {
-    Convert4to41(*u11Datafile::DatafileDB, *u11Datafile::PropertiesRS,
+    Convert4to41(*u11Datafile::DatafileDB(), *u11Datafile::PropertiesRS(),
                  u11Datafile::ProgramEdition());
 }
 

@@ -12,7 +12,7 @@ class Recordset;
 // it uses.
 namespace u17Convert4 {
 
-// Upgrades the loaded data file: u11Datafile::DatafileDB with u11Datafile::PropertiesRS,
+// Upgrades the loaded data file: u11Datafile::DatafileDB() with its PropertiesRS(),
 // stamping a file without ProgramID with u11Datafile::ProgramEdition(). See the overload.
 void Convert4to41();
 

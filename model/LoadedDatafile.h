@@ -12,10 +12,11 @@ namespace model {
 // The loaded data file's database; with none loaded a DaoError, as any other database failure.
 inline dao::Database& LoadedDatafile()
 {
-    if (!u11Datafile::DatafileDB)
+    dao::Database* db = u11Datafile::DatafileDB();
+    if (!db)
         throw dao::DaoError(dao::err::ObjectClosed,
                             QStringLiteral("Object invalid or no longer set: no data file"));
-    return *u11Datafile::DatafileDB;
+    return *db;
 }
 
 // A table-type recordset on the loaded file, its current index "PrimaryKey".

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/DirtyFlag.h"
+
 #include <QString>
 
 // One row of the Items table held in memory: a fixed fact, a situation or summary topic, a
@@ -36,6 +38,6 @@ private:
     QString m_heading;
     QString m_body;
     QString m_itemText;
-    bool m_dirty = false;
+    model::DirtyFlag m_dirty;
     bool m_deleted = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/DirtyFlag.h"
+
 #include <QtGlobal>
 #include <array>
 
@@ -44,6 +46,6 @@ private:
 
     qint32 m_zoneKey = 0;
     std::array<float, ResourceCount * LevelCount> m_values{};
-    bool m_dirty = false;
+    model::DirtyFlag m_dirty;
     bool m_deleted = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/DirtyFlag.h"
+
 #include <QtGlobal>
 #include <array>
 
@@ -41,6 +43,6 @@ private:
     qint32 m_zoneKey = 0;
     std::array<float, ClassCount> m_topSizes{};
     std::array<float, ClassCount> m_costs{};
-    bool m_dirty = false;
+    model::DirtyFlag m_dirty;
     bool m_deleted = false;
 };

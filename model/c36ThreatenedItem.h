@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/DirtyFlag.h"
+
 #include <QString>
 
 // One threatened item: an Items row under the group key 23.
@@ -31,6 +33,6 @@ public:
 private:
     qint32 m_key = 0;
     QString m_name;
-    bool m_dirty = false;
+    model::DirtyFlag m_dirty;
     bool m_deleted = false;
 };

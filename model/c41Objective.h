@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DirtyFlag.h"
 #include "model/KeyedList.h"
 
 #include <QString>
@@ -61,6 +62,6 @@ private:
     QString m_description;
     qint32 m_parentKey = 0;
     qint32 m_priority = 0;
-    bool m_dirty = false;
+    model::DirtyFlag m_dirty;
     bool m_deleted = false;
 };

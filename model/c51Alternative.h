@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/DirtyFlag.h"
+
 #include <QString>
 #include <memory>
 
@@ -65,7 +67,7 @@ private:
     QString m_itemName;
     QString m_heading;
     QString m_body;
-    bool m_dirty = false;
+    model::DirtyFlag m_dirty;
     bool m_deleted = false;
     std::unique_ptr<c52OutcomeList> m_outcomeList;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DirtyFlag.h"
 #include "model/KeyedList.h"
 
 #include <QString>
@@ -112,7 +113,7 @@ private:
     std::shared_ptr<c68SRUseList> m_srUseList;
     float m_adjustedCost = 0;
     QString m_costRationale;
-    bool m_dirty = false;
+    model::DirtyFlag m_dirty;
     bool m_deleted = false;
 
     friend class c52OutcomeList;

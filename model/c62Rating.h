@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/DirtyFlag.h"
+
 #include <QString>
 #include <memory>
 #include <vector>
@@ -46,6 +48,6 @@ private:
     qint32 m_criterionKey = 0;
     float m_rawScore = 0;
     QString m_description;
-    bool m_dirty = false;
+    model::DirtyFlag m_dirty;
     std::vector<std::shared_ptr<c62Rating>> m_children;
 };

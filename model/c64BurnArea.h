@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/DirtyFlag.h"
+
 #include <QtGlobal>
 #include <array>
 
@@ -42,5 +44,5 @@ private:
     qint32 m_zoneKey = 0;
     qint32 m_zoneAmount = 0;
     std::array<qint32, LevelCount> m_levelAmounts{};
-    bool m_dirty = false;
+    model::DirtyFlag m_dirty;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/DirtyFlag.h"
+
 #include <QtGlobal>
 
 // The loss in dollars (a loss positive) of one threatened item in one outcome: an ItemImpacts
@@ -28,5 +30,5 @@ private:
     qint32 m_outcomeKey = 0;
     qint32 m_itemKey = 0;
     float m_amount = 0.0f;
-    bool m_dirty = false;
+    model::DirtyFlag m_dirty;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/DirtyFlag.h"
+
 #include <QtGlobal>
 #include <memory>
 
@@ -46,6 +48,6 @@ private:
     qint32 m_index = 0;
     qint32 m_quantity = 0;
     qint32 m_periods = 0;
-    bool m_dirty = false;
+    model::DirtyFlag m_dirty;
     bool m_deleted = false;
 };

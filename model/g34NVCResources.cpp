@@ -1,6 +1,7 @@
 #include "model/g34NVCResources.h"
 
 #include "frame/u19RowData.h"
+#include "model/DirtyFlag.h"
 #include "model/LoadedDatafile.h"
 
 #include <array>
@@ -15,7 +16,7 @@ constexpr int ResourceCount = 14;
 struct State
 {
     std::array<QString, ResourceCount> names;
-    std::array<bool, ResourceCount> changed{};
+    std::array<model::DirtyFlag, ResourceCount> changed;
     bool loaded = false;
 };
 

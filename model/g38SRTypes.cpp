@@ -2,6 +2,7 @@
 
 #include "frame/u14Properties.h"
 #include "frame/u19RowData.h"
+#include "model/DirtyFlag.h"
 #include "model/LoadedDatafile.h"
 #include "model/c38SRType.h"
 
@@ -15,7 +16,7 @@ struct State
 {
     std::optional<SRTypeCollection> types;
     QString dataSource;
-    bool dataSourceChanged = false;
+    model::DirtyFlag dataSourceChanged;
 };
 
 State& S()

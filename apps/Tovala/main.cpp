@@ -8,11 +8,11 @@
 #include "worksheets/planning/RegisterAlternativeWorksheets.h"
 #include "worksheets/planning/RegisterResourceWorksheets.h"
 #include "worksheets/analysis/RegisterComparisonWorksheets.h"
+#include "platform/ui/CommandLine.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TerminationHandler.h"
 
 #include <QApplication>
-#include <QStringList>
 
 #if defined(TOVALA_EDITION_BASIC)
 static const char* const kEdition = "Basic";
@@ -24,12 +24,8 @@ static const char* const kTitle = "Tovala";
 
 int main(int argc, char** argv)
 {
-    // The command line as it was given, before Qt takes its own options out of it.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-
-    QApplication app(argc, argv);
+    ui::CommandLine commandLine(argc, argv);
+    QApplication app(commandLine.QtArgumentCount(), argv);
     QApplication::setApplicationName(QString::fromLatin1(kTitle));
     u11Datafile::SetProgramEdition(QString::fromLatin1(kEdition));
     ui::SetProgramTitle(QString::fromLatin1(kTitle));
@@ -46,7 +42,12 @@ int main(int argc, char** argv)
     worksheets_analysis::RegisterComparisonWorksheets();
 
     frm0_Tovala window;
-    window.Start(a1Tovala::CommandLineTail(arguments));
+    window.Start(a1Tovala::CommandLineTail(commandLine.Arguments()));
+    // Told to end while a start-up message waited for an answer: end now, as an exit does.
+    if (ui::TerminationRequested()) {
+        window.close();
+        return 0;
+    }
     window.show();
     return app.exec();
 }

@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "platform/ui/CommandLine.h"
 #include "platform/ui/TerminationHandler.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // Qt takes none of its options from the command line, which names a data file.
+    ui::CommandLine commandLine(argc, argv);
+    QApplication app(commandLine.QtArgumentCount(), argv);
     ui::TerminationHandler termination;
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Vure"));

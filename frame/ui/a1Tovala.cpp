@@ -1,7 +1,6 @@
 #include "frame/ui/a1Tovala.h"
 
 #include "frame/u11Datafile.h"
-#include "frame/u14Properties.h"
 #include "frame/u91Trace.h"
 #include "frame/ui/WorksheetTable.h"
 #include "frame/ui/a3Tovalaforms.h"
@@ -101,9 +100,17 @@ void StartWithFile(const QString& path)
 {
     u91Trace::TraceLine(QStringLiteral("a1Tovala.StartWithFile ") + path);
     QString opened = path;
-    if (u11Datafile::OpenDatafile(opened)) {
-        u14Properties::Property_Set(QStringLiteral("FullFileName"), opened);
+    if (!u11Datafile::OpenDatafile(opened))
+        return;
+    u11Datafile::RecordFullFileName();
+    try {
         LoadFromFile();
+    } catch (...) {
+        // A file that opened but cannot be shown is closed again, so nothing is written to it;
+        // the start-up reports the error.
+        CloseFile();
+        afterFailedOpen();
+        throw;
     }
 }
 
@@ -174,7 +181,7 @@ void ClearCollections()
 
 void CloseFile()
 {
-    if (u11Datafile::DatabaseLoaded)
+    if (u11Datafile::DatabaseLoaded())
         u11Datafile::CloseDatafile();
 }
 

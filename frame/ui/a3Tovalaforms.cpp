@@ -1,5 +1,6 @@
 #include "frame/ui/a3Tovalaforms.h"
 
+#include "frame/u11Datafile.h"
 #include "frame/u91Trace.h"
 #include "frame/ui/PlaceholderWorksheet.h"
 #include "frame/ui/Worksheet.h"
@@ -8,6 +9,7 @@
 #include "frame/ui/frm0_Tovala.h"
 #include "frame/ui/frm11Intro.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/Database.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
@@ -15,6 +17,7 @@
 #include <QHash>
 #include <QPointer>
 #include <exception>
+#include <optional>
 
 namespace a3Tovalaforms {
 
@@ -191,6 +194,11 @@ bool UpdateCurrentWorksheet()
     if (!row || !form || qobject_cast<PlaceholderWorksheet*>(form))
         return true;
     try {
+        // The worksheet's changes reach the file together or not at all: a failure or a crash
+        // part-way through leaves none of them written.
+        std::optional<dao::Transaction> transaction;
+        if (dao::Database* db = u11Datafile::DatafileDB())
+            transaction.emplace(*db);
         // A cell edit still open (the tab strips and menus take no focus from the grid) is
         // part of the pending changes: end it first, so that its AfterEdit writes it.
         grid::FlexGrid::CommitPendingEdits(form);
@@ -213,6 +221,8 @@ bool UpdateCurrentWorksheet()
             break;
         }
         }
+        if (transaction)
+            transaction->Commit();
     } catch (const std::exception& error) {
         // The edits are still in the form and its objects: keep the worksheet on screen, so
         // that leaving it cannot throw them away.

@@ -2,7 +2,6 @@
 
 #include "frame/ProgramFolder.h"
 #include "frame/u11Datafile.h"
-#include "frame/u14Properties.h"
 #include "frame/u91Trace.h"
 #include "frame/ui/Worksheet.h"
 #include "frame/ui/WorksheetTable.h"
@@ -14,6 +13,7 @@
 #include "platform/dao/DaoError.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/TerminationHandler.h"
 #include "platform/widgets/IndexTab.h"
 #include "platform/widgets/Twips.h"
 
@@ -228,15 +228,18 @@ void frm0_Tovala::Start(const QString& commandTail)
     // once, after the last step.
     bool failed = false;
     int errorNumber = 0;
-    auto step = [&failed, &errorNumber](const std::function<void()>& action) {
+    QString errorText;
+    auto step = [&failed, &errorNumber, &errorText](const std::function<void()>& action) {
         try {
             action();
         } catch (const dao::DaoError& error) {
             failed = true;
             errorNumber = error.Number();
-        } catch (const std::exception&) {
+            errorText = error.Description();
+        } catch (const std::exception& error) {
             failed = true;
             errorNumber = 0;
+            errorText = QString::fromLocal8Bit(error.what());
         }
     };
     step([] {
@@ -256,8 +259,13 @@ void frm0_Tovala::Start(const QString& commandTail)
         else
             a1Tovala::StartWithFile(commandTail);
     });
-    if (failed)
+    if (failed) {
         u91Trace::TraceError(QStringLiteral("Error during startup %1").arg(errorNumber));
+        // A failure the user is not told of leaves a window that does not say why it is empty.
+        ui::MsgBox(QStringLiteral("An error occurred during startup.") + QStringLiteral("\r\n") +
+                       errorText,
+                   ui::Buttons::OK, {}, ui::Icon::Critical);
+    }
     u91Trace::TraceFinished(QStringLiteral("Loading ") + ui::ProgramTitle());
 }
 
@@ -370,8 +378,9 @@ void frm0_Tovala::closeEvent(QCloseEvent* event)
     a1Tovala::ClosePreview();
     // After the hand-over the worksheet's file is closed and the worksheet has written all it
     // had; otherwise the worksheet on screen (or none) commits as at every other exit.
-    const bool commit = u11Datafile::DatabaseLoaded || a3Tovalaforms::CurrentWorksheet.isEmpty();
-    if (commit && !a3Tovalaforms::UpdateCurrentWorksheet()) {
+    const bool commit = u11Datafile::DatabaseLoaded() || a3Tovalaforms::CurrentWorksheet.isEmpty();
+    // Told to end by the system, the program ends: there is no one to answer the question.
+    if (commit && !a3Tovalaforms::UpdateCurrentWorksheet() && !ui::TerminationRequested()) {
         const ui::Answer answer =
             ui::MsgBox(QStringLiteral("The changes on this worksheet could not be saved.") +
                            QStringLiteral("\r\n") + QStringLiteral("Close the program anyway?"),
@@ -435,13 +444,13 @@ void frm0_Tovala::handOver()
 {
     const QString program = ProgramFolder::FilePath(otherProgramName());
     const QString cannotStart = otherProgramName() + QStringLiteral(" could not be started.");
-    if (u11Datafile::DatabaseLoaded) {
-        const QString path = u14Properties::Property_Get(QStringLiteral("FullFileName"));
+    if (u11Datafile::DatabaseLoaded()) {
+        const QString path = u11Datafile::DatafilePath();
         a1Tovala::CloseFile();
         if (!ui::services().StartProgram(program, {path})) {
             ui::MsgBox(cannotStart, ui::Buttons::OK, {}, ui::Icon::Exclamation);
             a1Tovala::StartWithFile(path);
-            if (!u11Datafile::DatabaseLoaded) {
+            if (!u11Datafile::DatabaseLoaded()) {
                 a3Tovalaforms::UnloadCurrentWorksheet();
                 DisableNavigation();
             }

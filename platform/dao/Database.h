@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,11 @@ public:
     void Rollback();
     bool InTransaction() const;
     int TransactionDepth() const; // 0 outside a transaction
+    // Lets memory follow the file: inside a transaction, undo runs when the level it was given
+    // in is rolled back, or an enclosing level is (also by Close); an inner Commit hands it to
+    // the enclosing level and the outermost Commit drops it. Outside a transaction the change
+    // is durable already and undo is dropped.
+    void OnRollback(std::function<void()> undo);
 
     // Schema, as Jet's TableDefs, Fields and Indexes collections offer it.
     QStringList TableNames() const override;

@@ -6,8 +6,6 @@
 
 namespace draw {
 
-namespace {
-
 QPen QtPen(const Pen& pen)
 {
     if (pen.style == PenStyle::Invisible)
@@ -58,6 +56,8 @@ QBrush QtBrush(const Brush& brush)
     }
     return QBrush(Qt::NoBrush);
 }
+
+namespace {
 
 int QtAlignment(const DrawItem& item)
 {

@@ -2,7 +2,9 @@
 
 #include "DrawTarget.h"
 
+#include <QBrush>
 #include <QFont>
+#include <QPen>
 
 #include <vector>
 
@@ -31,6 +33,11 @@ private:
     QPainter& m_painter;
     double m_scale;
 };
+
+// The pen and brush of the drawing calls as Qt draws them, for a painter scaled to twips: a pen
+// width of 0 is the thinnest line of the device; the hatch brushes are Qt's patterns.
+QPen QtPen(const Pen& pen);
+QBrush QtBrush(const Brush& brush);
 
 // A Qt font sized in twips for a painter scaled to twips.
 QFont QtFontInTwips(const Font& font);

@@ -25,10 +25,15 @@ public:
     explicit RichEdit(QWidget* parent = nullptr);
 
     // The whole content as rich text. Rich text is 7-bit text, carried in a QString one byte
-    // a character.
+    // a character. For a body too long to edit, the body exactly as it was set.
     QString RTFText() const;
-    // Replaces the whole content (and the undo history) with the rich text; no Change.
+    // Replaces the whole content (and the undo history) with the rich text; no Change. Every
+    // character of the text is read as itself. A body beyond the editing limits (half a million
+    // characters or 20,000 paragraphs) is shown up to them with a closing notice, read-only,
+    // raises no Change, and RTFText gives it back unchanged.
     void SetRTFText(const QString& rtf);
+    // Whether the body shown was cut at the editing limits.
+    bool IsCut() const;
 
     // The plain text of the content, paragraphs separated by CR LF; empty for an empty editor.
     QString Text() const;
@@ -64,8 +69,11 @@ protected:
 
 private:
     void Reset();
+    void KeepWhole(const QString& body);
 
     bool m_loading = false;
+    QString m_cutBody; // null unless the body shown was cut
+    bool m_readOnlyBeforeCut = false;
     QPointer<ButtonBar> m_buttonBar;
     QPointer<Ruler> m_ruler;
 };

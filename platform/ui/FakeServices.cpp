@@ -1,5 +1,7 @@
 #include "platform/ui/FakeServices.h"
 
+#include "platform/ui/Printer.h"
+
 namespace ui {
 
 namespace {
@@ -53,6 +55,8 @@ bool FakeServices::ShowPrinter()
 {
     ++m_printerDialogs;
     m_log << QStringLiteral("ShowPrinter");
+    if (m_printerResult && m_printerChoice)
+        m_printerChoice(printer());
     return m_printerResult;
 }
 
@@ -124,6 +128,11 @@ void FakeServices::QueueCancel()
 void FakeServices::SetPrinterResult(bool accepted)
 {
     m_printerResult = accepted;
+}
+
+void FakeServices::SetPrinterChoice(std::function<void(QPrinter&)> choice)
+{
+    m_printerChoice = std::move(choice);
 }
 
 void FakeServices::SetStartProgramResult(bool started)

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+
+class QPrinter;
 #include <deque>
 #include <functional>
 #include <optional>
@@ -57,6 +59,9 @@ class FakeServices : public Services
     void QueueFile(const QString& path);
     void QueueCancel();
     void SetPrinterResult(bool accepted);
+    // What the person picks in the printer setup dialog: applied to the program's printer
+    // (ui::printer()) when the dialog is accepted, as the real dialog changes it.
+    void SetPrinterChoice(std::function<void(QPrinter&)> choice);
     void SetStartProgramResult(bool started);
     // The clipboard's text as another program left it; not recorded as a use.
     void PresetClipboard(const QString& text);
@@ -95,6 +100,7 @@ class FakeServices : public Services
     std::optional<Answer> m_defaultAnswer;
     std::deque<FileChoice> m_files;
     bool m_printerResult = true;
+    std::function<void(QPrinter&)> m_printerChoice;
     bool m_startProgramResult = true;
     bool m_strict = false;
     std::function<void(const QString&)> m_failureHandler;

@@ -1,6 +1,7 @@
 #include "platform/ui/Printer.h"
 
 #include <QCoreApplication>
+#include <QPageSize>
 #include <QPrinter>
 
 namespace ui {
@@ -20,6 +21,8 @@ QPrinter& printer()
 {
     if (!g_printer) {
         g_printer = new QPrinter(QPrinter::HighResolution);
+        // The reports are drawn for US Letter; the printer setup dialog can change it.
+        g_printer->setPageSize(QPageSize(QPageSize::Letter));
         qAddPostRoutine(deletePrinter);
     }
     return *g_printer;

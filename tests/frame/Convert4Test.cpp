@@ -691,8 +691,8 @@ TEST_F(Convert4LoadedTest, LoadedFileIsUpgradedWithTheProgramsEditionAndTraced)
     framefixture::CopyTemplate(path);
     u11Datafile::AttachDatafile(dao::Database::Open(path));
     u17Convert4::Convert4to41();
-    EXPECT_EQ(Property(*u11Datafile::DatafileDB, "ProgramID"), "Basic");
-    EXPECT_EQ(Property(*u11Datafile::DatafileDB, "DataFormatID"), "04.01.01");
+    EXPECT_EQ(Property(*u11Datafile::DatafileDB(), "ProgramID"), "Basic");
+    EXPECT_EQ(Property(*u11Datafile::DatafileDB(), "DataFormatID"), "04.01.01");
 
     const QStringList expected{"Start Convert4to41",
                                "ConvertOutcomesTable",

@@ -86,7 +86,7 @@ FrameTest::FrameTest()
 
 FrameTest::~FrameTest()
 {
-    if (u11Datafile::DatafileDB)
+    if (u11Datafile::DatafileDB())
         u11Datafile::CloseDatafile();
     u11Datafile::SetLegacyConverter(nullptr);
     u11Datafile::SetProgramEdition(QStringLiteral("Standard"));

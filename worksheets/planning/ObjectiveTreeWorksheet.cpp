@@ -31,9 +31,10 @@ const QString kIndent = QStringLiteral("    ");
 // file does not say.
 int NameFieldSize()
 {
-    if (!u11Datafile::DatafileDB)
+    dao::Database* db = u11Datafile::DatafileDB();
+    if (!db)
         return 0;
-    for (const dao::FieldDef& field : u11Datafile::DatafileDB->Fields(QStringLiteral("Objectives")))
+    for (const dao::FieldDef& field : db->Fields(QStringLiteral("Objectives")))
         if (field.name.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0)
             return field.type == dao::FieldType::Text ? (field.size > 0 ? field.size : 50) : 0;
     return 0;

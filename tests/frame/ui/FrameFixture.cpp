@@ -79,7 +79,7 @@ void FrameFixture::TearDown()
         window->close();
         window.reset();
     }
-    if (u11Datafile::DatabaseLoaded)
+    if (u11Datafile::DatabaseLoaded())
         u11Datafile::CloseDatafile();
     a3Tovalaforms::ClearRegistrations();
     ProgramFolder::SetPath(QString());

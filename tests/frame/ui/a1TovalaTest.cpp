@@ -7,10 +7,13 @@
 #include "frame/ui/frm01Start.h"
 #include "frame/ui/frm02Tabs.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/Database.h"
 #include "platform/widgets/IndexTab.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 
@@ -18,6 +21,7 @@ namespace {
 
 const QString kNotATovalaFile =
     QStringLiteral("The file does not appear to be a Tovala Devi file.\r\nIt cannot be opened.");
+const QString kCannotBeFound = QStringLiteral("The file cannot be found.\r\nIt cannot be opened.");
 
 class StartUp : public FrameFixture
 {
@@ -25,7 +29,7 @@ protected:
     // The start screen: no file, the start form in start mode, no tab strip, the file menus off.
     void ExpectStartScreen()
     {
-        EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+        EXPECT_FALSE(u11Datafile::DatabaseLoaded());
         EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QString());
         auto* start = Find<frm01Start>(QStringLiteral("frm01Start"));
         ASSERT_NE(start, nullptr);
@@ -47,7 +51,7 @@ protected:
     // section's introduction, the menus on.
     void ExpectWorking(int firstSection = 1)
     {
-        EXPECT_TRUE(u11Datafile::DatabaseLoaded);
+        EXPECT_TRUE(u11Datafile::DatabaseLoaded());
         auto* start = Find<frm01Start>(QStringLiteral("frm01Start"));
         ASSERT_NE(start, nullptr);
         EXPECT_TRUE(start->InBackground());
@@ -106,7 +110,7 @@ TEST_F(StartUp, PathSplitAtBlanksIsJoinedAgain)
 
 // Quotes are part of the path as given, so a quoted path does not open; nor does a missing
 // file. Either way the open's message is shown and the start screen follows.
-TEST_F(StartUp, QuotedOrMissingPathShowsTheOpenMessageAndTheStartScreen)
+TEST_F(StartUp, QuotedOrMissingPathSaysTheFileCannotBeFoundAndShowsTheStartScreen)
 {
     const QString existing = MakeDatafile(QStringLiteral("Fire.tvl"));
     const QString tails[] = {QLatin1Char('"') + existing + QLatin1Char('"'),
@@ -116,7 +120,7 @@ TEST_F(StartUp, QuotedOrMissingPathShowsTheOpenMessageAndTheStartScreen)
         const size_t before = fake.Messages().size();
         StartProgram(tail);
         ASSERT_EQ(fake.Messages().size(), before + 1);
-        EXPECT_EQ(fake.Messages().back().text, kNotATovalaFile);
+        EXPECT_EQ(fake.Messages().back().text, kCannotBeFound);
         ExpectStartScreen();
         window->close();
         window.reset();
@@ -161,7 +165,7 @@ TEST_F(FileCommands, CancelledNewChangesNothingButCommitsTheWorksheet)
     Trigger(window->mnuFile(1));
     EXPECT_EQ(EventLog(), QStringList{QStringLiteral("SaveChanges w14")});
     EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w14"));
-    EXPECT_TRUE(u11Datafile::DatabaseLoaded);
+    EXPECT_TRUE(u11Datafile::DatabaseLoaded());
     EXPECT_EQ(window->windowTitle(), title);
 }
 
@@ -193,7 +197,7 @@ TEST_F(FileCommands, FailedOpenAfterTheLoadedFileClosedLeavesNoWorksheet)
     fake.QueueFile(bad);
     Trigger(window->mnuFile(2));
     EXPECT_EQ(fake.Messages().back().text, kNotATovalaFile);
-    EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
     EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QString());
     EXPECT_EQ(EventLog(),
               (QStringList{QStringLiteral("SaveChanges w14"), QStringLiteral("Unload w14")}));
@@ -217,7 +221,7 @@ TEST_F(FileCommands, OpenAfterAFailedOpenFromTheIntroductionEnablesTheTabsAgain)
     ASSERT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w11"));
     fake.QueueFile(folder.filePath(QStringLiteral("Missing.tvl")));
     Trigger(window->mnuFile(2));
-    ASSERT_FALSE(u11Datafile::DatabaseLoaded);
+    ASSERT_FALSE(u11Datafile::DatabaseLoaded());
     ASSERT_FALSE(Find<frm02Tabs>(QStringLiteral("frm02Tabs"))->isEnabled());
     fake.QueueFile(MakeDatafile(QStringLiteral("Good.tvl")));
     Trigger(window->mnuFile(2));
@@ -248,7 +252,7 @@ TEST_F(FileCommands, FailedCommitStopsTheFileCommandAndKeepsTheWorksheet)
         EXPECT_EQ(fake.Messages().back().text, QStringLiteral("The disk is full."));
         EXPECT_EQ(fake.Messages().back().icon, ui::Icon::Critical);
         EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w14"));
-        EXPECT_TRUE(u11Datafile::DatabaseLoaded);
+        EXPECT_TRUE(u11Datafile::DatabaseLoaded());
         EXPECT_TRUE(window->isVisible());
     }
     EXPECT_TRUE(fake.Dialogs().empty());
@@ -266,7 +270,7 @@ TEST_F(FileCommands, ExitCommitsClosesTheFileAndEndsTheTrace)
     Trigger(window->mnuFile(9));
     EXPECT_TRUE(previewClosed);
     EXPECT_EQ(EventLog().first(), QStringLiteral("SaveChanges w14"));
-    EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(TraceLines({QStringLiteral("Program End")}).size(), 1);
 }
@@ -280,7 +284,7 @@ TEST_F(FileCommands, ExitWithAFailingCommitAsksBeforeClosing)
     fake.QueueAnswers({ui::Answer::OK, ui::Answer::No});
     Trigger(window->mnuFile(9));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(u11Datafile::DatabaseLoaded);
+    EXPECT_TRUE(u11Datafile::DatabaseLoaded());
     EXPECT_EQ(fake.Messages().back().buttons, ui::Buttons::YesNo);
     EXPECT_EQ(fake.Messages().back().defaultButton, 2);
 }
@@ -298,7 +302,7 @@ TEST_F(FileCommands, ExitFromTheStartScreenCommitsNothingButTracesTheCommit)
 }
 
 // Start-up goes on past a failing step and logs the failure once, before it finishes.
-TEST_F(StartUp, ErrorDuringStartupIsLoggedWithItsNumber)
+TEST_F(StartUp, ErrorDuringStartupIsLoggedWithItsNumberShownAndClosesTheFile)
 {
     a1Tovala::RegisterFireName(
         []() -> QString { throw dao::DaoError(3021, QStringLiteral("No current record.")); });
@@ -307,7 +311,11 @@ TEST_F(StartUp, ErrorDuringStartupIsLoggedWithItsNumber)
                           QStringLiteral("Finished Loading Tovala")}),
               (QStringList{QStringLiteral("Error during startup 3021"),
                            QStringLiteral("Finished Loading Tovala")}));
-    EXPECT_TRUE(fake.Messages().empty());
+    EXPECT_EQ(fake.MessageTexts(), QStringList{QStringLiteral(
+                                       "An error occurred during startup.\r\nNo current record.")});
+    // Nothing can be written to a file the program could not show.
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
+    EXPECT_FALSE(window->mnuTop(2)->menuAction()->isEnabled());
 }
 
 TEST_F(FileCommands, PrinterSetupShowsThePrinterDialog)
@@ -331,7 +339,7 @@ TEST_F(HandOver, WithAFileClosesItStartsMarvikWithThePathAndEnds)
     ASSERT_EQ(fake.ProgramStarts().size(), 1u);
     EXPECT_EQ(fake.ProgramStarts()[0].program, ProgramPath(QStringLiteral("Marvik")));
     EXPECT_EQ(fake.ProgramStarts()[0].arguments, QStringList{path});
-    EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -348,6 +356,57 @@ TEST_F(HandOver, WorksheetCommitsOnceBeforeTheFileIsClosed)
     EXPECT_EQ(EventLog(), QStringList{QStringLiteral("SaveChanges w14")});
     EXPECT_TRUE(fake.Messages().empty());
     EXPECT_FALSE(window->isVisible());
+}
+
+// The path a file was opened by (relative to the folder the program started in, through a
+// link) is not the file's own: the file's full path is recorded, shown and handed over, and a
+// FullFileName that names another file is not used.
+TEST_F(HandOver, TheFilesOwnFullPathIsRecordedShownAndHandedOver)
+{
+    const QString path = QFileInfo(MakeDatafile(QStringLiteral("Fire.tvl"))).canonicalFilePath();
+    {
+        auto db = dao::Database::Open(path);
+        db->Execute(QStringLiteral("INSERT INTO Properties (Property, Value) VALUES "
+                                   "('FullFileName', '/elsewhere/Other.tvl')"));
+    }
+    ASSERT_TRUE(QFile::link(path, folder.filePath(QStringLiteral("Link.tvl"))));
+    const QString previous = QDir::currentPath();
+    for (const QString& given : {QStringLiteral("Fire.tvl"), QStringLiteral("./Link.tvl")}) {
+        SCOPED_TRACE(given.toStdString());
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        StartProgram(given);
+        QDir::setCurrent(previous);
+        EXPECT_EQ(u11Datafile::DatafilePath(), path);
+        EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("FullFileName")), path);
+        EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Tovala:  [Fire.tvl]")));
+        window->mnuFile(8)->trigger();
+        ASSERT_FALSE(fake.ProgramStarts().empty());
+        EXPECT_EQ(fake.ProgramStarts().back().arguments, QStringList{path});
+        window.reset();
+    }
+}
+
+TEST_F(StartUp, ADamagedFileSaysSoAndLeavesTheStartScreen)
+{
+    const QString path = MakeDatafile(QStringLiteral("Fire.tvl"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(4096); // the header of the second page, a table's
+    file.write(QByteArray(32, '\x5a'));
+    file.close();
+    const QByteArray damaged = [&] {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }();
+
+    StartProgram(path);
+
+    EXPECT_EQ(fake.MessageTexts(),
+              QStringList{QStringLiteral("The file is damaged.\r\nIt cannot be opened.")});
+    ExpectStartScreen();
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), damaged);
 }
 
 TEST_F(HandOver, WithoutAFileStartsMarvikWithNoArguments)

@@ -49,7 +49,7 @@ protected:
         QString all;
         for (const char* table : {"Properties", "Items", "Outcomes", "Scores", "ItemImpacts",
                                   "ComplexityFactors", "ComplexityCategories"}) {
-            auto rs = u11Datafile::DatafileDB->OpenRecordset(QStringLiteral("SELECT * FROM ") +
+            auto rs = u11Datafile::DatafileDB()->OpenRecordset(QStringLiteral("SELECT * FROM ") +
                                                              QLatin1String(table));
             while (!rs->IsEOF()) {
                 for (const QString& field : rs->FieldNames())

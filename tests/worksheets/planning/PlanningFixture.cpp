@@ -102,7 +102,7 @@ void PlanningFixture::TearDown()
         window->close();
         window.reset();
     }
-    if (u11Datafile::DatabaseLoaded)
+    if (u11Datafile::DatabaseLoaded())
         u11Datafile::CloseDatafile();
     a1Tovala::ClearCollections();
     a3Tovalaforms::CurrentWorksheet.clear();
@@ -122,7 +122,7 @@ void PlanningFixture::StartWindow()
     window = std::make_unique<frm0_Tovala>();
     window->Start(path);
     window->show();
-    ASSERT_TRUE(u11Datafile::DatabaseLoaded);
+    ASSERT_TRUE(u11Datafile::DatabaseLoaded());
 }
 
 void PlanningFixture::ShowWorksheet(int section, int tab)
@@ -139,12 +139,12 @@ void PlanningFixture::ExitProgram()
 
 void PlanningFixture::Exec(const QString& sql, const QVariantList& params)
 {
-    u11Datafile::DatafileDB->Execute(sql, params);
+    u11Datafile::DatafileDB()->Execute(sql, params);
 }
 
 QVariant PlanningFixture::Value(const QString& sql, const QVariantList& params)
 {
-    return FirstValue(*u11Datafile::DatafileDB, sql, params);
+    return FirstValue(*u11Datafile::DatafileDB(), sql, params);
 }
 
 QVariant PlanningFixture::ClosedFileValue(const QString& sql, const QVariantList& params)

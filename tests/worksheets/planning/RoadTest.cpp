@@ -78,7 +78,7 @@ TEST_F(SituationRoad, FireNameTypedJustBeforeExitIsInTheClosedFile)
     name->SetText(QString());
     Type(name, QStringLiteral("Cedar"));
     ExitProgram();
-    EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
     EXPECT_EQ(ClosedFileValue(QStringLiteral("SELECT Body FROM Items WHERE ItemKey = 11")),
               QStringLiteral("Cedar"));
 }

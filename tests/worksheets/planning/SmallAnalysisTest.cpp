@@ -141,11 +141,11 @@ protected:
             window = std::make_unique<frm0_Tovala>();
             window->Start(QString());
             window->show();
-            ASSERT_FALSE(u11Datafile::DatabaseLoaded);
+            ASSERT_FALSE(u11Datafile::DatabaseLoaded());
         }
         fake.QueueFile(path);
         window->mnuFile(2)->trigger();
-        ASSERT_TRUE(u11Datafile::DatabaseLoaded);
+        ASSERT_TRUE(u11Datafile::DatabaseLoaded());
         ASSERT_EQ(fake.PendingFiles(), 0);
     }
     // Closes the file in the given way and opens it again with File > Open.
@@ -153,7 +153,7 @@ protected:
     {
         if (way == Return::ExitAndStartAgain) {
             window->mnuFile(9)->trigger();
-            ASSERT_FALSE(u11Datafile::DatabaseLoaded);
+            ASSERT_FALSE(u11Datafile::DatabaseLoaded());
             window.reset();
         }
         OpenWithTheFileMenu();

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/print/ReportPage.h"
+#include "platform/print/ReportPrinterBase.h"
+
+#include <stdexcept>
+#include <vector>
+
+class QPrinter;
+
+namespace print {
+
+// A document that could not be printed or saved: the message says what and why.
+class PrintError : public std::runtime_error
+{
+public:
+    explicit PrintError(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message)
+    {
+    }
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The report printer as pages: lays every call out with Qt's text layout and keeps the pages,
+// for the preview, for printing and for images. Paragraphs and tables flow from the current
+// position down to the bottom margin and continue on a new page (between the lines of a
+// paragraph, between table rows, and between the lines of a row taller than a page); the page
+// header in force when a page is finished is printed in its top margin with the page number.
+class LayoutEngine : public ReportPrinterBase
+{
+public:
+    LayoutEngine();
+
+    // The pages of the document: the finished ones and the one being filled.
+    const std::vector<ReportPage>& Pages() const { return m_pages; }
+    long PageCount() const { return long(m_pages.size()); }
+    // Whether the page being filled was started by a break of the engine's own (a paragraph or
+    // table running past the bottom margin) rather than by NewPage or ColumnBreak.
+    bool AutomaticBreak() const { return m_automatic; }
+    // Prints pages first..last (from 1) on the printer, measured from the paper's corner.
+    // Throws PrintError when the printer cannot be opened.
+    void PrintPages(QPrinter& printer, long first, long last) const;
+
+    // The gap between a cell's edge and its text.
+    static constexpr double CellPaddingX = 60;
+    static constexpr double CellPaddingY = 15;
+
+protected:
+    void DoStartDocument() override;
+    void DoEndDocument() override;
+    void DoNewPage() override;
+    void DoPageStarted() override;
+    void DoParagraph(const ParagraphStyle& style, const std::vector<TextRun>& runs) override;
+    void DoOpenLine(const ParagraphStyle& style, const std::vector<TextRun>& runs) override;
+    void DoMeasure(const ParagraphStyle& style, const std::vector<TextRun>& runs) override;
+    void DoTable(const ReportTable& table, long x) override;
+    void DoTextBox(const TextBoxRequest& box) override;
+    void DoLine(long x1, long y1, long x2, long y2) override;
+
+private:
+    struct ParagraphFrame
+    {
+        double x = 0;
+        BlockLayout layout;
+    };
+    ParagraphFrame FrameOf(const ParagraphStyle& style, const std::vector<TextRun>& runs) const;
+    ReportPage& Current();
+    double BodyBottom() const;
+    bool Fresh(double y) const;
+    // A break the engine makes itself; returns the y where output continues.
+    double BreakPage();
+    void FinishPage();
+    void AddText(std::shared_ptr<const TextBlock> block, double x, double y, double from, double to,
+                 const QRectF& clip = {});
+    void AddLine(double x1, double y1, double x2, double y2, const draw::Pen& pen);
+
+    std::vector<ReportPage> m_pages;
+    bool m_automatic = false;
+    double m_pageStartY = 0;
+    bool m_finished = false;
+};
+
+} // namespace print

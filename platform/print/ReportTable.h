@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/print/ReportPrinter.h"
+#include "platform/print/TextStyle.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace print {
+
+// One column of a table format entry.
+struct TableColumn
+{
+    long width = 0;    // twips, never below 0
+    char align = 0;    // '<', '^', '>' or 0 for none
+    bool rule = false; // "!": a rule down the right edge
+    bool operator==(const TableColumn&) const = default;
+};
+
+// The columns of a column format such as "7800|>2100!|^800;". Entries are read up to the first
+// ";"; a width that is not a number is 0, and a negative width is 0.
+std::vector<TableColumn> ParseTableFormat(const QString& format);
+
+// A table as the control prints it: columns, the header row (row 0, when it has one) and the
+// body rows, each setting of the table builder, and the font, border and spacing in force when
+// it was defined. The settings are kept as set and looked up cell by cell, so a setting made for
+// a whole row also reaches rows the row count adds later.
+class ReportTable
+{
+public:
+    ReportTable() = default;
+    ReportTable(const QString& format, const TableRow& header, const TableRows& body);
+
+    const std::vector<TableColumn>& Columns() const { return m_columns; }
+    int ColumnCount() const { return int(m_columns.size()); }
+    bool HasHeader() const { return m_hasHeader; }
+    // Body rows; rows are numbered 1..BodyRows(), the header is row 0.
+    long BodyRows() const { return m_bodyRows; }
+    // The first row that is printed: 0 with a header row, else 1.
+    long FirstRow() const { return m_hasHeader ? 0 : 1; }
+
+    void Set(TableCell setting, const CellRange& range, const CellValue& value);
+    // The setting for the cell (row, column), or nothing when it was never set.
+    std::optional<CellValue> Get(TableCell setting, long row, long column) const;
+    CellValue Value(TableCell setting, const CellRange& range) const;
+
+    // The cell's text and whether it is rich text (the text set last wins).
+    QString Text(long row, long column, bool* rich = nullptr) const;
+
+    // Font, border and spacing the table prints with.
+    TextFont font;
+    int border = 0;
+    long spacingBefore = 0;
+    long spacingAfter = 0;
+
+private:
+    struct Key
+    {
+        TableCell setting;
+        long row;
+        long column;
+        auto operator<=>(const Key&) const = default;
+    };
+    void SetOne(TableCell setting, long row, long column, const CellValue& value);
+
+    std::vector<TableColumn> m_columns;
+    bool m_hasHeader = false;
+    long m_bodyRows = 0;
+    // Settings by (setting, row, column); row -1 or column 0 stand for all.
+    std::map<Key, CellValue> m_settings;
+    // Cell texts by (row, column), with whether each is rich text: the text set last wins.
+    std::map<std::pair<long, long>, std::pair<QString, bool>> m_texts;
+};
+
+// Whether a setting belongs to the whole row (height, keep with next, spacing, rules, flags).
+bool IsRowSetting(TableCell setting);
+
+// Whether the text reads as a number, for the default alignment of unmarked columns.
+bool LooksNumeric(const QString& text);
+
+} // namespace print

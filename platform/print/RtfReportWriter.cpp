@@ -1,0 +1,545 @@
+#include "platform/print/RtfReportWriter.h"
+
+#include "platform/print/LayoutEngine.h"
+#include "platform/rtf/Rtf.h"
+
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace print {
+
+namespace {
+
+// The RTF writer measures lengths in screen pixels of 15 twips.
+constexpr double kTwipsPerWriterPixel = 15.0;
+constexpr long kPadX = long(LayoutEngine::CellPaddingX);
+constexpr long kPadY = long(LayoutEngine::CellPaddingY);
+const QByteArray kDefaultFontEntry = "\\fswiss\\fcharset0\\fprq2 Arial";
+
+QByteArray Num(long value)
+{
+    return QByteArray::number(qlonglong(value));
+}
+
+QByteArray Latin1(const QString& text)
+{
+    return text.toLatin1();
+}
+
+QTextCharFormat CharFormat(const TextFont& font)
+{
+    QTextCharFormat f;
+    f.setFontFamilies(QStringList{font.name});
+    f.setFontPointSize(font.size);
+    f.setFontWeight(font.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(font.italic);
+    return f;
+}
+
+// Gives the unset font properties of text read from a fragment the font around it.
+void FillFont(QTextDocument& doc, const TextFont& font, bool bare)
+{
+    QTextCursor cursor(&doc);
+    auto fill = [&](QTextCharFormat f) {
+        const QStringList families = f.fontFamilies().toStringList();
+        if (families.isEmpty() || families.front().isEmpty())
+            f.setFontFamilies(QStringList{font.name});
+        if (!f.hasProperty(QTextFormat::FontPointSize) || f.fontPointSize() <= 0)
+            f.setFontPointSize(font.size);
+        if (bare && font.bold)
+            f.setFontWeight(QFont::Bold);
+        if (bare && font.italic)
+            f.setFontItalic(true);
+        return f;
+    };
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid())
+                continue;
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(fill(fragment.charFormat()));
+        }
+    }
+}
+
+// The runs as one document, the way the layout engine reads them.
+void BuildDocument(QTextDocument& doc, const std::vector<TextRun>& runs)
+{
+    doc.setUndoRedoEnabled(false);
+    if (runs.size() == 1 && runs.front().rich) {
+        rtf::ReadRtf(Latin1(runs.front().text), doc);
+        FillFont(doc, runs.front().font, !runs.front().text.startsWith(QLatin1String("{\\rtf")));
+        return;
+    }
+    QTextCursor cursor(&doc);
+    bool first = true;
+    for (const TextRun& run : runs) {
+        if (run.rich) {
+            QTextDocument part;
+            rtf::ReadRtf(Latin1(run.text), part);
+            FillFont(part, run.font, !run.text.startsWith(QLatin1String("{\\rtf")));
+            cursor.insertFragment(QTextDocumentFragment(&part));
+        } else {
+            if (first)
+                cursor.setBlockCharFormat(CharFormat(run.font));
+            cursor.insertText(WithLineSeparators(run.text), CharFormat(run.font));
+        }
+        first = false;
+    }
+}
+
+QByteArray Border(const char* side, double width)
+{
+    return QByteArray("\\clbrdr") + side + "\\brdrs\\brdrw" +
+           Num(std::lround(std::max(1.0, width)));
+}
+
+} // namespace
+
+RtfReportWriter::RtfReportWriter() = default;
+RtfReportWriter::~RtfReportWriter() = default;
+
+int RtfReportWriter::FontIndex(const QByteArray& entry)
+{
+    const auto found = m_fontIndex.constFind(entry);
+    if (found != m_fontIndex.constEnd())
+        return *found;
+    m_fonts << entry;
+    const int index = int(m_fonts.size()) - 1;
+    m_fontIndex.insert(entry, index);
+    return index;
+}
+
+void RtfReportWriter::DoStartDocument()
+{
+    m_sections.clear();
+    m_section = Section();
+    m_document.clear();
+    m_fonts.clear();
+    m_fontIndex.clear();
+    m_colors.clear();
+    m_colorIndex.clear();
+    m_shapeCount = 0;
+    FontIndex(kDefaultFontEntry);
+    m_docLeft = LeftMargin();
+    m_docTop = TopMargin();
+    m_docRight = RightMargin();
+    m_docBottom = BottomMargin();
+}
+
+void RtfReportWriter::AutomaticPageEnd()
+{
+    if (!m_section.hasFirstHeader) {
+        m_section.firstHeader = PageHeader();
+        m_section.hasFirstHeader = true;
+    }
+}
+
+void RtfReportWriter::FinishSection()
+{
+    m_section.header = PageHeader();
+    m_sections.push_back(std::move(m_section));
+    m_section = Section();
+}
+
+void RtfReportWriter::DoNewPage()
+{
+    FinishSection();
+}
+
+void RtfReportWriter::DoEndDocument()
+{
+    FinishSection();
+    Assemble();
+}
+
+QByteArray RtfReportWriter::Piece(const QTextDocument& doc, bool inCell,
+                                  const QByteArray& paragraphWords)
+{
+    const QByteArray rtf = rtf::WriteRtf(doc);
+    // The writer's own font and colour tables, in its numbering.
+    QList<int> fontMap;
+    const qsizetype fontTable = rtf.indexOf("{\\fonttbl");
+    qsizetype pos = fontTable < 0 ? 0 : fontTable + 9;
+    while (fontTable >= 0 && pos < rtf.size() && rtf.at(pos) == '{') {
+        const qsizetype end = rtf.indexOf(";}", pos);
+        if (end < 0)
+            break;
+        qsizetype word = pos + 3; // past "{\f"
+        while (word < end && std::isdigit(static_cast<unsigned char>(rtf.at(word))))
+            ++word;
+        fontMap << FontIndex(rtf.mid(word, end - word));
+        pos = end + 2;
+    }
+    QList<int> colorMap{0};
+    const qsizetype colorTable = rtf.indexOf("{\\colortbl;", pos);
+    qsizetype bodyStart = pos;
+    if (colorTable >= 0) {
+        const qsizetype end = rtf.indexOf('}', colorTable);
+        const QByteArray entries = rtf.mid(colorTable + 11, end - colorTable - 11);
+        for (const QByteArray& entry : entries.split(';')) {
+            if (entry.isEmpty())
+                continue;
+            auto found = m_colorIndex.constFind(entry);
+            if (found == m_colorIndex.constEnd()) {
+                m_colors << entry;
+                found = m_colorIndex.insert(entry, int(m_colors.size()));
+            }
+            colorMap << *found;
+        }
+        bodyStart = end + 1;
+    }
+    const QByteArray opening = "\\plain\\f0\\fs20 \\pard ";
+    if (rtf.mid(bodyStart, opening.size()) == opening)
+        bodyStart += opening.size();
+    const qsizetype bodyEnd = rtf.lastIndexOf('}');
+    const QByteArray body = rtf.mid(bodyStart, bodyEnd - bodyStart);
+
+    QByteArray out = "\\pard\\plain" + paragraphWords + "\\f" + Num(fontMap.value(0)) + "\\fs20 ";
+    for (qsizetype i = 0; i < body.size();) {
+        const char c = body.at(i);
+        if (c != '\\') {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (i + 1 < body.size() && !std::isalpha(static_cast<unsigned char>(body.at(i + 1)))) {
+            const int length = body.at(i + 1) == '\'' ? 4 : 2;
+            out += body.mid(i, length);
+            i += length;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < body.size() && std::isalpha(static_cast<unsigned char>(body.at(j))))
+            ++j;
+        const QByteArray word = body.mid(i + 1, j - i - 1);
+        qsizetype k = j;
+        if (k < body.size() && body.at(k) == '-')
+            ++k;
+        while (k < body.size() && std::isdigit(static_cast<unsigned char>(body.at(k))))
+            ++k;
+        const QByteArray param = body.mid(j, k - j);
+        if ((word == "f" || word == "pnf") && !param.isEmpty())
+            out += "\\" + word + Num(fontMap.value(param.toInt()));
+        else if (word == "cf" && !param.isEmpty())
+            out += "\\cf" + Num(colorMap.value(param.toInt()));
+        else
+            out += body.mid(i, k - i);
+        if (word == "pard")
+            out += paragraphWords;
+        i = k;
+    }
+    if (inCell && out.endsWith("\\par "))
+        out.chop(5);
+    if (inCell)
+        out += "\\cell ";
+    return out;
+}
+
+QByteArray RtfReportWriter::ParagraphPiece(const ParagraphStyle& style,
+                                           const std::vector<TextRun>& runs, bool inCell)
+{
+    QTextDocument doc;
+    BuildDocument(doc, runs);
+    const bool ownAlignment = runs.size() == 1 && runs.front().rich;
+    const double left = inCell ? 0 : double(style.left - m_docLeft);
+    const double first = inCell ? 0 : double(style.firstX - style.left);
+    const double right = inCell ? 0 : (PageWidth() - m_docRight) - style.right;
+    QTextCursor cursor(&doc);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QTextBlockFormat f = b.blockFormat();
+        if (!ownAlignment || !f.hasProperty(QTextFormat::BlockAlignment))
+            f.setAlignment(QtAlignment(HorizontalPlace(style.alignment)));
+        f.setLeftMargin(std::max(0.0, f.leftMargin() + left / kTwipsPerWriterPixel));
+        f.setRightMargin(std::max(0.0, f.rightMargin() + right / kTwipsPerWriterPixel));
+        if (b == doc.begin()) {
+            f.setTextIndent(f.textIndent() + first / kTwipsPerWriterPixel);
+            f.setTopMargin(f.topMargin() + style.before / kTwipsPerWriterPixel);
+        }
+        if (b == doc.lastBlock())
+            f.setBottomMargin(f.bottomMargin() + style.after / kTwipsPerWriterPixel);
+        cursor.setPosition(b.position());
+        cursor.setBlockFormat(f);
+    }
+    QByteArray words = inCell ? "\\intbl" : "";
+    if (style.lineSpacing == 2)
+        words += "\\sl480\\slmult1";
+    return Piece(doc, inCell, words);
+}
+
+void RtfReportWriter::DoParagraph(const ParagraphStyle& style, const std::vector<TextRun>& runs)
+{
+    m_section.body += ParagraphPiece(style, runs, false);
+    MoveBelow(CurrentY());
+}
+
+void RtfReportWriter::DoMeasure(const ParagraphStyle&, const std::vector<TextRun>&) {}
+
+void RtfReportWriter::DoTable(const ReportTable& table, long x)
+{
+    const int columns = table.ColumnCount();
+    const long firstRow = table.FirstRow();
+    const long lastRow = table.BodyRows();
+    if (columns == 0 || lastRow < firstRow)
+        return;
+    std::vector<long> edge(columns + 1, x - m_docLeft);
+    for (int c = 0; c < columns; ++c)
+        edge[c + 1] = edge[c] + table.Columns()[c].width;
+    auto number = [&](TableCell s, long r, long c) {
+        const auto v = table.Get(s, r, c);
+        return v ? v->toLong() : 0L;
+    };
+    const long rowCount = lastRow - firstRow + 1;
+    // The cell that covers each place: (anchor row, anchor column) or none.
+    std::vector<std::vector<std::pair<long, int>>> owner(
+        rowCount, std::vector<std::pair<long, int>>(columns, {-1, -1}));
+    std::vector<std::vector<std::pair<int, int>>> spans(rowCount,
+                                                        std::vector<std::pair<int, int>>(columns));
+    for (long ri = 0; ri < rowCount; ++ri) {
+        const long r = firstRow + ri;
+        for (int c = 0; c < columns; ++c) {
+            if (owner[ri][c].first >= 0)
+                continue;
+            const int cs =
+                int(std::clamp(number(TableCell::ColumnSpan, r, c + 1), 1L, long(columns - c)));
+            const int rs = int(std::clamp(number(TableCell::RowSpan, r, c + 1), 1L, rowCount - ri));
+            spans[ri][c] = {cs, rs};
+            for (int dr = 0; dr < rs; ++dr)
+                for (int dc = 0; dc < cs; ++dc)
+                    owner[ri + dr][c + dc] = {ri, c};
+        }
+    }
+    const int border = table.border;
+    QByteArray out;
+    for (long ri = 0; ri < rowCount; ++ri) {
+        const long r = firstRow + ri;
+        const long spacing = std::max(0L, number(TableCell::RowSpacing, r, 0));
+        QByteArray row = "\\trowd\\trgaph" + Num(kPadX) + "\\trleft" + Num(edge[0]) + "\\trpaddl" +
+                         Num(kPadX) + "\\trpaddr" + Num(kPadX) + "\\trpaddt" +
+                         Num(kPadY + spacing + table.spacingBefore) + "\\trpaddb" +
+                         Num(kPadY + table.spacingAfter) +
+                         "\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3";
+        if (const long fixed = number(TableCell::RowHeight, r, 0); fixed > 0)
+            row += "\\trrh-" + Num(fixed);
+        if (number(TableCell::KeepWithNext, r, 0) != 0)
+            row += "\\trkeepfollow";
+        const double ruleAbove = number(TableCell::RuleAbove, r, 0);
+        const double ruleBelow = number(TableCell::RuleBelow, r, 0);
+        const bool category = number(TableCell::CategoryRow, r, 0) != 0;
+        QByteArray cellsText;
+        for (int c = 0; c < columns;) {
+            const auto [anchorRow, anchorColumn] = owner[ri][c];
+            const auto [cs, rs] = spans[anchorRow][anchorColumn];
+            const int lastColumn = anchorColumn + cs - 1;
+            const bool covered = anchorRow != ri;
+            const bool firstOfTable = ri == 0;
+            const bool lastOfTable = anchorRow + rs - 1 == rowCount - 1;
+            bool top = border == 7 ||
+                       ((border == 2 || border == 3 || border == 6 || border == 4) && firstOfTable);
+            bool bottom =
+                border == 7 ||
+                ((border == 1 || border == 3 || border == 6 || border == 4) && lastOfTable);
+            bool leftSide = border == 7 || (border == 4 && anchorColumn == 0);
+            bool rightSide = border == 7 || (border == 4 && lastColumn == columns - 1) ||
+                             ((border == 5 || border == 6) && lastColumn < columns - 1) ||
+                             table.Columns()[lastColumn].rule;
+            for (long mr = firstRow; mr <= r && !rightSide; ++mr)
+                if (number(TableCell::ColumnGroupMark, mr, lastColumn + 1) != 0)
+                    rightSide = true;
+            double topWidth = 10;
+            double bottomWidth = 10;
+            if (!covered && (ruleAbove > 0 || category)) {
+                top = true;
+                topWidth = std::max(ruleAbove, 10.0);
+            }
+            if (ruleBelow > 0) {
+                bottom = true;
+                bottomWidth = ruleBelow;
+            }
+            if (rs > 1)
+                row += covered ? "\\clvmrg" : "\\clvmgf";
+            if (top)
+                row += Border("t", topWidth);
+            if (leftSide)
+                row += Border("l", 10);
+            if (bottom)
+                row += Border("b", bottomWidth);
+            if (rightSide)
+                row += Border("r", 10);
+            const long anchorR = firstRow + anchorRow;
+            const auto align = table.Get(TableCell::CellAlignment, anchorR, anchorColumn + 1);
+            bool rich = false;
+            const QString text = covered ? QString() : table.Text(anchorR, anchorColumn + 1, &rich);
+            if (align) {
+                const VPlace v = VerticalPlace(int(align->toLong()));
+                if (v == VPlace::Middle)
+                    row += "\\clvertalc";
+                else if (v == VPlace::Bottom)
+                    row += "\\clvertalb";
+            }
+            if (number(TableCell::RotatedText, anchorR, anchorColumn + 1) != 0)
+                row += "\\cltxbtlr";
+            row += "\\cellx" + Num(edge[lastColumn + 1]);
+
+            TextFont font = table.font;
+            if (const auto size = table.Get(TableCell::FontSize, anchorR, anchorColumn + 1);
+                size && size->number > 0)
+                font.size = float(size->number);
+            if (const auto bold = table.Get(TableCell::Bold, anchorR, anchorColumn + 1))
+                font.bold = bold->toBool();
+            ParagraphStyle style;
+            const char mark = table.Columns()[anchorColumn].align;
+            const HPlace place = align         ? HorizontalPlace(int(align->toLong()))
+                                 : mark == '^' ? HPlace::Centre
+                                 : mark == '>' ? HPlace::Right
+                                 : mark == '<' ? HPlace::Left
+                                 : !rich && LooksNumeric(text) ? HPlace::Right
+                                                               : HPlace::Left;
+            style.alignment = place == HPlace::Centre ? 1 : place == HPlace::Right ? 2 : 0;
+            cellsText += ParagraphPiece(style, {TextRun{text, rich, font}}, true);
+            c = lastColumn + 1;
+        }
+        out += row + ' ' + cellsText + "\\row ";
+    }
+    m_section.body += out;
+}
+
+void RtfReportWriter::DoTextBox(const TextBoxRequest& box)
+{
+    const long left = box.left - m_docLeft;
+    const long top = box.top - m_docTop;
+    const long lines = box.text.count(QLatin1Char('\n')) + 1;
+    const long height =
+        box.height > 0 ? box.height : long(std::lround(lines * box.font.size * 20 * 1.2));
+    const bool filled = box.fill && box.brushPattern != 1;
+    const bool outlined = box.fill && box.penStyle != 5;
+    QByteArray shape = "{\\shp{\\*\\shpinst\\shpleft" + Num(left) + "\\shptop" + Num(top) +
+                       "\\shpright" + Num(left + box.width) + "\\shpbottom" + Num(top + height) +
+                       "\\shpfhdr0\\shpbxcolumn\\shpbxignore\\shpbypara\\shpbyignore\\shpwr3"
+                       "\\shpwrk0\\shpfblwtxt0\\shpz" +
+                       Num(m_shapeCount) + "\\shplid" + Num(1025 + m_shapeCount);
+    ++m_shapeCount;
+    shape += "{\\sp{\\sn shapeType}{\\sv " + QByteArray(box.text.isEmpty() ? "1" : "202") + "}}";
+    shape += "{\\sp{\\sn fFilled}{\\sv " + QByteArray(filled ? "1" : "0") + "}}";
+    if (filled)
+        shape += "{\\sp{\\sn fillColor}{\\sv " + Num(box.brushColor) + "}}";
+    shape += "{\\sp{\\sn fLine}{\\sv " + QByteArray(outlined ? "1" : "0") + "}}";
+    if (outlined)
+        shape += "{\\sp{\\sn lineColor}{\\sv " + Num(box.penColor) + "}}";
+    if (box.height <= 0 && !box.text.isEmpty())
+        shape += "{\\sp{\\sn fFitShapeToText}{\\sv 1}}";
+    shape += "{\\sp{\\sn dxTextLeft}{\\sv 0}}{\\sp{\\sn dxTextRight}{\\sv 0}}"
+             "{\\sp{\\sn dyTextTop}{\\sv 0}}{\\sp{\\sn dyTextBottom}{\\sv 0}}";
+    if (!box.text.isEmpty()) {
+        ParagraphStyle style;
+        style.alignment = box.alignment % 3;
+        shape += "{\\shptxt " + ParagraphPiece(style, {TextRun{box.text, false, box.font}}, true);
+        // A text box holds paragraphs, not cells.
+        shape.replace("\\intbl", "");
+        if (shape.endsWith("\\cell "))
+            shape.chop(6);
+        shape += "\\par }";
+    }
+    shape += "}}";
+    m_section.shapes += shape;
+}
+
+void RtfReportWriter::DoLine(long, long, long, long)
+{
+    // Lines reach the rich text only as the shape text the program writes for them.
+}
+
+void RtfReportWriter::DoRawExportText(const QString& rtf)
+{
+    m_section.shapes += Latin1(rtf);
+}
+
+QByteArray RtfReportWriter::HeaderGroup(const char* word, const QStringList& given)
+{
+    QStringList parts = given;
+    while (parts.size() < 3)
+        parts << QString();
+    QByteArray group = QByteArray("{\\") + word + "\\pard\\plain";
+    const bool none = std::all_of(parts.cbegin(), parts.cbegin() + 3,
+                                  [](const QString& p) { return p.isEmpty(); });
+    if (none)
+        return group + "\\par}";
+    const long width = long(PageWidth()) - m_docLeft - m_docRight;
+    group += "\\tqc\\tx" + Num(width / 2) + "\\tqr\\tx" + Num(width);
+    if (HeaderBorder() != 0)
+        group += "\\brdrb\\brdrs\\brdrw10\\brsp40";
+    const TextFont font = HeaderFont();
+    const int fontIndex = font.name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0
+                              ? 0
+                              : FontIndex("\\fnil\\fcharset0 " + Latin1(RtfEscape(font.name)));
+    group += "\\f" + Num(fontIndex) + "\\fs" + Num(std::lround(font.size * 2));
+    if (font.bold)
+        group += "\\b";
+    group += ' ';
+    group += Latin1(RtfEscape(parts[0])) + "\\tab " + Latin1(RtfEscape(parts[1])) + "\\tab ";
+    const QStringList right = parts[2].split(QStringLiteral("%d"));
+    for (qsizetype i = 0; i < right.size(); ++i) {
+        if (i > 0)
+            group += "{\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}";
+        group += Latin1(RtfEscape(right[i]));
+    }
+    return group + "\\par}";
+}
+
+void RtfReportWriter::Assemble()
+{
+    QByteArray body;
+    for (size_t i = 0; i < m_sections.size(); ++i) {
+        Section& section = m_sections[i];
+        const QStringList first = section.hasFirstHeader ? section.firstHeader : section.header;
+        body += "\\sectd\\sbkpage\\headery360";
+        if (first != section.header)
+            body += "\\titlepg";
+        body += HeaderGroup("header", section.header);
+        if (first != section.header)
+            body += HeaderGroup("headerf", first);
+        body += '\n';
+        if (!section.shapes.isEmpty())
+            body += "\\pard\\plain\\fs2 " + section.shapes + "\\par ";
+        QByteArray text = section.body;
+        if (i + 1 < m_sections.size()) {
+            if (text.endsWith("\\par "))
+                text.chop(5), text += "\\sect ";
+            else
+                text += "\\pard\\plain\\fs2\\sect ";
+        } else if (text.isEmpty()) {
+            text = "\\pard\\plain\\par ";
+        }
+        body += text + '\n';
+    }
+    QByteArray doc = "{\\rtf1\\ansi\\ansicpg1252\\uc0\\deff0{\\fonttbl";
+    for (int i = 0; i < m_fonts.size(); ++i)
+        doc += "{\\f" + Num(i) + m_fonts[i] + ";}";
+    doc += "}{\\colortbl;";
+    for (const QByteArray& colour : m_colors)
+        doc += colour + ';';
+    doc += "}\n\\paperw" + Num(std::lround(PageWidth())) + "\\paperh" +
+           Num(std::lround(PageHeight())) + "\\margl" + Num(m_docLeft) + "\\margr" +
+           Num(m_docRight) + "\\margt" + Num(m_docTop) + "\\margb" + Num(m_docBottom) + "\n";
+    m_document = doc + body + "}";
+}
+
+void RtfReportWriter::WriteFile(const QString& path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(m_document) != m_document.size() ||
+        !file.commit())
+        throw PrintError(QStringLiteral("The report could not be saved as \"%1\": %2.")
+                             .arg(path, file.errorString()));
+}
+
+} // namespace print

@@ -1,0 +1,267 @@
+#include "platform/print/TextBlock.h"
+
+#include "platform/print/ReportFonts.h"
+#include "platform/rtf/Rtf.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace print {
+
+namespace {
+
+// The rich-text reader gives lengths in screen pixels of 15 twips.
+constexpr double kTwipsPerReaderPixel = 15.0;
+// The indent of one list level.
+constexpr double kListIndent = 360.0;
+
+int PixelSize(double points)
+{
+    return std::max(1, int(std::lround(points * 20.0)));
+}
+
+// The format of text in the font, sized in twips so that it lays out and paints the same on
+// every device.
+QTextCharFormat CharFormat(const TextFont& font)
+{
+    QTextCharFormat f;
+    f.setFontFamilies(QStringList{fonts::LayoutFamily(font.name)});
+    f.setProperty(QTextFormat::FontPixelSize, PixelSize(font.size));
+    f.setFontWeight(font.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(font.italic);
+    f.setFontHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+QFont DefaultFont(const TextFont& font)
+{
+    QFont f(fonts::LayoutFamily(font.name));
+    f.setPixelSize(PixelSize(font.size));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// A char format of the reader, moved to twips and the layout family; properties the rich text
+// leaves unset come from the font (a bare fragment takes the cell's font, and its bold too).
+QTextCharFormat InTwips(QTextCharFormat f, const TextFont& font, bool bare)
+{
+    QString family;
+    const QStringList families = f.fontFamilies().toStringList();
+    if (!families.isEmpty() && !families.front().isEmpty())
+        family = families.front();
+    f.setFontFamilies(QStringList{fonts::LayoutFamily(family.isEmpty() ? font.name : family)});
+    const double points = f.hasProperty(QTextFormat::FontPointSize) && f.fontPointSize() > 0
+                              ? f.fontPointSize()
+                              : font.size;
+    f.clearProperty(QTextFormat::FontPointSize);
+    f.setProperty(QTextFormat::FontPixelSize, PixelSize(points));
+    if (bare && font.bold)
+        f.setFontWeight(QFont::Bold);
+    if (bare && font.italic)
+        f.setFontItalic(true);
+    f.setFontHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// Moves a document the reader made to twips: margins, indents, tab stops and every font.
+void ToTwips(QTextDocument& doc, const TextFont& font, bool bare)
+{
+    QTextCursor cursor(&doc);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QTextBlockFormat bf = b.blockFormat();
+        bf.setLeftMargin(bf.leftMargin() * kTwipsPerReaderPixel);
+        bf.setRightMargin(bf.rightMargin() * kTwipsPerReaderPixel);
+        bf.setTextIndent(bf.textIndent() * kTwipsPerReaderPixel);
+        bf.setTopMargin(bf.topMargin() * kTwipsPerReaderPixel);
+        bf.setBottomMargin(bf.bottomMargin() * kTwipsPerReaderPixel);
+        QList<QTextOption::Tab> tabs = bf.tabPositions();
+        for (QTextOption::Tab& t : tabs)
+            t.position *= kTwipsPerReaderPixel;
+        bf.setTabPositions(tabs);
+        cursor.setPosition(b.position());
+        cursor.setBlockFormat(bf);
+        cursor.setBlockCharFormat(InTwips(b.charFormat(), font, bare));
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid())
+                continue;
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(InTwips(fragment.charFormat(), font, bare));
+        }
+    }
+}
+
+std::unique_ptr<QTextDocument> NewDocument(const BlockLayout& layout)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setUndoRedoEnabled(false);
+    doc->setDocumentMargin(0);
+    doc->setIndentWidth(kListIndent);
+    doc->setDefaultFont(DefaultFont(layout.font));
+    return doc;
+}
+
+std::unique_ptr<QTextDocument> RichDocument(const TextRun& run, const BlockLayout& layout)
+{
+    auto doc = NewDocument(layout);
+    rtf::ReadRtf(run.text.toLatin1(), *doc);
+    ToTwips(*doc, run.font, !run.text.startsWith(QLatin1String("{\\rtf")));
+    return doc;
+}
+
+} // namespace
+
+TextBlock::~TextBlock() = default;
+
+std::shared_ptr<TextBlock> TextBlock::Make(const std::vector<TextRun>& runs,
+                                           const BlockLayout& layout)
+{
+    std::shared_ptr<TextBlock> block(new TextBlock);
+    block->m_layout = layout;
+    block->m_layout.width = std::max(1.0, layout.width);
+    // The block formats the rich text set itself; plain text takes the layout's alignment.
+    std::vector<bool> ownAlignment;
+    if (runs.size() == 1 && runs.front().rich) {
+        block->m_doc = RichDocument(runs.front(), layout);
+        for (QTextBlock b = block->m_doc->begin(); b.isValid(); b = b.next())
+            ownAlignment.push_back(b.blockFormat().hasProperty(QTextFormat::BlockAlignment));
+    } else {
+        block->m_doc = NewDocument(layout);
+        QTextCursor cursor(block->m_doc.get());
+        bool first = true;
+        for (const TextRun& run : runs) {
+            if (run.rich) {
+                auto part = RichDocument(run, layout);
+                cursor.insertFragment(QTextDocumentFragment(part.get()));
+            } else {
+                const QTextCharFormat format = CharFormat(run.font);
+                if (first)
+                    cursor.setBlockCharFormat(format);
+                cursor.insertText(WithLineSeparators(run.text), format);
+            }
+            first = false;
+        }
+    }
+    QTextDocument& doc = *block->m_doc;
+    QTextCursor cursor(&doc);
+    int index = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next(), ++index) {
+        QTextBlockFormat bf = b.blockFormat();
+        const bool own = index < int(ownAlignment.size()) && ownAlignment[index];
+        if (!own)
+            bf.setAlignment(QtAlignment(layout.align));
+        bf.setLeftMargin(bf.leftMargin() + layout.leftOffset);
+        if (b == doc.begin())
+            bf.setTextIndent(bf.textIndent() + layout.firstOffset - layout.leftOffset);
+        if (layout.lineSpacing == 2)
+            bf.setLineHeight(200, QTextBlockFormat::ProportionalHeight);
+        cursor.setPosition(b.position());
+        cursor.setBlockFormat(bf);
+    }
+    if (layout.wrap) {
+        doc.setTextWidth(block->m_layout.width);
+    } else {
+        QTextOption option = doc.defaultTextOption();
+        option.setWrapMode(QTextOption::NoWrap);
+        doc.setDefaultTextOption(option);
+        doc.setTextWidth(-1);
+    }
+    block->Measure();
+    return block;
+}
+
+void TextBlock::Measure()
+{
+    QAbstractTextDocumentLayout* layout = m_doc->documentLayout();
+    m_height = layout->documentSize().height();
+    m_naturalWidth = 0;
+    m_lines.clear();
+    for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* tl = b.layout();
+        if (!tl)
+            continue;
+        const QPointF at = tl->position();
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine line = tl->lineAt(i);
+            const double top = at.y() + line.y();
+            m_lines.emplace_back(top, top + line.height());
+            m_naturalWidth = std::max(m_naturalWidth, at.x() + line.x() + line.naturalTextWidth());
+        }
+    }
+    if (!m_layout.wrap)
+        m_layout.width = std::max(1.0, m_naturalWidth);
+}
+
+double TextBlock::BreakAtOrBefore(double from, double y) const
+{
+    double best = from;
+    for (const auto& [top, bottom] : m_lines)
+        if (bottom > from + 0.01 && bottom <= y + 0.01)
+            best = bottom;
+    return best;
+}
+
+double TextBlock::NextLineEnd(double from) const
+{
+    for (const auto& [top, bottom] : m_lines)
+        if (bottom > from + 0.01)
+            return bottom;
+    return m_height;
+}
+
+QPointF TextBlock::EndOfText() const
+{
+    const QTextBlock last = m_doc->lastBlock();
+    const QTextLayout* tl = last.layout();
+    if (!tl || tl->lineCount() == 0)
+        return {0, 0};
+    const QTextLine line = tl->lineAt(tl->lineCount() - 1);
+    return {tl->position().x() + line.x() + line.naturalTextWidth(), tl->position().y() + line.y()};
+}
+
+void TextBlock::Paint(QPainter& painter, QPointF origin, double from, double to) const
+{
+    painter.save();
+    painter.translate(origin.x(), origin.y() - from);
+    QAbstractTextDocumentLayout::PaintContext context;
+    const double width = std::max(m_layout.width, m_naturalWidth) + 2000;
+    context.clip = QRectF(-1000, from, width, std::max(0.0, to - from));
+    context.palette.setColor(QPalette::Text, Qt::black);
+    painter.setClipRect(context.clip, Qt::IntersectClip);
+    m_doc->documentLayout()->draw(&painter, context);
+    painter.restore();
+}
+
+QString TextBlock::TextBetween(double from, double to) const
+{
+    QStringList lines;
+    for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* tl = b.layout();
+        if (!tl)
+            continue;
+        const QString text = b.text();
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine line = tl->lineAt(i);
+            const double top = tl->position().y() + line.y();
+            if (top + 0.01 < from || top + line.height() > to + 0.01)
+                continue;
+            QString part = text.mid(line.textStart(), line.textLength());
+            part.replace(QChar::LineSeparator, QString());
+            lines << part.trimmed();
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace print

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/print/ReportPrinterBase.h"
+#include "platform/print/TextStyle.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QTextDocument;
+
+namespace print {
+
+// How a block of text is laid out: the frame width it wraps in (twips), where its first line
+// and its further lines start within the frame, the alignment of plain text, the line spacing
+// code and the font of text that names none.
+struct BlockLayout
+{
+    double width = 1;
+    double firstOffset = 0;
+    double leftOffset = 0;
+    HPlace align = HPlace::Left;
+    int lineSpacing = 0;
+    TextFont font;
+    bool wrap = true;
+};
+
+// A piece of report text laid out once with Qt's text layout, in twips: measuring it and
+// printing it use this same layout, so a measured height is the printed height. Rich text (a
+// stored body or a fragment) is read with the RTF reader; plain text keeps its line breaks.
+class TextBlock
+{
+public:
+    static std::shared_ptr<TextBlock> Make(const std::vector<TextRun>& runs,
+                                           const BlockLayout& layout);
+    ~TextBlock();
+    TextBlock(const TextBlock&) = delete;
+    TextBlock& operator=(const TextBlock&) = delete;
+
+    double Height() const { return m_height; }
+    // The width of the widest line (the natural width when laid out without wrapping).
+    double NaturalWidth() const { return m_naturalWidth; }
+    double FrameWidth() const { return m_layout.width; }
+    // The top and bottom of every line, in the block's coordinates, in order.
+    const std::vector<std::pair<double, double>>& Lines() const { return m_lines; }
+    // The largest line end at or above y that lies below `from`; `from` when there is none.
+    double BreakAtOrBefore(double from, double y) const;
+    // The end of the first line that ends below `from`, or the height.
+    double NextLineEnd(double from) const;
+    // Where the text ends: the right end of the last line, and that line's top.
+    QPointF EndOfText() const;
+    // Paints the part from `from` to `to` with its top-left at `origin` of a painter in twips.
+    void Paint(QPainter& painter, QPointF origin, double from, double to) const;
+    // The text of the lines from `from` to `to`, lines joined by "\n".
+    QString TextBetween(double from, double to) const;
+    QString Text() const { return TextBetween(0, m_height); }
+
+private:
+    TextBlock() = default;
+    void Measure();
+
+    std::unique_ptr<QTextDocument> m_doc;
+    BlockLayout m_layout;
+    double m_height = 0;
+    double m_naturalWidth = 0;
+    std::vector<std::pair<double, double>> m_lines;
+};
+
+} // namespace print

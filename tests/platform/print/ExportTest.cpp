@@ -1,0 +1,241 @@
+#include "SampleReport.h"
+
+#include "platform/print/PreviewWindow.h"
+#include "platform/print/PrinterControl.h"
+#include "platform/print/RtfReportWriter.h"
+#include "platform/rtf/Rtf.h"
+#include "platform/ui/Printer.h"
+#include "platform/ui/ScopedFakeServices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
+#include <QProcess>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace print;
+
+namespace {
+
+QString Tool(const char* name)
+{
+    return QStandardPaths::findExecutable(QLatin1String(name));
+}
+
+// Runs a tool to its end; its standard output.
+QByteArray RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 60000)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs))
+        process.kill();
+    return process.readAllStandardOutput();
+}
+
+int PdfPages(const QString& pdf)
+{
+    const QByteArray info = RunTool(Tool("pdfinfo"), {pdf});
+    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(QString::fromUtf8(info)).captured(1).toInt();
+}
+
+// The words of each page of a PDF, sorted: the same text whatever its order on the page.
+QList<QStringList> PdfWords(const QString& pdf)
+{
+    const QString text = QString::fromUtf8(RunTool(Tool("pdftotext"), {pdf, QStringLiteral("-")}));
+    QList<QStringList> pages;
+    for (const QString& page : text.split(QChar('\f'))) {
+        QStringList words =
+            page.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        words.sort();
+        pages << words;
+    }
+    while (!pages.isEmpty() && pages.back().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+void RequireTools()
+{
+    for (const char* tool : {"pdfinfo", "pdftotext", "soffice"})
+        ASSERT_FALSE(Tool(tool).isEmpty())
+            << tool << " is missing: the test command installs it (scripts/install-deps --tests)";
+}
+
+} // namespace
+
+TEST(RtfReportWriterTest, UserTextIsEscapedInCellsAndHeaders)
+{
+    RtfReportWriter writer;
+    writer.StartDocument();
+    writer.SetPageHeader(
+        {QStringLiteral("No. {7}"), QStringLiteral("Fire %d \\ Año"), QStringLiteral("Page %d")});
+    writer.TableString(QStringLiteral("3000|3000;"),
+                       {{QStringLiteral("a\\b {c} ñ"), QStringLiteral("x | y; z")}});
+    writer.BeginTable();
+    writer.AddTable(QStringLiteral("4000;"), {}, {});
+    writer.SetTableCell(TableCell::RowCount, {}, 1);
+    writer.SetTableCell(TableCell::CellRichText, {1, 1},
+                        QStringLiteral("{\\b Fire Name:}  ") +
+                            RtfEscape(QStringLiteral("R}{\\dge")));
+    writer.EndTable();
+    writer.EndDocument();
+    const QByteArray rtf = writer.Document();
+    EXPECT_TRUE(rtf.contains("a\\\\b \\{c\\} \\'f1")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("x | y; z"));
+    EXPECT_TRUE(rtf.contains("R\\}\\{\\\\dge"));
+    EXPECT_TRUE(rtf.contains("No. \\{7\\}\\tab Fire %d \\\\ A\\'f1o\\tab Page "
+                             "{\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}"));
+    // The text reads back as the user typed it.
+    const QString plain = rtf::PlainText(rtf);
+    EXPECT_TRUE(plain.contains(QStringLiteral("a\\b {c} ñ")));
+    EXPECT_TRUE(plain.contains(QStringLiteral("Fire Name:  R}{\\dge")));
+}
+
+TEST(RtfReportWriterTest, StoredBodiesMergeTheirFontsAndColoursIntoOneTable)
+{
+    const QByteArray body =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}}"
+        "{\\colortbl;\\red255\\green0\\blue0;}\\pard\\f1\\cf1 Red serif\\par }";
+    RtfReportWriter writer;
+    writer.StartDocument();
+    writer.PrintParagraph(QString::fromLatin1(body));
+    writer.PrintParagraph(QString::fromLatin1(body));
+    writer.NewPage();
+    writer.PrintParagraph(QStringLiteral("Second page"));
+    writer.EndDocument();
+    const QByteArray rtf = writer.Document();
+    EXPECT_EQ(rtf.count("Times New Roman;"), 1);
+    EXPECT_EQ(rtf.count("\\red255\\green0\\blue0;"), 1);
+    EXPECT_EQ(rtf.count("\\f1\\fs20 "), 0) << "the body's own size is kept";
+    EXPECT_EQ(rtf.count("Red serif"), 2);
+    EXPECT_EQ(rtf.count("\\sect "), 1);
+    QTextDocument read;
+    rtf::ReadRtf(rtf, read);
+    EXPECT_TRUE(read.toPlainText().contains(QStringLiteral("Second page")));
+}
+
+TEST(PrinterControlTest, ExportWritesOnlyTheFileAndPrintingGoesToThePrinter)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(pdf);
+    PrinterControl control;
+    control.SetPrinter(&printer);
+
+    control.SetExportFile(dir.filePath(QStringLiteral("report.rtf")));
+    control.SetExportFormat(5);
+    control.SetPreviewMode(false);
+    sample::WriteSampleReport(control);
+    control.SetExportFile(QString());
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("report.rtf"))));
+    EXPECT_FALSE(QFile::exists(pdf)) << "a save goes to the file only";
+    EXPECT_EQ(control.Engine().PageCount(), 4);
+
+    sample::WriteSampleReport(control);
+    ASSERT_TRUE(QFile::exists(pdf));
+    ASSERT_FALSE(Tool("pdfinfo").isEmpty()) << "the test command installs poppler-utils";
+    EXPECT_EQ(PdfPages(pdf), 4);
+
+    QFile::remove(pdf);
+    control.SetPreviewPage(3);
+    control.PrintPage();
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_TRUE(PdfWords(pdf).value(0).contains(QStringLiteral("Objectives")));
+
+    control.SetExportFile(dir.filePath(QStringLiteral("missing/folder/report.rtf")));
+    EXPECT_THROW(sample::WriteSampleReport(control), PrintError);
+}
+
+TEST(PrinterControlTest, ThePrinterSetupChoiceSetsThePaperOfTheNextDocument)
+{
+    ui::ScopedFakeServices fake;
+    fake.SetPrinterChoice([](QPrinter& p) { p.setPageOrientation(QPageLayout::Landscape); });
+    ASSERT_TRUE(ui::services().ShowPrinter());
+    PrinterControl control;
+    control.StartDocument();
+    control.EndDocument();
+    EXPECT_EQ(control.PageWidth(), 15840);
+    EXPECT_EQ(control.PageHeight(), 12240);
+    ui::printer().setPageOrientation(QPageLayout::Portrait);
+    EXPECT_EQ(fake.PrinterDialogs(), 1);
+}
+
+TEST(PreviewWindowTest, NavigatesPagesAndReportsAPrintFailureInAMessage)
+{
+    ui::ScopedFakeServices fake;
+    fake.QueueAnswer(ui::Answer::OK);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("/nonexistent-folder/out.pdf"));
+    PrinterControl control;
+    control.SetPrinter(&printer);
+    PreviewWindow window(control);
+    sample::WriteSampleReport(control);
+    window.ShowDocument();
+    auto* next = window.findChild<QPushButton*>(QStringLiteral("cmdNextPage"));
+    auto* last = window.findChild<QPushButton*>(QStringLiteral("cmdLastPage"));
+    ASSERT_TRUE(next && last);
+    next->click();
+    EXPECT_EQ(window.Pane()->Page(), 2);
+    last->click();
+    EXPECT_EQ(window.Pane()->Page(), 4);
+    EXPECT_FALSE(last->isEnabled());
+    window.findChild<QPushButton*>(QStringLiteral("cmdPrintPage"))->click();
+    ASSERT_EQ(fake.Messages().size(), 1u);
+    EXPECT_TRUE(fake.Messages()[0].text.contains(QStringLiteral("could not be sent")));
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("cmdSave"))->isEnabled());
+}
+
+// The rich text of the sample opens in LibreOffice Writer with the pages and the text of the
+// engine's PDF.
+TEST(ExportTest, TheRichTextOpensInWriterWithThePagesAndTextOfThePdf)
+{
+    RequireTools();
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    const QString ours = dir.filePath(QStringLiteral("engine.pdf"));
+    printer.setOutputFileName(ours);
+    PrinterControl control;
+    control.SetPrinter(&printer);
+    control.SetPreviewMode(false);
+    sample::WriteSampleReport(control);
+    const QString rtfPath = dir.filePath(QStringLiteral("report.rtf"));
+    control.SetExportFile(rtfPath);
+    control.SetExportFormat(5);
+    sample::WriteSampleReport(control);
+    control.SetExportFile(QString());
+
+    const QString profile = QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString();
+    RunTool(Tool("soffice"),
+            {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+             QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+             dir.filePath(QStringLiteral("lo")), rtfPath},
+            180000);
+    const QString theirs = dir.filePath(QStringLiteral("lo/report.pdf"));
+    ASSERT_TRUE(QFile::exists(theirs)) << "LibreOffice did not convert the rich text";
+    EXPECT_EQ(PdfPages(theirs), PdfPages(ours));
+    const auto ourWords = PdfWords(ours);
+    const auto theirWords = PdfWords(theirs);
+    ASSERT_EQ(theirWords.size(), ourWords.size());
+    for (int p = 0; p < ourWords.size(); ++p)
+        EXPECT_EQ(theirWords[p], ourWords[p]) << "page " << p + 1;
+    if (const QString keep = qEnvironmentVariable("TOVALA_PRINT_IMAGES"); !keep.isEmpty()) {
+        QFile::copy(ours, keep + QStringLiteral("/engine.pdf"));
+        QFile::copy(theirs, keep + QStringLiteral("/writer.pdf"));
+        QFile::copy(rtfPath, keep + QStringLiteral("/report.rtf"));
+    }
+}

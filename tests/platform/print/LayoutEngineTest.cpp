@@ -1,0 +1,358 @@
+#include "SampleReport.h"
+
+#include "platform/print/LayoutEngine.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/print/ReportFonts.h"
+#include "platform/print/ReportTable.h"
+
+#include <QImage>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace print;
+
+namespace {
+
+std::vector<const PageItem*> BodyTexts(const ReportPage& page)
+{
+    std::vector<const PageItem*> texts;
+    for (const PageItem& item : page.items)
+        if (item.kind == PageItem::Kind::Text && !item.header)
+            texts.push_back(&item);
+    return texts;
+}
+
+QString PageText(const ReportPage& page)
+{
+    QStringList parts;
+    for (const PageItem* item : BodyTexts(page))
+        parts << item->Text();
+    return parts.join(QLatin1Char('\n'));
+}
+
+// How dark a page image is around a point in twips (0 white .. 255 black).
+int Darkness(const QImage& image, double x, double y, double dpi)
+{
+    const int px = int(x * dpi / 1440);
+    const int py = int(y * dpi / 1440);
+    int darkest = 0;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            darkest = std::max(darkest, 255 - qGray(image.pixel(px + dx, py + dy)));
+    return darkest;
+}
+
+} // namespace
+
+TEST(ReportTableTest, ColumnFormatsReadMarksWidthsAndClampNegativeWidths)
+{
+    const auto columns = ParseTableFormat(QStringLiteral("7800|>2100!|^800|-50|<x;ignored|9"));
+    ASSERT_EQ(columns.size(), 5u);
+    EXPECT_EQ(columns[0], (TableColumn{7800, 0, false}));
+    EXPECT_EQ(columns[1], (TableColumn{2100, '>', true}));
+    EXPECT_EQ(columns[2], (TableColumn{800, '^', false}));
+    EXPECT_EQ(columns[3].width, 0);
+    EXPECT_EQ(columns[4], (TableColumn{0, '<', false}));
+}
+
+TEST(ReportFontsTest, ArialIsOfferedThroughItsMetricCompatibleStandIn)
+{
+    ASSERT_FALSE(fonts::Substitute(QStringLiteral("Arial")).isEmpty())
+        << "fonts-liberation2 (scripts/install-deps) provides the stand-in";
+    EXPECT_TRUE(fonts::PrinterFonts().contains(QStringLiteral("Arial")));
+    EXPECT_NE(fonts::LayoutFamily(QStringLiteral("Arial")), QStringLiteral("Arial"));
+    LayoutEngine engine;
+    EXPECT_EQ(engine.Fonts(engine.FontCount()), QString());
+}
+
+TEST(LayoutEngineTest, ParagraphsBreakPagesAtTheirMeasuredHeight)
+{
+    LayoutEngine engine;
+    engine.StartDocument();
+    const QString text = QStringLiteral("A paragraph long enough to wrap over several lines of "
+                                        "the page, as the topics of the report do. ")
+                             .repeated(3);
+    long breaks = 0;
+    for (int i = 0; i < 120; ++i) {
+        engine.MeasureParagraph(text);
+        const Extent measured = engine.OutputExtent();
+        const long page = engine.CurrentPage();
+        engine.PrintParagraph(text);
+        const bool fits = measured.y2 <= engine.PageHeight() - engine.BottomMargin();
+        // A paragraph that fits by its measurement prints on the page and ends where measured.
+        if (fits) {
+            EXPECT_EQ(engine.CurrentPage(), page);
+            EXPECT_EQ(engine.OutputExtent().y2, measured.y2);
+        } else {
+            EXPECT_EQ(engine.CurrentPage(), page + 1);
+            ++breaks;
+        }
+    }
+    engine.EndDocument();
+    EXPECT_GT(breaks, 2);
+    EXPECT_EQ(engine.PageCount(), breaks + 1);
+    for (const ReportPage& page : engine.Pages())
+        for (const PageItem* item : BodyTexts(page)) {
+            EXPECT_GE(item->y, engine.TopMargin() - 1);
+            EXPECT_LE(item->y + item->to - item->from, page.height - engine.BottomMargin() + 1);
+        }
+}
+
+TEST(LayoutEngineTest, EveryPageCarriesTheHeaderInForceWhenItIsFinished)
+{
+    LayoutEngine engine;
+    engine.StartDocument();
+    engine.SetPageHeader({});
+    engine.PrintParagraph(QStringLiteral("Title page"));
+    engine.NewPage();
+    // Set after the page started: still the header of this page.
+    engine.SetPageHeader(
+        {QStringLiteral("Tovala No. 7"), QStringLiteral("Fire %d"), QStringLiteral("Page %d")});
+    engine.PrintParagraph(QStringLiteral("Page two"));
+    engine.NewPage();
+    engine.PrintParagraph(QStringLiteral("Page three"));
+    engine.EndDocument();
+    ASSERT_EQ(engine.PageCount(), 3);
+    EXPECT_EQ(engine.Pages()[0].header, (QStringList{QString(), QString(), QString()}));
+    // "%d" in the fire name is the fire's name, not a page number.
+    EXPECT_EQ(engine.Pages()[1].header, (QStringList{"Tovala No. 7", "Fire %d", "Page 2"}));
+    EXPECT_EQ(engine.Pages()[2].header.value(2), QStringLiteral("Page 3"));
+    QStringList shown;
+    for (const PageItem& item : engine.Pages()[2].items)
+        if (item.header && item.kind == PageItem::Kind::Text)
+            shown << item.Text();
+    EXPECT_EQ(shown, (QStringList{"Tovala No. 7", "Fire %d", "Page 3"}));
+    EXPECT_TRUE(engine.Pages()[0].items.size() == 1);
+}
+
+TEST(LayoutEngineTest, TheNewPageEventRunsBeforeAnyOutputOfTheNewPage)
+{
+    LayoutEngine engine;
+    QList<long> events;
+    engine.SetNewPageHandler([&] {
+        events << engine.CurrentPage();
+        if (engine.TopMargin() > 4300) {
+            engine.SetTopMargin(1440);
+            engine.SetCurrentY(1440);
+        }
+        engine.PrintParagraph(QStringLiteral("continued"));
+    });
+    engine.StartDocument();
+    engine.SetTopMargin(5000);
+    for (int i = 0; i < 120; ++i)
+        engine.PrintParagraph(QStringLiteral("Line %1").arg(i));
+    engine.EndDocument();
+    ASSERT_GE(engine.PageCount(), 3);
+    EXPECT_EQ(events.size(), engine.PageCount());
+    for (long p = 2; p <= engine.PageCount(); ++p) {
+        const auto texts = BodyTexts(engine.Pages()[p - 1]);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front()->Text(), QStringLiteral("continued"));
+        EXPECT_EQ(texts.front()->y, 1440);
+    }
+}
+
+TEST(LayoutEngineTest, KeptRowsMoveToTheNextPageTogether)
+{
+    LayoutEngine engine;
+    engine.StartDocument();
+    engine.SetCurrentY(long(engine.PageHeight()) - 720 - 1000);
+    engine.BeginTable();
+    engine.AddTable(QStringLiteral("3000|3000;"), {QStringLiteral("Heading")}, {});
+    engine.SetTableCell(TableCell::RowCount, {}, 6);
+    for (long r = 1; r <= 6; ++r)
+        engine.SetTableCell(TableCell::CellText, {r, 1}, QStringLiteral("Row %1").arg(r));
+    engine.SetTableCell(TableCell::KeepWithNext, {0, 0, 5, 0}, true);
+    engine.EndTable();
+    engine.EndDocument();
+    ASSERT_EQ(engine.PageCount(), 2);
+    EXPECT_EQ(PageText(engine.Pages()[0]), QString());
+    EXPECT_EQ(PageText(engine.Pages()[1]),
+              QStringLiteral("Heading\nRow 1\nRow 2\nRow 3\nRow 4\nRow 5\nRow 6"));
+
+    // Without the marks the table breaks where the page ends.
+    LayoutEngine plain;
+    plain.StartDocument();
+    plain.SetCurrentY(long(plain.PageHeight()) - 720 - 1000);
+    plain.TableString(QStringLiteral("3000;"),
+                      {{"Row 1"}, {"Row 2"}, {"Row 3"}, {"Row 4"}, {"Row 5"}, {"Row 6"}});
+    plain.EndDocument();
+    ASSERT_EQ(plain.PageCount(), 2);
+    EXPECT_TRUE(PageText(plain.Pages()[0]).startsWith(QStringLiteral("Row 1")));
+}
+
+TEST(LayoutEngineTest, AKeptTableTallerThanAPageStillBreaks)
+{
+    LayoutEngine engine;
+    engine.StartDocument();
+    engine.BeginTable();
+    engine.AddTable(QStringLiteral("3000;"), {}, {});
+    engine.SetTableCell(TableCell::RowCount, {}, 200);
+    engine.SetTableCell(TableCell::KeepWithNext, {1, 0, 200, 0}, true);
+    for (long r = 1; r <= 200; ++r)
+        engine.SetTableCell(TableCell::CellText, {r, 1}, QString::number(r));
+    engine.EndTable();
+    engine.EndDocument();
+    EXPECT_GE(engine.PageCount(), 3);
+    EXPECT_LE(engine.PageCount(), 6);
+    QStringList all;
+    for (const ReportPage& page : engine.Pages())
+        all << PageText(page);
+    EXPECT_EQ(all.join(QLatin1Char('\n')).split(QLatin1Char('\n')).size(), 200);
+}
+
+TEST(LayoutEngineTest, ARowTallerThanAPageIsSplitBetweenItsLinesAndNothingIsLost)
+{
+    QStringList lines;
+    for (int i = 1; i <= 150; ++i)
+        lines << QStringLiteral("Line %1").arg(i);
+    LayoutEngine engine;
+    engine.StartDocument();
+    engine.PrintParagraph(QStringLiteral("Before"));
+    engine.BeginTable();
+    engine.AddTable(QStringLiteral("4000|2000;"), {}, {{lines.join("\r\n"), "short"}});
+    engine.EndTable();
+    engine.PrintParagraph(QStringLiteral("After"));
+    engine.EndDocument();
+    ASSERT_GE(engine.PageCount(), 3);
+    ASSERT_LE(engine.PageCount(), 5);
+    QStringList shown;
+    for (const ReportPage& page : engine.Pages())
+        for (const PageItem* item : BodyTexts(page))
+            shown << item->Text().split(QLatin1Char('\n'));
+    shown.removeAll(QStringLiteral("Before"));
+    shown.removeAll(QStringLiteral("After"));
+    shown.removeAll(QStringLiteral("short"));
+    EXPECT_EQ(shown, lines);
+}
+
+TEST(LayoutEngineTest, RowsOfFixedHeightTallerThanAPageAreClippedNotRepeated)
+{
+    LayoutEngine engine;
+    engine.StartDocument();
+    engine.BeginTable();
+    engine.AddTable(QStringLiteral("3000;"), {}, {{"tall"}, {"next"}});
+    engine.SetTableCell(TableCell::RowHeight, {1}, 40000);
+    engine.EndTable();
+    engine.EndDocument();
+    EXPECT_EQ(engine.PageCount(), 2);
+    EXPECT_EQ(PageText(engine.Pages()[1]), QStringLiteral("next"));
+}
+
+TEST(LayoutEngineTest, SpansPastTheTableAndNegativeSizesAreClamped)
+{
+    LayoutEngine engine;
+    engine.StartDocument();
+    engine.BeginTable();
+    engine.AddTable(QStringLiteral("-100|2000|1000;"), {QStringLiteral("Title")}, {{"a", "b"}});
+    engine.SetTableCell(TableCell::ColumnSpan, {0, 1}, 12);
+    engine.SetTableCell(TableCell::RowSpan, {1, 2}, 40);
+    engine.SetTableCell(TableCell::RowHeight, {1}, -300);
+    engine.SetTableCell(TableCell::ColumnSpan, {1, 3}, -5);
+    engine.EndTable();
+    engine.EndDocument();
+    const Extent extent = engine.OutputExtent();
+    EXPECT_EQ(extent.x2 - extent.x1, 3000);
+    const QString text = PageText(engine.Pages()[0]);
+    EXPECT_EQ(text, QStringLiteral("Title\na\nb"));
+}
+
+TEST(LayoutEngineTest, TableCellsAreListsSoSeparatorsInUserTextStayInTheirCell)
+{
+    RecordingPrinter recorder;
+    recorder.StartDocument();
+    recorder.TableString(QStringLiteral("3000|3000;"),
+                         {{QStringLiteral("North | South; Zone"), QStringLiteral("8")}});
+    recorder.EndDocument();
+    const auto calls = recorder.CallsOf(QStringLiteral("TableString"));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].rows, (TableRows{{"North | South; Zone", "8"}}));
+    const auto texts = BodyTexts(recorder.Engine()->Pages()[0]);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]->Text(), QStringLiteral("North | South; Zone"));
+    // A number in a column without a mark is set against the right edge.
+    EXPECT_GT(texts[1]->block->NaturalWidth(), 0);
+}
+
+TEST(RecordingPrinterTest, RecordsCallsAndTheHeaderAtEachPageEnd)
+{
+    RecordingPrinter recorder;
+    int events = 0;
+    recorder.SetNewPageHandler([&] { ++events; });
+    recorder.StartDocument();
+    recorder.SetPageHeader({});
+    recorder.SetFontSize(11);
+    recorder.PrintParagraph(QStringLiteral("One"));
+    recorder.NewPage();
+    recorder.SetPageHeader({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Page %d")});
+    recorder.BeginTable();
+    recorder.AddTable(QStringLiteral("1000|1000;"), {QStringLiteral("H")}, {});
+    recorder.SetTableCell(TableCell::ColumnSpan, {0, 1}, 2);
+    recorder.EndTable();
+    recorder.TextBox(QStringLiteral("box"), 100, 200, 300, 0, true);
+    recorder.DrawLine(1, 2, 3, 4);
+    recorder.EndDocument();
+    EXPECT_EQ(events, 2);
+    EXPECT_EQ(recorder.PageHeaders(),
+              (QList<QStringList>{QStringList{}, QStringList{"A", "B", "Page %d"}}));
+    const QStringList lines = recorder.Lines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("SetFontSize: 11")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("PrintParagraph: One")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("AddTable: 1000|1000; [H]")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("SetTableCell: ColumnSpan (0,1,-1,-1) = 2")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("TextBox: box 100 200 300 0 1")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("DrawLine: 1 2 3 4")));
+    EXPECT_EQ(lines.indexOf(QStringLiteral("PageEnd 1: ")) + 1,
+              lines.indexOf(QStringLiteral("NewPageEvent 2")));
+}
+
+TEST(LayoutEngineTest, TextBoxesBarsAndLinesLandAtTheirCoordinates)
+{
+    LayoutEngine engine;
+    engine.StartDocument();
+    engine.SetPenWidth(30);
+    engine.DrawLine(1440, 3000, 8640, 3000);
+    engine.SetBrushColor(0x0000FF);
+    engine.SetBrushPattern(0);
+    engine.TextBox(QString(), 2000, 4000, 800, 1200, true);
+    engine.SetBrushPattern(3);
+    engine.TextBox(QString(), 4000, 4000, 800, 1200, true);
+    engine.SetTextAlignment(8);
+    engine.TextBox(QStringLiteral("WWWW"), 6000, 7000, 2000, 0);
+    engine.EndDocument();
+    const double dpi = 72;
+    const QImage image = PageImage(engine.Pages()[0], dpi);
+    EXPECT_EQ(image.width(), 612);
+    EXPECT_GT(Darkness(image, 5000, 3000, dpi), 100);
+    EXPECT_EQ(Darkness(image, 5000, 3300, dpi), 0);
+    // The solid bar is red inside; the hatched one is partly paper.
+    const QRgb solid = image.pixel(int(2400 * dpi / 1440), int(4600 * dpi / 1440));
+    EXPECT_GT(qRed(solid), 200);
+    EXPECT_LT(qGreen(solid), 50);
+    int paper = 0;
+    for (int x = int(4050 * dpi / 1440); x < int(4750 * dpi / 1440); ++x)
+        paper += qGray(image.pixel(x, int(4600 * dpi / 1440))) > 240;
+    EXPECT_GT(paper, 3);
+    // Right-aligned text ends at the box's right edge, not at its left.
+    EXPECT_EQ(Darkness(image, 6100, 7100, dpi), 0);
+    const auto texts = BodyTexts(engine.Pages()[0]);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->x, 6000);
+    EXPECT_EQ(texts[0]->y, 7000);
+}
+
+TEST(LayoutEngineTest, TheSampleReportRendersEveryRoleOnFourPages)
+{
+    RecordingPrinter recorder;
+    sample::WriteSampleReport(recorder);
+    const LayoutEngine& engine = *recorder.Engine();
+    ASSERT_EQ(engine.PageCount(), 4);
+    EXPECT_EQ(engine.Pages()[0].header, (QStringList{QString(), QString(), QString()}));
+    EXPECT_EQ(engine.Pages()[3].header.value(2), QStringLiteral("Page 4"));
+    const QString first = PageText(engine.Pages()[0]);
+    EXPECT_TRUE(first.contains(QStringLiteral("Fire Name:  Ridge {North} \\ 100% Fuego")));
+    EXPECT_TRUE(first.contains(QStringLiteral("Start Date/Time:   07/14/2024  13:05")));
+    EXPECT_TRUE(PageText(engine.Pages()[1]).contains(QStringLiteral("Valley Zone")));
+    EXPECT_EQ(engine.Pages()[3].ItemsOfKind(PageItem::Kind::Box).size(), 5u);
+}
