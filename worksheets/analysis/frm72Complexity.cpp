@@ -5,6 +5,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/analysis/ComparisonForms.h"
+#include "worksheets/analysis/ComplexityForms.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -42,20 +43,13 @@ frm72Complexity::frm72Complexity(QWidget* parent) : WorksheetForm(QStringLiteral
     QFrame* categories = Panel(this, QStringLiteral("Panel3D2"), 120, 420, 4320, 5520);
     ChildLabel(categories, QStringLiteral("Label1(8)"), QStringLiteral("Category"), 1320, 60, 2880,
                255);
-    for (int i = 1; i <= complexity::CategoryCount; ++i) {
-        const int top = 360 + (i - 1) * 630;
-        QLabel* rating = ChildLabel(categories, QStringLiteral("lblCategoryComplexity(%1)").arg(i),
-                                    QString(), 60, top + 150, 1200, 255);
-        rating->setAlignment(Qt::AlignCenter);
-        m_lblCategoryComplexity[size_t(i)] = rating;
-        QLabel* label =
-            ChildLabel(categories, QStringLiteral("lblCategory(%1)").arg(i),
-                       QLatin1Char(' ') + complexity::CategoryName(i), 1320, top, 2880, 555);
-        label->setWordWrap(true);
-        FormColors::SetBackColor(label, i == 1 ? CurrentBack : OtherBack);
-        label->installEventFilter(this);
-        m_lblCategory[size_t(i)] = label;
-    }
+    const auto column =
+        ComplexityForms::MakeCategoryColumn(categories, 1320, 2880, 555, 360, 630, OtherBack);
+    m_lblCategory = column.captions;
+    m_lblCategoryComplexity = column.ratings;
+    FormColors::SetBackColor(m_lblCategory[1], CurrentBack);
+    for (int i = 1; i <= complexity::CategoryCount; ++i)
+        m_lblCategory[size_t(i)]->installEventFilter(this);
     MakeLabel(QStringLiteral("Label1(1)"),
               QStringLiteral("Click on each category to see the elements for that category."), 120,
               6000, 4320, 435)
@@ -127,9 +121,7 @@ void frm72Complexity::ShowCategoryRatings()
 {
     u91Trace::TraceLine(QStringLiteral("ShowCategoryRatings"));
     m_counts = complexity::CountFactors();
-    for (int i = 1; i <= complexity::CategoryCount; ++i)
-        m_lblCategoryComplexity[size_t(i)]->setText(
-            complexity::RatingCaption(m_counts[size_t(i)].ticked, m_counts[size_t(i)].elements));
+    ComplexityForms::ShowRatings(m_lblCategoryComplexity, m_counts);
 }
 
 void frm72Complexity::SetupGrid()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ComplexityTables.h"
+#include "worksheets/analysis/ComplexityForms.h"
 #include "worksheets/common/WorksheetForm.h"
 
 #include <array>
@@ -55,8 +56,8 @@ private:
     void cmdDelete_Click();
 
     // lblCategory(1) to (8) and lblCategoryComplexity(1) to (8); entry 0 unused.
-    std::array<QLabel*, ComplexityTables::CategoryCount + 1> m_lblCategory{};
-    std::array<QLabel*, ComplexityTables::CategoryCount + 1> m_lblCategoryComplexity{};
+    ComplexityForms::CategoryLabels m_lblCategory{};
+    ComplexityForms::CategoryLabels m_lblCategoryComplexity{};
     QLabel* m_lblFactorsCategory = nullptr;
     grid::FlexGrid* m_grdFactors = nullptr;
     QPushButton* m_cmdAppend = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/analysis/ComparisonForms.h"
+#include "worksheets/analysis/ComplexityForms.h"
 #include "worksheets/common/TextBox.h"
 
 #include <QEvent>
@@ -51,17 +52,9 @@ frm74ComplexityType::frm74ComplexityType(QWidget* parent)
         ->setAlignment(Qt::AlignCenter);
     ChildLabel(categories, QStringLiteral("Label1(8)"), QStringLiteral("Category"), 1380, 60, 3600,
                255);
-    for (int i = 1; i <= complexity::CategoryCount; ++i) {
-        const int top = 360 + (i - 1) * 540;
-        QLabel* rating = ChildLabel(categories, QStringLiteral("lblCategoryComplexity(%1)").arg(i),
-                                    QString(), 60, top + 90, 1200, 255);
-        rating->setAlignment(Qt::AlignCenter);
-        m_lblCategoryComplexity[size_t(i)] = rating;
-        QLabel* label =
-            ChildLabel(categories, QStringLiteral("lblCategory(%1)").arg(i),
-                       QLatin1Char(' ') + complexity::CategoryName(i), 1380, top, 3600, 435);
-        FormColors::SetBackColor(label, CategoryBack);
-    }
+    m_lblCategoryComplexity =
+        ComplexityForms::MakeCategoryColumn(categories, 1380, 3600, 435, 360, 540, CategoryBack)
+            .ratings;
 
     QFrame* summary = Panel(this, QStringLiteral("Panel3D3"), 120, 5040, 5400, 2160);
     ChildLabel(summary, QStringLiteral("Label2(5)"), QStringLiteral("Summary"), 60, 60, 2000, 255);
@@ -178,10 +171,7 @@ void frm74ComplexityType::ShowSelectedFactors()
 void frm74ComplexityType::ShowCategoryRatings()
 {
     u91Trace::TraceLine(QStringLiteral("ShowCategoryRatings"));
-    const complexity::AllCounts counts = complexity::CountFactors();
-    for (int i = 1; i <= complexity::CategoryCount; ++i)
-        m_lblCategoryComplexity[size_t(i)]->setText(
-            complexity::RatingCaption(counts[size_t(i)].ticked, counts[size_t(i)].elements));
+    ComplexityForms::ShowRatings(m_lblCategoryComplexity, complexity::CountFactors());
 }
 
 void frm74ComplexityType::ShowSummary()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ComplexityTables.h"
+#include "worksheets/analysis/ComplexityForms.h"
 #include "worksheets/common/WorksheetForm.h"
 
 #include <array>
@@ -41,7 +42,7 @@ private:
     void ShowSummary();
 
     grid::FlexGrid* m_grdFactors = nullptr;
-    std::array<QLabel*, ComplexityTables::CategoryCount + 1> m_lblCategoryComplexity{};
+    ComplexityForms::CategoryLabels m_lblCategoryComplexity{};
     std::array<QLabel*, 3> m_lblCategories{};
     std::array<QLabel*, 3> m_lblFactors{};
     TextBox* m_txtTeam = nullptr;
