@@ -11,6 +11,7 @@
 #include "frame/u17Convert4.h"
 
 #include "platform/dao/DaoError.h"
+#include "platform/dao/ErrorText.h"
 #include "platform/ui/Services.h"
 
 #include <QFileInfo>
@@ -224,7 +225,7 @@ bool CopyFile(const QString& from, const QString& to)
         return true;
     } catch (const std::exception& e) {
         u91Trace::TraceError(QStringLiteral("u11Datafile copy ") + from + QStringLiteral(" to ") +
-                             to + QStringLiteral(": ") + QString::fromStdString(e.what()));
+                             to + QStringLiteral(": ") + dao::ErrorText(e));
         return false;
     }
 }
@@ -236,7 +237,7 @@ void SetPropertyQuietly(const QString& key, const QString& value)
         u14Properties::Property_Set(key, value);
     } catch (const std::exception& e) {
         u91Trace::TraceError(QStringLiteral("Property_Set ") + key + QStringLiteral(": ") +
-                             QString::fromStdString(e.what()));
+                             dao::ErrorText(e));
     }
 }
 
@@ -381,11 +382,10 @@ bool OpenDatafile(QString& path)
     } catch (const std::exception& e) {
         CloseQuietly();
         const auto* daoError = dynamic_cast<const dao::DaoError*>(&e);
-        u91Trace::TraceError(QStringLiteral("u11Datafile.OpenDatafile ") + path +
-                             QStringLiteral(": ") +
-                             (daoError ? QString::number(daoError->Number()) + QStringLiteral(" ") +
-                                             daoError->Description()
-                                       : QString::fromStdString(e.what())));
+        u91Trace::TraceError(
+            QStringLiteral("u11Datafile.OpenDatafile ") + path + QStringLiteral(": ") +
+            (daoError ? QString::number(daoError->Number()) + QStringLiteral(" ") : QString()) +
+            dao::ErrorText(e));
         // Say what is wrong where it is known: another program holds the file, it is missing,
         // damaged, cannot be written, or it is no data file of ours.
         ShowMessage(OpenFailureText(daoError ? daoError->Number() : 0));

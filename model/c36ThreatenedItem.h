@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DirtyFlag.h"
+#include "model/FileBound.h"
 
 #include <QString>
 
@@ -26,13 +26,14 @@ public:
     // When dirty, writes ItemName to the item's Items row. An item that was deleted, or whose
     // row is gone, writes nothing.
     void SaveChanges();
-    // Removes the item's impact rows and then its Items row (through g0Items.DeleteItem); a
-    // failure passes to the caller, and the object writes nothing afterwards.
+    // Removes the item's impact rows and then its Items row (through g0Items.DeleteItem) as one
+    // change; the object writes nothing afterwards. A failure passes to the caller and leaves
+    // the rows and the object as they were.
     void Delete();
 
 private:
     qint32 m_key = 0;
     QString m_name;
-    model::DirtyFlag m_dirty;
-    bool m_deleted = false;
+    model::FileBound<bool> m_dirty = false;
+    model::FileBound<bool> m_deleted = false;
 };

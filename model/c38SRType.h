@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DirtyFlag.h"
+#include "model/FileBound.h"
 
 #include <QString>
 
@@ -44,5 +44,5 @@ private:
     QString m_unitType;
     QString m_unitName;
     float m_unitCost = 0.0f;
-    model::DirtyFlag m_dirty;
+    model::FileBound<bool> m_dirty = false;
 };

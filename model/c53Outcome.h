@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DirtyFlag.h"
+#include "model/FileBound.h"
 #include "model/KeyedList.h"
 
 #include <QString>
@@ -86,7 +86,8 @@ public:
     bool Initialize(qint32 parentKey, qint32 childIndex);
     // Writes the row when dirty; a missing row is added with its parent and number.
     void SaveChanges();
-    // Deletes the row, then its burn areas, item losses, resource uses and ratings.
+    // Deletes the row, then its burn areas, item losses, resource uses and ratings, as one
+    // change of the file.
     void Delete();
 
     bool IsDirty() const { return m_dirty; }
@@ -113,8 +114,8 @@ private:
     std::shared_ptr<c68SRUseList> m_srUseList;
     float m_adjustedCost = 0;
     QString m_costRationale;
-    model::DirtyFlag m_dirty;
-    bool m_deleted = false;
+    model::FileBound<bool> m_dirty = false;
+    model::FileBound<bool> m_deleted = false;
 
     friend class c52OutcomeList;
 };

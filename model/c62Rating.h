@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DirtyFlag.h"
+#include "model/FileBound.h"
 
 #include <QString>
 #include <memory>
@@ -48,6 +48,6 @@ private:
     qint32 m_criterionKey = 0;
     float m_rawScore = 0;
     QString m_description;
-    model::DirtyFlag m_dirty;
+    model::FileBound<bool> m_dirty = false;
     std::vector<std::shared_ptr<c62Rating>> m_children;
 };

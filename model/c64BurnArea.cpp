@@ -102,7 +102,7 @@ void c64BurnArea::SaveChanges()
         rs->SetField(LevelField(n), m_levelAmounts[Index(n)]);
     rs->Update();
     rs->Close();
-    m_dirty = false;
+    m_dirty.SetWithWrite(false);
 }
 
 // Whole percents of the six amounts, halves to even; with no amount at all each level counts

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DirtyFlag.h"
+#include "model/FileBound.h"
 
 #include <QtGlobal>
 #include <array>
@@ -44,5 +44,5 @@ private:
     qint32 m_zoneKey = 0;
     qint32 m_zoneAmount = 0;
     std::array<qint32, LevelCount> m_levelAmounts{};
-    model::DirtyFlag m_dirty;
+    model::FileBound<bool> m_dirty = false;
 };

@@ -59,5 +59,5 @@ void c66ItemImpact::SaveChanges()
     rs->SetField(QStringLiteral("ItemLoss"), m_amount);
     rs->Update();
     rs->Close();
-    m_dirty = false;
+    m_dirty.SetWithWrite(false);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DirtyFlag.h"
+#include "model/FileBound.h"
 
 #include <QtGlobal>
 
@@ -30,5 +30,5 @@ private:
     qint32 m_outcomeKey = 0;
     qint32 m_itemKey = 0;
     float m_amount = 0.0f;
-    model::DirtyFlag m_dirty;
+    model::FileBound<bool> m_dirty = false;
 };

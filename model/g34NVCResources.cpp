@@ -1,9 +1,10 @@
 #include "model/g34NVCResources.h"
 
 #include "frame/u19RowData.h"
-#include "model/DirtyFlag.h"
+#include "model/FileBound.h"
 #include "model/LoadedDatafile.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -16,7 +17,7 @@ constexpr int ResourceCount = 14;
 struct State
 {
     std::array<QString, ResourceCount> names;
-    std::array<model::DirtyFlag, ResourceCount> changed;
+    std::array<bool, ResourceCount> changed{};
     bool loaded = false;
 };
 
@@ -69,8 +70,13 @@ void LoadResourceNames()
     S().loaded = true;
 }
 
+// The changed names are written as one change; should it roll back, they stay marked changed.
 void SaveResourceNames()
 {
+    if (std::none_of(S().changed.begin(), S().changed.end(), [](bool changed) { return changed; }))
+        return;
+    dao::Transaction change(model::LoadedDatafile());
+    model::OnRollback([before = S().changed] { S().changed = before; });
     auto rs = model::OpenKeyedTable(QStringLiteral("NVCResources"));
     for (qint32 i = 1; i <= ResourceCount; ++i) {
         const size_t k = Index(i);
@@ -88,6 +94,7 @@ void SaveResourceNames()
         S().changed[k] = false;
     }
     rs->Close();
+    change.Commit();
 }
 
 } // namespace g34NVCResources

@@ -163,10 +163,12 @@ void FillOutcomeNameList(ListTarget& list)
 void AddOutcomes(qint32 alternativeKey)
 {
     u91Trace::TraceLine(QStringLiteral("AltServer.AddOutcomes"));
+    dao::Transaction change(model::LoadedDatafile());
     for (qint32 i = 1; i <= 3; ++i) {
         const qint32 key = NewOutcomeRecord(alternativeKey, i);
         AddOutcomeBurnAreas(key);
     }
+    change.Commit();
 }
 
 qint32 NewOutcomeRecord(qint32 parentKey, qint32 i)
@@ -191,6 +193,7 @@ qint32 NewOutcomeRecord(qint32 parentKey, qint32 i)
 
 void AddOutcomeBurnAreas(qint32 outcomeKey)
 {
+    dao::Transaction change(model::LoadedDatafile());
     // A row already there was left by an outcome row that a damaged file lost under the same
     // key: the outcome made again in its place takes it over rather than failing on it.
     auto add = [outcomeKey](qint32 zoneKey) {
@@ -200,6 +203,7 @@ void AddOutcomeBurnAreas(qint32 outcomeKey)
     add(0);
     for (const auto& zone : g33FMZs::GetFMZs())
         add(zone->ItemKey());
+    change.Commit();
 }
 
 } // namespace g53Outcomes

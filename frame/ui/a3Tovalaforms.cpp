@@ -8,8 +8,8 @@
 #include "frame/ui/frm02Tabs.h"
 #include "frame/ui/frm0_Tovala.h"
 #include "frame/ui/frm11Intro.h"
-#include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
@@ -61,14 +61,6 @@ int twips(int pixels)
 int pixels(int twips)
 {
     return widgets::TwipsToPixels(twips);
-}
-
-// The text of a failed commit, for the message and the error log.
-QString errorText(const std::exception& error)
-{
-    if (const auto* dao = dynamic_cast<const dao::DaoError*>(&error))
-        return dao->Description();
-    return QString::fromLocal8Bit(error.what());
 }
 
 } // namespace
@@ -163,7 +155,7 @@ void DisplayWorksheet(int n)
             form->Setup();
     } catch (const std::exception& error) {
         // The form could not be filled; say so rather than let the error end the program.
-        const QString text = errorText(error);
+        const QString text = dao::ErrorText(error);
         u91Trace::TraceError(row->form + QStringLiteral(".Setup: ") + text);
         if (row->hourglass)
             ui::services().SetPointer(ui::Pointer::Default);
@@ -226,7 +218,7 @@ bool UpdateCurrentWorksheet()
     } catch (const std::exception& error) {
         // The edits are still in the form and its objects: keep the worksheet on screen, so
         // that leaving it cannot throw them away.
-        const QString text = errorText(error);
+        const QString text = dao::ErrorText(error);
         u91Trace::TraceError(QStringLiteral("a3Tovalaforms.UpdateCurrentWorksheet ") +
                              CurrentWorksheet + QStringLiteral(": ") + text);
         ui::MsgBox(text, ui::Buttons::OK, {}, ui::Icon::Critical);
@@ -252,7 +244,7 @@ void UnloadCurrentWorksheet()
             try {
                 RunRelease(release);
             } catch (const std::exception& error) {
-                u91Trace::TraceError(release + QStringLiteral(": ") + errorText(error));
+                u91Trace::TraceError(release + QStringLiteral(": ") + dao::ErrorText(error));
             }
         }
     }

@@ -706,6 +706,18 @@ std::unique_ptr<Database> Database::CreateInMemory()
     return result;
 }
 
+namespace {
+void RunUndoSteps(std::vector<std::function<void()>>& steps)
+{
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        try {
+            (*it)();
+        } catch (...) {
+        }
+    }
+}
+} // namespace
+
 void Database::Close()
 {
     const std::set<RecordsetLink*> open = d->recordsets;
@@ -716,10 +728,14 @@ void Database::Close()
         if (d->transactionDepth > 0) {
             sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
             d->transactionDepth = 0;
-            while (!d->rollbackHooks.empty())
-                d->RunRollbackHooks();
+            // The file is back where the outermost level began: so is memory, innermost first.
+            while (!d->undoLevels.empty()) {
+                std::vector<std::function<void()>> steps = std::move(d->undoLevels.back());
+                d->undoLevels.pop_back();
+                RunUndoSteps(steps);
+            }
         }
-        d->rollbackHooks.clear();
+        d->undoLevels.clear();
         sqlite3_close_v2(d->db);
         d->db = nullptr;
     }
@@ -774,20 +790,6 @@ QString SavepointName(int depth)
 }
 } // namespace
 
-void Database::Impl::RunRollbackHooks()
-{
-    if (rollbackHooks.empty())
-        return;
-    std::vector<std::function<void()>> hooks = std::move(rollbackHooks.back());
-    rollbackHooks.pop_back();
-    for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) {
-        try {
-            (*it)();
-        } catch (...) {
-        }
-    }
-}
-
 void Database::BeginTrans()
 {
     d->CheckOpen();
@@ -796,14 +798,7 @@ void Database::BeginTrans()
     else
         Exec(d->db, "SAVEPOINT " + SavepointName(d->transactionDepth + 1));
     ++d->transactionDepth;
-    d->rollbackHooks.emplace_back();
-}
-
-void Database::OnRollback(std::function<void()> undo)
-{
-    if (d->transactionDepth == 0 || d->rollbackHooks.empty() || !undo)
-        return;
-    d->rollbackHooks.back().push_back(std::move(undo));
+    d->undoLevels.emplace_back();
 }
 
 void Database::CommitTrans()
@@ -816,12 +811,13 @@ void Database::CommitTrans()
     else
         Exec(d->db, "RELEASE " + SavepointName(d->transactionDepth));
     --d->transactionDepth;
-    if (!d->rollbackHooks.empty()) {
-        std::vector<std::function<void()>> hooks = std::move(d->rollbackHooks.back());
-        d->rollbackHooks.pop_back();
-        if (!d->rollbackHooks.empty())
-            for (auto& hook : hooks)
-                d->rollbackHooks.back().push_back(std::move(hook));
+    std::vector<std::function<void()>> steps = std::move(d->undoLevels.back());
+    d->undoLevels.pop_back();
+    // The enclosing level may still roll back what this one kept.
+    if (!d->undoLevels.empty()) {
+        auto& outer = d->undoLevels.back();
+        for (auto& step : steps)
+            outer.push_back(std::move(step));
     }
 }
 
@@ -831,14 +827,30 @@ void Database::Rollback()
     if (d->transactionDepth == 0)
         throw DaoError(err::NotInTransaction, "You tried to roll back without BeginTrans.");
     const int depth = d->transactionDepth--;
-    d->TouchAll();
-    d->RunRollbackHooks();
-    if (depth == 1) {
-        Exec(d->db, "ROLLBACK");
-    } else {
-        Exec(d->db, "ROLLBACK TO " + SavepointName(depth));
-        Exec(d->db, "RELEASE " + SavepointName(depth));
+    std::vector<std::function<void()>> steps;
+    if (!d->undoLevels.empty()) {
+        steps = std::move(d->undoLevels.back());
+        d->undoLevels.pop_back();
     }
+    d->TouchAll();
+    try {
+        if (depth == 1) {
+            Exec(d->db, "ROLLBACK");
+        } else {
+            Exec(d->db, "ROLLBACK TO " + SavepointName(depth));
+            Exec(d->db, "RELEASE " + SavepointName(depth));
+        }
+    } catch (...) {
+        RunUndoSteps(steps);
+        throw;
+    }
+    RunUndoSteps(steps);
+}
+
+void Database::OnRollback(std::function<void()> undo)
+{
+    if (d->transactionDepth > 0 && !d->undoLevels.empty() && undo)
+        d->undoLevels.back().push_back(std::move(undo));
 }
 
 bool Database::InTransaction() const

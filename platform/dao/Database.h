@@ -61,10 +61,12 @@ public:
     void Rollback();
     bool InTransaction() const;
     int TransactionDepth() const; // 0 outside a transaction
-    // Lets memory follow the file: inside a transaction, undo runs when the level it was given
-    // in is rolled back, or an enclosing level is (also by Close); an inner Commit hands it to
-    // the enclosing level and the outermost Commit drops it. Outside a transaction the change
-    // is durable already and undo is dropped.
+    // A step that puts the caller's memory back in step with the file (a cached object marked
+    // clean or deleted by a write, a list that gained or lost an entry) should the transaction
+    // or savepoint open now roll back. The steps of a level run newest first when it rolls
+    // back; an inner commit hands its steps to the enclosing level, the outermost commit drops
+    // them. Outside a transaction there is nothing to undo and the step is dropped. A step
+    // that throws is passed over.
     void OnRollback(std::function<void()> undo);
 
     // Schema, as Jet's TableDefs, Fields and Indexes collections offer it.

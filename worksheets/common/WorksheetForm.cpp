@@ -2,7 +2,7 @@
 
 #include "frame/u91Trace.h"
 #include "frame/ui/frm0_Tovala.h"
-#include "platform/dao/DaoError.h"
+#include "platform/dao/ErrorText.h"
 #include "platform/draw/ColorRef.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
@@ -45,11 +45,7 @@ void WorksheetForm::Handle(const QString& handler, const std::function<void()>& 
     try {
         action();
     } catch (const std::exception& error) {
-        QString text;
-        if (const auto* dao = dynamic_cast<const dao::DaoError*>(&error))
-            text = dao->Description();
-        else
-            text = QString::fromLocal8Bit(error.what());
+        const QString text = dao::ErrorText(error);
         u91Trace::TraceError(handler + QStringLiteral(": ") + text);
         ui::MsgBox(text, ui::Buttons::OK, {}, ui::Icon::Critical);
     }

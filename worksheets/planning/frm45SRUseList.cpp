@@ -4,6 +4,7 @@
 #include "frame/u91Trace.h"
 #include "frame/u92Utilities.h"
 #include "frame/ui/frm0_Tovala.h"
+#include "model/LoadedDatafile.h"
 #include "model/c38SRType.h"
 #include "model/c51Alternative.h"
 #include "model/c53Outcome.h"
@@ -69,6 +70,14 @@ QString Instructions()
 bool IsItemType(const c68SRUse& use)
 {
     return use.SRType() && use.SRType()->UnitType() == QLatin1String("item");
+}
+
+// A cost in the decimal form of a single-precision number, written without an exponent:
+// 1803.75, 1202500000000.
+QString CostText(float cost)
+{
+    return QString::number(numtext::ToDouble(numtext::SingleText(cost)), 'f',
+                           QLocale::FloatingPointShortest);
 }
 
 // A typed quantity, period count or position: the leading number, rounded to the nearest
@@ -344,27 +353,18 @@ void frm45SRUseList::ShowSRUseRow(const std::shared_ptr<c68SRUse>& use, int r)
     ShowRowCost(*use, r);
 }
 
-// Quantity x periods is formed in 64 bits: counts that did not come through the 4-character
-// cells (an imported or converted file) give their cost rather than a wrapped product. An
-// "item" row is priced per item, as the outcome's resource cost prices it: its periods are
-// hidden and cannot be edited here, so periods other than 1 from an older file must not
-// multiply a cost the user cannot explain.
+// The use's cost as the data model prices it (the cost summary and the reports use the same
+// figure); the cell holds it in full and its format shows whole dollars.
 void frm45SRUseList::ShowRowCost(const c68SRUse& use, int r)
 {
-    const qint64 units = IsItemType(use) ? qint64(use.Quantity())
-                                         : qint64(use.Quantity()) * qint64(use.TimePeriods());
-    const float unitCost = use.SRType() ? use.SRType()->UnitCost() : 0.0f;
-    const double cost = double(units) * double(unitCost);
-    m_grdSRList->SetTextMatrix(r, ColCost,
-                               QString::number(cost, 'f', QLocale::FloatingPointShortest));
+    m_grdSRList->SetTextMatrix(r, ColCost, CostText(use.UseCost()));
 }
 
+// The model's unrounded cost of the shown list.
 void frm45SRUseList::ShowTotalCost()
 {
     u91Trace::TraceLine(QStringLiteral("ShowTotalCost"));
-    float total = 0.0f;
-    for (int r = 1; r < m_grdSRList->Rows(); ++r)
-        total += float(m_grdSRList->ValueMatrix(r, ColCost));
+    const float total = m_outcome ? m_outcome->SRUseList()->SRUseCost() : 0.0f;
     m_pnlCost->setText(numtext::Format(total, QStringLiteral("$#,0")));
 }
 
@@ -595,11 +595,18 @@ void frm45SRUseList::grdSRList_AfterEdit(int row, int col)
     if (col == ColPosition) {
         qint32 p = TypedWholeNumber(m_grdSRList->TextMatrix(row, ColPosition));
         p = std::clamp(p, 1, m_grdSRList->Rows() - 1);
-        // The cell holds the whole position, so the sort below orders the rows by it.
-        m_grdSRList->SetTextMatrix(row, ColPosition, QString::number(p));
-        use->SetItemIndex(p);
-        if (p != row)
+        if (p == row) {
+            m_grdSRList->SetTextMatrix(row, ColPosition, QString::number(p));
+            use->SetItemIndex(p);
+            return;
+        }
+        try {
             MoveRow(row, p);
+        } catch (...) {
+            // Nothing moved: the row shows its position again.
+            m_grdSRList->SetTextMatrix(row, ColPosition, QString::number(row));
+            throw;
+        }
     } else if (col == ColQuantity || col == ColTime) {
         // The cell shows the count as stored, not the text it was read from ("2.5", "x").
         m_grdSRList->SetTextMatrix(
@@ -609,25 +616,51 @@ void frm45SRUseList::grdSRList_AfterEdit(int row, int col)
     }
 }
 
+// The moved row takes position p and the rows between move by one. All of them are stored
+// as one change (the moved use too, so that no two uses are left at one position) before the
+// grid shows the new order.
 void frm45SRUseList::MoveRow(int o, int p)
 {
     u91Trace::TraceLine(QStringLiteral("MoveRow %1 to %2").arg(o).arg(p));
-    auto renumber = [this](int r, int position) {
+    std::vector<std::pair<int, qint32>> rows{{o, p}};
+    if (o < p) {
+        for (int r = o + 1; r <= p; ++r)
+            rows.push_back({r, r - 1});
+    } else {
+        for (int r = p; r <= o - 1; ++r)
+            rows.push_back({r, r + 1});
+    }
+    PositionList moves;
+    for (const auto& [r, position] : rows) {
+        if (const std::shared_ptr<c68SRUse> use = RowUse(r))
+            moves.push_back({use, position});
+    }
+    StorePositions(moves);
+    for (const auto& [r, position] : rows)
         m_grdSRList->SetTextMatrix(r, ColPosition, QString::number(position));
-        if (const std::shared_ptr<c68SRUse> use = RowUse(r)) {
+    m_grdSRList->Sort(grid::SortOrder::NumericAscending, ColPosition);
+    ResetNameColours();
+}
+
+void frm45SRUseList::StorePositions(const PositionList& moves, const std::function<void()>& first)
+{
+    std::vector<qint32> held;
+    for (const auto& move : moves)
+        held.push_back(move.first->ItemIndex());
+    try {
+        dao::Transaction change(model::LoadedDatafile());
+        if (first)
+            first();
+        for (const auto& [use, position] : moves) {
             use->SetItemIndex(position);
             use->SaveChanges();
         }
-    };
-    if (o < p) {
-        for (int r = o + 1; r <= p; ++r)
-            renumber(r, r - 1);
-    } else {
-        for (int r = p; r <= o - 1; ++r)
-            renumber(r, r + 1);
+        change.Commit();
+    } catch (...) {
+        for (size_t i = 0; i < moves.size(); ++i)
+            moves[i].first->SetItemIndex(held[i]);
+        throw;
     }
-    m_grdSRList->Sort(grid::SortOrder::NumericAscending, ColPosition);
-    ResetNameColours();
 }
 
 void frm45SRUseList::ResetNameColours()
@@ -663,20 +696,21 @@ void frm45SRUseList::DeleteRow()
     const std::shared_ptr<c68SRUse> doomed = RowUse(r);
     if (!doomed || !m_outcome)
         return;
-    m_outcome->SRUseList()->DeleteSRUse(doomed->ItemKey());
+    // The deletion and the new positions of the rows after it are one change.
+    PositionList moves;
+    for (int row = r + 1; row < m_grdSRList->Rows(); ++row) {
+        if (const std::shared_ptr<c68SRUse> use = RowUse(row))
+            moves.push_back({use, row - 1});
+    }
+    StorePositions(moves, [&] { m_outcome->SRUseList()->DeleteSRUse(doomed->ItemKey()); });
     if (m_use == doomed)
         m_use.reset();
     m_grdSRList->RemoveItem(r);
     if (m_grdSRList->Rows() > 1 && m_grdSRList->Row() >= 1)
         m_grdSRList->SetCellBackColor(m_grdSRList->Row(), ColName, CurrentNameColour);
     ShowTotalCost();
-    for (int row = r; row < m_grdSRList->Rows(); ++row) {
+    for (int row = r; row < m_grdSRList->Rows(); ++row)
         m_grdSRList->SetTextMatrix(row, ColPosition, QString::number(row));
-        if (const std::shared_ptr<c68SRUse> use = RowUse(row)) {
-            use->SetItemIndex(row);
-            use->SaveChanges();
-        }
-    }
     if (m_grdSRList->Rows() <= 1) {
         m_cmdDelete->setEnabled(false);
         m_use.reset();

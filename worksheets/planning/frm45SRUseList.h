@@ -3,7 +3,10 @@
 #include "worksheets/common/WorksheetForm.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class ItemListBox;
 class QLabel;
@@ -64,6 +67,11 @@ private:
     void ShowRowCost(const c68SRUse& use, int r);
     void ShowTotalCost();
     void MoveRow(int o, int p);
+    using PositionList = std::vector<std::pair<std::shared_ptr<c68SRUse>, qint32>>;
+    // Gives the uses their new positions and stores them as one change, after first (a
+    // deletion the renumbering follows) in the same change. A failure leaves the uses at the
+    // positions they held.
+    void StorePositions(const PositionList& moves, const std::function<void()>& first = {});
     void ResetNameColours();
     void DeleteRow();
     // The use attached to a grid row, nullptr for the header and rows without one.

@@ -2,6 +2,7 @@
 
 #include "frame/UIMode.h"
 #include "frame/ui/a3Tovalaforms.h"
+#include "model/LoadedDatafile.h"
 #include "model/c51Alternative.h"
 #include "model/c53Outcome.h"
 #include "model/g51Alternatives.h"
@@ -11,6 +12,7 @@
 #include "worksheets/planning/RegisterAlternativeWorksheets.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/planning/frm44Probabilities.h"
+#include "tests/support/WriteFaults.h"
 
 #include <QAction>
 #include <QFrame>
@@ -201,6 +203,27 @@ TEST_F(ProbabilitiesWorksheet, SuccessIsSavedWhenAnotherAlternativeIsChosenAndSh
     EXPECT_EQ(Failure(1), QStringLiteral("50"));
     EXPECT_EQ(Success(2)->Text(), QStringLiteral("30"));
     EXPECT_EQ(Failure(2), QStringLiteral("70"));
+}
+
+TEST_F(ProbabilitiesWorksheet, BothSuccessesAreStoredOrNeither)
+{
+    if (!dao::faults::Enabled())
+        GTEST_SKIP() << "this build counts no writes";
+    OpenFileAtLevel(2);
+    ShowForm();
+    const auto a = First();
+    Success(1)->SetText(QStringLiteral("60"));
+    Success(2)->SetText(QStringLiteral("75"));
+    // the start of the change and the two outcome rows
+    EXPECT_EQ(writefaults::FailAtEachWrite(
+                  model::LoadedDatafile(), [this] { form->SaveChanges(); },
+                  [&] {
+                      EXPECT_TRUE(a->Outcome(1)->IsDirty());
+                      EXPECT_TRUE(a->Outcome(2)->IsDirty());
+                  }),
+              3);
+    EXPECT_EQ(StoredSuccess(a->Outcome(1)->ItemKey()), 60);
+    EXPECT_EQ(StoredSuccess(a->Outcome(2)->ItemKey()), 75);
 }
 
 TEST_F(ProbabilitiesWorksheet, AFileWithoutAlternativesSaysSoAndStaysEmpty)
