@@ -1,10 +1,13 @@
 #include "model/g8Summary.h"
 
+#include "model/FileBound.h"
 #include "model/ListTargets.h"
+#include "model/LoadedDatafile.h"
 #include "model/c51Alternative.h"
 #include "model/c53Outcome.h"
 #include "model/g51Alternatives.h"
 
+#include "platform/dao/Database.h"
 #include "platform/rtf/Rtf.h"
 
 namespace g8Summary {
@@ -61,9 +64,15 @@ bool SelectedDescriptionEdited()
 
 void ChooseAlternative(c51Alternative& alternative)
 {
+    // The choice and its description reach the file together or not at all; when they do not,
+    // the topic shows again what the file holds.
+    dao::Transaction change(model::LoadedDatafile());
+    const auto topic = GetSummaryItem(SelectedAlternativeTopic);
+    model::OnRollback([topic, before = topic->Body()] { topic->SetBody(before); });
     g51Alternatives::SetSelectedAlternative(alternative);
-    GetSummaryItem(SelectedAlternativeTopic)->SetBody(AlternativeDescription(alternative));
+    topic->SetBody(AlternativeDescription(alternative));
     SaveSummaryItems();
+    change.Commit();
 }
 
 } // namespace g8Summary

@@ -28,8 +28,8 @@ QString AlternativeDescription(c51Alternative& alternative);
 // user wrote or changed, that is anything but an empty body or what the choice of the selected
 // alternative put there (also in the older form of the two descriptions one after the other).
 bool SelectedDescriptionEdited();
-// Records the choice of an alternative: SelectedAlternativeKey, topic 291's body replaced by
-// AlternativeDescription, then SaveSummaryItems.
+// Records the choice of an alternative, as one change of the file: SelectedAlternativeKey, topic
+// 291's body replaced by AlternativeDescription, then SaveSummaryItems.
 void ChooseAlternative(c51Alternative& alternative);
 
 } // namespace g8Summary

@@ -1,10 +1,13 @@
 #include "ModelFixture.h"
 
+#include "frame/u11Datafile.h"
+
 #include "model/c51Alternative.h"
 #include "model/c53Outcome.h"
 #include "model/g51Alternatives.h"
 #include "model/g8Summary.h"
 #include "platform/rtf/Rtf.h"
+#include "tests/support/WriteFaults.h"
 
 namespace {
 
@@ -91,6 +94,19 @@ TEST_F(DecisionSummaryTest, OnlyTextTheUserWroteOrChangedCountsAsEdited)
     // Changed after the choice.
     topic->SetBody(Rtf("Crews on both flanks\r\nHeld at 300 acres, and more"));
     EXPECT_TRUE(g8Summary::SelectedDescriptionEdited());
+}
+
+TEST_F(DecisionSummaryTest, AChoiceThatFailsPartWayLeavesTheFileAndTheTopicAsTheyWere)
+{
+    if (!dao::faults::Enabled())
+        GTEST_SKIP() << "this build counts no writes";
+    g8Summary::ChooseAlternative(*Alt(300));
+    const QString before = g8Summary::GetSummaryItem(291)->Body();
+    const int writes = writefaults::FailAtEachWrite(
+        *u11Datafile::DatafileDB(), [this] { g8Summary::ChooseAlternative(*Alt(310)); },
+        [&] { EXPECT_EQ(g8Summary::GetSummaryItem(291)->Body(), before); });
+    EXPECT_GT(writes, 1);
+    EXPECT_EQ(Plain(StoredBody(291)), QStringLiteral("Hold the ridges\r\nHeld at the roads"));
 }
 
 } // namespace
