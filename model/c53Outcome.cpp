@@ -206,6 +206,17 @@ float c53Outcome::EstimatedCost()
     return CostBySize();
 }
 
+float c53Outcome::EstimatedCostLoss()
+{
+    return EstimatedLoss() + EstimatedCost();
+}
+
+float c53Outcome::RoundedCostLoss()
+{
+    return RoundSignificant(
+        RoundSignificant(EstimatedLoss(), 3) + RoundSignificant(EstimatedCost(), 3), 3);
+}
+
 void c53Outcome::SetAdjustedCost(float value)
 {
     m_adjustedCost = value;

@@ -74,6 +74,11 @@ public:
     float SRUseCost();
     // AdjustedCost when not 0 (as entered), else SRUseCost when not 0, else CostBySize.
     float EstimatedCost();
+    // EstimatedLoss + EstimatedCost, not rounded.
+    float EstimatedCostLoss();
+    // The summary's total: the estimated loss and the estimated cost each to 3 significant
+    // digits, their sum to 3 significant digits again.
+    float RoundedCostLoss();
     float AdjustedCost() const { return m_adjustedCost; }
     void SetAdjustedCost(float value);
     // 8 adjusted cost, 2 resource cost, 1 cost by size: the source EstimatedCost takes.

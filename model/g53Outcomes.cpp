@@ -145,8 +145,11 @@ void FillOutcomeGrid(GridTarget& grid)
         grid.SetRows(nextRow + 1);
         grid.SetTextMatrix(nextRow, 0, QStringLiteral("Worst Case"));
         grid.SetTextMatrix(nextRow, 1, QStringLiteral("Worst Case"));
-        grid.SetTextMatrix(nextRow, 2, QLatin1Char(' ') + GetWorstCaseOutcome()->FireSize());
-        grid.SetRowData(nextRow, 1);
+        const auto worst = GetWorstCaseOutcome();
+        grid.SetTextMatrix(nextRow, 2, QLatin1Char(' ') + worst->FireSize());
+        // The worksheets store the row's ratings and losses under this key, so it must be the
+        // key the shared worst case sums its scores and losses from.
+        grid.SetRowData(nextRow, worst->ItemKey());
         grid.SetMergeRow(nextRow, true);
         grid.SetCellCentered(nextRow, 0);
     }

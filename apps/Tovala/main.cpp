@@ -4,10 +4,11 @@
 #include "frame/ui/frm0_Tovala.h"
 #include "model/ModelReleases.h"
 #include "model/g33FMZs.h"
+#include "worksheets/analysis/RegisterAnalysisWorksheets.h"
+#include "worksheets/analysis/RegisterComparisonWorksheets.h"
 #include "worksheets/planning/PlanningWorksheets.h"
 #include "worksheets/planning/RegisterAlternativeWorksheets.h"
 #include "worksheets/planning/RegisterResourceWorksheets.h"
-#include "worksheets/analysis/RegisterComparisonWorksheets.h"
 #include "platform/ui/CommandLine.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TerminationHandler.h"
@@ -39,7 +40,8 @@ int main(int argc, char** argv)
     worksheets_planning::RegisterWorksheets();
     worksheets_planning::RegisterAlternativeWorksheets();
     worksheets_planning::RegisterResourceWorksheets();
-    worksheets_analysis::RegisterComparisonWorksheets();
+    tovala::RegisterAnalysisWorksheets();
+    tovala::RegisterComparisonWorksheets();
 
     frm0_Tovala window;
     window.Start(a1Tovala::CommandLineTail(commandLine.Arguments()));

@@ -79,9 +79,11 @@ frm01Start::frm01Start(QWidget* parent) : QWidget(parent)
     m_linTop = line("linTop", QPalette::Window);
     m_linLeft1 = line("linLeft1", QPalette::Window);
     m_linLeft2 = line("linLeft2", QPalette::Window);
-    m_linRight1 = line("linRight1", QPalette::WindowText);
-    m_linRight2 = line("linRight2", QPalette::WindowText);
-    m_linRight1b = line("linRight1b", QPalette::Dark);
+    // The right-hand lines stand just beside the worksheet's right edge; in a dark colour
+    // they read as a line down every worksheet page, so they take the backdrop's own colour.
+    m_linRight1 = line("linRight1", QPalette::Window);
+    m_linRight2 = line("linRight2", QPalette::Window);
+    m_linRight1b = line("linRight1b", QPalette::Window);
 
     // Form_Load: the texts of the overview.
     m_flbOverview->SetCaption(

@@ -287,6 +287,10 @@ void frm0_Tovala::DisableNavigation()
     mnuTop(3)->menuAction()->setEnabled(false);
     if (m_tabs)
         m_tabs->setEnabled(false);
+    // No file and no worksheet: the title names no file, as at the start, and there is
+    // nothing for the Edit menu to act on.
+    setWindowTitle(ui::ProgramTitle());
+    DisableEditMenu();
 }
 
 void frm0_Tovala::SetTitleBar(const QString& text)

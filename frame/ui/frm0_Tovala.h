@@ -31,7 +31,8 @@ public:
     // Enables Save As and the Section and Worksheet menus (and the tab strips, when a failed
     // open disabled them).
     void InitializeMenus();
-    // Disables them again and the tab strips, while no file is loaded after a failure.
+    // Disables them again and the tab strips, while no file is loaded after a failure; the
+    // title then names no file and the Edit menu is disabled.
     void DisableNavigation();
     // The caption: program title + ":  [" + the data file's name + "]  " + text.
     void SetTitleBar(const QString& text);

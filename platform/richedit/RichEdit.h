@@ -46,6 +46,11 @@ public:
     ButtonBar* GetButtonBar() const;
     Ruler* GetRuler() const;
 
+    // Bold, italic or underline of the selection (or, without one, of what is typed next)
+    // switched from what the cursor shows, as the keys Ctrl+B, Ctrl+I and Ctrl+U do.
+    enum class CharFormat { Bold, Italic, Underline };
+    void ToggleCharFormat(CharFormat which);
+
     // The Edit menu's clipboard actions: 1 cut, 2 copy, 3 paste. The clipboard is used as
     // plain text, through the programs' services; paste takes the format at the cursor.
     void Clip(int action);

@@ -732,6 +732,35 @@ TEST_F(Convert4LoadedTest, FailedUpgradeTracesNoFinish)
     EXPECT_FALSE(log.contains("ConvertSRTypesTable"));
 }
 
+// Each older format the open accepts, opened as the user opens a file: the open upgrades it to
+// the current format and says nothing.
+class VersionLadderTest : public framefixture::FrameTest,
+                          public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(VersionLadderTest, AnAcceptedOlderFileOpensUpgradedWithoutAMessage)
+{
+    const QString path = PathOf("older.tvl");
+    {
+        OldFile file(path, QString::fromLatin1(GetParam()));
+        file.Close();
+    }
+    ASSERT_TRUE(u11Datafile::OpenDatafile(path)) << m_fake.MessageTexts().join("|").toStdString();
+    EXPECT_TRUE(u11Datafile::DatabaseLoaded());
+    EXPECT_TRUE(m_fake.Messages().empty()) << m_fake.MessageTexts().join("|").toStdString();
+    EXPECT_EQ(Property(*u11Datafile::DatafileDB(), "DataFormatID"), "04.01.01");
+    EXPECT_EQ(Property(*u11Datafile::DatafileDB(), "ProgramID"), "Standard");
+    EXPECT_TRUE(TraceLog().join("\n").contains("Finished Convert4to41"));
+    u11Datafile::CloseDatafile();
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, VersionLadderTest, ::testing::Values("4.00.00", "3.93.00"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             QString name = QString::fromLatin1(info.param);
+                             return "Format" + name.remove('.').toStdString();
+                         });
+
 TEST(Convert4Rtf, PlainTextBecomesParagraphsOfEscapedText)
 {
     EXPECT_EQ(u17Convert4::RtfHeader(),

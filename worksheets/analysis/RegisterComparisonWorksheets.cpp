@@ -10,29 +10,29 @@
 #include "worksheets/analysis/frm73Guide.h"
 #include "worksheets/analysis/frm74ComplexityType.h"
 
-namespace worksheets_analysis {
+namespace tovala {
 
 void RegisterComparisonWorksheets()
 {
     using a3Tovalaforms::RegisterWorksheet;
     // Both editions show the same decision tree and decision worksheets.
     RegisterWorksheet(QStringLiteral("w63"),
-                      [](QWidget* parent) { return new tovala::frm63DecisionTree(parent); });
+                      [](QWidget* parent) { return new frm63DecisionTree(parent); });
     RegisterWorksheet(QStringLiteral("w65"),
-                      [](QWidget* parent) { return new tovala::frm65Decision(parent); });
+                      [](QWidget* parent) { return new frm65Decision(parent); });
     // The basic edition has graphs of its own and no Complexity section.
     if (WorksheetTable::IsBasicEdition())
         return;
     RegisterWorksheet(QStringLiteral("w62"),
-                      [](QWidget* parent) { return new tovala::frm62Graph(parent); });
+                      [](QWidget* parent) { return new frm62Graph(parent); });
     RegisterWorksheet(QStringLiteral("w64"),
-                      [](QWidget* parent) { return new tovala::frm64Matrix(parent); });
+                      [](QWidget* parent) { return new frm64Matrix(parent); });
     RegisterWorksheet(QStringLiteral("w72"),
-                      [](QWidget* parent) { return new tovala::frm72Complexity(parent); });
+                      [](QWidget* parent) { return new frm72Complexity(parent); });
     RegisterWorksheet(QStringLiteral("w73"),
-                      [](QWidget* parent) { return new tovala::frm73Guide(parent); });
+                      [](QWidget* parent) { return new frm73Guide(parent); });
     RegisterWorksheet(QStringLiteral("w74"),
-                      [](QWidget* parent) { return new tovala::frm74ComplexityType(parent); });
+                      [](QWidget* parent) { return new frm74ComplexityType(parent); });
 }
 
-} // namespace worksheets_analysis
+} // namespace tovala

@@ -107,6 +107,8 @@ void frm64Matrix::SetupGrid()
     m_grid1->SetCols(4 * n + 3);
     m_grid1->SetRows(SafetyTotalRow() + 1 + m_safetyIssues.Count());
     m_grid1->SetRowHeight(0, 660);
+    // A label too long for its four columns wraps within the tall heading row.
+    m_grid1->SetWordWrap(true);
     m_grid1->SetColWidth(0, 3000);
     for (int col = 1; col < m_grid1->Cols(); ++col)
         m_grid1->SetColWidth(col, 450);

@@ -6,7 +6,9 @@
 #include "platform/draw/ColorRef.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
+#include "worksheets/common/StretchLayout.h"
 
+#include <QGroupBox>
 #include <QLabel>
 
 WorksheetForm::WorksheetForm(const QString& id, QWidget* parent) : Worksheet(id, parent)
@@ -23,6 +25,7 @@ void WorksheetForm::BeginSetup()
 {
     u91Trace::TraceLine(objectName() + QStringLiteral(".Setup"));
     SetupFrame();
+    StretchLayout::ApplyTo(this);
 }
 
 void WorksheetForm::SetTitleBar(const QString& text)
@@ -38,6 +41,15 @@ QLabel* WorksheetForm::MakeLabel(const QString& name, const QString& caption, in
     label->setObjectName(name);
     label->setGeometry(widgets::RectFromTwips(left, top, width, height));
     return label;
+}
+
+QGroupBox* WorksheetForm::MakeFrame(QWidget* parent, const QString& name, const QString& caption,
+                                    int left, int top, int width, int height)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setGeometry(widgets::RectFromTwips(left, top, width, height));
+    return frame;
 }
 
 void WorksheetForm::Handle(const QString& handler, const std::function<void()>& action)

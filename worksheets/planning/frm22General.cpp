@@ -118,8 +118,7 @@ frm22General::frm22General(QWidget* parent) : WorksheetForm(QStringLiteral("w22"
             connect(box, &TextBox::KeyDown, this,
                     [this, &field](int& keyCode, int) { BoxKeyDown(field, keyCode); });
         }
-        if (field.selectAllOnFocus)
-            connect(box, &TextBox::GotFocus, box, &TextBox::SelectAll);
+        box->SetSelectOnEntry(field.selectAllOnFocus);
         m_boxes.push_back(box);
     }
 }

@@ -4,6 +4,7 @@
 #include "model/g42SafetyIssues.h"
 #include "platform/widgets/FLabel.h"
 #include "platform/widgets/Twips.h"
+#include "worksheets/common/StretchLayout.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -35,6 +36,8 @@ frm32SafetyIssues::frm32SafetyIssues(QWidget* parent)
     FitCaptions({Instructions()});
     FitHeight(heading);
     PlaceBelow(guidelines, heading, 105, true);
+    RightPanelLayout()->Add(heading, StretchLayout::GrowWide);
+    RightPanelLayout()->Add(guidelines, StretchLayout::Grow);
 }
 
 void frm32SafetyIssues::Setup()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ui/Worksheet.h"
+#include "worksheets/common/FloodBar.h"
 
 #include <QString>
 #include <memory>
@@ -71,7 +72,6 @@ private:
     std::vector<std::shared_ptr<c41Objective>> m_objectiveRows;
     std::shared_ptr<c41Objective> m_currentSafety;
     std::shared_ptr<c41Objective> m_currentObjective;
-    // The row in which a press on a bar started a drag, 0 while none is in progress; one for
-    // both grids.
-    int m_dragRow = 0;
+    // The bars of both grids, with one drag row for the two.
+    FloodBar m_floodBar{2};
 };

@@ -41,8 +41,9 @@ private:
     // txtSuccess1_Change and txtSuccess2_Change: outcome 1 or 2.
     void txtSuccess_Change(int outcome);
     // Success1_Set and Success2_Set with the number typed: clamped to 0 to 100, shown in the
-    // box, stored as the whole number nearest (halves to even).
-    void SuccessSet(int outcome, double value);
+    // box (unless the box holds a number only begun), stored as the whole number nearest
+    // (halves to even).
+    void SuccessSet(int outcome, double value, bool rewriteBox);
 
     ItemListBox* m_lstAlternatives = nullptr;
     QLabel* m_lblAlternative = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/text/NumberText.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/StretchLayout.h"
 #include "worksheets/planning/frmCopy1.h"
 #include "worksheets/planning/frmCopy2.h"
 
@@ -27,6 +28,7 @@
 #include <QListWidgetItem>
 #include <QPushButton>
 #include <algorithm>
+#include <initializer_list>
 
 using grid::FlexGrid;
 using widgets::RectFromTwips;
@@ -96,15 +98,6 @@ QLabel* MakePanel(QWidget* parent, const QString& name, const QString& caption, 
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setGeometry(RectFromTwips(left, top, width, height));
     return panel;
-}
-
-QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left,
-                     int top, int width, int height)
-{
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    frame->setGeometry(RectFromTwips(left, top, width, height));
-    return frame;
 }
 
 } // namespace
@@ -204,6 +197,27 @@ frm45SRUseList::frm45SRUseList(QWidget* parent) : WorksheetForm(QStringLiteral("
         Handle(QStringLiteral("frm45SRUseList.cmdDelete_Click"), [this] { cmdDelete_Click(); });
     });
 
+    // Of the room beyond the design, the outcome's lists and the master list take a quarter of
+    // the width each and the selected resources half; all take the whole height.
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    layout->Add(m_lblInstructions, StretchLayout::GrowWide);
+    layout->Add(forFrame, {0, 0.25, 0, 1});
+    layout->Add(masterFrame, {0.25, 0.25, 0, 1});
+    layout->Add(selectedFrame, {0.5, 0.5, 0, 1});
+    auto* forLayout = new StretchLayout(forFrame);
+    forLayout->Add(alternativeHeading, StretchLayout::GrowWide);
+    forLayout->Add(m_lstAlternatives, StretchLayout::Grow);
+    for (QWidget* control : std::initializer_list<QWidget*>{outcomeHeading, m_lstOutcomes,
+                                                            m_pnlSize, m_pnlContain, m_pnlControl})
+        forLayout->Add(control, StretchLayout::MoveDownGrowWide);
+    (new StretchLayout(masterFrame))->Add(m_lstSRMaster, StretchLayout::Grow);
+    auto* selectedLayout = new StretchLayout(selectedFrame);
+    selectedLayout->Add(m_grdSRList, StretchLayout::Grow);
+    selectedLayout->Add(m_cmdDelete, StretchLayout::MoveDown);
+    selectedLayout->Add(selectedFrame->findChild<QLabel*>(QStringLiteral("Panel3D2")),
+                        {1, 0, 1, 0});
+    selectedLayout->Add(m_pnlCost, {1, 0, 1, 0});
+
     // Form_Load
     m_lblInstructions->setText(Instructions());
 }
@@ -273,11 +287,14 @@ void frm45SRUseList::SetupGrid()
         {1040, grid::DataType::Single, grid::Alignment::RightCenter, "$#,0"},
     };
     for (int c = 0; c < 6; ++c) {
-        m_grdSRList->SetColWidth(c, columns[c].width);
+        // No column is narrower than its heading at the font in use.
+        m_grdSRList->SetColWidth(c, std::max(columns[c].width, m_grdSRList->TextWidth(0, c)));
         m_grdSRList->SetColDataType(c, columns[c].type);
         m_grdSRList->SetColAlignment(c, columns[c].alignment);
         m_grdSRList->SetColFormat(c, QString::fromLatin1(columns[c].format));
     }
+    // The resource names take the room the other columns leave.
+    m_grdSRList->SetStretchCol(ColName);
 }
 
 void frm45SRUseList::SelectFirstOutcome()

@@ -8,11 +8,15 @@
 #include "model/c68SRUseList.h"
 #include "model/g51Alternatives.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/CutText.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/WorksheetForm.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -99,7 +103,7 @@ void frmCopyBase::Setup(const QString& alternativeText, const std::shared_ptr<c5
 {
     u91Trace::TraceFormLoad(objectName() + QStringLiteral(".Setup"));
     m_target = outcome;
-    m_lblAlternative->setText(alternativeText);
+    ui::ShowNameIn(m_lblAlternative, alternativeText);
     m_lblOutcome->setText(outcome ? outcome->OutcomeName() : QString());
     m_lblSize->setText(outcome ? outcome->FireSize() : QString());
     SetupGrid();
@@ -113,12 +117,26 @@ void frmCopyBase::SetupGrid()
     m_grid->SetCols(5);
     m_grid->SetFixedRows(1);
     m_grid->SetFixedCols(0);
+    int widths[5] = {};
+    int total = 0;
     for (int c = 0; c < 5; ++c) {
-        m_grid->SetColWidth(c, kGridWidths[c]);
         m_grid->SetColAlignment(c, grid::Alignment::CenterCenter);
         m_grid->SetFixedAlignment(c, grid::Alignment::CenterCenter);
         m_grid->SetTextMatrix(0, c, QString::fromLatin1(kGridHeaders[c]));
+        // No column is narrower than its heading at the font in use.
+        widths[c] = std::max(kGridWidths[c], m_grid->TextWidth(0, c));
+        total += widths[c];
     }
+    // What the headings need beyond the design comes off the alternatives' column, as far as
+    // its own heading allows; it takes any room left over.
+    const int inside = (m_grid->contentsRect().width() -
+                        m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent)) *
+                       widgets::TwipsPerPixel;
+    if (total > inside)
+        widths[0] = std::max(m_grid->TextWidth(0, 0), widths[0] - (total - inside));
+    for (int c = 0; c < 5; ++c)
+        m_grid->SetColWidth(c, widths[c]);
+    m_grid->SetStretchCol(0);
 }
 
 void frmCopyBase::CollectSRLists()

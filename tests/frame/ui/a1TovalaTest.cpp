@@ -213,6 +213,49 @@ TEST_F(FileCommands, FailedOpenAfterTheLoadedFileClosedLeavesNoWorksheet)
     ExpectWorking();
 }
 
+// With no file and no worksheet after a failed New or Open, the title names no file and the
+// Edit menu has nothing to act on.
+TEST_F(FileCommands, AfterAFailedNewOrOpenTheTitleNamesNoFileAndTheEditMenuIsOff)
+{
+    struct Case
+    {
+        const char* what;
+        int item;
+        QString file;
+        QString message;
+    };
+    const Case cases[] = {
+        {"New without the template", 1, folder.filePath(QStringLiteral("New.tvl")),
+         QStringLiteral("Unable to create new file.\r\nSource file TVL.new is missing.")},
+        {"Open of a file that is none", 2, folder.filePath(QStringLiteral("Missing.tvl")),
+         QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        recorded = {QStringLiteral("w14")};
+        StartWithDatafile();
+        ShowRecordedWorksheet();
+        ASSERT_TRUE(window->mnuTop(4)->menuAction()->isEnabled()) << "the NVC table edits";
+        ASSERT_TRUE(window->windowTitle().startsWith(QStringLiteral("Tovala:  [")));
+        fake.QueueFile(c.file);
+        Trigger(window->mnuFile(c.item));
+        ASSERT_FALSE(u11Datafile::DatabaseLoaded());
+        if (!c.message.isEmpty())
+            EXPECT_EQ(fake.Messages().back().text, c.message);
+        EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QString());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala"));
+        EXPECT_FALSE(window->mnuTop(4)->menuAction()->isEnabled());
+        EXPECT_FALSE(window->mnuTop(4)->isEnabled());
+        // A file opened again names itself and takes the menus back.
+        fake.QueueFile(MakeDatafile(QStringLiteral("Good.tvl")));
+        Trigger(window->mnuFile(2));
+        ExpectWorking();
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala:  [Good.tvl]  "));
+        window->close();
+        window.reset();
+    }
+}
+
 // The strips were on the first section's introduction, so loading raises no tab event: the
 // load itself must make them usable again.
 TEST_F(FileCommands, OpenAfterAFailedOpenFromTheIntroductionEnablesTheTabsAgain)

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -349,6 +350,24 @@ TEST_F(MainWindow, WorksheetFillsTheClientAreaAboveTheTabStrip)
         EXPECT_EQ(tabs->width(), client->width());
         EXPECT_EQ(Find<QWidget>(QStringLiteral("frm01Start"))->geometry(), client->rect());
     }
+}
+
+TEST_F(MainWindow, NoDarkLineRunsDownBesideTheWorksheetsRightEdge)
+{
+    recorded = {QStringLiteral("w22")};
+    StartWithDatafile();
+    window->mnuSection(2)->trigger();
+    window->mnuWorksheet(2)->trigger();
+    window->resize(900, 700);
+    QApplication::processEvents();
+    const QWidget* form = a3Tovalaforms::CurrentForm();
+    ASSERT_NE(form, nullptr);
+    const QImage client = Client()->grab().toImage();
+    const QColor backdrop =
+        Find<QWidget>(QStringLiteral("frm01Start"))->palette().color(QPalette::Window);
+    const int y = form->geometry().center().y();
+    for (int x = form->geometry().right() + 1; x < client.width(); ++x)
+        EXPECT_EQ(client.pixelColor(x, y), backdrop) << "x " << x << " of " << client.width();
 }
 
 TEST_F(MainWindow, DispatchIgnoresWorksheetsNotInTheTable)

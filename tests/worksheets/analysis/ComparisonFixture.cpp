@@ -42,7 +42,7 @@ const qint32 Criteria[5] = {4, 7, 10, 11, 12};
 void ComparisonFixture::SetUp()
 {
     PlanningFixture::SetUp();
-    worksheets_analysis::RegisterComparisonWorksheets();
+    tovala::RegisterComparisonWorksheets();
 }
 
 void ComparisonFixture::TearDown()

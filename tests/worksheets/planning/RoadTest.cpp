@@ -118,6 +118,7 @@ TEST_F(SituationRoad, TopicDeletedOnTheWorksheetDoesNotComeBackAfterLeavingIt)
     ASSERT_NE(form, nullptr);
     auto* body = form->findChild<richedit::RichEdit*>(QStringLiteral("txtBody"));
     Type(body, QStringLiteral("Edited before the deletion"));
+    fake.QueueAnswer(ui::Answer::Yes);
     form->findChild<QPushButton*>(QStringLiteral("cmdDelete"))->click();
     ShowWorksheet(2, 2);
     EXPECT_FALSE(Value(QStringLiteral("SELECT ItemKey FROM Items WHERE ItemKey = 231")).isValid());
