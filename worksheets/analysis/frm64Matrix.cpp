@@ -71,6 +71,22 @@ void frm64Matrix::Setup()
     FillOutcomeHeader();
     FillObjectiveRows();
     FillSafetyRows();
+    FitColumns();
+}
+
+void frm64Matrix::FitColumns()
+{
+    // The figure columns are 450 twips as designed, wider where a weight, heading or score
+    // needs more at the font in use; the money rows and titles span several columns anyway.
+    for (int col = 1; col < m_grid1->Cols(); ++col) {
+        if (col == 2)
+            continue;
+        int width = 450;
+        for (int row = 5; row < m_grid1->Rows(); ++row)
+            if (m_grid1->MergedRange(row, col).col1 == m_grid1->MergedRange(row, col).col2)
+                width = std::max(width, m_grid1->TextWidth(row, col));
+        m_grid1->SetColWidth(col, width);
+    }
 }
 
 int frm64Matrix::SafetyTotalRow() const

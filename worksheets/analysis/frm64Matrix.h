@@ -40,6 +40,8 @@ public:
     void FillOutcomeHeader();
     void FillObjectiveRows();
     void FillSafetyRows();
+    // Widens a figure column beyond its 450 twips where one of its cells needs it.
+    void FitColumns();
 
     // The row of "Expected Safety Score".
     int SafetyTotalRow() const;

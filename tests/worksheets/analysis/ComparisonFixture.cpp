@@ -8,6 +8,7 @@
 #include "model/g36ThreatenedItems.h"
 #include "model/g51Alternatives.h"
 #include "model/g53Outcomes.h"
+#include "worksheets/analysis/RegisterAnalysisWorksheets.h"
 #include "worksheets/analysis/RegisterComparisonWorksheets.h"
 
 const QString ComparisonFixture::LabelA = QStringLiteral("A. Direct attack");
@@ -42,6 +43,8 @@ const qint32 Criteria[5] = {4, 7, 10, 11, 12};
 void ComparisonFixture::SetUp()
 {
     PlanningFixture::SetUp();
+    // The Analysis section's worksheets too: the road rates what it then compares.
+    tovala::RegisterAnalysisWorksheets();
     tovala::RegisterComparisonWorksheets();
 }
 

@@ -50,7 +50,7 @@ protected:
         for (const char* table : {"Properties", "Items", "Outcomes", "Scores", "ItemImpacts",
                                   "ComplexityFactors", "ComplexityCategories"}) {
             auto rs = u11Datafile::DatafileDB()->OpenRecordset(QStringLiteral("SELECT * FROM ") +
-                                                             QLatin1String(table));
+                                                               QLatin1String(table));
             while (!rs->IsEOF()) {
                 for (const QString& field : rs->FieldNames())
                     all += rs->Field(field).toString() + QLatin1Char('|');
@@ -117,10 +117,17 @@ TEST_F(ComparisonRoad, ATeamComparesDecidesAndRatesComplexityAndFindsItAllAfterA
     fake.SetStrict(true);
     fake.SetFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
 
+    // A's target is rated again on keeping costs down: 10 in place of 8.
+    GoTo(5, 3, "w53");
+    TypeInCell(Control<grid::FlexGrid>(QStringLiteral("Grid1")), 1, 3, QStringLiteral("10"));
+
     // The matrix, the tree and the graphs show the model's figures.
     GoTo(6, 4, "w64");
-    EXPECT_TEXT_EQ(Control<grid::FlexGrid>(QStringLiteral("Grid1"))->TextMatrix(4, 3),
-                   QStringLiteral("$444,000"));
+    auto* matrix = Control<grid::FlexGrid>(QStringLiteral("Grid1"));
+    EXPECT_TEXT_EQ(matrix->TextMatrix(4, 3), QStringLiteral("$444,000"));
+    // 70% of 10, 18% of 5 and 12% of 2.
+    EXPECT_TEXT_EQ(matrix->TextMatrix(10, 3), QStringLiteral("10"));
+    EXPECT_TEXT_EQ(matrix->TextMatrix(10, 6), QStringLiteral("8.1"));
     GoTo(6, 3, "w63");
     EXPECT_TRUE(Control<draw::DrawSurface>(QStringLiteral("picDecisionTree(2)"))
                     ->Texts()
@@ -172,6 +179,10 @@ TEST_F(ComparisonRoad, ATeamComparesDecidesAndRatesComplexityAndFindsItAllAfterA
     EXPECT_TEXT_EQ(Control<TextBox>(QStringLiteral("txtTeam"))->Text(), QStringLiteral("3"));
     EXPECT_TEXT_EQ(Control<QLabel>(QStringLiteral("lblCategories(1)"))->text(),
                    QStringLiteral("1"));
+    // The rating is still there, and the matrix shows it.
+    GoTo(6, 4, "w64");
+    EXPECT_TEXT_EQ(Control<grid::FlexGrid>(QStringLiteral("Grid1"))->TextMatrix(10, 6),
+                   QStringLiteral("8.1"));
 }
 
 } // namespace

@@ -211,9 +211,17 @@ TEST_F(MatrixWorksheet, ColoursWidthsAndAlignmentsFollowTheRows)
     EXPECT_EQ(grid->CellAlignment(10, 3), Alignment::RightCenter);
     EXPECT_EQ(grid->RowHeight(0), 660);
     EXPECT_EQ(grid->ColWidth(0), 3000);
-    EXPECT_EQ(grid->ColWidth(1), 450);
     EXPECT_EQ(grid->ColWidth(2), 24);
-    EXPECT_EQ(grid->ColWidth(last), 450);
+    // The figure columns are at least as designed, and wide enough for every weight, heading
+    // and score at the font in use.
+    for (int col = 1; col <= last; ++col) {
+        if (col == 2)
+            continue;
+        EXPECT_GE(grid->ColWidth(col), 450) << col;
+        for (int row = 5; row < grid->Rows(); ++row)
+            if (grid->MergedRange(row, col).col1 == grid->MergedRange(row, col).col2)
+                EXPECT_FALSE(grid->IsTextCut(row, col)) << row << ", " << col;
+    }
     EXPECT_FALSE(grid->Editable());
 }
 
