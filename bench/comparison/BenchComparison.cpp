@@ -9,7 +9,7 @@
 #include "frame/ProgramFolder.h"
 #include "frame/TemplateSchema.h"
 #include "frame/u11Datafile.h"
-#include "frame/ui/a3Tovalaforms.h"
+#include "frame/ui/a1Tovala.h"
 #include "model/ModelReleases.h"
 #include "model/c41Objective.h"
 #include "model/c51Alternative.h"
@@ -37,8 +37,7 @@ namespace {
 
 void ReleaseAll()
 {
-    for (const model::NamedStep& step : model::ReleaseSteps())
-        step.procedure();
+    a1Tovala::ClearCollections();
 }
 
 // The best time in milliseconds of runs of an action, each after the preparation.
@@ -149,8 +148,7 @@ int main(int argc, char** argv)
     if (!dir.isValid())
         return 1;
     ProgramFolder::SetPath(dir.path());
-    u11Datafile::SetProgramEdition(QStringLiteral("Standard"));
-    model::RegisterReleases(&a3Tovalaforms::RegisterRelease, &a3Tovalaforms::RegisterCommit);
+    model::RegisterSteps();
     const QString path = dir.filePath(QStringLiteral("bench.tvl"));
     TemplateSchema::WriteTemplate(path);
     if (!u11Datafile::OpenDatafile(path))

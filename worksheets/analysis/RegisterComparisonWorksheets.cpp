@@ -1,7 +1,7 @@
 #include "worksheets/analysis/RegisterComparisonWorksheets.h"
 
-#include "frame/ui/WorksheetTable.h"
-#include "frame/ui/a3Tovalaforms.h"
+#include "frame/u11Datafile.h"
+#include "frame/ui/WorksheetDispatch.h"
 #include "worksheets/analysis/frm62Graph.h"
 #include "worksheets/analysis/frm63DecisionTree.h"
 #include "worksheets/analysis/frm64Matrix.h"
@@ -14,25 +14,18 @@ namespace tovala {
 
 void RegisterComparisonWorksheets()
 {
-    using a3Tovalaforms::RegisterWorksheet;
+    using WorksheetDispatch::RegisterForm;
     // Both editions show the same decision tree and decision worksheets.
-    RegisterWorksheet(QStringLiteral("w63"),
-                      [](QWidget* parent) { return new frm63DecisionTree(parent); });
-    RegisterWorksheet(QStringLiteral("w65"),
-                      [](QWidget* parent) { return new frm65Decision(parent); });
+    RegisterForm<frm63DecisionTree>(QStringLiteral("w63"));
+    RegisterForm<frm65Decision>(QStringLiteral("w65"));
     // The basic edition has graphs of its own and no Complexity section.
-    if (WorksheetTable::IsBasicEdition())
+    if (u11Datafile::ProgramEdition() == Edition::Basic)
         return;
-    RegisterWorksheet(QStringLiteral("w62"),
-                      [](QWidget* parent) { return new frm62Graph(parent); });
-    RegisterWorksheet(QStringLiteral("w64"),
-                      [](QWidget* parent) { return new frm64Matrix(parent); });
-    RegisterWorksheet(QStringLiteral("w72"),
-                      [](QWidget* parent) { return new frm72Complexity(parent); });
-    RegisterWorksheet(QStringLiteral("w73"),
-                      [](QWidget* parent) { return new frm73Guide(parent); });
-    RegisterWorksheet(QStringLiteral("w74"),
-                      [](QWidget* parent) { return new frm74ComplexityType(parent); });
+    RegisterForm<frm62Graph>(QStringLiteral("w62"));
+    RegisterForm<frm64Matrix>(QStringLiteral("w64"));
+    RegisterForm<frm72Complexity>(QStringLiteral("w72"));
+    RegisterForm<frm73Guide>(QStringLiteral("w73"));
+    RegisterForm<frm74ComplexityType>(QStringLiteral("w74"));
 }
 
 } // namespace tovala

@@ -24,6 +24,8 @@
 
 using widgets::RectFromTwips;
 
+namespace tovala {
+
 namespace {
 
 // The editor's place inside the panel, in twips.
@@ -221,3 +223,5 @@ void frm23Situation::resizeEvent(QResizeEvent* event)
     WorksheetForm::resizeEvent(event);
     FitTopicPanel(*this, *m_panel, *m_editor);
 }
+
+} // namespace tovala

@@ -8,8 +8,6 @@
 #include "model/g36ThreatenedItems.h"
 #include "model/g51Alternatives.h"
 #include "model/g53Outcomes.h"
-#include "worksheets/analysis/RegisterAnalysisWorksheets.h"
-#include "worksheets/analysis/RegisterComparisonWorksheets.h"
 
 const QString ComparisonFixture::LabelA = QStringLiteral("A. Direct attack");
 const QString ComparisonFixture::LabelB =
@@ -39,14 +37,6 @@ const OutcomeFacts WorstCase = {"5000", "40", 3100000, 50000, {1, 1, 1, 1, 1}};
 const qint32 Criteria[5] = {4, 7, 10, 11, 12};
 
 } // namespace
-
-void ComparisonFixture::SetUp()
-{
-    PlanningFixture::SetUp();
-    // The Analysis section's worksheets too: the road rates what it then compares.
-    tovala::RegisterAnalysisWorksheets();
-    tovala::RegisterComparisonWorksheets();
-}
 
 void ComparisonFixture::TearDown()
 {

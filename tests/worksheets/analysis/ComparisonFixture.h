@@ -6,8 +6,9 @@
 
 #include <memory>
 
-// The comparison and complexity worksheets' cases: the planning fixture with these worksheets
-// registered, and a small analysis of known figures written over the template's.
+// The comparison and complexity worksheets' cases: the planning fixture (the program wired as
+// Tovala, so these worksheets are registered), and a small analysis of known figures written
+// over the template's.
 //
 // The small analysis (Fire.tvl opened, every cache dropped afterwards):
 // - objectives: category "Economic" (3) with "Keep costs down" (4, priority 8) and "Timber" (5,
@@ -24,7 +25,6 @@
 class ComparisonFixture : public PlanningFixture
 {
 protected:
-    void SetUp() override;
     void TearDown() override;
 
     // Opens Fire.tvl and writes the small analysis at the level, then drops every cache.
