@@ -4,12 +4,9 @@
 // worksheet shows. Prints the times; asserts nothing about them.
 
 #include "bench/analysis/BenchAnalysisData.h"
-#include "frame/ProgramFolder.h"
-#include "frame/TemplateSchema.h"
 #include "frame/u11Datafile.h"
 #include "frame/ui/a1Tovala.h"
 #include "frame/ui/a3Tovalaforms.h"
-#include "model/ModelReleases.h"
 #include "model/c33FMZ.h"
 #include "model/c36ThreatenedItem.h"
 #include "model/c41Objective.h"
@@ -83,11 +80,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    ProgramFolder::SetPath(dir.path());
-    model::RegisterSteps();
-    const QString path = dir.filePath(QStringLiteral("bench.tvl"));
-    TemplateSchema::WriteTemplate(path);
-    if (!u11Datafile::OpenDatafile(path))
+    if (!BenchAnalysis::OpenNewFile(dir.path()))
         return 1;
     QElapsedTimer timer;
     timer.start();

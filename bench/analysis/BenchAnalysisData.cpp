@@ -1,7 +1,10 @@
 #include "bench/analysis/BenchAnalysisData.h"
 
+#include "frame/ProgramFolder.h"
+#include "frame/TemplateSchema.h"
 #include "frame/u11Datafile.h"
 #include "frame/ui/a1Tovala.h"
+#include "model/ModelReleases.h"
 #include "model/c36ThreatenedItem.h"
 #include "model/c41Objective.h"
 #include "model/c51Alternative.h"
@@ -103,6 +106,15 @@ void Build()
     }
     transaction.Commit();
     a1Tovala::ClearCollections();
+}
+
+bool OpenNewFile(const QString& folder)
+{
+    ProgramFolder::SetPath(folder);
+    model::RegisterSteps();
+    const QString path = folder + QStringLiteral("/bench.tvl");
+    TemplateSchema::WriteTemplate(path);
+    return u11Datafile::OpenDatafile(path);
 }
 
 } // namespace BenchAnalysis

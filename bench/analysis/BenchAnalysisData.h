@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -21,6 +23,9 @@ constexpr int UsesPerOutcome = 20;
 constexpr int ThreatenedItems = 100;
 
 void Build();
+// The program folder set to the folder, the model's steps registered, a data file made there
+// from the template and opened; false when it cannot be opened.
+bool OpenNewFile(const QString& folder);
 // Every outcome of the analysis at level 3, the shared worst case last.
 std::vector<std::shared_ptr<c53Outcome>> AllOutcomes();
 

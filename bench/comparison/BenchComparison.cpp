@@ -6,11 +6,8 @@
 // figures; asserts nothing about time.
 
 #include "bench/analysis/BenchAnalysisData.h"
-#include "frame/ProgramFolder.h"
-#include "frame/TemplateSchema.h"
 #include "frame/u11Datafile.h"
 #include "frame/ui/a1Tovala.h"
-#include "model/ModelReleases.h"
 #include "model/c41Objective.h"
 #include "model/c51Alternative.h"
 #include "model/c53Outcome.h"
@@ -147,11 +144,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    ProgramFolder::SetPath(dir.path());
-    model::RegisterSteps();
-    const QString path = dir.filePath(QStringLiteral("bench.tvl"));
-    TemplateSchema::WriteTemplate(path);
-    if (!u11Datafile::OpenDatafile(path))
+    if (!BenchAnalysis::OpenNewFile(dir.path()))
         return 1;
     BenchAnalysis::Build();
 
