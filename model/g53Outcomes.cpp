@@ -215,9 +215,15 @@ qint32 NewOutcomeRecord(qint32 parentKey, qint32 i)
 void AddOutcomeBurnAreas(qint32 outcomeKey)
 {
     dao::Transaction change(model::LoadedDatafile());
-    g64BurnAreas::NewBurnAreaRecord(outcomeKey, 0);
+    // A row already there was left by an outcome row that a damaged file lost under the same
+    // key: the outcome made again in its place takes it over rather than failing on it.
+    auto add = [outcomeKey](qint32 zoneKey) {
+        if (!model::KeyedRowExists(QStringLiteral("OutcomeFMZs"), {outcomeKey, zoneKey}))
+            g64BurnAreas::NewBurnAreaRecord(outcomeKey, zoneKey);
+    };
+    add(0);
     for (const auto& zone : g33FMZs::GetFMZs())
-        g64BurnAreas::NewBurnAreaRecord(outcomeKey, zone->ItemKey());
+        add(zone->ItemKey());
     change.Commit();
 }
 
