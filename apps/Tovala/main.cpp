@@ -2,6 +2,7 @@
 #include "frame/ui/a1Tovala.h"
 #include "frame/ui/a3Tovalaforms.h"
 #include "frame/ui/frm0_Tovala.h"
+#include "legacy/u18Convert3.h"
 #include "model/ModelReleases.h"
 #include "model/g33FMZs.h"
 #include "worksheets/analysis/RegisterAnalysisWorksheets.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     // fire name, and the worksheet forms.
     model::RegisterReleases(&a3Tovalaforms::RegisterRelease, &a3Tovalaforms::RegisterCommit);
     a1Tovala::RegisterFireName(&model::FireName);
+    u18Convert3::RegisterConverter();
     a3Tovalaforms::RegisterFMZCount([] { return static_cast<int>(g33FMZs::FMZCount()); });
     worksheets_planning::RegisterWorksheets();
     worksheets_planning::RegisterAlternativeWorksheets();
