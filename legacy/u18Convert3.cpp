@@ -2,6 +2,7 @@
 
 #include "frame/LegacyFormat.h"
 #include "frame/ProgramFolder.h"
+#include "frame/TableWalk.h"
 #include "frame/TemplateSchema.h"
 #include "frame/UIMode.h"
 #include "frame/u11Datafile.h"
@@ -35,13 +36,14 @@
 
 namespace u18Convert3 {
 
+using TableWalk::ForEachRow;
+using TableWalk::OpenIndexed;
 using u19RowData::FieldLong;
 using u19RowData::FieldString;
 
 namespace {
 
 const QString ProcedureName = QStringLiteral("u18TVLConvert3.Convert300");
-const QString PrimaryKey = QStringLiteral("PrimaryKey");
 const QString KeyField = QStringLiteral("Key");
 const QString CrLf = QStringLiteral("\r\n");
 constexpr int StepCount = 26;
@@ -49,25 +51,6 @@ constexpr int StepCount = 26;
 [[noreturn]] void Fail(int number, const QString& message)
 {
     throw dao::DaoError(number, message);
-}
-
-std::unique_ptr<dao::Recordset> OpenIndexed(dao::SourceDatabase& db, const QString& table)
-{
-    std::unique_ptr<dao::Recordset> rs = db.OpenTable(table);
-    rs->SetIndex(PrimaryKey);
-    return rs;
-}
-
-// Calls visit for every row of the recordset, first to last.
-template <typename Visit> void ForEachRow(dao::Recordset& rs, Visit visit)
-{
-    if (rs.RecordCount() <= 0)
-        return;
-    rs.MoveFirst();
-    while (!rs.IsEOF()) {
-        visit();
-        rs.MoveNext();
-    }
 }
 
 // The errors that concern one row and leave the others to be carried: a value that does not
@@ -1072,13 +1055,7 @@ bool Convert300(QString& path)
 void ClearTable(dao::Database& target, const QString& table)
 {
     std::unique_ptr<dao::Recordset> rs = OpenIndexed(target, table);
-    if (rs->RecordCount() > 0) {
-        rs->MoveFirst();
-        while (!rs->IsEOF()) {
-            rs->Delete();
-            rs->MoveNext();
-        }
-    }
+    ForEachRow(*rs, [&] { rs->Delete(); });
     rs->Close();
 }
 
