@@ -205,15 +205,50 @@ void RichEdit::focusInEvent(QFocusEvent* event)
     emit GotFocus();
 }
 
-// The keyboard's clipboard keys go the same way as the Edit menu.
+void RichEdit::ToggleCharFormat(CharFormat which)
+{
+    const QFont font = currentCharFormat().font();
+    QTextCharFormat format;
+    switch (which) {
+    case CharFormat::Bold:
+        format.setFontWeight(font.bold() ? QFont::Normal : QFont::Bold);
+        break;
+    case CharFormat::Italic:
+        format.setFontItalic(!font.italic());
+        break;
+    case CharFormat::Underline:
+        format.setFontUnderline(!font.underline());
+        break;
+    }
+    mergeCurrentCharFormat(format);
+}
+
+// The keyboard's clipboard keys go the same way as the Edit menu; Ctrl+B, Ctrl+I and Ctrl+U
+// format as the bar's buttons do; Ctrl+Z and Ctrl+Y (and the platform's own keys for them)
+// undo and redo.
 void RichEdit::keyPressEvent(QKeyEvent* event)
 {
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool ctrl = modifiers == Qt::ControlModifier;
     if (event == QKeySequence::Cut) {
         Clip(1);
     } else if (event == QKeySequence::Copy) {
         Clip(2);
     } else if (event == QKeySequence::Paste) {
         Clip(3);
+    } else if (ctrl && event->key() == Qt::Key_B) {
+        ToggleCharFormat(CharFormat::Bold);
+    } else if (ctrl && event->key() == Qt::Key_I) {
+        ToggleCharFormat(CharFormat::Italic);
+    } else if (ctrl && event->key() == Qt::Key_U) {
+        ToggleCharFormat(CharFormat::Underline);
+    } else if (event == QKeySequence::Undo || (ctrl && event->key() == Qt::Key_Z)) {
+        if (!isReadOnly())
+            undo();
+    } else if (event == QKeySequence::Redo || (ctrl && event->key() == Qt::Key_Y)) {
+        if (!isReadOnly())
+            redo();
     } else {
         QTextEdit::keyPressEvent(event);
         return;

@@ -120,7 +120,7 @@ protected:
     Convert3Test()
     {
         ProgramFolder::SetPath(m_dir.path());
-        u11Datafile::SetProgramEdition(QStringLiteral("Standard"));
+        u11Datafile::SetProgramEdition(Edition::Standard);
         TemplateSchema::WriteTemplate(PathOf(QStringLiteral("TVL.new")));
     }
     ~Convert3Test() override
@@ -852,9 +852,9 @@ TEST_F(Convert3Test, AFailingWriteCostsOneStepOrTheWholeFileButNeverLeavesAHalfF
 TEST_F(Convert3Test, OpeningAnOldFileConvertsItOnYesAndLoadsTheNewFile)
 {
     u18Convert3::RegisterConverter();
-    for (const char* edition : {"Standard", "Basic", "Marvik"}) {
-        SCOPED_TRACE(edition);
-        u11Datafile::SetProgramEdition(QString::fromLatin1(edition));
+    for (Edition edition : {Edition::Standard, Edition::Basic, Edition::Marvik}) {
+        SCOPED_TRACE(EditionStamp(edition).toStdString());
+        u11Datafile::SetProgramEdition(edition);
         QFile::remove(OldPath());
         QFile::remove(NewPath());
         LegacyFile().Write(OldPath());
@@ -869,7 +869,7 @@ TEST_F(Convert3Test, OpeningAnOldFileConvertsItOnYesAndLoadsTheNewFile)
         EXPECT_EQ(u11Datafile::DatafilePath(), QFileInfo(NewPath()).canonicalFilePath());
         EXPECT_EQ(u14Properties::Property_Get("FullFileName"), u11Datafile::DatafilePath());
         EXPECT_EQ(u14Properties::Property_Get("DataFormatID"), QStringLiteral("04.01.01"));
-        EXPECT_EQ(u14Properties::Property_Get("ProgramID"), QString::fromLatin1(edition));
+        EXPECT_EQ(u14Properties::Property_Get("ProgramID"), EditionStamp(edition));
         u11Datafile::CloseDatafile();
     }
 

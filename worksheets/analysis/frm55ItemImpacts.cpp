@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 using grid::FlexGrid;
 using widgets::RectFromTwips;
@@ -171,10 +172,11 @@ void frm55ItemImpacts::SetupImpactGrid()
     const QString headers[] = {QStringLiteral("Alternative"), QStringLiteral("Outcome"),
                                QStringLiteral("Size"), QStringLiteral("Estimated loss")};
     for (int col = 0; col < 4; ++col) {
-        m_grdImpacts->SetColWidth(col, widths[col]);
         m_grdImpacts->SetColAlignment(col, alignments[col]);
         m_grdImpacts->SetFixedAlignment(col, grid::Alignment::CenterCenter);
         m_grdImpacts->SetTextMatrix(0, col, headers[col]);
+        // The widths are minimums: a heading always shows whole at the program's font.
+        m_grdImpacts->SetColWidth(col, std::max(widths[col], m_grdImpacts->TextWidth(0, col)));
     }
     m_grdImpacts->SetMergeCells(grid::MergeMode::Free);
     m_grdImpacts->SetMergeCol(0, true);

@@ -1,11 +1,12 @@
 #include "worksheets/common/WorksheetForm.h"
 
 #include "frame/u91Trace.h"
-#include "frame/ui/frm0_Tovala.h"
+#include "frame/ui/Shell.h"
 #include "platform/dao/ErrorText.h"
 #include "platform/draw/ColorRef.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
+#include "worksheets/common/StretchLayout.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -24,12 +25,13 @@ void WorksheetForm::BeginSetup()
 {
     u91Trace::TraceLine(objectName() + QStringLiteral(".Setup"));
     SetupFrame();
+    StretchLayout::ApplyTo(this);
 }
 
 void WorksheetForm::SetTitleBar(const QString& text)
 {
-    if (frm0_Tovala* main = frm0_Tovala::Instance())
-        main->SetTitleBar(text);
+    if (Shell* shell = Shell::Instance())
+        shell->SetTitleBar(text);
 }
 
 QLabel* WorksheetForm::MakeLabel(const QString& name, const QString& caption, int left, int top,

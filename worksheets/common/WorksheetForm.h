@@ -26,7 +26,8 @@ public:
     void Form_Unload() override;
 
 protected:
-    // Steps 1 to 5 of every Setup.
+    // Steps 1 to 5 of every Setup; the controls then stand where the room the frame gave the
+    // form puts them.
     void BeginSetup();
     // The main window's title bar after the data file's name; nothing without a main window.
     static void SetTitleBar(const QString& text);

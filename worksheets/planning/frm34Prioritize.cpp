@@ -8,6 +8,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/NumberText.h"
 #include "platform/widgets/Twips.h"
+#include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/WorksheetForm.h"
 
 #include <QFont>
@@ -16,6 +17,8 @@
 #include <algorithm>
 
 using grid::FlexGrid;
+
+namespace tovala {
 
 namespace {
 
@@ -64,6 +67,11 @@ frm34Prioritize::frm34Prioritize(QWidget* parent) : Worksheet(QStringLiteral("w3
     m_grid1->setObjectName(QStringLiteral("Grid1"));
     m_grid1->setGeometry(widgets::RectFromTwips(6300, 540, 4995, 6255));
 
+    // The two grids share the room beyond the design side by side and take its whole height.
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    layout->Add(m_grdSafety, {0, 0.5, 0, 1});
+    layout->Add(m_grid1, {0.5, 0.5, 0, 1});
+
     ConnectGrid({m_grdSafety, &m_currentSafety, &m_safetyRows, true, QStringLiteral("grdSafety")});
     ConnectGrid({m_grid1, &m_currentObjective, &m_objectiveRows, false, QStringLiteral("Grid1")});
 }
@@ -105,6 +113,8 @@ void frm34Prioritize::Setup()
 {
     u91Trace::TraceLine(QStringLiteral("frmPrioritize.Setup"));
     SetupFrame();
+    // The grids take their room before their columns are set to it.
+    StretchLayout::ApplyTo(this);
     UIMode::ProgramModeGuard programMode;
     SetupGrid(m_grdSafety, QStringLiteral("Safety Issue"));
     SetupGrid(m_grid1, QStringLiteral("Objective"));
@@ -174,6 +184,11 @@ void frm34Prioritize::SetupGrid(FlexGrid* grid, const QString& header)
         grid->SetFixedAlignment(col, grid::Alignment::CenterCenter);
         grid->SetTextMatrix(0, col, headers[col]);
     }
+    // The names take the room the other columns leave; the priority header, wider than the
+    // number and the bar it spans, wraps onto a second line of the header.
+    grid->SetStretchCol(NameCol);
+    grid->SetWordWrap(true);
+    grid->AutoSizeRow(0);
 }
 
 void frm34Prioritize::DisplaySafetyPriorities()
@@ -310,3 +325,5 @@ void frm34Prioritize::MouseUp(const GridSide& side, int button, float x)
 {
     m_floodBar.MouseUp(*side.grid, button, [this, x, &side] { SetPriorityFromMouse(x, side); });
 }
+
+} // namespace tovala

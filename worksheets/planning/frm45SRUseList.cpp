@@ -3,7 +3,7 @@
 #include "frame/UIMode.h"
 #include "frame/u91Trace.h"
 #include "frame/u92Utilities.h"
-#include "frame/ui/frm0_Tovala.h"
+#include "frame/ui/Shell.h"
 #include "model/LoadedDatafile.h"
 #include "model/c38SRType.h"
 #include "model/c51Alternative.h"
@@ -17,21 +17,24 @@
 #include "platform/text/NumberText.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/StretchLayout.h"
 #include "worksheets/planning/frmCopy1.h"
 #include "worksheets/planning/frmCopy2.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QPushButton>
 #include <algorithm>
+#include <initializer_list>
 
 using grid::FlexGrid;
 using widgets::RectFromTwips;
 
 Q_DECLARE_METATYPE(std::shared_ptr<c68SRUse>)
+
+namespace tovala {
 
 namespace {
 
@@ -195,6 +198,27 @@ frm45SRUseList::frm45SRUseList(QWidget* parent) : WorksheetForm(QStringLiteral("
         Handle(QStringLiteral("frm45SRUseList.cmdDelete_Click"), [this] { cmdDelete_Click(); });
     });
 
+    // Of the room beyond the design, the outcome's lists and the master list take a quarter of
+    // the width each and the selected resources half; all take the whole height.
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    layout->Add(m_lblInstructions, StretchLayout::GrowWide);
+    layout->Add(forFrame, {0, 0.25, 0, 1});
+    layout->Add(masterFrame, {0.25, 0.25, 0, 1});
+    layout->Add(selectedFrame, {0.5, 0.5, 0, 1});
+    auto* forLayout = new StretchLayout(forFrame);
+    forLayout->Add(alternativeHeading, StretchLayout::GrowWide);
+    forLayout->Add(m_lstAlternatives, StretchLayout::Grow);
+    for (QWidget* control : std::initializer_list<QWidget*>{outcomeHeading, m_lstOutcomes,
+                                                            m_pnlSize, m_pnlContain, m_pnlControl})
+        forLayout->Add(control, StretchLayout::MoveDownGrowWide);
+    (new StretchLayout(masterFrame))->Add(m_lstSRMaster, StretchLayout::Grow);
+    auto* selectedLayout = new StretchLayout(selectedFrame);
+    selectedLayout->Add(m_grdSRList, StretchLayout::Grow);
+    selectedLayout->Add(m_cmdDelete, StretchLayout::MoveDown);
+    selectedLayout->Add(selectedFrame->findChild<QLabel*>(QStringLiteral("Panel3D2")),
+                        {1, 0, 1, 0});
+    selectedLayout->Add(m_pnlCost, {1, 0, 1, 0});
+
     // Form_Load
     m_lblInstructions->setText(Instructions());
 }
@@ -203,9 +227,8 @@ frm45SRUseList::~frm45SRUseList() = default;
 
 void frm45SRUseList::ShowCopyMenuItem(bool visible)
 {
-    if (frm0_Tovala* main = frm0_Tovala::Instance())
-        if (QAction* item = main->mnuEdit(8))
-            item->setVisible(visible);
+    if (Shell* shell = Shell::Instance())
+        shell->SetEditMenuItemVisible(8, visible);
 }
 
 frmCopy1* frm45SRUseList::PendingCopy1() const
@@ -264,11 +287,14 @@ void frm45SRUseList::SetupGrid()
         {1040, grid::DataType::Single, grid::Alignment::RightCenter, "$#,0"},
     };
     for (int c = 0; c < 6; ++c) {
-        m_grdSRList->SetColWidth(c, columns[c].width);
+        // No column is narrower than its heading at the font in use.
+        m_grdSRList->SetColWidth(c, std::max(columns[c].width, m_grdSRList->TextWidth(0, c)));
         m_grdSRList->SetColDataType(c, columns[c].type);
         m_grdSRList->SetColAlignment(c, columns[c].alignment);
         m_grdSRList->SetColFormat(c, QString::fromLatin1(columns[c].format));
     }
+    // The resource names take the room the other columns leave.
+    m_grdSRList->SetStretchCol(ColName);
 }
 
 void frm45SRUseList::SelectFirstOutcome()
@@ -709,3 +735,5 @@ void frm45SRUseList::DeleteRow()
         m_use = RowUse(m_grdSRList->Row());
     }
 }
+
+} // namespace tovala

@@ -12,12 +12,15 @@
 #include "platform/text/NumberText.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/StretchLayout.h"
 
 #include <QLabel>
 #include <algorithm>
 
 using grid::FlexGrid;
 using widgets::RectFromTwips;
+
+namespace tovala {
 
 namespace {
 
@@ -41,6 +44,11 @@ frm46FMZs::frm46FMZs(QWidget* parent) : WorksheetForm(QStringLiteral("w46"), par
     m_grdFMZs->setObjectName(QStringLiteral("grdFMZs"));
     m_grdFMZs->setGeometry(RectFromTwips(5160, 375, 5160, 4500));
     m_grdFMZs->SetEditable(true);
+
+    // The list and the grid share the room beyond the design side by side.
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    layout->Add(m_lstOutcomes, {0, 0.5, 0, 1});
+    layout->Add(m_grdFMZs, {0.5, 0.5, 0, 1});
 
     connect(m_lstOutcomes, &ItemListBox::Click, this, [this] {
         Handle(QStringLiteral("frm46FMZs.lstOutcomes_Click"), [this] { lstOutcomes_Click(); });
@@ -94,6 +102,8 @@ void frm46FMZs::SetupGrid()
     m_grdFMZs->SetFixedAlignment(ColPortion, grid::Alignment::CenterCenter);
     m_grdFMZs->SetTextMatrix(0, ColZone, QStringLiteral("FMZ"));
     m_grdFMZs->SetTextMatrix(0, ColPortion, QStringLiteral("Percent"));
+    // The zone names take the room the portions leave.
+    m_grdFMZs->SetStretchCol(ColZone);
 }
 
 void frm46FMZs::DisplayFMZs()
@@ -166,3 +176,5 @@ void frm46FMZs::grdFMZs_ChangeEdit()
         std::max(0, numtext::RoundToLong(numtext::LeadingNumber(m_grdFMZs->EditText())));
     m_burnAreas[size_t(row)]->SetFMZPortion(portion);
 }
+
+} // namespace tovala

@@ -17,6 +17,9 @@
 #include <QMenu>
 #include <QPushButton>
 
+using tovala::frm01Start;
+using tovala::frm02Tabs;
+
 namespace {
 
 const QString kNotATovalaFile =
@@ -85,7 +88,7 @@ TEST_F(StartUp, EmptyCommandLineShowsTheStartScreen)
 
 TEST_F(StartUp, CommandLineFileIsOpenedAndItsIntroductionShown)
 {
-    a1Tovala::RegisterFireName([] { return QStringLiteral("Cedar Creek"); });
+    ModelSteps::RegisterFireName([] { return QStringLiteral("Cedar Creek"); });
     const QString path = MakeDatafile(QStringLiteral("Fire.tvl"));
     StartProgram(path);
     ExpectWorking();
@@ -97,13 +100,13 @@ TEST_F(StartUp, CommandLineFileIsOpenedAndItsIntroductionShown)
 // The shell splits a path with blanks; the program joins the pieces again.
 TEST_F(StartUp, PathSplitAtBlanksIsJoinedAgain)
 {
-    EXPECT_EQ(a1Tovala::CommandLineTail({QStringLiteral("Tovala")}), QString());
-    EXPECT_EQ(a1Tovala::CommandLineTail({QStringLiteral("Tovala"), QStringLiteral("/data/My"),
-                                         QStringLiteral("Fire.tvl")}),
+    EXPECT_EQ(ShellWindow::CommandLineTail({QStringLiteral("Tovala")}), QString());
+    EXPECT_EQ(ShellWindow::CommandLineTail({QStringLiteral("Tovala"), QStringLiteral("/data/My"),
+                                            QStringLiteral("Fire.tvl")}),
               QStringLiteral("/data/My Fire.tvl"));
     const QString path = MakeDatafile(QStringLiteral("My  Fire.tvl"));
-    StartProgram(a1Tovala::CommandLineTail(QStringList{QStringLiteral("Tovala")} +
-                                           path.split(QLatin1Char(' '))));
+    StartProgram(ShellWindow::CommandLineTail(QStringList{QStringLiteral("Tovala")} +
+                                              path.split(QLatin1Char(' '))));
     ExpectWorking();
     EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("FullFileName")), path);
 }
@@ -142,7 +145,7 @@ protected:
 
 TEST_F(FileCommands, OpenFromTheStartScreenLoadsTheFileWithItsFireName)
 {
-    a1Tovala::RegisterFireName([] { return QStringLiteral("Rock Ridge"); });
+    ModelSteps::RegisterFireName([] { return QStringLiteral("Rock Ridge"); });
     StartProgram();
     fake.QueueFile(MakeDatafile(QStringLiteral("Rock.tvl")));
     Find<QPushButton>(QStringLiteral("cmdOpen"))->click();
@@ -150,8 +153,8 @@ TEST_F(FileCommands, OpenFromTheStartScreenLoadsTheFileWithItsFireName)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala:  [Rock.tvl]  Rock Ridge"));
     // Loading dropped every cache of the data model, in the fixed order.
     QStringList releases;
-    for (const QString& step : a1Tovala::ClearCollectionsSteps())
-        releases << QStringLiteral("release ") + step;
+    for (ModelSteps::Release step : a1Tovala::ClearCollectionsSteps())
+        releases << QStringLiteral("release ") + ModelSteps::Name(step);
     EXPECT_EQ(EventLog(), releases);
 }
 
@@ -211,6 +214,49 @@ TEST_F(FileCommands, FailedOpenAfterTheLoadedFileClosedLeavesNoWorksheet)
     fake.QueueFile(MakeDatafile(QStringLiteral("Good.tvl")));
     Trigger(window->mnuFile(2));
     ExpectWorking();
+}
+
+// With no file and no worksheet after a failed New or Open, the title names no file and the
+// Edit menu has nothing to act on.
+TEST_F(FileCommands, AfterAFailedNewOrOpenTheTitleNamesNoFileAndTheEditMenuIsOff)
+{
+    struct Case
+    {
+        const char* what;
+        int item;
+        QString file;
+        QString message;
+    };
+    const Case cases[] = {
+        {"New without the template", 1, folder.filePath(QStringLiteral("New.tvl")),
+         QStringLiteral("Unable to create new file.\r\nSource file TVL.new is missing.")},
+        {"Open of a file that is none", 2, folder.filePath(QStringLiteral("Missing.tvl")),
+         QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        recorded = {QStringLiteral("w14")};
+        StartWithDatafile();
+        ShowRecordedWorksheet();
+        ASSERT_TRUE(window->mnuTop(4)->menuAction()->isEnabled()) << "the NVC table edits";
+        ASSERT_TRUE(window->windowTitle().startsWith(QStringLiteral("Tovala:  [")));
+        fake.QueueFile(c.file);
+        Trigger(window->mnuFile(c.item));
+        ASSERT_FALSE(u11Datafile::DatabaseLoaded());
+        if (!c.message.isEmpty())
+            EXPECT_EQ(fake.Messages().back().text, c.message);
+        EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QString());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala"));
+        EXPECT_FALSE(window->mnuTop(4)->menuAction()->isEnabled());
+        EXPECT_FALSE(window->mnuTop(4)->isEnabled());
+        // A file opened again names itself and takes the menus back.
+        fake.QueueFile(MakeDatafile(QStringLiteral("Good.tvl")));
+        Trigger(window->mnuFile(2));
+        ExpectWorking();
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala:  [Good.tvl]  "));
+        window->close();
+        window.reset();
+    }
 }
 
 // The strips were on the first section's introduction, so loading raises no tab event: the
@@ -304,7 +350,7 @@ TEST_F(FileCommands, ExitFromTheStartScreenCommitsNothingButTracesTheCommit)
 // Start-up goes on past a failing step and logs the failure once, before it finishes.
 TEST_F(StartUp, ErrorDuringStartupIsLoggedWithItsNumberShownAndClosesTheFile)
 {
-    a1Tovala::RegisterFireName(
+    ModelSteps::RegisterFireName(
         []() -> QString { throw dao::DaoError(3021, QStringLiteral("No current record.")); });
     StartProgram(MakeDatafile(QStringLiteral("Fire.tvl")));
     EXPECT_EQ(TraceLines({QStringLiteral("Error during startup"),
@@ -432,7 +478,7 @@ TEST_F(HandOver, WhenMarvikCannotStartTheFileIsLoadedAgain)
 
 TEST_F(HandOver, BasicEditionHandsOverToTovala)
 {
-    UseEdition(QStringLiteral("Basic"));
+    UseEdition(Edition::Basic);
     StartWithDatafile();
     EXPECT_EQ(window->mnuFile(8)->text(), QStringLiteral("Go to &Tovala"));
     window->mnuFile(8)->trigger();
@@ -442,7 +488,7 @@ TEST_F(HandOver, BasicEditionHandsOverToTovala)
 
 TEST_F(StartUp, BasicEditionStartsOnTheSituationSection)
 {
-    UseEdition(QStringLiteral("Basic"));
+    UseEdition(Edition::Basic);
     StartWithDatafile();
     ExpectWorking(2);
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Tovala Basic:  [Fire.tvl]  ")));

@@ -70,8 +70,11 @@ TEST_F(ItemImpactsWorksheet, WithoutItemsTheGridAndDeleteAreOffAndAddOpensTheFir
                                 QStringLiteral("Worst Case")}));
     EXPECT_EQ(Impacts()->ColFormat(LossCol), QStringLiteral("$#,0"));
     const int widths[] = {1860, 1200, 780, 1200};
-    for (int col = 0; col < 4; ++col)
-        EXPECT_EQ(Impacts()->ColWidth(col), widths[col]) << col;
+    // The designed widths are the least a column gets; a heading always shows whole.
+    for (int col = 0; col < 4; ++col) {
+        EXPECT_GE(Impacts()->ColWidth(col), widths[col]) << col;
+        EXPECT_FALSE(Impacts()->IsTextCut(0, col)) << col;
+    }
 
     const int before = ImpactRows();
     ClickButton(Form()->cmdAddItem());

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+using namespace tovala;
+
 namespace {
 
 // The whole road of a request through the main window: open, pick the worksheet, type, leave.
@@ -118,6 +120,7 @@ TEST_F(SituationRoad, TopicDeletedOnTheWorksheetDoesNotComeBackAfterLeavingIt)
     ASSERT_NE(form, nullptr);
     auto* body = form->findChild<richedit::RichEdit*>(QStringLiteral("txtBody"));
     Type(body, QStringLiteral("Edited before the deletion"));
+    fake.QueueAnswer(ui::Answer::Yes);
     form->findChild<QPushButton*>(QStringLiteral("cmdDelete"))->click();
     ShowWorksheet(2, 2);
     EXPECT_FALSE(Value(QStringLiteral("SELECT ItemKey FROM Items WHERE ItemKey = 231")).isValid());

@@ -9,7 +9,7 @@
 #include "model/g53Outcomes.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
-#include "worksheets/planning/RegisterAlternativeWorksheets.h"
+#include "worksheets/planning/PlanningWorksheets.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/planning/frm44Probabilities.h"
 #include "tests/support/WriteFaults.h"
@@ -18,6 +18,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QtTest/QTest>
+
+using namespace tovala;
 
 namespace {
 
@@ -27,7 +30,7 @@ protected:
     void SetUp() override
     {
         PlanningFixture::SetUp();
-        worksheets_planning::RegisterAlternativeWorksheets();
+        worksheets_planning::RegisterWorksheets();
     }
     void TearDown() override
     {
@@ -184,6 +187,70 @@ TEST_F(ProbabilitiesWorksheet, TypingKeyByKeyFollowsEveryKeyAndAZeroIsSelectedFo
     EXPECT_EQ(First()->Outcome(1)->Success(), 100);
     EXPECT_EQ(TraceLines(QStringLiteral("Success1_Set")).last(),
               QStringLiteral("Success1_Set 605"));
+}
+
+// A success is a whole number: the box takes no point, letter or misplaced sign, and keeps a
+// minus sign typed alone until the number it begins is complete.
+TEST_F(ProbabilitiesWorksheet, TypingKeyByKeyRefusesWhatCannotMakeAWholeNumber)
+{
+    OpenFileAtLevel(2);
+    ShowForm();
+    TextBox* box = Success(1);
+    box->selectAll();
+    Type(box, QStringLiteral("50"));
+    Type(box, QStringLiteral("."));
+    EXPECT_EQ(box->Text(), QStringLiteral("50"));
+    EXPECT_EQ(First()->Outcome(1)->Success(), 50);
+    EXPECT_EQ(Failure(1), QStringLiteral("50"));
+    Type(box, QStringLiteral("x-"));
+    EXPECT_EQ(box->Text(), QStringLiteral("50"));
+
+    // A minus sign alone stays; the number it begins is then clamped to 0.
+    box->selectAll();
+    Type(box, QStringLiteral("-"));
+    EXPECT_EQ(box->Text(), QStringLiteral("-"));
+    EXPECT_EQ(First()->Outcome(1)->Success(), 0);
+    EXPECT_EQ(Failure(1), QStringLiteral("100"));
+    Type(box, QStringLiteral("5"));
+    EXPECT_EQ(box->Text(), QStringLiteral("0"));
+    EXPECT_EQ(box->selectedText(), QStringLiteral("0"));
+    EXPECT_EQ(Failure(1), QStringLiteral("100"));
+}
+
+TEST_F(ProbabilitiesWorksheet, APastedTextIsReadWholeByTheSameRules)
+{
+    OpenFileAtLevel(2);
+    ShowForm();
+    TextBox* box = Success(1);
+    box->selectAll();
+    fake.PresetClipboard(QStringLiteral("50.5"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(First()->Outcome(1)->Success(), 50);
+    box->selectAll();
+    fake.PresetClipboard(QStringLiteral("-5"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->Text(), QStringLiteral("0"));
+    EXPECT_EQ(Failure(1), QStringLiteral("100"));
+}
+
+// Entering the box selects the "100" it shows, so that 70 typed is 70 and not 10070.
+TEST_F(ProbabilitiesWorksheet, AClickIntoTheSuccessSelectsItSoTheNumberTypedReplacesIt)
+{
+    OpenFileAtLevel(2);
+    ShowForm();
+    if (!ShowActive(form.get(), QSize(900, 600)))
+        GTEST_SKIP() << "the platform gives no focus";
+    for (int n = 1; n <= 2; ++n) {
+        TextBox* box = Success(n);
+        ASSERT_EQ(box->Text(), QStringLiteral("100"));
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 3, box->height() / 2));
+        ASSERT_TRUE(box->hasFocus()) << n;
+        EXPECT_EQ(box->selectedText(), QStringLiteral("100")) << n;
+        Type(box, QStringLiteral("70"));
+        EXPECT_EQ(box->Text(), QStringLiteral("70")) << n;
+        EXPECT_EQ(First()->Outcome(n)->Success(), 70) << n;
+        EXPECT_EQ(Failure(n), QStringLiteral("30")) << n;
+    }
 }
 
 TEST_F(ProbabilitiesWorksheet, SuccessIsSavedWhenAnotherAlternativeIsChosenAndShownAgainWhole)
