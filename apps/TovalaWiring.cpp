@@ -9,6 +9,7 @@
 #include "model/ModelReleases.h"
 #include "platform/ui/Services.h"
 #include "worksheets/analysis/RegisterAnalysisWorksheets.h"
+#include "worksheets/analysis/RegisterComparisonWorksheets.h"
 #include "worksheets/planning/PlanningWorksheets.h"
 
 namespace ProgramWiring {
@@ -24,6 +25,7 @@ void WireTovala(Edition edition)
     u18Convert3::RegisterConverter();
     worksheets_planning::RegisterWorksheets();
     tovala::RegisterAnalysisWorksheets();
+    tovala::RegisterComparisonWorksheets();
     if (basic)
         WorksheetDispatch::RegisterForm<basic::frm11Intro>(QStringLiteral("w11"));
     else
