@@ -2,11 +2,14 @@
 
 #include "reports/ReportSections.h"
 #include "reports/r71aGraph.h"
+#include "reports/r73DecisionTree.h"
 
 namespace reports {
 
 void RegisterAnalysisSections()
 {
+    RegisterProducer(QStringLiteral("r73DecisionTree.PrintDecisionTree"),
+                     &r73DecisionTree::PrintDecisionTree);
     RegisterProducer(QStringLiteral("r71aGraph.PrintGraph"), &r71aGraph::PrintGraph);
 }
 
