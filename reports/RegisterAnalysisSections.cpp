@@ -1,6 +1,7 @@
 #include "reports/RegisterAnalysisSections.h"
 
 #include "reports/ReportSections.h"
+#include "reports/r61Costs.h"
 #include "reports/r71aGraph.h"
 #include "reports/r73DecisionTree.h"
 
@@ -8,6 +9,7 @@ namespace reports {
 
 void RegisterAnalysisSections()
 {
+    RegisterProducer(QStringLiteral("r61Costs.PrintCosts"), &r61Costs::PrintCosts);
     RegisterProducer(QStringLiteral("r73DecisionTree.PrintDecisionTree"),
                      &r73DecisionTree::PrintDecisionTree);
     RegisterProducer(QStringLiteral("r71aGraph.PrintGraph"), &r71aGraph::PrintGraph);

@@ -1,5 +1,9 @@
 #include "reports/ReportPaging.h"
 
+#include "model/c51Alternative.h"
+#include "model/g51Alternatives.h"
+#include "platform/print/ReportPrinter.h"
+
 #include <algorithm>
 
 namespace ReportPaging {
@@ -13,6 +17,15 @@ void ForEachPageOf(int count, int perPage, const std::function<void(int first, i
         if (last < count)
             newPage();
     }
+}
+
+void ShowSections(print::ReportPrinter& printer,
+                  const std::function<void(c51Alternative& alternative)>& section)
+{
+    printer.SetCurrentX(printer.LeftMargin());
+    printer.SetCurrentY(1440);
+    for (const auto& alternative : *g51Alternatives::GetAlternatives())
+        section(*alternative);
 }
 
 } // namespace ReportPaging

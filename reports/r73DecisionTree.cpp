@@ -7,6 +7,7 @@
 #include "model/g53Outcomes.h"
 #include "platform/print/ReportPrinter.h"
 #include "platform/text/NumberText.h"
+#include "reports/OutcomePlaces.h"
 #include "reports/ReportPaging.h"
 #include "reports/ReportUtilities.h"
 #include "reports/u8Print.h"
@@ -134,11 +135,11 @@ void DrawAlternativeTree(print::ReportPrinter& printer, const reports::ReportOpt
 
     const auto target = alternative.Outcome(1);
     DrawSplit(printer, options, 4020, y + 1000, *target);
-    DrawOutcomeNode(printer, options, QStringLiteral("Target Outcome"), 4520, y + 300, *target);
+    DrawOutcomeNode(printer, options, OutcomePlaces::TargetCaption, 4520, y + 300, *target);
 
     const qint32 level = g53Outcomes::GetAnalysisLevel();
     if (level == 1) {
-        DrawOutcomeNode(printer, options, QStringLiteral("Worst Case Outcome"), 4520, y + 1700,
+        DrawOutcomeNode(printer, options, OutcomePlaces::WorstCaseCaption, 4520, y + 1700,
                         *g53Outcomes::GetWorstCaseOutcome());
         return;
     }
@@ -146,10 +147,9 @@ void DrawAlternativeTree(print::ReportPrinter& printer, const reports::ReportOpt
     ReportUtilities::DrawLine(printer, options, 4520, y + 1700, 7620, y + 1700);
     const auto fallback = alternative.Outcome(2);
     DrawSplit(printer, options, 7620, y + 1700, *fallback);
-    DrawOutcomeNode(printer, options, QStringLiteral("Fallback Outcome"), 8120, y + 1000,
-                    *fallback);
-    const auto worst = level == 3 ? alternative.Outcome(3) : g53Outcomes::GetWorstCaseOutcome();
-    DrawOutcomeNode(printer, options, QStringLiteral("Worst Case Outcome"), 8120, y + 2400, *worst);
+    DrawOutcomeNode(printer, options, OutcomePlaces::FallbackCaption, 8120, y + 1000, *fallback);
+    DrawOutcomeNode(printer, options, OutcomePlaces::WorstCaseCaption, 8120, y + 2400,
+                    *OutcomePlaces::WorstCase(alternative, level));
 }
 
 } // namespace r73DecisionTree
