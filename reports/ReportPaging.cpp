@@ -28,4 +28,26 @@ void ShowSections(print::ReportPrinter& printer,
         section(*alternative);
 }
 
+FixedBlocks::FixedBlocks(print::ReportPrinter& printer, int perPage,
+                         std::function<long(int slot)> top, long savedTopMargin)
+    : m_printer(printer), m_perPage(std::max(1, perPage)), m_top(std::move(top)),
+      m_savedTopMargin(savedTopMargin)
+{
+}
+
+void FixedBlocks::PlaceNext()
+{
+    int slot = m_printer.CurrentPage() == m_page ? m_slot + 1 : 0;
+    while (slot < m_perPage && m_top(slot) < m_printer.CurrentY())
+        ++slot;
+    if (slot >= m_perPage) {
+        m_printer.SetTopMargin(m_savedTopMargin);
+        m_printer.NewPage();
+        slot = 0;
+    }
+    m_slot = slot;
+    m_page = m_printer.CurrentPage();
+    m_printer.SetTopMargin(m_top(slot));
+}
+
 } // namespace ReportPaging
