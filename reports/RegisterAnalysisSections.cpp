@@ -3,6 +3,7 @@
 #include "reports/ReportSections.h"
 #include "reports/r61Costs.h"
 #include "reports/r63Impacts.h"
+#include "reports/r64ImpactComputations.h"
 #include "reports/r71aGraph.h"
 #include "reports/r73DecisionTree.h"
 
@@ -12,6 +13,8 @@ void RegisterAnalysisSections()
 {
     RegisterProducer(QStringLiteral("r61Costs.PrintCosts"), &r61Costs::PrintCosts);
     RegisterProducer(QStringLiteral("r63Impacts.PrintImpacts"), &r63Impacts::PrintImpacts);
+    RegisterProducer(QStringLiteral("r64ImpactComputations.PrintImpactComputations"),
+                     &r64ImpactComputations::PrintImpactComputations);
     RegisterProducer(QStringLiteral("r73DecisionTree.PrintDecisionTree"),
                      &r73DecisionTree::PrintDecisionTree);
     RegisterProducer(QStringLiteral("r71aGraph.PrintGraph"), &r71aGraph::PrintGraph);

@@ -1,6 +1,5 @@
 #include "reports/r63Impacts.h"
 
-#include "frame/u14Properties.h"
 #include "frame/u91Trace.h"
 #include "frame/u92Utilities.h"
 #include "model/c36ThreatenedItem.h"
@@ -13,6 +12,7 @@
 #include "model/g53Outcomes.h"
 #include "platform/print/ReportPrinter.h"
 #include "platform/text/NumberText.h"
+#include "reports/GainsRule.h"
 #include "reports/OutcomePlaces.h"
 #include "reports/ReportPaging.h"
 #include "reports/ReportUtilities.h"
@@ -120,9 +120,7 @@ void PrintImpacts(print::ReportPrinter& printer, const reports::ReportOptions& o
     u8Print::PrintSet_Save(printer);
     const long savedTopMargin = printer.TopMargin();
     ReportUtilities::PrintPageHeader(printer, options);
-    const bool gains =
-        u14Properties::Property_GetDefault(QStringLiteral("UseNVCGains"), QStringLiteral("No")) ==
-        QLatin1String("Yes");
+    const bool gains = GainsRule::ImpactTitles();
     ReportUtilities::PrintSectionTitle(printer, gains ? QStringLiteral("Impact on Resource Values")
                                                       : QStringLiteral("Resource Value Losses"));
     printer.SetFontSize(10);
