@@ -207,6 +207,33 @@ QString ReportFixtureB::CellText(long row, long column) const
     return text;
 }
 
+std::vector<print::TableRows> ReportFixtureB::TablesOf(const QString& format) const
+{
+    std::vector<print::TableRows> tables;
+    for (const auto& call : printer.CallsOf(QStringLiteral("TableString")))
+        if (call.text == format)
+            tables.push_back(call.rows);
+    return tables;
+}
+
+std::vector<std::pair<int, long>> ReportFixtureB::Subheadings() const
+{
+    // A subheading draws two rules through the line corners; the first one is at the top margin.
+    std::vector<std::pair<int, long>> found;
+    int page = 1;
+    bool first = true;
+    for (const auto& call : printer.Calls()) {
+        if (call.role == QLatin1String("NewPage"))
+            ++page;
+        if (call.role != QLatin1String("SetLineCorners"))
+            continue;
+        if (first)
+            found.push_back({page, long(call.numbers[1])});
+        first = !first;
+    }
+    return found;
+}
+
 std::vector<std::array<long, 4>> ReportFixtureB::FilledBoxes() const
 {
     std::vector<std::array<long, 4>> boxes;

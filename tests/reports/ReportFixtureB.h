@@ -68,6 +68,11 @@ protected:
     QStringList TableStrings() const;
     // The cell texts set on the table built last, by (row, column).
     QString CellText(long row, long column) const;
+    // The rows of each table string printed in the format, in order.
+    std::vector<print::TableRows> TablesOf(const QString& format) const;
+    // Where each subheading was drawn: the page (counting the new pages asked for from 1) and
+    // the top margin its rules stand at.
+    std::vector<std::pair<int, long>> Subheadings() const;
     // The numbers of the filled text boxes (left, top, width, height), in order.
     std::vector<std::array<long, 4>> FilledBoxes() const;
 };

@@ -60,13 +60,12 @@ protected:
         return rows;
     }
 
-    // The top margins the subheadings were drawn at (the first rule of each).
+    // The top margins the subheadings were drawn at.
     std::vector<long> SubheadingTops() const
     {
         std::vector<long> tops;
-        const auto corners = printer.CallsOf(QStringLiteral("SetLineCorners"));
-        for (size_t i = 0; i < corners.size(); i += 2)
-            tops.push_back(long(corners[i].numbers[1]));
+        for (const auto& [page, top] : Subheadings())
+            tops.push_back(top);
         return tops;
     }
 
