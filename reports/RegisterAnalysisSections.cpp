@@ -8,6 +8,7 @@
 #include "reports/r65NVCTables.h"
 #include "reports/r71aGraph.h"
 #include "reports/r73DecisionTree.h"
+#include "reports/r9Complexity.h"
 
 namespace reports {
 
@@ -22,6 +23,8 @@ void RegisterAnalysisSections()
     RegisterProducer(QStringLiteral("r73DecisionTree.PrintDecisionTree"),
                      &r73DecisionTree::PrintDecisionTree);
     RegisterProducer(QStringLiteral("r71aGraph.PrintGraph"), &r71aGraph::PrintGraph);
+    RegisterProducer(QStringLiteral("r9Complexity.PrintComplexity"),
+                     &r9Complexity::PrintComplexity);
 }
 
 } // namespace reports
