@@ -7,6 +7,7 @@
 #include "reports/r64ImpactComputations.h"
 #include "reports/r65NVCTables.h"
 #include "reports/r71aGraph.h"
+#include "reports/r72Matrix.h"
 #include "reports/r73DecisionTree.h"
 #include "reports/r9Complexity.h"
 
@@ -22,6 +23,7 @@ void RegisterAnalysisSections()
     RegisterProducer(QStringLiteral("r65NVCTables.PrintNVCTables"), &r65NVCTables::PrintNVCTables);
     RegisterProducer(QStringLiteral("r73DecisionTree.PrintDecisionTree"),
                      &r73DecisionTree::PrintDecisionTree);
+    RegisterProducer(QStringLiteral("r72Matrix.PrintMatrix"), &r72Matrix::PrintMatrix);
     RegisterProducer(QStringLiteral("r71aGraph.PrintGraph"), &r71aGraph::PrintGraph);
     RegisterProducer(QStringLiteral("r9Complexity.PrintComplexity"),
                      &r9Complexity::PrintComplexity);
