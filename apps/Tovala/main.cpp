@@ -8,6 +8,7 @@
 #include "worksheets/planning/PlanningWorksheets.h"
 #include "worksheets/planning/RegisterAlternativeWorksheets.h"
 #include "worksheets/planning/RegisterResourceWorksheets.h"
+#include "reports/forms/RegisterReportWorksheets.h"
 #include "platform/ui/CommandLine.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TerminationHandler.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     worksheets_planning::RegisterAlternativeWorksheets();
     worksheets_planning::RegisterResourceWorksheets();
     tovala::RegisterAnalysisWorksheets();
+    tovala::RegisterReportWorksheets();
 
     frm0_Tovala window;
     window.Start(a1Tovala::CommandLineTail(commandLine.Arguments()));

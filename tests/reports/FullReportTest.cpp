@@ -149,5 +149,6 @@ TEST_F(FullReportTest, TheWholeReportPrintsToPdfAndRichTextThatWriterOpensAlike)
         QFile::copy(pdf, keep + QStringLiteral("/report.pdf"));
         QFile::copy(theirs, keep + QStringLiteral("/writer.pdf"));
         QFile::copy(rtfPath, keep + QStringLiteral("/report.rtf"));
+        QFile::copy(path, keep + QStringLiteral("/analysis.tvl"));
     }
 }

@@ -7,6 +7,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <ostream>
 #include <vector>
 
 // A data file made from the template and opened as the program's file, the report's producers
@@ -24,6 +26,10 @@ protected:
     // Adds an item under the group (22 situation topics, 28 summary topics, 21 areas) with the
     // heading and the body, and returns its key.
     qint32 AddTopic(qint32 group, const QString& heading, const QString& body);
+    // Replaces the file's alternatives by new ones with the headings (letters A, B ...), outcome
+    // i of alternative n with the fire size 100 x (10 x n + i), and sets the level of analysis;
+    // then drops every cache.
+    void MakeAlternatives(const QStringList& headings, int level);
     // Drops every cache of the data model, as a file load does.
     void Reload();
 
@@ -31,12 +37,23 @@ protected:
     QStringList Texts(const QString& role) const;
     // The recorded lines from the first one that contains the text on.
     QStringList LinesFrom(const QString& containing) const;
+    // The cell texts (plain or rich) that table n (from 0, counted by BeginTable) was given,
+    // by (row, column).
+    std::map<std::pair<long, long>, QString> TableCells(int n) const;
+    // The settings of one kind that table n was given, as "row,column,lastRow,lastColumn=value".
+    QStringList TableSettings(int n, print::TableCell setting) const;
     // The text of the body items of a laid-out page (1-based), lines joined by "\n".
     QString PageText(long page) const;
 
     print::RecordingPrinter printer;
     reports::ReportOptions options;
 };
+
+// Texts in the failure messages of the checks.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Plain text as a stored rich-text body.
 QString RichBody(const QString& text);

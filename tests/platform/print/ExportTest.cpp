@@ -158,6 +158,37 @@ TEST(PrinterControlTest, ExportWritesOnlyTheFileAndPrintingGoesToThePrinter)
     EXPECT_THROW(sample::WriteSampleReport(control), PrintError);
 }
 
+TEST(PrinterControlTest, AKilledDocumentWritesNoFileAndPrintsNothing)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(pdf);
+    PrinterControl control;
+    control.SetPrinter(&printer);
+    const QString rtf = dir.filePath(QStringLiteral("report.rtf"));
+    control.SetExportFile(rtf);
+    control.SetExportFormat(5);
+    control.StartDocument();
+    control.PrintParagraph(QStringLiteral("Half a report"));
+    control.KillDocument();
+    EXPECT_FALSE(QFile::exists(rtf));
+
+    control.SetExportFile(QString());
+    control.SetPreviewMode(false);
+    control.StartDocument();
+    control.PrintParagraph(QStringLiteral("Half a report"));
+    control.KillDocument();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(control.Engine().PageCount(), 1);
+    // The next document goes out as usual.
+    control.StartDocument();
+    control.PrintParagraph(QStringLiteral("A whole report"));
+    control.EndDocument();
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
 TEST(PrinterControlTest, ThePrinterSetupChoiceSetsThePaperOfTheNextDocument)
 {
     ui::ScopedFakeServices fake;
