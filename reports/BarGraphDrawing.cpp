@@ -6,6 +6,7 @@
 #include "reports/mgrGraphData.h"
 #include "reports/u8Print.h"
 
+#include <algorithm>
 #include <array>
 
 namespace BarGraphDrawing {
@@ -98,7 +99,10 @@ void DrawLegendEntry(print::ReportPrinter& printer, const reports::ReportOptions
                      qint32 series, int pattern, const QString& caption, long left, long top)
 {
     DrawBox(printer, options, series, pattern, left, top, 240, 240);
-    printer.TextBox(caption, left + 300, top, 1440, 0);
+    // The caption may run on to the right margin: a box of 1440 twips wraps a name as short as
+    // "Protect Resources" onto a second line, which the next entry, 360 twips lower, overprints.
+    const long right = long(printer.PageWidth()) - printer.RightMargin();
+    printer.TextBox(caption, left + 300, top, std::max(1440L, right - (left + 300)), 0);
 }
 
 void DrawAlternativeLabel(print::ReportPrinter& printer, const QString& label, int q, long top)

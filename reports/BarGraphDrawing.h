@@ -60,8 +60,8 @@ void SetSeriesBrush(print::ReportPrinter& printer, const reports::ReportOptions&
 void DrawBox(print::ReportPrinter& printer, const reports::ReportOptions& options, qint32 series,
              int pattern, long left, long top, long width, long height);
 
-// A legend entry: a swatch of 240 by 240 twips at (left, top) and the caption beside it in
-// the font and alignment in force.
+// A legend entry: a swatch of 240 by 240 twips at (left, top) and the caption beside it, to
+// the right margin (at least 1440 twips wide), in the font and alignment in force.
 void DrawLegendEntry(print::ReportPrinter& printer, const reports::ReportOptions& options,
                      qint32 series, int pattern, const QString& caption, long left, long top);
 

@@ -267,8 +267,11 @@ TEST_F(GraphDrawingTest, ObjectivesBarStacksTheCategoriesAndTheLegendNamesThemIn
         EXPECT_EQ(boxes[k], (std::array<long, 4>{9540, long(8100 + 360 * (k + 1)), 240, 240}));
     QStringList captions;
     for (const auto& call : printer.CallsOf(QStringLiteral("TextBox")))
-        if (call.numbers[0] == 9840)
+        if (call.numbers[0] == 9840) {
             captions << call.text;
+            // to the right margin, so that a name of two words keeps to one line
+            EXPECT_EQ(call.numbers[2], 12240 - 720 - 9840);
+        }
     EXPECT_EQ(captions.first(), QStringLiteral("Category 1"));
     EXPECT_EQ(captions.size(), 6);
 
