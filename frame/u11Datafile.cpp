@@ -26,7 +26,7 @@ std::unique_ptr<dao::Database> g_database;
 std::unique_ptr<dao::Recordset> g_properties;
 bool g_loaded = false;
 QString g_path;
-QString g_edition = QStringLiteral("Standard");
+Edition g_edition = Edition::Standard;
 LegacyConverter g_legacyConverter;
 
 const QString CrLf = QStringLiteral("\r\n");
@@ -165,12 +165,14 @@ Ladder ApplyVersionLadder(QString& path)
 // closed).
 bool ApplyEditionRule()
 {
-    const QString edition = ProgramEdition();
-    if (edition == QLatin1String("Standard")) {
+    const QString standard = EditionStamp(Edition::Standard);
+    const QString basic = EditionStamp(Edition::Basic);
+    const Edition edition = ProgramEdition();
+    if (edition == Edition::Standard) {
         const QString stamp = u14Properties::Property_Get(QStringLiteral("ProgramID"));
-        if (stamp == QLatin1String("Standard"))
+        if (stamp == standard)
             return true;
-        if (stamp == QLatin1String("Basic")) {
+        if (stamp == basic) {
             const ui::Answer answer = ui::MsgBox(
                 QStringLiteral("This file is a Tovala Basic file.") + CrLf +
                     QStringLiteral("If you open it in Standard mode, you will ") +
@@ -183,25 +185,25 @@ bool ApplyEditionRule()
                 return false;
             }
         }
-        u14Properties::Property_Set(QStringLiteral("ProgramID"), QStringLiteral("Standard"));
+        u14Properties::Property_Set(QStringLiteral("ProgramID"), standard);
         return true;
     }
-    if (edition == QLatin1String("Basic")) {
+    if (edition == Edition::Basic) {
         const QString stamp = u14Properties::Property_Get(QStringLiteral("ProgramID"));
-        if (stamp == QLatin1String("Basic"))
+        if (stamp == basic)
             return true;
-        if (stamp == QLatin1String("Standard")) {
+        if (stamp == standard) {
             CloseDatafile();
             ShowMessage(StandardInBasic);
             return false;
         }
         if (HasFMZList()) {
-            u14Properties::Property_Set(QStringLiteral("ProgramID"), QStringLiteral("Standard"));
+            u14Properties::Property_Set(QStringLiteral("ProgramID"), standard);
             CloseDatafile();
             ShowMessage(StandardInBasic);
             return false;
         }
-        u14Properties::Property_Set(QStringLiteral("ProgramID"), QStringLiteral("Basic"));
+        u14Properties::Property_Set(QStringLiteral("ProgramID"), basic);
         return true;
     }
     // Marvik neither reads nor changes the stamp.
@@ -281,12 +283,12 @@ void RecordFullFileName()
     }
 }
 
-QString ProgramEdition()
+Edition ProgramEdition()
 {
     return g_edition;
 }
 
-void SetProgramEdition(const QString& edition)
+void SetProgramEdition(Edition edition)
 {
     g_edition = edition;
 }
@@ -336,7 +338,7 @@ int QueryNewDatafile()
     if (!OpenDatafile(path))
         return Failed;
     RecordFullFileName();
-    SetPropertyQuietly(QStringLiteral("ProgramID"), ProgramEdition());
+    SetPropertyQuietly(QStringLiteral("ProgramID"), EditionStamp(ProgramEdition()));
     return OpenedFile;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Edition.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 
@@ -28,10 +29,10 @@ QString DatafilePath();
 // trace says so, and the older value is emptied so that nobody takes it for this file's.
 void RecordFullFileName();
 
-// The edition of the running program: "Standard" (Tovala, the default), "Basic" (TovalaBasic)
-// or "Marvik" (Marvik). Each program's main sets it before anything else runs.
-QString ProgramEdition();
-void SetProgramEdition(const QString& edition);
+// The edition of the running program: Standard (Tovala, the default), Basic (TovalaBasic) or
+// Marvik (Marvik). Each program's main sets it before anything else runs.
+Edition ProgramEdition();
+void SetProgramEdition(Edition edition);
 
 // Return codes of the three Query operations.
 constexpr int OpenedFile = 1; // the chosen file is open and loaded, FullFileName recorded

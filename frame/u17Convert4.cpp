@@ -102,8 +102,8 @@ void SeekExisting(dao::Recordset& rs, const QVariant& key, const QString& messag
 class Upgrade
 {
 public:
-    Upgrade(dao::Database& db, dao::Recordset& properties, const QString& edition)
-        : m_db(db), m_properties(properties), m_edition(edition)
+    Upgrade(dao::Database& db, dao::Recordset& properties, Edition edition)
+        : m_db(db), m_properties(properties), m_edition(EditionStamp(edition))
     {
     }
 
@@ -841,7 +841,7 @@ void Convert4to41()
                  u11Datafile::ProgramEdition());
 }
 
-void Convert4to41(dao::Database& db, dao::Recordset& properties, const QString& edition)
+void Convert4to41(dao::Database& db, dao::Recordset& properties, Edition edition)
 {
     Upgrade(db, properties, edition).Run();
 }

@@ -101,9 +101,9 @@ private:
 
 } // namespace
 
-const std::vector<ReportSection>& ReportSections(const QString& edition)
+const std::vector<ReportSection>& ReportSections(Edition edition)
 {
-    return edition == QLatin1String("Basic") ? BasicSections() : StandardSections();
+    return edition == Edition::Basic ? BasicSections() : StandardSections();
 }
 
 const std::vector<ReportSection>& ReportSections()

@@ -179,7 +179,7 @@ int main(int argc, char** argv)
     if (!dir.isValid())
         return 1;
     ProgramFolder::SetPath(dir.path());
-    model::RegisterReleases(&a3Tovalaforms::RegisterRelease, &a3Tovalaforms::RegisterCommit);
+    model::RegisterSteps();
     const QString path = dir.filePath(QStringLiteral("bench.tvl"));
     TemplateSchema::WriteTemplate(path);
     if (!u11Datafile::OpenDatafile(path))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/ClipboardControl.h"
+
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QString>
@@ -95,7 +97,7 @@ struct CellRange
 //
 // A new grid has one row and one column, one fixed row, no fixed column, no current cell
 // (Row and Col -1 until code or a click sets one) and is not Editable.
-class FlexGrid : public QAbstractScrollArea
+class FlexGrid : public QAbstractScrollArea, public ui::ClipboardControl
 {
     Q_OBJECT
 
@@ -258,7 +260,7 @@ public:
     // The main window's Edit menu on the grid (1 cut, 2 copy, 3 paste). Without an open editor
     // only Copy acts: cells changed behind the worksheet's edit events would not reach its data
     // objects. With the editor open the menu works on the editor's text instead.
-    Q_INVOKABLE void EditClipboard(int action);
+    void EditClipboard(int action) override;
 
     // Sorts the data rows by a column; rows keep their colours, data and flood bars, and equal
     // keys keep their order. The current row follows its row.

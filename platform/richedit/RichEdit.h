@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/spell/SpellTarget.h"
+#include "platform/ui/ClipboardControl.h"
 
 #include <QPointer>
 #include <QTextEdit>
@@ -17,7 +18,7 @@ class Ruler;
 // move to it whenever it receives the focus, so one bar serves every editor of a form.
 //
 // Enabled and the focus are QWidget's own (setEnabled, isEnabled, setFocus).
-class RichEdit : public QTextEdit, public spell::SpellTarget
+class RichEdit : public QTextEdit, public spell::SpellTarget, public ui::ClipboardControl
 {
     Q_OBJECT
 
@@ -54,8 +55,8 @@ public:
     // The Edit menu's clipboard actions: 1 cut, 2 copy, 3 paste. The clipboard is used as
     // plain text, through the programs' services; paste takes the format at the cursor.
     void Clip(int action);
-    // The same, under the name the main window's Edit menu looks for on the focused control.
-    Q_INVOKABLE void EditClipboard(int action) { Clip(action); }
+    // The same, for the main window's Edit menu.
+    void EditClipboard(int action) override { Clip(action); }
 
     // The spell check walks the document's characters; a correction keeps the format of the
     // word it replaces and raises Change.

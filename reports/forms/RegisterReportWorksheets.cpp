@@ -1,6 +1,6 @@
 #include "reports/forms/RegisterReportWorksheets.h"
 
-#include "frame/ui/a3Tovalaforms.h"
+#include "frame/ui/WorksheetDispatch.h"
 #include "reports/ReportSections.h"
 #include "reports/forms/frm82Topics.h"
 #include "reports/forms/frm83Print.h"
@@ -9,10 +9,8 @@ namespace tovala {
 
 void RegisterReportWorksheets()
 {
-    a3Tovalaforms::RegisterWorksheet(QStringLiteral("w82"),
-                                     [](QWidget* parent) { return new frm82Topics(parent); });
-    a3Tovalaforms::RegisterWorksheet(QStringLiteral("w83"),
-                                     [](QWidget* parent) { return new frm83Print(parent); });
+    WorksheetDispatch::RegisterForm<frm82Topics>(QStringLiteral("w82"));
+    WorksheetDispatch::RegisterForm<frm83Print>(QStringLiteral("w83"));
     reports::RegisterReportProducers();
 }
 

@@ -1,7 +1,7 @@
 #include "reports/forms/frm83Print.h"
 
 #include "frame/u91Trace.h"
-#include "frame/ui/WorksheetTable.h"
+#include "frame/u11Datafile.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
 #include "reports/ReportRun.h"
@@ -31,7 +31,7 @@ constexpr int OptionsWidth = 2295;
 
 frm83Print::frm83Print(QWidget* parent) : WorksheetForm(QStringLiteral("w83"), parent)
 {
-    const bool basic = WorksheetTable::IsBasicEdition();
+    const bool basic = u11Datafile::ProgramEdition() == Edition::Basic;
     const int firstTop = basic ? 1200 : 900;
     MakeLabel(QStringLiteral("lblSelect"), QStringLiteral("Select the pages to print"), BoxLeft,
               firstTop - 360, BoxWidth, 255);

@@ -12,20 +12,18 @@
 //                                       (none before round 1), and the file opens
 // A check prints "ALL", "NONE" or "FAILED: ..." and exits 0 only when the file passed.
 
+#include "apps/ProgramWiring.h"
 #include "frame/ProgramFolder.h"
 #include "frame/u11Datafile.h"
 #include "frame/ui/a1Tovala.h"
 #include "frame/ui/a3Tovalaforms.h"
 #include "frame/ui/frm0_Tovala.h"
-#include "model/ModelReleases.h"
 #include "model/c0Item.h"
 #include "model/g2Situation.h"
-#include "model/g33FMZs.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/FakeServices.h"
 #include "platform/ui/Services.h"
-#include "worksheets/planning/PlanningWorksheets.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -56,10 +54,12 @@ QString RoundText(int round, qint32 item)
     return QStringLiteral("round %1 item %2").arg(round).arg(item);
 }
 
-// Every table of the file with its fields and a digest of its rows.
+// Every table of the file with its fields and a digest of its rows. A kill can leave the journal
+// of an unfinished change beside the file: the open rolls it back, as the next open of any
+// program does, so a read-only open (which may not write the file) is not enough here.
 QString Contents(const QString& path)
 {
-    auto db = dao::Database::Open(path, dao::OpenMode::ReadOnly);
+    auto db = dao::Database::Open(path, dao::OpenMode::Shared);
     QStringList tables;
     for (const QString& table : db->TableNames()) {
         QStringList fields;
@@ -115,11 +115,8 @@ int CheckUpgrade(const QString& path, const QString& before, const QString& afte
 
 int Commit(const QString& path)
 {
-    model::RegisterReleases(&a3Tovalaforms::RegisterRelease, &a3Tovalaforms::RegisterCommit);
-    a1Tovala::RegisterFireName(&model::FireName);
-    a3Tovalaforms::RegisterFMZCount([] { return static_cast<int>(g33FMZs::FMZCount()); });
-    worksheets_planning::RegisterWorksheets();
-    frm0_Tovala window;
+    ProgramWiring::WireTovala(Edition::Standard);
+    tovala::frm0_Tovala window;
     window.Start(path);
     if (!u11Datafile::DatabaseLoaded())
         return Failed(QStringLiteral("the file did not open"));

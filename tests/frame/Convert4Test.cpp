@@ -66,7 +66,7 @@ public:
     void Close() { m_db->Close(); }
 
     // Runs the upgrade as the open does, with the Properties recordset open on the file.
-    void Upgrade(const QString& edition = QStringLiteral("Standard"))
+    void Upgrade(Edition edition = Edition::Standard)
     {
         std::unique_ptr<dao::Recordset> properties = m_db->OpenTable("Properties");
         properties->SetIndex("PrimaryKey");
@@ -587,13 +587,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Convert4Test, StampsTheFormatAndTheEditionOfAnUnstampedFile)
 {
     OldFile unstamped(PathOf("basic.tvl"));
-    unstamped.Upgrade("Basic");
+    unstamped.Upgrade(Edition::Basic);
     EXPECT_EQ(Property(unstamped.Db(), "DataFormatID"), "04.01.01");
     EXPECT_EQ(Property(unstamped.Db(), "ProgramID"), "Basic");
 
     OldFile stamped(PathOf("marvik.tvl"), "3.93.00");
     stamped.Property("ProgramID", "Marvik");
-    stamped.Upgrade("Standard");
+    stamped.Upgrade(Edition::Standard);
     EXPECT_EQ(Property(stamped.Db(), "DataFormatID"), "04.01.01");
     EXPECT_EQ(Property(stamped.Db(), "ProgramID"), "Marvik");
 }
@@ -636,7 +636,7 @@ TEST_P(Convert4FailureTest, FailedUpgradeLeavesTheFileUnchanged)
         std::unique_ptr<dao::Recordset> properties = db->OpenTable("Properties");
         properties->SetIndex("PrimaryKey");
         try {
-            u17Convert4::Convert4to41(*db, *properties, "Standard");
+            u17Convert4::Convert4to41(*db, *properties, Edition::Standard);
             ADD_FAILURE() << "no error: " << c.what;
         } catch (const dao::DaoError& e) {
             EXPECT_EQ(e.Number(), c.error) << c.what << ": " << e.Description().toStdString();
@@ -686,7 +686,7 @@ class Convert4LoadedTest : public framefixture::FrameTest
 
 TEST_F(Convert4LoadedTest, LoadedFileIsUpgradedWithTheProgramsEditionAndTraced)
 {
-    u11Datafile::SetProgramEdition("Basic");
+    u11Datafile::SetProgramEdition(Edition::Basic);
     const QString path = PathOf("new.tvl");
     framefixture::CopyTemplate(path);
     u11Datafile::AttachDatafile(dao::Database::Open(path));

@@ -265,7 +265,7 @@ class EditionRuleTest : public FrameTest, public ::testing::WithParamInterface<E
 TEST_P(EditionRuleTest, OpenAppliesTheEditionRule)
 {
     const EditionCase& c = GetParam();
-    u11Datafile::SetProgramEdition(QString::fromLatin1(c.edition));
+    u11Datafile::SetProgramEdition(*EditionFromStamp(QString::fromLatin1(c.edition)));
     const QString path = PathOf(QStringLiteral("Fire.tvl"));
     PropertyRows rows = {{"DataFormatID", "04.01.01"}};
     if (c.stamp)
@@ -371,7 +371,7 @@ TEST_F(DatafileTest, NewCopiesTheTemplateAndStampsTheEdition)
 {
     for (const char* edition : {"Standard", "Basic", "Marvik"}) {
         SCOPED_TRACE(edition);
-        u11Datafile::SetProgramEdition(QString::fromLatin1(edition));
+        u11Datafile::SetProgramEdition(*EditionFromStamp(QString::fromLatin1(edition)));
         MakeTemplate();
         const QString path = PathOf(QStringLiteral("New%1.tvl").arg(QString::fromLatin1(edition)));
         m_fake.QueueFile(path);
@@ -401,7 +401,7 @@ TEST_F(DatafileTest, NewFromTheRealTemplateIsUpgradedAndStampedWithTheEdition)
 {
     for (const char* edition : {"Standard", "Basic", "Marvik"}) {
         SCOPED_TRACE(edition);
-        u11Datafile::SetProgramEdition(QString::fromLatin1(edition));
+        u11Datafile::SetProgramEdition(*EditionFromStamp(QString::fromLatin1(edition)));
         CopyTemplate(PathOf(QStringLiteral("TVL.new")));
         const QString path = PathOf(QStringLiteral("Fire%1.tvl").arg(QString::fromLatin1(edition)));
         m_fake.QueueFile(path);

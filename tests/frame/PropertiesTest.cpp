@@ -79,9 +79,9 @@ TEST_F(PropertiesTest, SetWithoutALoadedFileIsRefusedExceptForTheEditionStamp)
     u11Datafile::CloseDatafile();
     const QString zoned = PathOf(QStringLiteral("Zoned.tvl"));
     MakeDatafile(zoned, {{"DataFormatID", "04.01.01"}}, 1);
-    u11Datafile::SetProgramEdition(QStringLiteral("Basic"));
+    u11Datafile::SetProgramEdition(Edition::Basic);
     EXPECT_FALSE(u11Datafile::OpenDatafile(zoned));
-    u11Datafile::SetProgramEdition(QStringLiteral("Standard"));
+    u11Datafile::SetProgramEdition(Edition::Standard);
     EXPECT_EQ(StoredProperty(zoned, QStringLiteral("ProgramID")), QStringLiteral("Standard"));
 
     Property_Set(QStringLiteral("FullFileName"), QStringLiteral("/x.tvl"));

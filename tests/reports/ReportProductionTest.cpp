@@ -151,7 +151,7 @@ TEST_F(ReportProductionTest, AFailingSectionStopsTheRunNamingTheSection)
 
 TEST(ReportSectionsTest, TheBasicEditionHasTenSectionsAllTicked)
 {
-    const auto& basic = reports::ReportSections(QStringLiteral("Basic"));
+    const auto& basic = reports::ReportSections(Edition::Basic);
     ASSERT_EQ(basic.size(), 10u);
     QStringList captions;
     for (const auto& section : basic) {
@@ -163,5 +163,5 @@ TEST(ReportSectionsTest, TheBasicEditionHasTenSectionsAllTicked)
                              "Safety Issues,Alternatives,Estimated Suppression Cost,Values "
                              "Threatened,Safety Assessment,Decision Tree"));
     EXPECT_EQ(basic[7].producer, QStringLiteral("r63Impacts.PrintImpacts"));
-    EXPECT_EQ(reports::ReportSections(QStringLiteral("Standard")).size(), 17u);
+    EXPECT_EQ(reports::ReportSections(Edition::Standard).size(), 17u);
 }

@@ -8,7 +8,6 @@
 #include "model/g51Alternatives.h"
 #include "model/g8Summary.h"
 #include "platform/richedit/RichEdit.h"
-#include "reports/forms/RegisterReportWorksheets.h"
 #include "reports/forms/frm82Topics.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/common/TextBox.h"
@@ -165,7 +164,6 @@ TEST_F(frm82TopicsTest, TheSelectedAlternativeIsShownByItsLabel)
 TEST_F(frm82TopicsTest, LeavingTheWorksheetWritesTheEditThroughTheFramesCommit)
 {
     u11Datafile::CloseDatafile();
-    tovala::RegisterReportWorksheets();
     StartWindow();
     ShowWorksheet(7, 2);
     auto* topics = qobject_cast<tovala::frm82Topics*>(a3Tovalaforms::CurrentForm());

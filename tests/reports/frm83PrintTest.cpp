@@ -274,9 +274,9 @@ TEST(frmPreviewTest, TheWindowTakesLetterWidthAndTheScreensHeight)
 TEST_F(frm83PrintTest, TheBasicEditionShowsItsTenSectionsAllTickedAndNoGraphColours)
 {
     delete form;
-    u11Datafile::SetProgramEdition(QStringLiteral("Basic"));
+    u11Datafile::SetProgramEdition(Edition::Basic);
     form = new tovala::frm83Print(main.get());
-    u11Datafile::SetProgramEdition(QStringLiteral("Standard"));
+    u11Datafile::SetProgramEdition(Edition::Standard);
     QStringList captions;
     for (int n = 1; n <= 10; ++n) {
         EXPECT_TRUE(form->chkSection(n)->isChecked());

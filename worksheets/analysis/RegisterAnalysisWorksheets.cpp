@@ -1,7 +1,7 @@
 #include "worksheets/analysis/RegisterAnalysisWorksheets.h"
 
-#include "frame/ui/WorksheetTable.h"
-#include "frame/ui/a3Tovalaforms.h"
+#include "frame/u11Datafile.h"
+#include "frame/ui/WorksheetDispatch.h"
 #include "worksheets/analysis/frm52SafetyRatings.h"
 #include "worksheets/analysis/frm53Ratings.h"
 #include "worksheets/analysis/frm54FIL.h"
@@ -12,19 +12,15 @@ namespace tovala {
 
 void RegisterAnalysisWorksheets()
 {
-    a3Tovalaforms::RegisterWorksheet(
-        QStringLiteral("w52"), [](QWidget* parent) { return new frm52SafetyRatings(parent); });
+    using WorksheetDispatch::RegisterForm;
+    RegisterForm<frm52SafetyRatings>(QStringLiteral("w52"));
     // The basic edition has forms of its own under w53 to w55 and no w56.
-    if (WorksheetTable::IsBasicEdition())
+    if (u11Datafile::ProgramEdition() == Edition::Basic)
         return;
-    a3Tovalaforms::RegisterWorksheet(QStringLiteral("w53"),
-                                     [](QWidget* parent) { return new frm53Ratings(parent); });
-    a3Tovalaforms::RegisterWorksheet(QStringLiteral("w54"),
-                                     [](QWidget* parent) { return new frm54FIL(parent); });
-    a3Tovalaforms::RegisterWorksheet(QStringLiteral("w55"),
-                                     [](QWidget* parent) { return new frm55ItemImpacts(parent); });
-    a3Tovalaforms::RegisterWorksheet(QStringLiteral("w56"),
-                                     [](QWidget* parent) { return new frm56Summary(parent); });
+    RegisterForm<frm53Ratings>(QStringLiteral("w53"));
+    RegisterForm<frm54FIL>(QStringLiteral("w54"));
+    RegisterForm<frm55ItemImpacts>(QStringLiteral("w55"));
+    RegisterForm<frm56Summary>(QStringLiteral("w56"));
 }
 
 } // namespace tovala

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/ClipboardControl.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -18,7 +20,7 @@
 // selects its whole text whenever it is entered, by Tab, by a click or by code, so that what is
 // typed replaces the text instead of joining it; a click that drags out a selection of its own
 // keeps that one.
-class TextBox : public QLineEdit
+class TextBox : public QLineEdit, public ui::ClipboardControl
 {
     Q_OBJECT
 public:
@@ -34,7 +36,7 @@ public:
     bool SelectOnEntry() const { return m_selectOnEntry; }
     void SetSelectOnEntry(bool select) { m_selectOnEntry = select; }
     // 1 cut, 2 copy, 3 paste.
-    Q_INVOKABLE void EditClipboard(int action);
+    void EditClipboard(int action) override;
 
 signals:
     void Change();
@@ -58,7 +60,7 @@ private:
 
 // A multi-line text box with the same MaxLength rule and Change signal; Enter starts a new
 // line (which counts as two characters, as a CR LF pair does in the stored text).
-class MultiLineTextBox : public QPlainTextEdit
+class MultiLineTextBox : public QPlainTextEdit, public ui::ClipboardControl
 {
     Q_OBJECT
 public:
@@ -70,7 +72,7 @@ public:
     QString Text() const;
     void SetText(const QString& text);
     // 1 cut, 2 copy, 3 paste.
-    Q_INVOKABLE void EditClipboard(int action);
+    void EditClipboard(int action) override;
 
 signals:
     void Change();

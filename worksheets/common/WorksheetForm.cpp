@@ -1,7 +1,7 @@
 #include "worksheets/common/WorksheetForm.h"
 
 #include "frame/u91Trace.h"
-#include "frame/ui/frm0_Tovala.h"
+#include "frame/ui/Shell.h"
 #include "platform/dao/ErrorText.h"
 #include "platform/draw/ColorRef.h"
 #include "platform/ui/Services.h"
@@ -30,8 +30,8 @@ void WorksheetForm::BeginSetup()
 
 void WorksheetForm::SetTitleBar(const QString& text)
 {
-    if (frm0_Tovala* main = frm0_Tovala::Instance())
-        main->SetTitleBar(text);
+    if (Shell* shell = Shell::Instance())
+        shell->SetTitleBar(text);
 }
 
 QLabel* WorksheetForm::MakeLabel(const QString& name, const QString& caption, int left, int top,

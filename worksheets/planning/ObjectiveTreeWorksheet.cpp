@@ -24,6 +24,8 @@
 
 using widgets::RectFromTwips;
 
+namespace tovala {
+
 namespace {
 
 const QString kIndent = QStringLiteral("    ");
@@ -331,3 +333,5 @@ void ObjectiveTreeWorksheet::cmdDelete_Click()
         m_rowNodes.erase(m_rowNodes.begin() + row);
     DisplayCurrentNode();
 }
+
+} // namespace tovala

@@ -18,6 +18,8 @@ namespace grid {
 class FlexGrid;
 }
 
+namespace tovala {
+
 // The tree-grid editing shared by the safety issues (w32) and objectives (w33) worksheets: a
 // one-column grid of a tree of c41Objective nodes in pre-order (group rows unindented on light
 // green, member rows after four blanks, each row carrying its node), a name box and a
@@ -119,3 +121,5 @@ private:
     std::vector<std::shared_ptr<c41Objective>> m_rowNodes; // by grid row; row 0 none
     std::shared_ptr<c41Objective> m_node;
 };
+
+} // namespace tovala

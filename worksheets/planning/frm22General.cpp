@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace tovala {
+
 namespace {
 
 std::function<QDateTime()>& testClock()
@@ -193,3 +195,5 @@ void frm22General::BoxKeyDown(const Field& field, int& keyCode)
         next->setFocus();
     keyCode = 0;
 }
+
+} // namespace tovala

@@ -23,6 +23,8 @@
 
 using widgets::RectFromTwips;
 
+namespace tovala {
+
 namespace {
 
 // The editor's place inside the panel, in twips.
@@ -237,3 +239,5 @@ void frm23Situation::resizeEvent(QResizeEvent* event)
     }
     m_panel->setGeometry(panel);
 }
+
+} // namespace tovala

@@ -12,6 +12,8 @@ class QLabel;
 class QPushButton;
 class TopicEditor;
 
+namespace tovala {
+
 // Worksheet w23 "Conditions" of the Situation section: the narrative of the fire situation as
 // a list of topics (the items of group 22), each with a heading, a rich-text body and, for the
 // topics every data file brings, special instructions. Topics can be added and deleted (after
@@ -55,3 +57,5 @@ private:
 
     std::shared_ptr<c0Item> m_topic;
 };
+
+} // namespace tovala

@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QLabel>
 
+namespace tovala {
+
 frm32SafetyIssues::frm32SafetyIssues(QWidget* parent)
     : ObjectiveTreeWorksheet(QStringLiteral("w32"), parent,
                              {QStringLiteral("Safety Issues"), QStringLiteral("Safety Issue"),
@@ -72,3 +74,5 @@ void frm32SafetyIssues::DeleteNode(qint32 key)
 {
     g42SafetyIssues::DeleteSafetyIssue(key);
 }
+
+} // namespace tovala

@@ -17,6 +17,8 @@
 
 using widgets::RectFromTwips;
 
+namespace tovala {
+
 frm33Objectives::frm33Objectives(QWidget* parent)
     : ObjectiveTreeWorksheet(QStringLiteral("w33"), parent,
                              {QStringLiteral("Fire Management Objectives"),
@@ -118,3 +120,5 @@ void frm33Objectives::DeleteNode(qint32 key)
 {
     g41Objectives::DeleteObjective(key);
 }
+
+} // namespace tovala

@@ -18,6 +18,8 @@
 
 using grid::FlexGrid;
 
+namespace tovala {
+
 namespace {
 
 constexpr int NameCol = 0;
@@ -323,3 +325,5 @@ void frm34Prioritize::MouseUp(const GridSide& side, int button, float x)
 {
     m_floodBar.MouseUp(*side.grid, button, [this, x, &side] { SetPriorityFromMouse(x, side); });
 }
+
+} // namespace tovala

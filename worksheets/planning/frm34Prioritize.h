@@ -13,6 +13,8 @@ namespace grid {
 class FlexGrid;
 }
 
+namespace tovala {
+
 // Worksheet w34 "Prioritize Objectives" of the Objectives section: a priority from 0 to 10 for
 // every safety issue (grid grdSafety) and every objective (grid Grid1), typed in the number
 // column or dragged on the bar beside it, with each one's weight in percent of its kind. Only
@@ -75,3 +77,5 @@ private:
     // The bars of both grids, with one drag row for the two.
     FloodBar m_floodBar{2};
 };
+
+} // namespace tovala

@@ -22,6 +22,8 @@
 
 using widgets::RectFromTwips;
 
+namespace tovala {
+
 namespace {
 
 // The hourglass for the lifetime of an add, put back to the default pointer at its end.
@@ -313,3 +315,5 @@ void frm42Alternatives::DeleteAlternative()
     else
         m_lstAlternatives->SetListIndex(count - 1);
 }
+
+} // namespace tovala

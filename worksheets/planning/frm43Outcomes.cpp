@@ -30,6 +30,8 @@
 
 using widgets::RectFromTwips;
 
+namespace tovala {
+
 namespace {
 
 constexpr int KeyEnter = 13;
@@ -379,3 +381,5 @@ void frm43Outcomes::txtControl_Change()
         return;
     m_outcome->SetControlTime(m_txtControl->Text());
 }
+
+} // namespace tovala

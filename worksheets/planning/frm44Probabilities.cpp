@@ -23,6 +23,8 @@
 
 using widgets::RectFromTwips;
 
+namespace tovala {
+
 namespace {
 
 // The light yellow behind the alternative's label.
@@ -304,3 +306,5 @@ void frm44Probabilities::SuccessSet(int outcome, double value, bool rewriteBox)
     // The failure is what the stored success leaves, so that the two always add up to 100.
     m_lblFailure[outcome]->setText(QString::number(100 - target->Success()));
 }
+
+} // namespace tovala

@@ -12,6 +12,8 @@ class QFrame;
 class QLabel;
 class TextBox;
 
+namespace tovala {
+
 // Worksheet w44 "Probabilities" of the Alternatives section: for one alternative at a time a
 // small decision tree whose two success percents (of the Target and of the Fallback plan) the
 // user enters; each failure percent is 100 minus its success. Beside the branches each outcome's
@@ -59,3 +61,5 @@ private:
 
     std::shared_ptr<c51Alternative> m_alternative;
 };
+
+} // namespace tovala

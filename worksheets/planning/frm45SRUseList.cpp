@@ -3,7 +3,7 @@
 #include "frame/UIMode.h"
 #include "frame/u91Trace.h"
 #include "frame/u92Utilities.h"
-#include "frame/ui/frm0_Tovala.h"
+#include "frame/ui/Shell.h"
 #include "model/LoadedDatafile.h"
 #include "model/c38SRType.h"
 #include "model/c51Alternative.h"
@@ -21,7 +21,6 @@
 #include "worksheets/planning/frmCopy1.h"
 #include "worksheets/planning/frmCopy2.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,6 +33,8 @@ using grid::FlexGrid;
 using widgets::RectFromTwips;
 
 Q_DECLARE_METATYPE(std::shared_ptr<c68SRUse>)
+
+namespace tovala {
 
 namespace {
 
@@ -226,9 +227,8 @@ frm45SRUseList::~frm45SRUseList() = default;
 
 void frm45SRUseList::ShowCopyMenuItem(bool visible)
 {
-    if (frm0_Tovala* main = frm0_Tovala::Instance())
-        if (QAction* item = main->mnuEdit(8))
-            item->setVisible(visible);
+    if (Shell* shell = Shell::Instance())
+        shell->SetEditMenuItemVisible(8, visible);
 }
 
 frmCopy1* frm45SRUseList::PendingCopy1() const
@@ -735,3 +735,5 @@ void frm45SRUseList::DeleteRow()
         m_use = RowUse(m_grdSRList->Row());
     }
 }
+
+} // namespace tovala

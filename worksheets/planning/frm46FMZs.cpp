@@ -20,6 +20,8 @@
 using grid::FlexGrid;
 using widgets::RectFromTwips;
 
+namespace tovala {
+
 namespace {
 
 constexpr int ColZone = 0;
@@ -174,3 +176,5 @@ void frm46FMZs::grdFMZs_ChangeEdit()
         std::max(0, numtext::RoundToLong(numtext::LeadingNumber(m_grdFMZs->EditText())));
     m_burnAreas[size_t(row)]->SetFMZPortion(portion);
 }
+
+} // namespace tovala

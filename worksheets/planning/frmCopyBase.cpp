@@ -1,7 +1,7 @@
 #include "worksheets/planning/frmCopyBase.h"
 
 #include "frame/u91Trace.h"
-#include "frame/ui/frm0_Tovala.h"
+#include "frame/ui/Shell.h"
 #include "frame/ui/u21Display.h"
 #include "model/c51Alternative.h"
 #include "model/c53Outcome.h"
@@ -17,6 +17,8 @@
 #include <QStyle>
 
 #include <algorithm>
+
+namespace tovala {
 
 namespace {
 
@@ -90,8 +92,8 @@ frmCopyBase::frmCopyBase(const QString& name, const QString& caption, const QStr
 
     // Form_Load
     u91Trace::TraceFormLoad(name);
-    if (frm0_Tovala* main = frm0_Tovala::Instance())
-        u21Display::CenterForm(this, main);
+    if (Shell* shell = Shell::Instance())
+        u21Display::CenterForm(this, shell->Window());
 }
 
 void frmCopyBase::Place(QWidget* control, int left, int top, int width, int height)
@@ -202,3 +204,5 @@ void frmCopyBase::Finish(qint32 status, const std::shared_ptr<c53Outcome>& chose
     QDialog::done(status == StatusCancel ? QDialog::Rejected : QDialog::Accepted);
     emit Finished();
 }
+
+} // namespace tovala

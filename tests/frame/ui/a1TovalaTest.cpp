@@ -17,6 +17,9 @@
 #include <QMenu>
 #include <QPushButton>
 
+using tovala::frm01Start;
+using tovala::frm02Tabs;
+
 namespace {
 
 const QString kNotATovalaFile =
@@ -85,7 +88,7 @@ TEST_F(StartUp, EmptyCommandLineShowsTheStartScreen)
 
 TEST_F(StartUp, CommandLineFileIsOpenedAndItsIntroductionShown)
 {
-    a1Tovala::RegisterFireName([] { return QStringLiteral("Cedar Creek"); });
+    ModelSteps::RegisterFireName([] { return QStringLiteral("Cedar Creek"); });
     const QString path = MakeDatafile(QStringLiteral("Fire.tvl"));
     StartProgram(path);
     ExpectWorking();
@@ -97,13 +100,13 @@ TEST_F(StartUp, CommandLineFileIsOpenedAndItsIntroductionShown)
 // The shell splits a path with blanks; the program joins the pieces again.
 TEST_F(StartUp, PathSplitAtBlanksIsJoinedAgain)
 {
-    EXPECT_EQ(a1Tovala::CommandLineTail({QStringLiteral("Tovala")}), QString());
-    EXPECT_EQ(a1Tovala::CommandLineTail({QStringLiteral("Tovala"), QStringLiteral("/data/My"),
-                                         QStringLiteral("Fire.tvl")}),
+    EXPECT_EQ(ShellWindow::CommandLineTail({QStringLiteral("Tovala")}), QString());
+    EXPECT_EQ(ShellWindow::CommandLineTail({QStringLiteral("Tovala"), QStringLiteral("/data/My"),
+                                            QStringLiteral("Fire.tvl")}),
               QStringLiteral("/data/My Fire.tvl"));
     const QString path = MakeDatafile(QStringLiteral("My  Fire.tvl"));
-    StartProgram(a1Tovala::CommandLineTail(QStringList{QStringLiteral("Tovala")} +
-                                           path.split(QLatin1Char(' '))));
+    StartProgram(ShellWindow::CommandLineTail(QStringList{QStringLiteral("Tovala")} +
+                                              path.split(QLatin1Char(' '))));
     ExpectWorking();
     EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("FullFileName")), path);
 }
@@ -142,7 +145,7 @@ protected:
 
 TEST_F(FileCommands, OpenFromTheStartScreenLoadsTheFileWithItsFireName)
 {
-    a1Tovala::RegisterFireName([] { return QStringLiteral("Rock Ridge"); });
+    ModelSteps::RegisterFireName([] { return QStringLiteral("Rock Ridge"); });
     StartProgram();
     fake.QueueFile(MakeDatafile(QStringLiteral("Rock.tvl")));
     Find<QPushButton>(QStringLiteral("cmdOpen"))->click();
@@ -150,8 +153,8 @@ TEST_F(FileCommands, OpenFromTheStartScreenLoadsTheFileWithItsFireName)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala:  [Rock.tvl]  Rock Ridge"));
     // Loading dropped every cache of the data model, in the fixed order.
     QStringList releases;
-    for (const QString& step : a1Tovala::ClearCollectionsSteps())
-        releases << QStringLiteral("release ") + step;
+    for (ModelSteps::Release step : a1Tovala::ClearCollectionsSteps())
+        releases << QStringLiteral("release ") + ModelSteps::Name(step);
     EXPECT_EQ(EventLog(), releases);
 }
 
@@ -347,7 +350,7 @@ TEST_F(FileCommands, ExitFromTheStartScreenCommitsNothingButTracesTheCommit)
 // Start-up goes on past a failing step and logs the failure once, before it finishes.
 TEST_F(StartUp, ErrorDuringStartupIsLoggedWithItsNumberShownAndClosesTheFile)
 {
-    a1Tovala::RegisterFireName(
+    ModelSteps::RegisterFireName(
         []() -> QString { throw dao::DaoError(3021, QStringLiteral("No current record.")); });
     StartProgram(MakeDatafile(QStringLiteral("Fire.tvl")));
     EXPECT_EQ(TraceLines({QStringLiteral("Error during startup"),
@@ -475,7 +478,7 @@ TEST_F(HandOver, WhenMarvikCannotStartTheFileIsLoadedAgain)
 
 TEST_F(HandOver, BasicEditionHandsOverToTovala)
 {
-    UseEdition(QStringLiteral("Basic"));
+    UseEdition(Edition::Basic);
     StartWithDatafile();
     EXPECT_EQ(window->mnuFile(8)->text(), QStringLiteral("Go to &Tovala"));
     window->mnuFile(8)->trigger();
@@ -485,7 +488,7 @@ TEST_F(HandOver, BasicEditionHandsOverToTovala)
 
 TEST_F(StartUp, BasicEditionStartsOnTheSituationSection)
 {
-    UseEdition(QStringLiteral("Basic"));
+    UseEdition(Edition::Basic);
     StartWithDatafile();
     ExpectWorking(2);
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Tovala Basic:  [Fire.tvl]  ")));

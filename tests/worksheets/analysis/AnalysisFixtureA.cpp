@@ -8,8 +8,6 @@
 #include "model/g51Alternatives.h"
 #include "model/g53Outcomes.h"
 #include "worksheets/analysis/RegisterAnalysisWorksheets.h"
-#include "worksheets/planning/RegisterAlternativeWorksheets.h"
-#include "worksheets/planning/RegisterResourceWorksheets.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -17,8 +15,6 @@
 void AnalysisFixtureA::SetUp()
 {
     PlanningFixture::SetUp();
-    worksheets_planning::RegisterAlternativeWorksheets();
-    worksheets_planning::RegisterResourceWorksheets();
     tovala::RegisterAnalysisWorksheets();
 }
 

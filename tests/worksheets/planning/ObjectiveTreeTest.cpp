@@ -24,6 +24,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+using namespace tovala;
+
 namespace {
 
 constexpr long kGreen = 0xC0FFC0;

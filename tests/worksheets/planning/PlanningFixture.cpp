@@ -1,14 +1,13 @@
 #include "PlanningFixture.h"
 
+#include "apps/ProgramWiring.h"
 #include "frame/ProgramFolder.h"
 #include "frame/TemplateSchema.h"
 #include "frame/u11Datafile.h"
 #include "frame/ui/a1Tovala.h"
 #include "frame/ui/a3Tovalaforms.h"
-#include "model/ModelReleases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "worksheets/planning/PlanningWorksheets.h"
 
 #include "platform/grid/FlexGrid.h"
 
@@ -28,6 +27,8 @@
 #include <QStyleOptionGroupBox>
 #include <QTextStream>
 #include <QtTest/QTest>
+
+using namespace tovala;
 
 namespace {
 
@@ -184,12 +185,8 @@ void PlanningFixture::SetUp()
 {
     ASSERT_TRUE(folder.isValid());
     ProgramFolder::SetPath(folder.path());
-    u11Datafile::SetProgramEdition(QStringLiteral("Standard"));
-    ui::SetProgramTitle(QStringLiteral("Tovala"));
-    a3Tovalaforms::ClearRegistrations();
-    model::RegisterReleases(&a3Tovalaforms::RegisterRelease, &a3Tovalaforms::RegisterCommit);
-    a1Tovala::RegisterFireName(&model::FireName);
-    worksheets_planning::RegisterWorksheets();
+    ProgramWiring::Unwire();
+    ProgramWiring::WireTovala(Edition::Standard);
     QFile::copy(TemplatePath(), ProgramFolder::FilePath(QStringLiteral("TVL.new")));
     path = folder.filePath(QStringLiteral("Fire.tvl"));
     ASSERT_TRUE(QFile::copy(TemplatePath(), path));
@@ -207,8 +204,7 @@ void PlanningFixture::TearDown()
         u11Datafile::CloseDatafile();
     a1Tovala::ClearCollections();
     a3Tovalaforms::CurrentWorksheet.clear();
-    a3Tovalaforms::ClearRegistrations();
-    a1Tovala::RegisterFireName({});
+    ProgramWiring::Unwire();
     ProgramFolder::SetPath(QString());
 }
 
@@ -220,7 +216,7 @@ void PlanningFixture::OpenFile()
 
 void PlanningFixture::StartWindow()
 {
-    window = std::make_unique<frm0_Tovala>();
+    window = std::make_unique<tovala::frm0_Tovala>();
     window->Start(path);
     window->show();
     ASSERT_TRUE(u11Datafile::DatabaseLoaded());

@@ -49,7 +49,7 @@ protected:
     ui::ScopedFakeServices fake;
     QTemporaryDir folder;
     QString path;
-    std::unique_ptr<frm0_Tovala> window;
+    std::unique_ptr<tovala::frm0_Tovala> window;
 };
 
 // Shows a form in an active window of the size, so that clicks give its controls the focus;

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+using namespace tovala;
+
 namespace {
 
 // The whole road of a request through the main window: open, pick the worksheet, type, leave.

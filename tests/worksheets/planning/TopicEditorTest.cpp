@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <QtTest/QTest>
 
+using namespace tovala;
+
 namespace {
 
 struct StoreCase

@@ -10,7 +10,6 @@
 #include "platform/widgets/FLabel.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
-#include "worksheets/planning/RegisterAlternativeWorksheets.h"
 #include "worksheets/planning/frmCopy1.h"
 #include "worksheets/planning/frmCopy2.h"
 
@@ -26,6 +25,8 @@
 namespace {
 
 using grid::FlexGrid;
+using tovala::frmCopy1;
+using tovala::frmCopy2;
 
 // Every name a grid cell or a list entry in view cuts shows whole where the pointer rests on it.
 void ExpectCutTextsShowWholeAsTips(QWidget* form)
@@ -122,7 +123,6 @@ protected:
     void SetUp() override
     {
         ResourceFixture::SetUp();
-        worksheets_planning::RegisterAlternativeWorksheets();
         OpenWithTypes();
         g53Outcomes::SetAnalysisLevel(3);
         Alternative(1)->SetHeading(

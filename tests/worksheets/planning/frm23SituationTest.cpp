@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace tovala;
+
 namespace {
 
 class SituationWorksheet : public PlanningFixture

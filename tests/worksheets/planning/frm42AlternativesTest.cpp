@@ -9,7 +9,7 @@
 #include "platform/widgets/FLabel.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
-#include "worksheets/planning/RegisterAlternativeWorksheets.h"
+#include "worksheets/planning/PlanningWorksheets.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/planning/frm42Alternatives.h"
 
@@ -23,6 +23,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+using namespace tovala;
+
 namespace {
 
 class AlternativesWorksheet : public PlanningFixture
@@ -31,7 +33,7 @@ protected:
     void SetUp() override
     {
         PlanningFixture::SetUp();
-        worksheets_planning::RegisterAlternativeWorksheets();
+        worksheets_planning::RegisterWorksheets();
     }
     void TearDown() override
     {

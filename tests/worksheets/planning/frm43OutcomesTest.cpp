@@ -9,7 +9,7 @@
 #include "model/g53Outcomes.h"
 #include "platform/richedit/RichEdit.h"
 #include "worksheets/common/ItemListBox.h"
-#include "worksheets/planning/RegisterAlternativeWorksheets.h"
+#include "worksheets/planning/PlanningWorksheets.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/planning/frm43Outcomes.h"
 
@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QtTest/QTest>
 
+using namespace tovala;
+
 namespace {
 
 class OutcomesWorksheet : public PlanningFixture
@@ -29,7 +31,7 @@ protected:
     void SetUp() override
     {
         PlanningFixture::SetUp();
-        worksheets_planning::RegisterAlternativeWorksheets();
+        worksheets_planning::RegisterWorksheets();
     }
     void TearDown() override
     {

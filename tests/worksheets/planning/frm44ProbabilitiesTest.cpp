@@ -9,7 +9,7 @@
 #include "model/g53Outcomes.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
-#include "worksheets/planning/RegisterAlternativeWorksheets.h"
+#include "worksheets/planning/PlanningWorksheets.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/planning/frm44Probabilities.h"
 #include "tests/support/WriteFaults.h"
@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QtTest/QTest>
 
+using namespace tovala;
+
 namespace {
 
 class ProbabilitiesWorksheet : public PlanningFixture
@@ -28,7 +30,7 @@ protected:
     void SetUp() override
     {
         PlanningFixture::SetUp();
-        worksheets_planning::RegisterAlternativeWorksheets();
+        worksheets_planning::RegisterWorksheets();
     }
     void TearDown() override
     {

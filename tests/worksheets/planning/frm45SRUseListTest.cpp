@@ -1,3 +1,4 @@
+#include "frame/ModelSteps.h"
 #include "frm45SRUseListFixture.h"
 
 #include "frame/UIMode.h"
@@ -15,6 +16,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+
+using namespace tovala;
 
 namespace {
 
@@ -122,7 +125,7 @@ TEST_F(ResourceUseWorksheet, FillingShowsTheStoredUsesWithoutMarkingAnyChanged)
     Exec(QStringLiteral("UPDATE SRUses SET Quantity = 5, Periods = 3 WHERE SRTypeKey = ?1"),
          {EngineKey});
     Exec(QStringLiteral("UPDATE SRUses SET Quantity = 2 WHERE SRTypeKey = ?1"), {SlingKey});
-    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+    ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
     ShowForm();
 
     EXPECT_EQ(Column(0), (QStringList{"1", "2"}));
@@ -229,7 +232,7 @@ TEST_F(ResourceUseWorksheet, AHugeStoredCountGivesItsCostInsteadOfOverflowing)
     OpenWithTypes();
     GiveList(OutcomeOf(1, 1), {EngineKey});
     Exec(QStringLiteral("UPDATE SRUses SET Quantity = 100000, Periods = 100000"));
-    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+    ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
     ShowForm();
     // 10^10 units at 120.25.
     EXPECT_EQ(Grid()->TextMatrix(1, 5), QStringLiteral("1202500000000"));
@@ -257,7 +260,7 @@ TEST_F(ResourceUseWorksheet, TypingAPositionMovesTheRowAndStoresTheNewOrder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         Exec(QStringLiteral("DELETE FROM SRUses"));
-        a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+        ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
         const auto target = OutcomeOf(1, 1);
         GiveList(target, {EngineKey, SlingKey, EngineKey, SlingKey, EngineKey});
         int n = 0;
@@ -347,7 +350,7 @@ TEST_F(ResourceUseWorksheet, ChoosingAnotherOutcomeSavesTheTypedQuantityAndShows
     Exec(QStringLiteral("UPDATE Outcomes SET FireSize = 1200, ContainTime = 3 WHERE "
                         "ItemKey = ?1"),
          {OutcomeOf(1, 2)->ItemKey()});
-    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+    ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
     ShowForm();
     AddUse(0);
     QTest::keyClicks(Grid()->Editor(), QStringLiteral("8"));
@@ -365,7 +368,7 @@ TEST_F(ResourceUseWorksheet, TheTotalAddsTheUnroundedRowCosts)
 {
     OpenWithTypes();
     GiveList(OutcomeOf(1, 1), {EngineKey, EngineKey, EngineKey});
-    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+    ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
     ShowForm();
     // Each row is 120.25 and shows $120; the total is 360.75, not the 360 of the shown rows.
     EXPECT_EQ(Column(5), (QStringList{"$120", "$120", "$120"}));
@@ -392,7 +395,7 @@ TEST_F(ResourceUseWorksheet, AnItemRowIsPricedPerItemWhateverPeriodsAnOlderFileS
     OpenWithTypes();
     GiveList(OutcomeOf(1, 1), {SlingKey});
     Exec(QStringLiteral("UPDATE SRUses SET Quantity = 2, Periods = 3"));
-    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+    ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
     ShowForm();
     // 2 x 500: the hidden periods do not count, as in the outcome's resource cost.
     EXPECT_EQ(Grid()->DisplayText(1, 3), QString());
@@ -430,8 +433,8 @@ TEST_F(ResourceUseWorksheet, EveryUnitTypeTheFileCanHoldShowsTheCostsTheDataMode
     }
     GiveList(OutcomeOf(1, 1), types);
     Exec(QStringLiteral("UPDATE SRUses SET Quantity = 5, Periods = 3"));
-    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
-    a3Tovalaforms::RunRelease(QStringLiteral("g38SRTypes.ReleaseSRTypes"));
+    ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
+    ModelSteps::Run(ModelSteps::Release::ReleaseSRTypes);
     ShowForm();
 
     const auto list = OutcomeOf(1, 1)->SRUseList();
@@ -519,7 +522,7 @@ TEST_F(ResourceUseWorksheet, APositionTypedJustBeforeTheCommitMovesAndStoresTheR
 {
     OpenWithTypes();
     GiveList(OutcomeOf(1, 1), {EngineKey, SlingKey});
-    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+    ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
     ShowForm();
     ClickCell(Grid(), 2, 0);
     ASSERT_TRUE(Grid()->IsEditing());
@@ -588,7 +591,7 @@ TEST_F(ResourceUseRoad, AQuantityTypedJustBeforeLeavingIsStoredAndTheCopyItemCom
 {
     StartWindow();
     AddTypes();
-    a3Tovalaforms::RunRelease(QStringLiteral("g38SRTypes.ReleaseSRTypes"));
+    ModelSteps::Run(ModelSteps::Release::ReleaseSRTypes);
     EXPECT_FALSE(window->mnuEdit(8)->isVisible());
     ShowWorksheet(4, 5);
     ASSERT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w45"));

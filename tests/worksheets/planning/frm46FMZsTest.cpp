@@ -1,3 +1,4 @@
+#include "frame/ModelSteps.h"
 #include "frm45SRUseListFixture.h"
 
 #include "frame/UIMode.h"
@@ -10,6 +11,8 @@
 
 #include <QAction>
 #include <QMenu>
+
+using namespace tovala;
 
 namespace {
 
@@ -30,7 +33,7 @@ protected:
         north = g33FMZs::NewFMZ(QStringLiteral("N"), QStringLiteral("North"))->ItemKey();
         south = g33FMZs::NewFMZ(QStringLiteral("S"), QStringLiteral("South"))->ItemKey();
         g33FMZs::ReleaseFMZs();
-        a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+        ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
     }
     void ShowForm()
     {
