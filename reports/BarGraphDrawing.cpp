@@ -1,5 +1,7 @@
 #include "reports/BarGraphDrawing.h"
 
+#include "model/c51Alternative.h"
+#include "model/g51Alternatives.h"
 #include "platform/print/ReportPrinter.h"
 #include "platform/text/NumberText.h"
 #include "reports/ReportUtilities.h"
@@ -39,6 +41,14 @@ AxisScale ScaleFor(float v)
         if (v < row.below)
             return row.scale;
     return {1.0f, 360};
+}
+
+AxisScale ScaleOfLargest(const std::function<float(c51Alternative& alternative)>& value)
+{
+    float v = 0;
+    for (const auto& alternative : *g51Alternatives::GetAlternatives())
+        v = std::max(v, value(*alternative));
+    return ScaleFor(v);
 }
 
 long ColumnLeft(int q)
@@ -111,6 +121,17 @@ void DrawAlternativeLabel(print::ReportPrinter& printer, const QString& label, i
     printer.SetTextAlignment(7);
     printer.TextBox(label, ColumnLeft(q), top, ColumnWidth, 0);
     u8Print::PrintSet_Restore(printer);
+}
+
+void DrawBars(print::ReportPrinter& printer, int first, int last, long labelTop,
+              const std::function<void(c51Alternative& alternative, int q)>& bar)
+{
+    const auto alternatives = g51Alternatives::GetAlternatives();
+    for (int p = first, q = 1; p <= last; ++p, ++q) {
+        const auto& alternative = alternatives->At(p);
+        bar(*alternative, q);
+        DrawAlternativeLabel(printer, alternative->Label(), q, labelTop);
+    }
 }
 
 } // namespace BarGraphDrawing

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
+class c51Alternative;
+
 namespace print {
 class ReportPrinter;
 }
@@ -33,6 +37,9 @@ struct AxisScale
 // 4, 5, 6, 8 and 10 that v stays below by more than 0.001 (10 for anything larger), and the
 // grid is always 3600 twips tall.
 AxisScale ScaleFor(float v);
+
+// The scale of the largest value of all alternatives (0 when none is higher).
+AxisScale ScaleOfLargest(const std::function<float(c51Alternative& alternative)>& value);
 
 // The left edge of the column of the alternative in place q (1 to 3) of the page.
 long ColumnLeft(int q);
@@ -67,5 +74,10 @@ void DrawLegendEntry(print::ReportPrinter& printer, const reports::ReportOptions
 
 // The alternative's label centred under its column q, the printer's settings left as found.
 void DrawAlternativeLabel(print::ReportPrinter& printer, const QString& label, int q, long top);
+
+// The alternatives first to last (positions from 1) in columns 1 on: each one's bar or bars,
+// then its label under the column at labelTop.
+void DrawBars(print::ReportPrinter& printer, int first, int last, long labelTop,
+              const std::function<void(c51Alternative& alternative, int q)>& bar);
 
 } // namespace BarGraphDrawing

@@ -11,6 +11,7 @@
 #include "model/g53Outcomes.h"
 #include "platform/print/ReportPrinter.h"
 #include "platform/text/NumberText.h"
+#include "reports/AlternativeTables.h"
 #include "reports/OutcomePlaces.h"
 #include "reports/ReportPaging.h"
 #include "reports/ReportUtilities.h"
@@ -18,36 +19,11 @@
 
 using print::CellRange;
 using print::TableCell;
+using namespace AlternativeTables;
 
 namespace r61Costs {
 
 namespace {
-
-// A header row of the given number of cells, the text in the first.
-print::TableRow HeaderRow(const QString& text, int cells)
-{
-    print::TableRow row{text};
-    while (row.size() < cells)
-        row << QString();
-    return row;
-}
-
-// The header cell of both tables: across the whole row, 11 points bold between two rules.
-void SetHeaderCell(print::ReportPrinter& printer)
-{
-    const CellRange cell(0, 1);
-    printer.SetTableCell(TableCell::ColumnSpan, cell, 12);
-    printer.SetTableCell(TableCell::CellAlignment, cell, 7);
-    printer.SetTableCell(TableCell::FontSize, cell, 11);
-    printer.SetTableCell(TableCell::Bold, cell, true);
-    printer.SetTableCell(TableCell::RuleAbove, cell, 7);
-    printer.SetTableCell(TableCell::RuleBelow, cell, 7);
-}
-
-void SetCell(print::ReportPrinter& printer, long row, long column, const QString& text)
-{
-    printer.SetTableCell(TableCell::CellText, CellRange(row, column), text);
-}
 
 // Rows 0 to last never parted by a page break.
 void KeepTogether(print::ReportPrinter& printer, long last)
@@ -55,21 +31,12 @@ void KeepTogether(print::ReportPrinter& printer, long last)
     printer.SetTableCell(TableCell::KeepWithNext, CellRange(0, 1, last, 1), true);
 }
 
-QString AlternativeHeading(c51Alternative& alternative)
-{
-    return QStringLiteral("Alternative ") + alternative.Label();
-}
-
 // --- The cost of each outcome by zone
 
 void PrintFMZCostHeadings(print::ReportPrinter& printer, const QString& caption, long q)
 {
-    SetCell(printer, 1, q, caption);
-    printer.SetTableCell(TableCell::ColumnSpan, CellRange(1, q), 3);
-    printer.SetTableCell(TableCell::Bold, CellRange(1, q), true);
-    SetCell(printer, 2, q, QStringLiteral("%"));
-    SetCell(printer, 2, q + 1, QStringLiteral("$/acre"));
-    SetCell(printer, 2, q + 2, QStringLiteral("Cost"));
+    SetPlaceCaptions(printer, caption, q,
+                     {QStringLiteral("%"), QStringLiteral("$/acre"), QStringLiteral("Cost")});
 }
 
 void PrintFMZCosts(print::ReportPrinter& printer, c53Outcome& outcome, long q)
@@ -92,7 +59,7 @@ void PrintFMZCostTable(print::ReportPrinter& printer, c51Alternative& alternativ
     printer.SetFontSize(8);
     printer.SetBold(false);
     printer.SetTableBorder(7);
-    printer.AddTable(format, HeaderRow(AlternativeHeading(alternative), 10), {});
+    printer.AddTable(format, HeaderRow(Heading(alternative), 10), {});
     SetHeaderCell(printer);
     printer.SetTableCell(TableCell::RowCount, CellRange(), long(z + 2));
     KeepTogether(printer, z + 2);
@@ -166,7 +133,7 @@ void PrintResourceTable(print::ReportPrinter& printer, c51Alternative& alternati
     printer.SetBold(false);
     printer.SetTableBorder(0);
     // Under the zone table the alternative is named already.
-    const QString heading = zoneTablePrinted ? QString() : AlternativeHeading(alternative);
+    const QString heading = zoneTablePrinted ? QString() : Heading(alternative);
     printer.AddTable(format, HeaderRow(heading, 12), {});
     SetHeaderCell(printer);
     const long rows = n + 3;

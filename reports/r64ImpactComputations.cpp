@@ -9,6 +9,7 @@
 #include "model/g53Outcomes.h"
 #include "platform/print/ReportPrinter.h"
 #include "platform/text/NumberText.h"
+#include "reports/AlternativeTables.h"
 #include "reports/GainsRule.h"
 #include "reports/OutcomePlaces.h"
 #include "reports/ReportPaging.h"
@@ -17,17 +18,13 @@
 
 using print::CellRange;
 using print::TableCell;
+using namespace AlternativeTables;
 
 namespace r64ImpactComputations {
 
 namespace {
 
 constexpr int Levels = 6;
-
-void SetCell(print::ReportPrinter& printer, long row, long column, const QString& text)
-{
-    printer.SetTableCell(TableCell::CellText, CellRange(row, column), text);
-}
 
 long TotalsRow(const print::ReportPrinter& printer)
 {
@@ -43,17 +40,8 @@ void AddComputationTable(print::ReportPrinter& printer, c51Alternative& alternat
     printer.SetFontSize(8);
     printer.SetBold(false);
     printer.SetTableBorder(0);
-    print::TableRow header{QStringLiteral("Alternative ") + alternative.Label()};
-    while (header.size() < 12)
-        header << QString();
-    printer.AddTable(format, header, {});
-    const CellRange cell(0, 1);
-    printer.SetTableCell(TableCell::ColumnSpan, cell, 12);
-    printer.SetTableCell(TableCell::CellAlignment, cell, 7);
-    printer.SetTableCell(TableCell::FontSize, cell, 11);
-    printer.SetTableCell(TableCell::Bold, cell, true);
-    printer.SetTableCell(TableCell::RuleAbove, cell, 7);
-    printer.SetTableCell(TableCell::RuleBelow, cell, 7);
+    printer.AddTable(format, HeaderRow(Heading(alternative), 12), {});
+    SetHeaderCell(printer);
     printer.SetTableCell(TableCell::RowCount, CellRange(), n + 3);
     printer.SetTableCell(TableCell::KeepWithNext, CellRange(0, 1, n + 3, 1), true);
 }
@@ -109,12 +97,8 @@ void PrintFMZColumns(print::ReportPrinter& printer, bool fallbackPrinted)
 
 void PrintOutcomeHeading(print::ReportPrinter& printer, const QString& title, long c)
 {
-    SetCell(printer, 1, c, title);
-    printer.SetTableCell(TableCell::ColumnSpan, CellRange(1, c), 3);
-    printer.SetTableCell(TableCell::Bold, CellRange(1, c), true);
-    SetCell(printer, 2, c, QStringLiteral("%"));
-    SetCell(printer, 2, c + 1, QStringLiteral("Acres"));
-    SetCell(printer, 2, c + 2, QStringLiteral("Impact"));
+    SetPlaceCaptions(printer, title, c,
+                     {QStringLiteral("%"), QStringLiteral("Acres"), QStringLiteral("Impact")});
 }
 
 // The outcome's rows, zone by zone and level by level (the unit's six levels without zones),

@@ -1,10 +1,7 @@
 #include "reports/r71bSafetyGraph.h"
 
 #include "model/c51Alternative.h"
-#include "model/g51Alternatives.h"
 #include "reports/mgrGraphData.h"
-
-#include <algorithm>
 
 namespace r71bSafetyGraph {
 
@@ -33,10 +30,8 @@ void DrawSafetyBar(print::ReportPrinter& printer, const reports::ReportOptions& 
 
 void CalcSafetyScale()
 {
-    float v = 0;
-    for (const auto& alternative : *g51Alternatives::GetAlternatives())
-        v = std::max(v, alternative->ExpectedSafetyScore());
-    Scale() = BarGraphDrawing::ScaleFor(v);
+    Scale() =
+        BarGraphDrawing::ScaleOfLargest([](c51Alternative& a) { return a.ExpectedSafetyScore(); });
 }
 
 const BarGraphDrawing::AxisScale& SafetyScale()
@@ -52,12 +47,9 @@ void DrawSafetyAxes(print::ReportPrinter& printer, const reports::ReportOptions&
 void DrawSafetyBars(print::ReportPrinter& printer, const reports::ReportOptions& options, int first,
                     int last)
 {
-    const auto alternatives = g51Alternatives::GetAlternatives();
-    for (int p = first, q = 1; p <= last; ++p, ++q) {
-        const auto& alternative = alternatives->At(p);
-        DrawSafetyBar(printer, options, *alternative, q);
-        BarGraphDrawing::DrawAlternativeLabel(printer, alternative->Label(), q, LabelTop);
-    }
+    BarGraphDrawing::DrawBars(printer, first, last, LabelTop, [&](c51Alternative& a, int q) {
+        DrawSafetyBar(printer, options, a, q);
+    });
 }
 
 } // namespace r71bSafetyGraph

@@ -3,10 +3,7 @@
 #include "model/c41Objective.h"
 #include "model/c51Alternative.h"
 #include "model/g41Objectives.h"
-#include "model/g51Alternatives.h"
 #include "reports/mgrGraphData.h"
-
-#include <algorithm>
 
 namespace r71cCriteriaGraph {
 
@@ -48,10 +45,7 @@ void DrawObjectivesBar(print::ReportPrinter& printer, const reports::ReportOptio
 
 void CalcObjectivesScale()
 {
-    float v = 0;
-    for (const auto& alternative : *g51Alternatives::GetAlternatives())
-        v = std::max(v, alternative->ExpectedScore());
-    Scale() = BarGraphDrawing::ScaleFor(v);
+    Scale() = BarGraphDrawing::ScaleOfLargest([](c51Alternative& a) { return a.ExpectedScore(); });
 }
 
 const BarGraphDrawing::AxisScale& ObjectivesScale()
@@ -77,13 +71,10 @@ void DrawObjectivesLegend(print::ReportPrinter& printer, const reports::ReportOp
 void DrawObjectivesBars(print::ReportPrinter& printer, const reports::ReportOptions& options,
                         int first, int last)
 {
-    const auto alternatives = g51Alternatives::GetAlternatives();
     const auto categories = g41Objectives::ActiveCategories();
-    for (int p = first, q = 1; p <= last; ++p, ++q) {
-        const auto& alternative = alternatives->At(p);
-        DrawObjectivesBar(printer, options, *alternative, q, categories);
-        BarGraphDrawing::DrawAlternativeLabel(printer, alternative->Label(), q, LabelTop);
-    }
+    BarGraphDrawing::DrawBars(printer, first, last, LabelTop, [&](c51Alternative& a, int q) {
+        DrawObjectivesBar(printer, options, a, q, categories);
+    });
 }
 
 } // namespace r71cCriteriaGraph

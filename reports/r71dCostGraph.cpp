@@ -129,13 +129,9 @@ void DrawCostLegend(print::ReportPrinter& printer, const reports::ReportOptions&
 void DrawCostBars(print::ReportPrinter& printer, const reports::ReportOptions& options, int first,
                   int last)
 {
-    const auto alternatives = g51Alternatives::GetAlternatives();
-    const long labelTop = Top + State().depth + 60;
-    for (int p = first, q = 1; p <= last; ++p, ++q) {
-        const auto& alternative = alternatives->At(p);
-        DrawCostBar(printer, options, *alternative, q);
-        BarGraphDrawing::DrawAlternativeLabel(printer, alternative->Label(), q, labelTop);
-    }
+    BarGraphDrawing::DrawBars(
+        printer, first, last, Top + State().depth + 60,
+        [&](c51Alternative& a, int q) { DrawCostBar(printer, options, a, q); });
 }
 
 } // namespace r71dCostGraph

@@ -193,6 +193,15 @@ QStringList ReportFixtureB::TableStrings() const
     return tables;
 }
 
+double ReportFixtureB::SettingOf(print::TableCell setting, long row, long column) const
+{
+    double value = -1;
+    for (const auto& call : printer.CallsOf(QStringLiteral("SetTableCell")))
+        if (call.setting == setting && call.range.row == row && call.range.column == column)
+            value = call.value.number;
+    return value;
+}
+
 QString ReportFixtureB::CellText(long row, long column) const
 {
     QString text;

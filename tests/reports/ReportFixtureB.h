@@ -66,6 +66,9 @@ protected:
     std::vector<print::RecordedCall> CallsWithText(const QString& role, const QString& text) const;
     // The recorded table strings: each row's cells joined by "|", rows by ";" after the format.
     QStringList TableStrings() const;
+    // The number a table setting was given last for the cell exactly as addressed (row -1 the
+    // whole table, column 0 the whole row), -1 when it never was.
+    double SettingOf(print::TableCell setting, long row, long column) const;
     // The cell texts set on the table built last, by (row, column).
     QString CellText(long row, long column) const;
     // The rows of each table string printed in the format, in order.

@@ -17,16 +17,6 @@ protected:
     {
         return printer.CallsOf(QStringLiteral("AddTable"));
     }
-
-    // The value of a setting for a cell as set last in the recording, or -1.
-    double Setting(TableCell setting, long row, long column) const
-    {
-        double value = -1;
-        for (const auto& call : printer.CallsOf(QStringLiteral("SetTableCell")))
-            if (call.setting == setting && call.range.row == row && call.range.column == column)
-                value = call.value.number;
-        return value;
-    }
 };
 
 } // namespace
@@ -62,9 +52,9 @@ TEST_F(r61CostsTest, WithoutZonesTheResourceTableNamesTheAlternativeAndEndsInCos
               QStringLiteral(">600|1440|>540|1020|>600|1440|>540|1020|>600|1440|>540|1020;"));
     ASSERT_EQ(tables[0].header.size(), 12);
     EXPECT_EQ(tables[0].header[0], QStringLiteral("Alternative A. Direct attack"));
-    EXPECT_EQ(Setting(TableCell::RowCount, -1, 0), 6); // n = 3, plus captions, cost and basis
-    EXPECT_EQ(Setting(TableCell::ColumnSpan, 0, 1), 12);
-    EXPECT_EQ(Setting(TableCell::KeepWithNext, 0, 1), 1);
+    EXPECT_EQ(SettingOf(TableCell::RowCount, -1, 0), 6); // n = 3, plus captions, cost and basis
+    EXPECT_EQ(SettingOf(TableCell::ColumnSpan, 0, 1), 12);
+    EXPECT_EQ(SettingOf(TableCell::KeepWithNext, 0, 1), 1);
 
     EXPECT_EQ(CellText(1, 1), QStringLiteral("Target Outcome"));
     EXPECT_EQ(CellText(1, 5), QString()); // no fallback place at level 1
@@ -77,7 +67,7 @@ TEST_F(r61CostsTest, WithoutZonesTheResourceTableNamesTheAlternativeAndEndsInCos
     EXPECT_EQ(CellText(4, 1), QString()); // blank below the last use
     // 2 x 3 x 12500 + 4 x 9800
     EXPECT_EQ(CellText(5, 1), QStringLiteral("Estimated suppression cost:  $114,000"));
-    EXPECT_EQ(Setting(TableCell::RowSpacing, 5, 0), 60);
+    EXPECT_EQ(SettingOf(TableCell::RowSpacing, 5, 0), 60);
     EXPECT_EQ(CellText(6, 1),
               QStringLiteral("Basis for cost estimate:\r\nEstimated suppression resources needed"));
     // the shared worst case has no resource rows, only its cost and basis
@@ -184,7 +174,7 @@ TEST_F(r61CostsTest, TheLongestResourceListSetsTheRowsAndTheCostRowsAreAlwaysLas
     const auto alternative = g51Alternatives::GetAlternatives()->At(1);
     EXPECT_EQ(r61Costs::GetSRUseRowCount(*alternative), 5);
     r61Costs::PrintCosts(printer, options);
-    EXPECT_EQ(Setting(TableCell::RowCount, -1, 0), 8);
+    EXPECT_EQ(SettingOf(TableCell::RowCount, -1, 0), 8);
     EXPECT_EQ(CellText(3, 1), QStringLiteral("1"));
     EXPECT_EQ(CellText(4, 1), QString()); // three blank rows above the target's cost rows
     EXPECT_EQ(CellText(6, 9), QStringLiteral("1"));
@@ -193,7 +183,7 @@ TEST_F(r61CostsTest, TheLongestResourceListSetsTheRowsAndTheCostRowsAreAlwaysLas
     EXPECT_EQ(CellText(8, 5),
               QStringLiteral("Basis for cost estimate:\r\nHistoric average cost per acre"));
     // every row but the last stays with the next: the table keeps to one page
-    EXPECT_EQ(Setting(TableCell::KeepWithNext, 0, 1), 1);
+    EXPECT_EQ(SettingOf(TableCell::KeepWithNext, 0, 1), 1);
     bool lastKept = false;
     for (const auto& call : printer.CallsOf(QStringLiteral("SetTableCell")))
         if (call.setting == TableCell::KeepWithNext)

@@ -18,16 +18,6 @@ protected:
         m_a = AddAlternative(QStringLiteral("A"), QStringLiteral("Direct attack"));
     }
 
-    // A setting of the table as the recording saw it set last, -1 when never set.
-    double Setting(TableCell setting, long row, long column) const
-    {
-        double value = -1;
-        for (const auto& call : printer.CallsOf(QStringLiteral("SetTableCell")))
-            if (call.setting == setting && call.range.row == row && call.range.column == column)
-                value = call.value.number;
-        return value;
-    }
-
     QStringList Row(long row, long first, long last) const
     {
         QStringList cells;
@@ -63,13 +53,13 @@ TEST_F(r64ImpactComputationsTest, WithoutZonesTheUnitTableGivesSixLevelRowsAndTh
                                              ">900|>1260;"));
     EXPECT_EQ(tables[0].header.value(0), QStringLiteral("Alternative A. Direct attack"));
     EXPECT_EQ(tables[0].header.size(), 12);
-    EXPECT_EQ(Setting(TableCell::RowCount, -1, 0), 9);
+    EXPECT_EQ(SettingOf(TableCell::RowCount, -1, 0), 9);
     EXPECT_EQ(Row(2, 1, 12), (QStringList{"FMZ", "FIL", "$/acre", "%", "Acres", "Impact", "", "",
                                           "", "%", "Acres", "Impact"}));
     EXPECT_EQ(CellText(1, 4), QStringLiteral("Target Outcome"));
     EXPECT_EQ(CellText(1, 7), QString()); // no fallback at level 1
     EXPECT_EQ(CellText(1, 10), QStringLiteral("Worst Case Outcome"));
-    EXPECT_EQ(Setting(TableCell::CategoryRow, 3, 0), 1);
+    EXPECT_EQ(SettingOf(TableCell::CategoryRow, 3, 0), 1);
     EXPECT_EQ(CellText(3, 1), QString());
 
     EXPECT_EQ(Row(3, 2, 6), (QStringList{"1", "-100", "25", "250", "-25000"}));
@@ -80,8 +70,8 @@ TEST_F(r64ImpactComputationsTest, WithoutZonesTheUnitTableGivesSixLevelRowsAndTh
         EXPECT_EQ(CellText(row, 10), QStringLiteral("16")) << row;
     EXPECT_EQ(Row(3, 11, 12), (QStringList{"3200", "-320000"}));
     EXPECT_EQ(Row(9, 1, 6), (QStringList{"Total", "", "", "", "1000", "-$175,000"}));
-    EXPECT_EQ(Setting(TableCell::ColumnSpan, 9, 7), 3); // the empty fallback totals are one cell
-    EXPECT_EQ(Setting(TableCell::RowSpacing, 9, 0), 60);
+    EXPECT_EQ(SettingOf(TableCell::ColumnSpan, 9, 7), 3); // the empty fallback totals are one cell
+    EXPECT_EQ(SettingOf(TableCell::RowSpacing, 9, 0), 60);
 }
 
 TEST_F(r64ImpactComputationsTest, ThreeZonesGiveEighteenRowsWithEachZoneNameSpanningItsSix)
@@ -103,13 +93,13 @@ TEST_F(r64ImpactComputationsTest, ThreeZonesGiveEighteenRowsWithEachZoneNameSpan
     Reload();
     r64ImpactComputations::PrintImpactComputations(printer, options);
 
-    EXPECT_EQ(Setting(TableCell::RowCount, -1, 0), 21);
+    EXPECT_EQ(SettingOf(TableCell::RowCount, -1, 0), 21);
     const std::pair<long, const char*> zones[] = {
         {3, "North Slope"}, {9, "River Valley"}, {15, "East Ridge"}};
     for (const auto& [row, name] : zones) {
         EXPECT_EQ(CellText(row, 1), QLatin1String(name));
-        EXPECT_EQ(Setting(TableCell::RowSpan, row, 1), 6) << name;
-        EXPECT_EQ(Setting(TableCell::CategoryRow, row, 0), 1) << name;
+        EXPECT_EQ(SettingOf(TableCell::RowSpan, row, 1), 6) << name;
+        EXPECT_EQ(SettingOf(TableCell::CategoryRow, row, 0), 1) << name;
         EXPECT_EQ(CellText(row, 2), QStringLiteral("1"));
         EXPECT_EQ(CellText(row + 5, 2), QStringLiteral("6"));
     }
@@ -124,9 +114,10 @@ TEST_F(r64ImpactComputationsTest, ThreeZonesGiveEighteenRowsWithEachZoneNameSpan
     EXPECT_EQ(Row(20, 7, 9), (QStringList{"33", "99", "-49500"}));
     EXPECT_EQ(CellText(21, 1), QStringLiteral("Total"));
     EXPECT_EQ(CellText(21, 8), QStringLiteral("300"));
-    EXPECT_EQ(Setting(TableCell::ColumnSpan, 21, 7), -1); // a printed fallback's totals stay apart
+    EXPECT_EQ(SettingOf(TableCell::ColumnSpan, 21, 7),
+              -1); // a printed fallback's totals stay apart
     for (long column : {3, 6, 9})
-        EXPECT_EQ(Setting(TableCell::ColumnGroupMark, 2, column), 1);
+        EXPECT_EQ(SettingOf(TableCell::ColumnGroupMark, 2, column), 1);
 }
 
 TEST_F(r64ImpactComputationsTest, TheTitleSpeaksOfImpactsOnlyWhenGainsAreYes)

@@ -69,9 +69,11 @@ TEST_F(r71aGraphTest, FourAlternativesTakeTwoPagesOnTheSameScalesWithTheTitleOnT
     EXPECT_EQ(first.count(QStringLiteral("C. Plan C")), 3);
     EXPECT_EQ(first.count(QStringLiteral("D. Plan D")), 0);
     EXPECT_EQ(second.count(QStringLiteral("D. Plan D")), 3);
-    for (const auto& call : pages[1])
-        if (call.role == QLatin1String("TextBox") && call.text == QLatin1String("D. Plan D"))
+    for (const auto& call : pages[1]) {
+        if (call.role == QLatin1String("TextBox") && call.text == QLatin1String("D. Plan D")) {
             EXPECT_EQ(call.numbers[0], 1440);
+        }
+    }
 
     // the financial axis of page 2 is that of page 1: A's $40,000 sets it to steps of 0.5 x 10
     // thousand dollars
