@@ -9,6 +9,7 @@
 #include "platform/ui/Services.h"
 #include "reports/forms/RegisterReportWorksheets.h"
 #include "worksheets/analysis/RegisterAnalysisWorksheets.h"
+#include "worksheets/analysis/RegisterComparisonWorksheets.h"
 #include "worksheets/planning/PlanningWorksheets.h"
 
 namespace ProgramWiring {
@@ -22,6 +23,7 @@ void WireTovala(Edition edition)
     model::RegisterSteps();
     worksheets_planning::RegisterWorksheets();
     tovala::RegisterAnalysisWorksheets();
+    tovala::RegisterComparisonWorksheets();
     tovala::RegisterReportWorksheets();
     if (basic)
         WorksheetDispatch::RegisterForm<basic::frm11Intro>(QStringLiteral("w11"));

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class c64BurnArea;
 
@@ -67,6 +68,8 @@ private:
     // The zone's burned area and key at the position, or the unit's (key 0) without zones.
     std::pair<std::shared_ptr<c64BurnArea>, qint32> AreaAt(qint32 position) const;
     qint32 CalcFMZPercent(qint32 position) const;
+    // The whole percents of all zones in list order.
+    std::vector<qint32> ZonePercents() const;
     float CalcTotalNVCPerAcre() const;
     float CalcResourceNVCPerAcre(qint32 resource) const;
     float CalcCostBySize(float fireSize) const;

@@ -30,7 +30,7 @@ namespace {
 // The two topics of the decision itself, which the decision worksheet edits too.
 bool IsProtected(qint32 key)
 {
-    return key == 291 || key == 292;
+    return key == g8Summary::SelectedAlternativeTopic || key == g8Summary::RationaleTopic;
 }
 
 } // namespace
