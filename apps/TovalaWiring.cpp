@@ -4,6 +4,7 @@
 #include "frame/u11Datafile.h"
 #include "frame/ui/TovalaWorksheets.h"
 #include "frame/ui/WorksheetDispatch.h"
+#include "legacy/u18Convert3.h"
 #include "frame/ui/frm11Intro.h"
 #include "model/ModelReleases.h"
 #include "platform/ui/Services.h"
@@ -21,6 +22,8 @@ void WireTovala(Edition edition)
     ui::SetProgramTitle(basic ? QStringLiteral("Tovala Basic") : QStringLiteral("Tovala"));
     WorksheetDispatch::SetTable(&tovala::Worksheets(edition));
     model::RegisterSteps();
+    // The data-file open converts files of the older edition.
+    u18Convert3::RegisterConverter();
     worksheets_planning::RegisterWorksheets();
     tovala::RegisterAnalysisWorksheets();
     tovala::RegisterComparisonWorksheets();
