@@ -100,14 +100,19 @@ void c34NVCTable::SaveChanges()
     m_dirty = false;
 }
 
-float c34NVCTable::CalcFilTotal(qint32 level) const
+float c34NVCTable::LevelSum(qint32 level, bool gainsCount) const
 {
-    Cell(1, level); // the level's range check, before the property is read
-    const bool gainsCount = GainsCount();
+    Cell(1, level);
     float sum = 0.0f;
     for (qint32 i = 1; i <= ResourceCount; ++i)
         sum = sum + Counted(Cell(i, level), gainsCount);
-    return u92Utilities::RoundSignificant(sum, 3);
+    return sum;
+}
+
+float c34NVCTable::CalcFilTotal(qint32 level) const
+{
+    Cell(1, level); // the level's range check, before the property is read
+    return u92Utilities::RoundSignificant(LevelSum(level, GainsCount()), 3);
 }
 
 bool c34NVCTable::CalcResourceValue(qint32 resource) const

@@ -22,6 +22,9 @@ public:
     void SetNVCCellValue(qint32 resource, qint32 level, float value);
     // The level's total over the 14 resources under the gains rule, to 3 significant digits.
     float FilTotal(qint32 level) const;
+    // The plain sum of the level's 14 values in single precision, not rounded; a gain counts
+    // 0 unless gainsCount (the worksheet's column totals, which follow its option at once).
+    float LevelSum(qint32 level, bool gainsCount) const;
     // Whether the resource has a value that counts under the gains rule at any level.
     bool bResourceValue(qint32 resource) const;
 

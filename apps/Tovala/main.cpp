@@ -7,6 +7,7 @@
 #include "worksheets/planning/PlanningWorksheets.h"
 #include "worksheets/planning/RegisterAlternativeWorksheets.h"
 #include "worksheets/planning/RegisterResourceWorksheets.h"
+#include "worksheets/setup/RegisterSetupWorksheets.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TerminationHandler.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     worksheets_planning::RegisterWorksheets();
     worksheets_planning::RegisterAlternativeWorksheets();
     worksheets_planning::RegisterResourceWorksheets();
+    worksheets_setup::RegisterSetupWorksheets();
 
     frm0_Tovala window;
     window.Start(a1Tovala::CommandLineTail(arguments));
