@@ -13,12 +13,15 @@
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
+#include "worksheets/setupshared/GridFit.h"
 
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <algorithm>
 
 using grid::FlexGrid;
 using widgets::RectFromTwips;
@@ -38,6 +41,8 @@ constexpr int PanelHeight = 3015;
 constexpr int InnerWidth = PanelWidth - 240;
 constexpr int ButtonTop = 2520;
 constexpr int ButtonWidth = 1455;
+// The file name column at least.
+constexpr int FileNameWidth = 1320;
 
 QString IndexedName(const char* name, int index)
 {
@@ -238,8 +243,8 @@ void frm12Import::SetupFCDGrid()
     m_grdFCD->SetFixedCols(0);
     m_grdFCD->SetFixedRows(1);
     m_grdFCD->SetRows(1);
-    m_grdFCD->SetColWidth(0, 1320);
-    m_grdFCD->SetColWidth(1, InnerWidth - 1320 - 300);
+    m_grdFCD->SetColWidth(0, FileNameWidth);
+    m_grdFCD->SetColWidth(1, InnerWidth - FileNameWidth - 360);
     for (int c = 0; c < 2; ++c) {
         m_grdFCD->SetColAlignment(c, grid::Alignment::LeftCenter);
         m_grdFCD->SetFixedAlignment(c, grid::Alignment::LeftCenter);
@@ -258,6 +263,9 @@ void frm12Import::DisplayFCDFiles()
         m_grdFCD->SetTextMatrix(i, 0, m_files[size_t(i - 1)].fileName);
         m_grdFCD->SetTextMatrix(i, 1, m_files[size_t(i - 1)].unitName);
     }
+    // Every file name whole, the unit names in the rest of the grid.
+    m_grdFCD->SetColWidth(0, setupshared::ColumnWidthForTexts(*m_grdFCD, 0, FileNameWidth));
+    m_grdFCD->SetColWidth(1, std::max(FileNameWidth, InnerWidth - m_grdFCD->ColWidth(0) - 360));
     if (n < 1) {
         m_cmdNext1->setEnabled(false);
         return;

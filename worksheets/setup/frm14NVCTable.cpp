@@ -11,6 +11,7 @@
 #include "platform/text/NumberText.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
+#include "worksheets/setupshared/GridFit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -104,6 +105,7 @@ frm14NVCTable::frm14NVCTable(QWidget* parent) : WorksheetForm(QStringLiteral("w1
     m_lblMinus->hide();
 
     SetupGrid();
+    PlaceControls();
 
     connect(m_cboFMZ, &ItemComboBox::Click, this, [this] {
         Handle(QStringLiteral("frm14NVCTable.cboFMZ_Click"), [this] { cboFMZ_Click(); });
@@ -142,6 +144,7 @@ void frm14NVCTable::Setup()
         g33FMZs::FillFMZList(*m_cboFMZ);
         m_cboFMZ->SetListIndex(0);
     }
+    PlaceControls();
 }
 
 void frm14NVCTable::SaveChanges()
@@ -169,19 +172,25 @@ void frm14NVCTable::SetupGrid()
         m_grdNVC->SetColFormat(level, QStringLiteral("0.00"));
         m_grdNVC->SetTextMatrix(0, level, QStringLiteral("FIL %1").arg(level));
     }
+}
 
-    // The grid as tall as its rows, the totals under its value columns, the options below.
-    int gridHeight = 60;
-    for (int r = 0; r < m_grdNVC->Rows(); ++r)
-        gridHeight += m_grdNVC->RowHeight(r);
-    const int gridWidth = NameWidth + Levels * LevelWidth + 60;
-    m_grdNVC->setGeometry(RectFromTwips(GridLeft, GridTop, gridWidth, gridHeight));
-    const int totalsTop = GridTop + gridHeight + 60;
-    m_pnlLabel->setGeometry(RectFromTwips(GridLeft, totalsTop, NameWidth - 120, 315));
+// The names column as wide as its longest name, the grid as large as its cells, the totals
+// under its value columns and the options below.
+void frm14NVCTable::PlaceControls()
+{
+    m_grdNVC->SetColWidth(0, setupshared::ColumnWidthForTexts(*m_grdNVC, 0, NameWidth));
+    m_grdNVC->move(widgets::TwipsToPixels(GridLeft), widgets::TwipsToPixels(GridTop));
+    setupshared::FitGridToCells(*m_grdNVC);
+    const int inside = m_grdNVC->x() + m_grdNVC->frameWidth();
+    const int totalsTop = m_grdNVC->geometry().bottom() + widgets::TwipsToPixels(60);
+    const int height = widgets::TwipsToPixels(315);
+    m_pnlLabel->setGeometry(m_grdNVC->x(), totalsTop,
+                            widgets::TwipsToPixels(m_grdNVC->ColWidth(0) - 120), height);
     for (int level = 1; level <= Levels; ++level)
-        m_pnlAcreImpact[size_t(level)]->setGeometry(RectFromTwips(
-            GridLeft + 30 + NameWidth + (level - 1) * LevelWidth, totalsTop, LevelWidth, 315));
-    const int optionsTop = totalsTop + 480;
+        m_pnlAcreImpact[size_t(level)]->setGeometry(
+            inside + widgets::TwipsToPixels(m_grdNVC->ColPos(level)), totalsTop,
+            widgets::TwipsToPixels(LevelWidth), height);
+    const int optionsTop = widgets::PixelsToTwips(totalsTop + height) + 240;
     m_pnlHeader->setGeometry(RectFromTwips(GridLeft, optionsTop, 6840, 900));
     m_lblMinus->setGeometry(RectFromTwips(GridLeft + 7080, optionsTop + 120, 2400, 660));
 }

@@ -42,6 +42,7 @@ public:
 
 private:
     void SetupGrid();
+    void PlaceControls();
     void ShowNVCTable();
     void ShowColumnTotals();
     void ToggleGains();

@@ -10,6 +10,7 @@
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/setupshared/CostPerAcreGrid.h"
+#include "worksheets/setupshared/GridFit.h"
 
 #include <QLabel>
 
@@ -39,14 +40,8 @@ frm16CostPerAcre::frm16CostPerAcre(QWidget* parent)
     m_grdCosts->setObjectName(QStringLiteral("grdCosts"));
     m_grdCosts->SetEditable(true);
     setupshared::SetupCostGrid(*m_grdCosts);
-    // The grid as large as its cells.
-    int height = 60;
-    for (int r = 0; r < m_grdCosts->Rows(); ++r)
-        height += m_grdCosts->RowHeight(r);
-    int width = 60;
-    for (int c = 0; c < m_grdCosts->Cols(); ++c)
-        width += m_grdCosts->ColWidth(c);
-    m_grdCosts->setGeometry(RectFromTwips(GridLeft, GridTop, width, height));
+    m_grdCosts->move(widgets::TwipsToPixels(GridLeft), widgets::TwipsToPixels(GridTop));
+    setupshared::FitGridToCells(*m_grdCosts);
 
     connect(m_cboFMZ, &ItemComboBox::Click, this, [this] {
         Handle(QStringLiteral("frm16CostPerAcre.cboFMZ_Click"), [this] { cboFMZ_Click(); });

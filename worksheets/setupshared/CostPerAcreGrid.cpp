@@ -1,4 +1,5 @@
 #include "worksheets/setupshared/CostPerAcreGrid.h"
+#include "worksheets/setupshared/GridFit.h"
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/NumberText.h"
@@ -48,6 +49,8 @@ void SetupCostGrid(grid::FlexGrid& grid)
     grid.SetTextMatrix(1, CostColumn::From, QStringLiteral("From"));
     grid.SetTextMatrix(1, CostColumn::To, QStringLiteral("To"));
     grid.SetTextMatrix(1, CostColumn::Cost, CostHeading);
+    // Both lines of the cost heading whole, whatever the font.
+    grid.SetColWidth(CostColumn::Cost, ColumnWidthForTexts(grid, CostColumn::Cost, 1440));
 }
 
 void grdCosts_BeforeEdit(grid::FlexGrid& grid, bool& cancel)

@@ -9,6 +9,7 @@
 #include "platform/text/NumberText.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/setup/frm14NVCTable.h"
+#include "worksheets/setupshared/GridFit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -100,7 +101,9 @@ TEST_F(NVCWorksheet, WithoutZonesTheUnitTableIsShownInLossOnlyModeWhichIsAdded)
     EXPECT_EQ(Grid()->Rows(), 15);
     EXPECT_EQ(Grid()->Cols(), 7);
     EXPECT_EQ(Grid()->FixedCols(), 0);
-    EXPECT_EQ(Grid()->ColWidth(0), 2640);
+    // The names column is as wide as the longest name needs, at least 2640.
+    EXPECT_GT(Grid()->ColWidth(0), 2640);
+    EXPECT_EQ(Grid()->ColWidth(0), setupshared::ColumnWidthForTexts(*Grid(), 0, 2640));
     EXPECT_EQ(Grid()->ColWidth(3), 1020);
     EXPECT_EQ(ShownColumn(Grid(), 0, 0, 0), QStringList{QString()});
     QStringList headers;

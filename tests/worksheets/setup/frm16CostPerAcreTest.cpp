@@ -62,7 +62,7 @@ TEST_F(CostWorksheet, WithoutZonesTheUnitTableIsShownUnderItsMergedHeadings)
     EXPECT_EQ(Grid()->TextMatrix(1, 2), QStringLiteral("Suppression cost\rper acre"));
     EXPECT_EQ(Grid()->TextMatrix(1, 0), QStringLiteral("From"));
     EXPECT_EQ(Grid()->TextMatrix(1, 1), QStringLiteral("To"));
-    EXPECT_EQ(Grid()->ColWidth(2), 1440);
+    EXPECT_GE(Grid()->ColWidth(2), 1440);
     EXPECT_EQ(From(), (QStringList{"0.00", "11.00", "101.00", "301.00", "1,001.00", "5,001.00",
                                    "10,001.00", "50,001.00", "100,001.00"}));
     EXPECT_EQ(ShownColumn(Grid(), 1, 2, 3), (QStringList{"10.00", "100.00"}));
