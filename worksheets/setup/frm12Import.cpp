@@ -144,33 +144,44 @@ frm12Import::frm12Import(QWidget* parent) : WorksheetForm(QStringLiteral("w12"),
     m_cmdNext1 = PanelButton(step1, QStringLiteral("cmdNext1"), QStringLiteral("Next Step"),
                              PanelWidth - 120 - ButtonWidth);
 
-    QFrame* step2 = m_pnlStep[2];
-    PanelLabel(step2, IndexedName("Label1", 9),
-               QStringLiteral("2. Select Resource Management Areas"), 120, 255, true);
-    PanelLabel(step2, IndexedName("Label1", 5),
-               QStringLiteral("Click on a name to select it.  Click on it again to cancel the "
-                              "selection.  You may select any number of RMAs."),
-               420, 630);
-    m_lstRMA = ToggleList(step2, QStringLiteral("lstRMA"), 1080, 1320);
-    QPushButton* previous2 =
-        PanelButton(step2, IndexedName("CmdPrevious", 2), QStringLiteral("Previous Step"),
-                    PanelWidth - 240 - 2 * ButtonWidth);
-    QPushButton* next2 = PanelButton(step2, QStringLiteral("CmdNext2"), QStringLiteral("Next Step"),
-                                     PanelWidth - 120 - ButtonWidth);
-
-    QFrame* step3 = m_pnlStep[3];
-    PanelLabel(step3, IndexedName("Label1", 10), QStringLiteral("3. Select Fire Management Zones"),
-               120, 255, true);
-    PanelLabel(step3, IndexedName("Label1", 1),
-               QStringLiteral("Click on a name to select it.  Click on it again to cancel the "
-                              "selection.  You may select any number of FMZs."),
-               420, 630);
-    m_lstFMZ = ToggleList(step3, QStringLiteral("lstFMZ"), 1080, 1320);
-    QPushButton* previous3 =
-        PanelButton(step3, IndexedName("CmdPrevious", 3), QStringLiteral("Previous Step"),
-                    PanelWidth - 240 - 2 * ButtonWidth);
-    QPushButton* finish = PanelButton(step3, QStringLiteral("CmdFinish"), QStringLiteral("Import"),
-                                      PanelWidth - 120 - ButtonWidth);
+    // Steps 2 and 3: a heading, the note on choosing, the list, and the two step buttons.
+    struct ChoiceStep
+    {
+        int step;
+        int headingIndex;
+        const char* heading;
+        int noteIndex;
+        const char* what;
+        const char* list;
+        const char* next;
+        const char* nextCaption;
+    };
+    const ChoiceStep choices[] = {
+        {2, 9, "2. Select Resource Management Areas", 5, "RMAs", "lstRMA", "CmdNext2", "Next Step"},
+        {3, 10, "3. Select Fire Management Zones", 1, "FMZs", "lstFMZ", "CmdFinish", "Import"},
+    };
+    std::array<QPushButton*, 4> previous{};
+    std::array<QPushButton*, 4> next{};
+    for (const ChoiceStep& c : choices) {
+        QFrame* panel = m_pnlStep[size_t(c.step)];
+        PanelLabel(panel, IndexedName("Label1", c.headingIndex), QString::fromLatin1(c.heading),
+                   120, 255, true);
+        PanelLabel(panel, IndexedName("Label1", c.noteIndex),
+                   QStringLiteral("Click on a name to select it.  Click on it again to cancel the "
+                                  "selection.  You may select any number of %1.")
+                       .arg(QLatin1String(c.what)),
+                   420, 630);
+        QListWidget* list = ToggleList(panel, QString::fromLatin1(c.list), 1080, 1320);
+        (c.step == 2 ? m_lstRMA : m_lstFMZ) = list;
+        previous[size_t(c.step)] =
+            PanelButton(panel, IndexedName("CmdPrevious", c.step), QStringLiteral("Previous Step"),
+                        PanelWidth - 240 - 2 * ButtonWidth);
+        next[size_t(c.step)] =
+            PanelButton(panel, QString::fromLatin1(c.next), QString::fromLatin1(c.nextCaption),
+                        PanelWidth - 120 - ButtonWidth);
+    }
+    QPushButton* next2 = next[2];
+    QPushButton* finish = next[3];
 
     QFrame* step4 = m_pnlStep[4];
     PanelLabel(step4, IndexedName("Label1", 4),
@@ -202,8 +213,9 @@ frm12Import::frm12Import(QWidget* parent) : WorksheetForm(QStringLiteral("w12"),
     };
     handle(m_cmdNext1, "cmdNext1_Click", &frm12Import::cmdNext1_Click);
     handle(next2, "cmdNext2_Click", &frm12Import::cmdNext2_Click);
-    connect(previous2, &QPushButton::clicked, this, [this] { cmdPrevious_Click(2); });
-    connect(previous3, &QPushButton::clicked, this, [this] { cmdPrevious_Click(3); });
+    for (int step : {2, 3})
+        connect(previous[size_t(step)], &QPushButton::clicked, this,
+                [this, step] { cmdPrevious_Click(step); });
     handle(finish, "cmdFinish_Click", &frm12Import::cmdFinish_Click);
     handle(m_cmdMore, "cmdMore_Click", &frm12Import::cmdMore_Click);
     handle(m_cmdDeleteFMZ, "cmdDeleteFMZ_Click", &frm12Import::cmdDeleteFMZ_Click);

@@ -112,11 +112,11 @@ frm14NVCTable::frm14NVCTable(QWidget* parent) : WorksheetForm(QStringLiteral("w1
     });
     connect(m_optLoss, &QRadioButton::toggled, this, [this](bool selected) {
         Handle(QStringLiteral("frm14NVCTable.optLoss_Click"),
-               [this, selected] { optLoss_Click(selected); });
+               [this, selected] { Option_Click(selected, false); });
     });
     connect(m_optNVC, &QRadioButton::toggled, this, [this](bool selected) {
         Handle(QStringLiteral("frm14NVCTable.optNVC_Click"),
-               [this, selected] { optNVC_Click(selected); });
+               [this, selected] { Option_Click(selected, true); });
     });
     connect(m_grdNVC, &FlexGrid::EnterCell, this, &frm14NVCTable::grdNVC_EnterCell);
     connect(m_grdNVC, &FlexGrid::BeforeEdit, this, &frm14NVCTable::grdNVC_BeforeEdit);
@@ -258,30 +258,17 @@ void frm14NVCTable::cboFMZ_Click()
     ShowNVCTable();
 }
 
-// The option's Click: it follows each time the option becomes selected, by the user or by
-// code; only the user's choice changes anything.
-void frm14NVCTable::optLoss_Click(bool selected)
+// The options' Click: it follows each time an option becomes selected, by the user or by
+// code; only the user's choice changes the mode, which is written at once.
+void frm14NVCTable::Option_Click(bool selected, bool gains)
 {
     if (!selected)
         return;
-    u91Trace::TraceLine(QStringLiteral("optLoss_Click"));
+    u91Trace::TraceLine(gains ? QStringLiteral("optNVC_Click") : QStringLiteral("optLoss_Click"));
     if (!UIMode::InUserMode())
         return;
-    m_pnlLabel->setText(LossCaption);
-    u14Properties::Property_Set(UseNVCGains, QStringLiteral("No"));
-    ToggleGains();
-    ShowColumnTotals();
-}
-
-void frm14NVCTable::optNVC_Click(bool selected)
-{
-    if (!selected)
-        return;
-    u91Trace::TraceLine(QStringLiteral("optNVC_Click"));
-    if (!UIMode::InUserMode())
-        return;
-    m_pnlLabel->setText(GainCaption);
-    u14Properties::Property_Set(UseNVCGains, QStringLiteral("Yes"));
+    m_pnlLabel->setText(gains ? GainCaption : LossCaption);
+    u14Properties::Property_Set(UseNVCGains, gains ? QStringLiteral("Yes") : QStringLiteral("No"));
     ToggleGains();
     ShowColumnTotals();
 }

@@ -51,8 +51,8 @@ private:
     bool GainsMode() const;
 
     void cboFMZ_Click();
-    void optLoss_Click(bool selected);
-    void optNVC_Click(bool selected);
+    // optLoss_Click and optNVC_Click.
+    void Option_Click(bool selected, bool gains);
     void grdNVC_EnterCell();
     void grdNVC_BeforeEdit(int row, int col, bool& cancel);
     void grdNVC_KeyPressEdit(int row, int col, int& keyAscii);
