@@ -24,7 +24,8 @@ QString PrepTemplatePath()
 PrepFileBuilder::PrepFileBuilder(const QString& path) : m_path(path)
 {
     QFile::remove(path);
-    dao::Database::CopyClosedFile(PrepTemplatePath(), path);
+    // A plain copy: the build's template is read by cases running side by side.
+    QFile::copy(PrepTemplatePath(), path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     m_db = dao::Database::Open(path, dao::OpenMode::Exclusive);
 }
