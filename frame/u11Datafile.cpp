@@ -11,6 +11,7 @@
 #include "frame/u17Convert4.h"
 
 #include "platform/dao/DaoError.h"
+#include "platform/dao/ErrorText.h"
 #include "platform/ui/Services.h"
 
 #include <QFileInfo>
@@ -19,15 +20,13 @@
 
 namespace u11Datafile {
 
-dao::Database* DatafileDB = nullptr;
-dao::Recordset* PropertiesRS = nullptr;
-bool DatabaseLoaded = false;
-
 namespace {
 
 std::unique_ptr<dao::Database> g_database;
 std::unique_ptr<dao::Recordset> g_properties;
-QString g_edition = QStringLiteral("Standard");
+bool g_loaded = false;
+QString g_path;
+Edition g_edition = Edition::Standard;
 LegacyConverter g_legacyConverter;
 
 const QString CrLf = QStringLiteral("\r\n");
@@ -36,6 +35,18 @@ const QString NotATovalaFile =
     QStringLiteral("It cannot be opened.");
 const QString FileInUse = QStringLiteral("The file is in use by another program.") + CrLf +
                           QStringLiteral("It cannot be opened.");
+const QString FileNotFound =
+    QStringLiteral("The file cannot be found.") + CrLf + QStringLiteral("It cannot be opened.");
+const QString NotAFile = QStringLiteral("This is a folder, not a Tovala Devi file.") + CrLf +
+                         QStringLiteral("It cannot be opened.");
+const QString PathTooLong =
+    QStringLiteral("The file's path is too long.") + CrLf + QStringLiteral("It cannot be opened.");
+const QString ReadOnlyFile =
+    QStringLiteral("The file is read-only.") + CrLf + QStringLiteral("It cannot be opened.");
+const QString FolderReadOnly = QStringLiteral("The folder of the file cannot be written.") + CrLf +
+                               QStringLiteral("The file cannot be opened.");
+const QString Damaged =
+    QStringLiteral("The file is damaged.") + CrLf + QStringLiteral("It cannot be opened.");
 const QString IncompatibleFormat = QStringLiteral("This file uses an incompatible format") + CrLf +
                                    QStringLiteral("and cannot be opened using Tovala 04.");
 const QString StandardInBasic = QStringLiteral("This is a Tovala Standard file.") + CrLf +
@@ -55,22 +66,53 @@ void CloseQuietly()
     }
 }
 
+// The Properties recordset on the database just opened; the file's path as the system names
+// it, whatever way it was given (relative, through a link).
+void TakeDatabase(std::unique_ptr<dao::Database> db, const QString& path)
+{
+    g_database = std::move(db);
+    g_properties = g_database->OpenTable(QStringLiteral("Properties"));
+    g_properties->SetIndex(QStringLiteral("PrimaryKey"));
+    const QFileInfo info(path);
+    g_path =
+        info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
+}
+
 // Step 1 of the open: the database exclusively, then the Properties recordset on it.
 void OpenHandles(const QString& path)
 {
     CloseQuietly();
-    g_database = dao::Database::Open(path, dao::OpenMode::Exclusive);
-    DatafileDB = g_database.get();
-    g_properties = g_database->OpenTable(QStringLiteral("Properties"));
-    g_properties->SetIndex(QStringLiteral("PrimaryKey"));
-    PropertiesRS = g_properties.get();
+    TakeDatabase(dao::Database::Open(path, dao::OpenMode::Exclusive), path);
+}
+
+// What the user is told when the file could not be opened, by the data layer's error.
+QString OpenFailureText(int error)
+{
+    switch (error) {
+    case dao::err::FileInUse:
+        return FileInUse;
+    case dao::err::FileNotFound:
+        return FileNotFound;
+    case dao::err::NotAFile:
+        return NotAFile;
+    case dao::err::PathTooLong:
+        return PathTooLong;
+    case dao::err::ReadOnly:
+        return ReadOnlyFile;
+    case dao::err::FolderReadOnly:
+        return FolderReadOnly;
+    case dao::err::Damaged:
+        return Damaged;
+    default:
+        return NotATovalaFile;
+    }
 }
 
 // A file without the tables the program works on would fail later, in the middle of a
 // worksheet; it is refused at the open instead.
 void CheckTables()
 {
-    const QStringList missing = DataFileSchema::MissingTables(*DatafileDB);
+    const QStringList missing = DataFileSchema::MissingTables(*g_database);
     if (!missing.isEmpty())
         throw dao::DaoError(dao::err::TableNotFound, QStringLiteral("Tables missing: ") +
                                                          missing.join(QStringLiteral(", ")));
@@ -123,12 +165,14 @@ Ladder ApplyVersionLadder(QString& path)
 // closed).
 bool ApplyEditionRule()
 {
-    const QString edition = ProgramEdition();
-    if (edition == QLatin1String("Standard")) {
+    const QString standard = EditionStamp(Edition::Standard);
+    const QString basic = EditionStamp(Edition::Basic);
+    const Edition edition = ProgramEdition();
+    if (edition == Edition::Standard) {
         const QString stamp = u14Properties::Property_Get(QStringLiteral("ProgramID"));
-        if (stamp == QLatin1String("Standard"))
+        if (stamp == standard)
             return true;
-        if (stamp == QLatin1String("Basic")) {
+        if (stamp == basic) {
             const ui::Answer answer = ui::MsgBox(
                 QStringLiteral("This file is a Tovala Basic file.") + CrLf +
                     QStringLiteral("If you open it in Standard mode, you will ") +
@@ -141,25 +185,25 @@ bool ApplyEditionRule()
                 return false;
             }
         }
-        u14Properties::Property_Set(QStringLiteral("ProgramID"), QStringLiteral("Standard"));
+        u14Properties::Property_Set(QStringLiteral("ProgramID"), standard);
         return true;
     }
-    if (edition == QLatin1String("Basic")) {
+    if (edition == Edition::Basic) {
         const QString stamp = u14Properties::Property_Get(QStringLiteral("ProgramID"));
-        if (stamp == QLatin1String("Basic"))
+        if (stamp == basic)
             return true;
-        if (stamp == QLatin1String("Standard")) {
+        if (stamp == standard) {
             CloseDatafile();
             ShowMessage(StandardInBasic);
             return false;
         }
         if (HasFMZList()) {
-            u14Properties::Property_Set(QStringLiteral("ProgramID"), QStringLiteral("Standard"));
+            u14Properties::Property_Set(QStringLiteral("ProgramID"), standard);
             CloseDatafile();
             ShowMessage(StandardInBasic);
             return false;
         }
-        u14Properties::Property_Set(QStringLiteral("ProgramID"), QStringLiteral("Basic"));
+        u14Properties::Property_Set(QStringLiteral("ProgramID"), basic);
         return true;
     }
     // Marvik neither reads nor changes the stamp.
@@ -183,31 +227,68 @@ bool CopyFile(const QString& from, const QString& to)
         return true;
     } catch (const std::exception& e) {
         u91Trace::TraceError(QStringLiteral("u11Datafile copy ") + from + QStringLiteral(" to ") +
-                             to + QStringLiteral(": ") + QString::fromStdString(e.what()));
+                             to + QStringLiteral(": ") + dao::ErrorText(e));
         return false;
     }
 }
 
-// The writes after the file is open: a failure (a path too long for the field) is recorded and
-// the file stays loaded.
+// The writes after the file is open: a failure is recorded and the file stays loaded.
 void SetPropertyQuietly(const QString& key, const QString& value)
 {
     try {
         u14Properties::Property_Set(key, value);
     } catch (const std::exception& e) {
         u91Trace::TraceError(QStringLiteral("Property_Set ") + key + QStringLiteral(": ") +
-                             QString::fromStdString(e.what()));
+                             dao::ErrorText(e));
     }
 }
 
 } // namespace
 
-QString ProgramEdition()
+dao::Database* DatafileDB()
+{
+    return g_database.get();
+}
+
+dao::Recordset* PropertiesRS()
+{
+    return g_properties.get();
+}
+
+bool DatabaseLoaded()
+{
+    return g_loaded;
+}
+
+QString DatafilePath()
+{
+    return g_database ? g_path : QString();
+}
+
+void RecordFullFileName()
+{
+    const QString path = DatafilePath();
+    const QString key = QStringLiteral("FullFileName");
+    try {
+        u14Properties::Property_Set(key, path);
+    } catch (const dao::DaoError& e) {
+        if (e.Number() != dao::err::FieldTooSmall) {
+            u91Trace::TraceError(QStringLiteral("Property_Set FullFileName: ") + e.Description());
+            return;
+        }
+        u91Trace::TraceError(QStringLiteral("FullFileName not recorded, the path is too long for "
+                                            "the field: ") +
+                             path);
+        SetPropertyQuietly(key, QString());
+    }
+}
+
+Edition ProgramEdition()
 {
     return g_edition;
 }
 
-void SetProgramEdition(const QString& edition)
+void SetProgramEdition(Edition edition)
 {
     g_edition = edition;
 }
@@ -223,11 +304,11 @@ int QueryOpenDatafile()
     QString path = u12tvlFiles::ShowOpenDialog();
     if (path.isEmpty())
         return Cancelled;
-    if (DatabaseLoaded)
+    if (g_loaded)
         CloseDatafile();
     if (!OpenDatafile(path))
         return Failed;
-    SetPropertyQuietly(QStringLiteral("FullFileName"), path);
+    RecordFullFileName();
     return OpenedFile;
 }
 
@@ -243,7 +324,7 @@ int QueryNewDatafile()
         ShowMessage(QStringLiteral("Unable to create new file."));
         return Cancelled;
     }
-    if (DatabaseLoaded)
+    if (g_loaded)
         CloseDatafile();
     if (!QFileInfo::exists(templatePath)) {
         ShowMessage(QStringLiteral("Unable to create new file.") + CrLf +
@@ -256,21 +337,18 @@ int QueryNewDatafile()
     }
     if (!OpenDatafile(path))
         return Failed;
-    SetPropertyQuietly(QStringLiteral("FullFileName"), path);
-    SetPropertyQuietly(QStringLiteral("ProgramID"), ProgramEdition());
+    RecordFullFileName();
+    SetPropertyQuietly(QStringLiteral("ProgramID"), EditionStamp(ProgramEdition()));
     return OpenedFile;
 }
 
 int QuerySaveAsDatafile()
 {
     // With no file loaded (after a failed open) there is nothing to copy.
-    if (!DatabaseLoaded)
+    if (!g_loaded)
         return Cancelled;
-    QString source = u14Properties::Property_Get(QStringLiteral("FullFileName"));
-    // A path that could not be recorded (too long for the field) leaves an older one behind;
-    // the copy is always of the file that is loaded.
-    if (!u13Folders::SameFile(source, DatafileDB->Name()))
-        source = DatafileDB->Name();
+    // The copy is always of the file that is loaded, whatever FullFileName says.
+    const QString source = DatafilePath();
     QString target = u12tvlFiles::ShowSaveAsDialog();
     if (target.isEmpty())
         return Cancelled;
@@ -288,7 +366,7 @@ int QuerySaveAsDatafile()
     }
     if (!OpenDatafile(target))
         return Failed;
-    SetPropertyQuietly(QStringLiteral("FullFileName"), target);
+    RecordFullFileName();
     return OpenedFile;
 }
 
@@ -301,21 +379,18 @@ bool OpenDatafile(QString& path)
         CheckTables();
         if (!ApplyEditionRule())
             return false;
-        DatabaseLoaded = true;
+        g_loaded = true;
         return true;
     } catch (const std::exception& e) {
         CloseQuietly();
         const auto* daoError = dynamic_cast<const dao::DaoError*>(&e);
-        u91Trace::TraceError(QStringLiteral("u11Datafile.OpenDatafile ") + path +
-                             QStringLiteral(": ") +
-                             (daoError ? QString::number(daoError->Number()) + QStringLiteral(" ") +
-                                             daoError->Description()
-                                       : QString::fromStdString(e.what())));
-        // Another program holding the file is told apart from a file that is no data file.
-        if (daoError && daoError->Number() == dao::err::FileInUse)
-            ShowMessage(FileInUse);
-        else
-            ShowMessage(NotATovalaFile);
+        u91Trace::TraceError(
+            QStringLiteral("u11Datafile.OpenDatafile ") + path + QStringLiteral(": ") +
+            (daoError ? QString::number(daoError->Number()) + QStringLiteral(" ") : QString()) +
+            dao::ErrorText(e));
+        // Say what is wrong where it is known: another program holds the file, it is missing,
+        // damaged, cannot be written, or it is no data file of ours.
+        ShowMessage(OpenFailureText(daoError ? daoError->Number() : 0));
         return false;
     }
 }
@@ -328,11 +403,10 @@ bool OpenDatafile(const QString& path)
 
 void CloseDatafile()
 {
-    DatabaseLoaded = false;
+    g_loaded = false;
+    g_path.clear();
     std::unique_ptr<dao::Recordset> properties = std::move(g_properties);
     std::unique_ptr<dao::Database> database = std::move(g_database);
-    PropertiesRS = nullptr;
-    DatafileDB = nullptr;
     if (properties)
         properties->Close();
     if (database)
@@ -342,29 +416,26 @@ void CloseDatafile()
 void AttachDatafile(std::unique_ptr<dao::Database> db)
 {
     CloseQuietly();
-    g_database = std::move(db);
-    DatafileDB = g_database.get();
-    g_properties = g_database->OpenTable(QStringLiteral("Properties"));
-    g_properties->SetIndex(QStringLiteral("PrimaryKey"));
-    PropertiesRS = g_properties.get();
-    DatabaseLoaded = true;
+    const QString path = db->Name();
+    TakeDatabase(std::move(db), path);
+    g_loaded = true;
 }
 
 bool HasFMZList()
 {
-    std::unique_ptr<dao::Recordset> rs = DatafileDB->OpenTable(QStringLiteral("FMZList"));
+    std::unique_ptr<dao::Recordset> rs = g_database->OpenTable(QStringLiteral("FMZList"));
     rs->SetIndex(QStringLiteral("PrimaryKey"));
     return rs->RecordCount() > 0;
 }
 
 QString DatafileName()
 {
-    return u13Folders::FileNameOnly(u14Properties::Property_Get(QStringLiteral("FullFileName")));
+    return u13Folders::FileNameOnly(DatafilePath());
 }
 
 qint32 LastKey(const QString& table, const QString& field)
 {
-    std::unique_ptr<dao::Recordset> rs = DatafileDB->OpenTable(table);
+    std::unique_ptr<dao::Recordset> rs = g_database->OpenTable(table);
     rs->SetIndex(QStringLiteral("PrimaryKey"));
     if (rs->RecordCount() <= 0)
         return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Edition.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 
@@ -11,24 +12,34 @@
 // opening (with the format-version ladder and the edition rule), copying and closing the file.
 namespace u11Datafile {
 
+// The handles of the loaded file are owned by this module: only OpenDatafile, AttachDatafile
+// and CloseDatafile set them; everyone else reads them here.
+//
 // The open database of the loaded data file (opened exclusively); nullptr while none is open.
-// Owned by this module: only OpenDatafile, AttachDatafile and CloseDatafile change it.
-extern dao::Database* DatafileDB;
+dao::Database* DatafileDB();
 // The table-type recordset on Properties, index "PrimaryKey", open while a file is open.
-extern dao::Recordset* PropertiesRS;
+dao::Recordset* PropertiesRS();
 // True from the successful end of OpenDatafile (or AttachDatafile) until CloseDatafile.
-extern bool DatabaseLoaded;
+bool DatabaseLoaded();
+// The absolute path of the open file, links resolved, from the open until the close; "" while
+// none is open. The title bar, Save As and the hand-over use it: the FullFileName stored in a
+// file may name another file (one copied or moved since).
+QString DatafilePath();
+// Writes FullFileName from DatafilePath. A path too long for the field is not recorded: the
+// trace says so, and the older value is emptied so that nobody takes it for this file's.
+void RecordFullFileName();
 
-// The edition of the running program: "Standard" (Tovala, the default), "Basic" (TovalaBasic)
-// or "Marvik" (Marvik). Each program's main sets it before anything else runs.
-QString ProgramEdition();
-void SetProgramEdition(const QString& edition);
+// The edition of the running program: Standard (Tovala, the default), Basic (TovalaBasic) or
+// Marvik (Marvik). Each program's main sets it before anything else runs.
+Edition ProgramEdition();
+void SetProgramEdition(Edition edition);
 
 // Return codes of the three Query operations.
 constexpr int OpenedFile = 1; // the chosen file is open and loaded, FullFileName recorded
 constexpr int Cancelled = 2;  // cancelled or refused; nothing changed
 constexpr int Failed = 3;     // failed; the file loaded before has been closed
 
+// Each records FullFileName of the file it opened.
 int QueryOpenDatafile();
 int QueryNewDatafile();
 int QuerySaveAsDatafile();
@@ -54,7 +65,7 @@ void AttachDatafile(std::unique_ptr<dao::Database> db);
 
 // Whether the loaded file has at least one fire management zone (FMZList rows).
 bool HasFMZList();
-// The file name of FullFileName, for the title bar and saved reports.
+// The file name of the open file (DatafilePath), for the title bar and saved reports.
 QString DatafileName();
 // The field of the last row of the table in primary-key order, read with FieldLong; 0 for an
 // empty table.

@@ -2,7 +2,6 @@
 
 #include "frame/u11Datafile.h"
 #include "frame/u13Folders.h"
-#include "frame/u14Properties.h"
 
 #include "platform/ui/Services.h"
 
@@ -72,13 +71,11 @@ QString ShowSaveAsDialog()
     if (choice.cancelled || choice.path.isEmpty())
         return QString();
     const QString path = choice.path;
-    if (u11Datafile::DatabaseLoaded) {
+    if (u11Datafile::DatabaseLoaded()) {
         // The loaded file itself, also when named another way (a link, "./"), would be copied
         // onto itself: refused without a message, as the same text is.
-        const QString loaded = u14Properties::Property_Get(QStringLiteral("FullFileName"));
+        const QString loaded = u11Datafile::DatafilePath();
         if (path == loaded || u13Folders::SameFile(path, loaded))
-            return QString();
-        if (u11Datafile::DatafileDB && u13Folders::SameFile(path, u11Datafile::DatafileDB->Name()))
             return QString();
     }
     if (QFileInfo::exists(path) && !AgreesToOverwrite(QStringLiteral("Delete")))

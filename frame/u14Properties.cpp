@@ -16,9 +16,10 @@ const QString ValueField = QStringLiteral("Value");
 // closed recordset is.
 dao::Recordset& Properties()
 {
-    if (!u11Datafile::PropertiesRS)
+    dao::Recordset* properties = u11Datafile::PropertiesRS();
+    if (!properties)
         throw dao::DaoError(dao::err::General, QStringLiteral("The Properties table is not open."));
-    return *u11Datafile::PropertiesRS;
+    return *properties;
 }
 
 } // namespace
@@ -54,7 +55,7 @@ QString Property_GetDefault(const QString& key, const QString& defaultValue)
 void Property_Set(const QString& key, const QString& value)
 {
     // The edition rule stamps ProgramID inside the open, before the file counts as loaded.
-    if (key != QLatin1String("ProgramID") && !u11Datafile::DatabaseLoaded) {
+    if (key != QLatin1String("ProgramID") && !u11Datafile::DatabaseLoaded()) {
         u91Trace::TraceError(QStringLiteral("Property_Set: No database loaded"));
         return;
     }

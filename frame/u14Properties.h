@@ -3,7 +3,7 @@
 #include <QString>
 
 // The key/value store of the data file (table Properties), read and written through the open
-// u11Datafile::PropertiesRS. Nothing is cached: every call seeks the table.
+// u11Datafile::PropertiesRS(). Nothing is cached: every call seeks the table.
 namespace u14Properties {
 
 // The stored value, "" when there is no row (no row is added).

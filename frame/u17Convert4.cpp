@@ -102,8 +102,8 @@ void SeekExisting(dao::Recordset& rs, const QVariant& key, const QString& messag
 class Upgrade
 {
 public:
-    Upgrade(dao::Database& db, dao::Recordset& properties, const QString& edition)
-        : m_db(db), m_properties(properties), m_edition(edition)
+    Upgrade(dao::Database& db, dao::Recordset& properties, Edition edition)
+        : m_db(db), m_properties(properties), m_edition(EditionStamp(edition))
     {
     }
 
@@ -837,11 +837,11 @@ QString Upgrade::PropertyValue(const QString& key)
 
 void Convert4to41()
 {
-    Convert4to41(*u11Datafile::DatafileDB, *u11Datafile::PropertiesRS,
+    Convert4to41(*u11Datafile::DatafileDB(), *u11Datafile::PropertiesRS(),
                  u11Datafile::ProgramEdition());
 }
 
-void Convert4to41(dao::Database& db, dao::Recordset& properties, const QString& edition)
+void Convert4to41(dao::Database& db, dao::Recordset& properties, Edition edition)
 {
     Upgrade(db, properties, edition).Run();
 }

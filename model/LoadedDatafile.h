@@ -2,6 +2,7 @@
 
 #include "frame/u11Datafile.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 
 #include <QVariantList>
@@ -9,13 +10,20 @@
 
 namespace model {
 
+// The loaded data file's database, nullptr when none is loaded.
+inline dao::Database* LoadedDatafileIfAny()
+{
+    return u11Datafile::DatafileDB();
+}
+
 // The loaded data file's database; with none loaded a DaoError, as any other database failure.
 inline dao::Database& LoadedDatafile()
 {
-    if (!u11Datafile::DatafileDB)
+    dao::Database* db = LoadedDatafileIfAny();
+    if (!db)
         throw dao::DaoError(dao::err::ObjectClosed,
                             QStringLiteral("Object invalid or no longer set: no data file"));
-    return *u11Datafile::DatafileDB;
+    return *db;
 }
 
 // A table-type recordset on the loaded file, its current index "PrimaryKey".

@@ -1,53 +1,66 @@
 #include "model/ModelReleases.h"
 
-#include "model/ModelReleasesB.h"
-
+#include "frame/ModelSteps.h"
 #include "model/c0Item.h"
 #include "model/g0Items.h"
 #include "model/g13RMAs.h"
 #include "model/g2Situation.h"
+#include "model/g33FMZs.h"
+#include "model/g34NVCResources.h"
+#include "model/g36ThreatenedItems.h"
+#include "model/g38SRTypes.h"
 #include "model/g41Objectives.h"
 #include "model/g42SafetyIssues.h"
 #include "model/g51Alternatives.h"
+#include "model/g68SRUses.h"
 #include "model/g8Summary.h"
 
 namespace model {
 
-std::vector<NamedStep> ReleaseSteps()
+namespace {
+
+using ModelSteps::Commit;
+using ModelSteps::Release;
+
+constexpr ModelSteps::Entry<Release> kReleases[] = {
+    {Release::ReleaseItemCache, &g0Items::ReleaseItemCache},
+    {Release::ReleaseFMZs, &g33FMZs::ReleaseFMZs},
+    {Release::ResetResourceNames, &g34NVCResources::ResetResourceNames},
+    {Release::ReleaseThreatenedItems, &g36ThreatenedItems::ReleaseThreatenedItems},
+    {Release::ReleaseSRTypes, &g38SRTypes::ReleaseSRTypes},
+    {Release::ReleaseSafetyIssues, &g42SafetyIssues::ReleaseSafetyIssues},
+    {Release::ReleaseObjectives, &g41Objectives::ReleaseObjectives},
+    {Release::ReleaseAlternatives, &g51Alternatives::ReleaseAlternatives},
+    {Release::ResetSRUseKey, &g68SRUses::ResetSRUseKey},
+};
+static_assert(ModelSteps::NamesEveryStepOnce<Release, ModelSteps::ReleaseCount>(kReleases),
+              "every release step names one procedure of the model");
+
+constexpr ModelSteps::Entry<Commit> kCommits[] = {
+    {Commit::SaveRMAs, &g13RMAs::SaveRMAs},
+    {Commit::SaveSituationItems, &g2Situation::SaveSituationItems},
+    {Commit::SaveAlternatives, &g51Alternatives::SaveAlternatives},
+    {Commit::SaveSummaryItems, &g8Summary::SaveSummaryItems},
+};
+static_assert(ModelSteps::NamesEveryStepOnce<Commit, ModelSteps::CommitCount>(kCommits),
+              "every commit step names one procedure of the model");
+
+} // namespace
+
+void RegisterSteps()
 {
-    std::vector<NamedStep> steps{
-        {QStringLiteral("g0Items.ReleaseItemCache"), &g0Items::ReleaseItemCache},
-        {QStringLiteral("g42SafetyIssues.ReleaseSafetyIssues"),
-         &g42SafetyIssues::ReleaseSafetyIssues},
-        {QStringLiteral("g41Objectives.ReleaseObjectives"), &g41Objectives::ReleaseObjectives},
-        {QStringLiteral("g51Alternatives.ReleaseAlternatives"),
-         &g51Alternatives::ReleaseAlternatives},
-    };
-    for (NamedStep& step : ReleaseStepsB())
-        steps.push_back(std::move(step));
-    return steps;
+    for (const auto& entry : kReleases)
+        ModelSteps::Register(entry.step, entry.procedure);
+    for (const auto& entry : kCommits)
+        ModelSteps::Register(entry.step, entry.procedure);
+    ModelSteps::RegisterFireName(&FireName);
+    ModelSteps::RegisterFMZCount([] { return static_cast<int>(g33FMZs::FMZCount()); });
 }
 
-std::vector<NamedStep> CommitSteps()
+void ReleaseEverything()
 {
-    return {
-        {QStringLiteral("g13RMAs.SaveRMAs"), &g13RMAs::SaveRMAs},
-        {QStringLiteral("g2Situation.SaveSituationItems"), &g2Situation::SaveSituationItems},
-        {QStringLiteral("g51Alternatives.SaveAlternatives"), &g51Alternatives::SaveAlternatives},
-        {QStringLiteral("g8Summary.SaveSummaryItems"), &g8Summary::SaveSummaryItems},
-    };
-}
-
-void RegisterReleases(const Registration& registerRelease, const Registration& registerCommit)
-{
-    if (registerRelease) {
-        for (const NamedStep& step : ReleaseSteps())
-            registerRelease(step.name, step.procedure);
-    }
-    if (registerCommit) {
-        for (const NamedStep& step : CommitSteps())
-            registerCommit(step.name, step.procedure);
-    }
+    for (const auto& entry : kReleases)
+        entry.procedure();
 }
 
 QString FireName()

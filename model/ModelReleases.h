@@ -1,31 +1,18 @@
 #pragma once
 
 #include <QString>
-#include <functional>
-#include <vector>
 
-// The data model's release and commit steps under the names of the frame's worksheet table and
-// ClearCollections. The frame's windows sit above the model, so the program hands its
-// registration functions in:
-//   model::RegisterReleases(&a3Tovalaforms::RegisterRelease, &a3Tovalaforms::RegisterCommit);
-//   a1Tovala::RegisterFireName(&model::FireName);
-//   a3Tovalaforms::RegisterFMZCount(&g33FMZs::FMZCount);
+// The data model's release and commit steps under the frame's enumerators (ModelSteps). Their
+// table is checked at build time: every enumerator names exactly one procedure of the model.
 namespace model {
 
-struct NamedStep
-{
-    QString name; // "g51Alternatives.ReleaseAlternatives" ...
-    std::function<void()> procedure;
-};
+// Registers every release step and commit procedure with the frame, and the fire name and the
+// zone count that the frame reads.
+void RegisterSteps();
 
-// Every release step the model offers.
-std::vector<NamedStep> ReleaseSteps();
-// Every commit procedure the model offers.
-std::vector<NamedStep> CommitSteps();
-
-using Registration = std::function<void(const QString& name, std::function<void()> procedure)>;
-// Hands each release step to registerRelease and each commit procedure to registerCommit.
-void RegisterReleases(const Registration& registerRelease, const Registration& registerCommit);
+// Runs every release step of the model, in the order of the frame's enumerators: every cache
+// reads the file again on its next use.
+void ReleaseEverything();
 
 // The fire's name for the title bar: the body of situation item 11.
 QString FireName();

@@ -64,6 +64,6 @@ void c0Item::SaveChanges()
     rs->SetField(QStringLiteral("Body"), m_body);
     rs->SetField(QStringLiteral("ItemText"), m_itemText);
     rs->Update();
-    m_dirty = false;
+    m_dirty.SetWithWrite(false);
     rs->Close();
 }

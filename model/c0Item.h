@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FileBound.h"
+
 #include <QString>
 
 // One row of the Items table held in memory: a fixed fact, a situation or summary topic, a
@@ -27,7 +29,7 @@ public:
 
     bool IsDirty() const { return m_dirty; }
     // Set by g0Items::DeleteItem: the row is gone and must not come back through this object.
-    void MarkDeleted() { m_deleted = true; }
+    void MarkDeleted() { m_deleted.SetWithWrite(true); }
     bool IsDeleted() const { return m_deleted; }
 
 private:
@@ -36,6 +38,6 @@ private:
     QString m_heading;
     QString m_body;
     QString m_itemText;
-    bool m_dirty = false;
-    bool m_deleted = false;
+    model::FileBound<bool> m_dirty = false;
+    model::FileBound<bool> m_deleted = false;
 };

@@ -53,6 +53,7 @@ void c33FMZ::Initialize(qint32 key, const QString& code, const QString& name)
 
 void c33FMZ::Delete()
 {
+    dao::Transaction change(model::LoadedDatafile());
     auto rs = model::OpenKeyedTable(QStringLiteral("FMZList"));
     rs->Seek(QStringLiteral("="), m_key);
     if (!rs->NoMatch())
@@ -65,4 +66,5 @@ void c33FMZ::Delete()
         m_nvcTable->MarkDeleted();
     if (m_aacTable)
         m_aacTable->MarkDeleted();
+    change.Commit();
 }

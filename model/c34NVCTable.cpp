@@ -82,6 +82,7 @@ void c34NVCTable::SaveChanges()
         m_dirty = false;
         return;
     }
+    dao::Transaction change(model::LoadedDatafile());
     auto rs = model::OpenKeyedTable(QStringLiteral("NVCPerAcre"));
     for (qint32 i = 1; i <= ResourceCount; ++i) {
         rs->Seek(QStringLiteral("="), {m_zoneKey, i});
@@ -97,7 +98,8 @@ void c34NVCTable::SaveChanges()
         rs->Update();
     }
     rs->Close();
-    m_dirty = false;
+    m_dirty.SetWithWrite(false);
+    change.Commit();
 }
 
 float c34NVCTable::LevelSum(qint32 level, bool gainsCount) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FileBound.h"
+
 #include <QtGlobal>
 #include <array>
 
@@ -33,11 +35,11 @@ public:
 
     // Stores the zone key and reads its 14 rows (a missing row or field reads as 0).
     void Initialize(qint32 zoneKey);
-    // When dirty, writes the 84 values to the 14 rows. A missing row is added when the zone still
-    // exists (zone 0, or a zone of FMZList); a table of a deleted zone writes nothing.
+    // When dirty, writes the 84 values to the 14 rows, all or none. A missing row is added when the
+    // zone still exists (zone 0, or a zone of FMZList); a table of a deleted zone writes nothing.
     void SaveChanges();
     // The zone's rows are gone: no later save may write them back.
-    void MarkDeleted() { m_deleted = true; }
+    void MarkDeleted() { m_deleted.SetWithWrite(true); }
 
 private:
     float CalcFilTotal(qint32 level) const;
@@ -47,6 +49,6 @@ private:
 
     qint32 m_zoneKey = 0;
     std::array<float, ResourceCount * LevelCount> m_values{};
-    bool m_dirty = false;
-    bool m_deleted = false;
+    model::FileBound<bool> m_dirty = false;
+    model::FileBound<bool> m_deleted = false;
 };

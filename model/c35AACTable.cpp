@@ -63,6 +63,7 @@ void c35AACTable::SaveChanges()
         m_dirty = false;
         return;
     }
+    dao::Transaction change(model::LoadedDatafile());
     auto rs = model::OpenKeyedTable(QStringLiteral("SuppressionPerAcreCost"));
     for (qint32 i = 1; i <= ClassCount; ++i) {
         rs->Seek(QStringLiteral("="), {m_zoneKey, i});
@@ -78,7 +79,8 @@ void c35AACTable::SaveChanges()
         rs->Update();
     }
     rs->Close();
-    m_dirty = false;
+    m_dirty.SetWithWrite(false);
+    change.Commit();
 }
 
 // The first class whose top size holds the fire; above every top size, the highest class with

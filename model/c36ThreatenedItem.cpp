@@ -33,14 +33,15 @@ void c36ThreatenedItem::SaveChanges()
         rs->Update();
     }
     rs->Close();
-    m_dirty = false;
+    m_dirty.SetWithWrite(false);
 }
 
-// The losses go first, so a failure never leaves losses of an item that no longer exists.
 void c36ThreatenedItem::Delete()
 {
+    dao::Transaction change(model::LoadedDatafile());
     g66ItemImpacts::DeleteItemImpactsOfItem(m_key);
     g0Items::DeleteItem(m_key);
-    m_deleted = true;
-    m_dirty = false;
+    m_deleted.SetWithWrite(true);
+    m_dirty.SetWithWrite(false);
+    change.Commit();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FileBound.h"
+
 #include <QString>
 
 // One threatened item: an Items row under the group key 23.
@@ -24,13 +26,14 @@ public:
     // When dirty, writes ItemName to the item's Items row. An item that was deleted, or whose
     // row is gone, writes nothing.
     void SaveChanges();
-    // Removes the item's impact rows and then its Items row (through g0Items.DeleteItem); a
-    // failure passes to the caller, and the object writes nothing afterwards.
+    // Removes the item's impact rows and then its Items row (through g0Items.DeleteItem) as one
+    // change; the object writes nothing afterwards. A failure passes to the caller and leaves
+    // the rows and the object as they were.
     void Delete();
 
 private:
     qint32 m_key = 0;
     QString m_name;
-    bool m_dirty = false;
-    bool m_deleted = false;
+    model::FileBound<bool> m_dirty = false;
+    model::FileBound<bool> m_deleted = false;
 };

@@ -63,5 +63,5 @@ void c38SRType::SaveChanges()
         rs->Update();
     }
     rs->Close();
-    m_dirty = false;
+    m_dirty.SetWithWrite(false);
 }

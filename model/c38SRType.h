@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FileBound.h"
+
 #include <QString>
 
 // One suppression resource type of the master list (an SRTypes row): its names, the unit it is
@@ -42,5 +44,5 @@ private:
     QString m_unitType;
     QString m_unitName;
     float m_unitCost = 0.0f;
-    bool m_dirty = false;
+    model::FileBound<bool> m_dirty = false;
 };

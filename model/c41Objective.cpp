@@ -54,6 +54,8 @@ void c41Objective::SaveChanges()
 {
     if (!m_dirty || m_deleted)
         return;
+    // A row added again is linked in the same change.
+    dao::Transaction change(model::LoadedDatafile());
     auto rs = model::OpenKeyedTable(QStringLiteral("Objectives"));
     rs->Seek(QStringLiteral("="), m_key);
     const bool missing = rs->NoMatch();
@@ -72,11 +74,13 @@ void c41Objective::SaveChanges()
     rs->Close();
     if (missing && m_parentKey > 0)
         g41Objectives::Child_Append(m_key, m_parentKey);
-    m_dirty = false;
+    m_dirty.SetWithWrite(false);
+    change.Commit();
 }
 
 void c41Objective::Delete()
 {
+    dao::Transaction change(model::LoadedDatafile());
     // Children first (the worksheets delete only leaves), so that no row is left unreachable
     // with ratings nobody can see.
     const KeyedList<c41Objective> children = GetChildren();
@@ -87,7 +91,8 @@ void c41Objective::Delete()
     RemoveChildLink();
     DeleteObjectiveRecord();
     g62Ratings::DeleteScoresOfCriterion(m_key);
-    m_deleted = true;
+    m_deleted.SetWithWrite(true);
+    change.Commit();
 }
 
 KeyedList<c41Objective> c41Objective::GetChildren() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/FileBound.h"
 #include "model/KeyedList.h"
 
 #include <QString>
@@ -41,7 +42,7 @@ public:
     // Writes Name, Explanation and Priority when dirty; a missing row is added and linked as the
     // parent's last child.
     void SaveChanges();
-    // Unlinks the node, deletes its row and its ratings.
+    // Unlinks the node, deletes its row and its ratings, as one change of the file.
     void Delete();
     // The members of the objectives tree whose parent is this node, in tree order; empty for a
     // node of the safety-issue tree.
@@ -61,6 +62,6 @@ private:
     QString m_description;
     qint32 m_parentKey = 0;
     qint32 m_priority = 0;
-    bool m_dirty = false;
-    bool m_deleted = false;
+    model::FileBound<bool> m_dirty = false;
+    model::FileBound<bool> m_deleted = false;
 };

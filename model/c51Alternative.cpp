@@ -47,7 +47,7 @@ void c51Alternative::SetBody(const QString& value)
 c52OutcomeList& c51Alternative::OutcomeList()
 {
     LoadOutcomeList();
-    return *m_outcomeList;
+    return *m_outcomeList.Get();
 }
 
 float c51Alternative::ExpectedScore()
@@ -145,23 +145,27 @@ void c51Alternative::SaveChanges()
     rs->SetField(QStringLiteral("Body"), m_body);
     rs->Update();
     rs->Close();
-    m_dirty = false;
+    m_dirty.SetWithWrite(false);
 }
 
 void c51Alternative::Delete()
 {
-    // The outcomes and what hangs on them first, so that a failure never leaves outcome rows
-    // whose alternative is gone.
-    OutcomeList().Delete();
+    // Outcomes that a damaged file lost are put back first, as a change of their own.
+    c52OutcomeList& outcomes = OutcomeList();
+    dao::Transaction change(model::LoadedDatafile());
+    outcomes.Delete();
     g0Items::DeleteItem(m_itemKey);
-    m_deleted = true;
+    m_deleted.SetWithWrite(true);
+    change.Commit();
 }
 
 void c51Alternative::LoadOutcomeList()
 {
-    if (m_outcomeList)
+    if (m_outcomeList.Get())
         return;
-    auto list = std::make_unique<c52OutcomeList>();
-    list->Initialize(m_itemKey);
-    m_outcomeList = std::move(list);
+    auto list = std::make_shared<c52OutcomeList>();
+    if (list->Initialize(m_itemKey))
+        m_outcomeList.SetWithWrite(std::move(list));
+    else
+        m_outcomeList = std::move(list);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FileBound.h"
+
 #include <QString>
 #include <memory>
 
@@ -49,7 +51,8 @@ public:
     void Initialize(qint32 key, const QString& name, const QString& heading, const QString& body);
     // Writes the row when dirty; a missing row is added under group 26.
     void SaveChanges();
-    // Deletes the outcomes with what hangs on them, then the alternative's Items row.
+    // Deletes the outcomes with what hangs on them, then the alternative's Items row, as one
+    // change of the file.
     void Delete();
 
     bool IsDirty() const { return m_dirty; }
@@ -62,7 +65,8 @@ private:
     QString m_itemName;
     QString m_heading;
     QString m_body;
-    bool m_dirty = false;
-    bool m_deleted = false;
-    std::unique_ptr<c52OutcomeList> m_outcomeList;
+    model::FileBound<bool> m_dirty = false;
+    model::FileBound<bool> m_deleted = false;
+    // Dropped again when rows it put back are rolled back, so that the next use reads the file.
+    model::FileBound<std::shared_ptr<c52OutcomeList>> m_outcomeList;
 };

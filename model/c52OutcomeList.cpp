@@ -1,5 +1,6 @@
 #include "model/c52OutcomeList.h"
 
+#include "model/LoadedDatafile.h"
 #include "model/c53Outcome.h"
 #include "model/g53Outcomes.h"
 
@@ -120,23 +121,31 @@ qint32 c52OutcomeList::EstimatedSize()
     return numtext::ToLong(m_outcomes[0]->FireSize());
 }
 
-void c52OutcomeList::Initialize(qint32 alternativeKey)
+bool c52OutcomeList::Initialize(qint32 alternativeKey)
 {
+    bool repaired = false;
     m_alternativeKey = alternativeKey;
     for (qint32 i = 1; i <= 3; ++i) {
         auto outcome = std::make_shared<c53Outcome>();
         if (!outcome->Initialize(alternativeKey, i)) {
-            // A damaged or converted file lost this outcome: give the alternative its row back.
+            // A damaged or converted file lost this outcome: give the alternative its row back,
+            // with its burn areas, or nothing.
+            dao::Transaction change(model::LoadedDatafile());
             const qint32 key = g53Outcomes::NewOutcomeRecord(alternativeKey, i);
             g53Outcomes::AddOutcomeBurnAreas(key);
+            change.Commit();
             outcome->Initialize(alternativeKey, i);
+            repaired = true;
         }
         m_outcomes[static_cast<size_t>(i - 1)] = std::move(outcome);
     }
+    return repaired;
 }
 
 void c52OutcomeList::Delete()
 {
+    dao::Transaction change(model::LoadedDatafile());
     for (const auto& outcome : m_outcomes)
         outcome->Delete();
+    change.Commit();
 }

@@ -33,8 +33,9 @@ public:
     qint32 EstimatedSize();
 
     // Creates and reads the three outcomes; an outcome row that is missing (a damaged or
-    // converted file) is created as a new outcome row first.
-    void Initialize(qint32 alternativeKey);
+    // converted file) is created as a new outcome row first, with its burn areas, as one change.
+    // True when it put back such a row.
+    bool Initialize(qint32 alternativeKey);
     // Deletes outcome 1, 2 and 3 with what hangs on them.
     void Delete();
 

@@ -206,6 +206,17 @@ float c53Outcome::EstimatedCost()
     return CostBySize();
 }
 
+float c53Outcome::EstimatedCostLoss()
+{
+    return EstimatedLoss() + EstimatedCost();
+}
+
+float c53Outcome::RoundedCostLoss()
+{
+    return RoundSignificant(
+        RoundSignificant(EstimatedLoss(), 3) + RoundSignificant(EstimatedCost(), 3), 3);
+}
+
 void c53Outcome::SetAdjustedCost(float value)
 {
     m_adjustedCost = value;
@@ -290,23 +301,25 @@ void c53Outcome::SaveChanges()
     rs->SetField(QStringLiteral("CostRationale"), m_costRationale);
     rs->Update();
     rs->Close();
-    m_dirty = false;
+    m_dirty.SetWithWrite(false);
 }
 
 void c53Outcome::Delete()
 {
+    dao::Transaction change(model::LoadedDatafile());
     auto rs = model::OpenKeyedTable(QStringLiteral("Outcomes"));
     rs->Seek(QStringLiteral("="), m_itemKey);
     if (!rs->NoMatch())
         rs->Delete();
     rs->Close();
-    m_deleted = true;
-    if (m_srUseList)
-        m_srUseList->MarkDeleted();
     g64BurnAreas::DeleteOutcomeBurnAreas(m_itemKey);
     g66ItemImpacts::DeleteItemImpactsOfOutcome(m_itemKey);
     g68SRUses::DeleteOutcomeSRUses(m_itemKey);
     g62Ratings::DeleteScoresOfOutcome(m_itemKey);
+    m_deleted.SetWithWrite(true);
+    if (m_srUseList)
+        m_srUseList->MarkDeleted();
+    change.Commit();
 }
 
 void c53Outcome::LoadRatingList()

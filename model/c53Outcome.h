@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/FileBound.h"
 #include "model/KeyedList.h"
 
 #include <QString>
@@ -71,6 +72,11 @@ public:
     float SRUseCost();
     // AdjustedCost when not 0 (as entered), else SRUseCost when not 0, else CostBySize.
     float EstimatedCost();
+    // EstimatedLoss + EstimatedCost, not rounded.
+    float EstimatedCostLoss();
+    // The summary's total: the estimated loss and the estimated cost each to 3 significant
+    // digits, their sum to 3 significant digits again.
+    float RoundedCostLoss();
     float AdjustedCost() const { return m_adjustedCost; }
     void SetAdjustedCost(float value);
     // 8 adjusted cost, 2 resource cost, 1 cost by size: the source EstimatedCost takes.
@@ -83,7 +89,8 @@ public:
     bool Initialize(qint32 parentKey, qint32 childIndex);
     // Writes the row when dirty; a missing row is added with its parent and number.
     void SaveChanges();
-    // Deletes the row, then its burn areas, item losses, resource uses and ratings.
+    // Deletes the row, then its burn areas, item losses, resource uses and ratings, as one
+    // change of the file.
     void Delete();
 
     bool IsDirty() const { return m_dirty; }
@@ -110,8 +117,8 @@ private:
     std::shared_ptr<c68SRUseList> m_srUseList;
     float m_adjustedCost = 0;
     QString m_costRationale;
-    bool m_dirty = false;
-    bool m_deleted = false;
+    model::FileBound<bool> m_dirty = false;
+    model::FileBound<bool> m_deleted = false;
 
     friend class c52OutcomeList;
 };

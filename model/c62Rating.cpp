@@ -82,7 +82,7 @@ void c62Rating::SaveChanges()
     rs->SetField(QStringLiteral("Description"), m_description);
     rs->Update();
     rs->Close();
-    m_dirty = false;
+    m_dirty.SetWithWrite(false);
 }
 
 void c62Rating::AddChild(std::shared_ptr<c62Rating> rating)

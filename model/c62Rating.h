@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FileBound.h"
+
 #include <QString>
 #include <memory>
 #include <vector>
@@ -46,6 +48,6 @@ private:
     qint32 m_criterionKey = 0;
     float m_rawScore = 0;
     QString m_description;
-    bool m_dirty = false;
+    model::FileBound<bool> m_dirty = false;
     std::vector<std::shared_ptr<c62Rating>> m_children;
 };

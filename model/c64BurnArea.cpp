@@ -102,25 +102,29 @@ void c64BurnArea::SaveChanges()
         rs->SetField(LevelField(n), m_levelAmounts[Index(n)]);
     rs->Update();
     rs->Close();
-    m_dirty = false;
+    m_dirty.SetWithWrite(false);
 }
 
-// Whole percents of the six amounts, halves to even; with no amount at all each level counts
-// as 16 percent (not 17), which the analysis has always computed with.
+// With no amount at all each level counts as 16 percent (not 17), which the analysis has
+// always computed with.
 qint32 c64BurnArea::CalcFILPercent(qint32 level) const
+{
+    return LevelShare(m_levelAmounts, level).value_or(16);
+}
+
+std::optional<qint32> c64BurnArea::LevelShare(const Amounts& amounts, qint32 level)
 {
     const size_t asked = Index(level);
     qint32 total = 0;
-    for (qint32 amount : m_levelAmounts)
+    for (qint32 amount : amounts)
         total = Checked(qint64(total) + amount);
+    if (total == 0)
+        return std::nullopt;
+    // Every level's product is checked, as the six are computed together.
     qint32 percents[LevelCount];
     for (size_t n = 0; n < LevelCount; ++n) {
-        if (total != 0) {
-            const qint32 product = Checked(qint64(m_levelAmounts[n]) * 100);
-            percents[n] = Checked(qint64(std::nearbyint(double(product) / double(total))));
-        } else {
-            percents[n] = 16;
-        }
+        const qint32 product = Checked(qint64(amounts[n]) * 100);
+        percents[n] = Checked(qint64(std::nearbyint(double(product) / double(total))));
     }
     return percents[asked];
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "model/FileBound.h"
+
 #include <QtGlobal>
 #include <array>
+#include <optional>
 
 // The burned area of one outcome in one zone (an OutcomeFMZs row): the zone's relative amount
 // and the relative amounts of the six fire intensity levels. Amounts are ratios, not percents.
@@ -9,6 +12,7 @@ class c64BurnArea
 {
 public:
     static constexpr int LevelCount = 6;
+    using Amounts = std::array<qint32, LevelCount>;
 
     c64BurnArea() = default;
     c64BurnArea(const c64BurnArea&) = delete;
@@ -26,6 +30,9 @@ public:
     // The level's whole percent of the six amounts, halves to even; 16 for every level when the
     // six amounts are all 0. An amount whose product with 100 leaves 32 bits is an overflow.
     qint32 FILPercent(qint32 level) const;
+    // The level's whole percent of six amounts, halves to even; empty when all six are 0. The
+    // same overflow rule as FILPercent.
+    static std::optional<qint32> LevelShare(const Amounts& amounts, qint32 level);
     bool IsDirty() const { return m_dirty; }
 
     // Loads the row (outcome, zone); a missing row gives 0 everywhere.
@@ -41,6 +48,6 @@ private:
     qint32 m_outcomeKey = 0;
     qint32 m_zoneKey = 0;
     qint32 m_zoneAmount = 0;
-    std::array<qint32, LevelCount> m_levelAmounts{};
-    bool m_dirty = false;
+    Amounts m_levelAmounts{};
+    model::FileBound<bool> m_dirty = false;
 };

@@ -19,7 +19,7 @@ bool IsThreatenedItem(qint32 itemKey)
 
 } // namespace
 
-void c66ItemImpact::SetAmount(float amount)
+void c66ItemImpact::SetAmount(double amount)
 {
     m_amount = amount;
     m_dirty = true;
@@ -31,7 +31,8 @@ void c66ItemImpact::Initialize(qint32 outcomeKey, qint32 itemKey)
     m_itemKey = itemKey;
     auto rs = model::OpenKeyedTable(QStringLiteral("ItemImpacts"));
     rs->Seek(QStringLiteral("="), {outcomeKey, itemKey});
-    m_amount = u19RowData::FieldSingle(*rs, QStringLiteral("ItemLoss"));
+    const QVariant loss = rs->NoMatch() ? QVariant() : rs->Field(QStringLiteral("ItemLoss"));
+    m_amount = loss.isNull() ? 0.0 : loss.toDouble();
     rs->Close();
 }
 
@@ -59,5 +60,5 @@ void c66ItemImpact::SaveChanges()
     rs->SetField(QStringLiteral("ItemLoss"), m_amount);
     rs->Update();
     rs->Close();
-    m_dirty = false;
+    m_dirty.SetWithWrite(false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FileBound.h"
+
 #include <QtGlobal>
 
 // The loss in dollars (a loss positive) of one threatened item in one outcome: an ItemImpacts
@@ -11,8 +13,10 @@ public:
     c66ItemImpact(const c66ItemImpact&) = delete;
     c66ItemImpact& operator=(const c66ItemImpact&) = delete;
 
-    float Amount() const { return m_amount; }
-    void SetAmount(float amount);
+    // Whole dollars as typed, up to 13 digits: held in double precision so that a large loss is
+    // stored to the dollar (a single would round it to 7 significant digits).
+    double Amount() const { return m_amount; }
+    void SetAmount(double amount);
     qint32 OutcomeKey() const { return m_outcomeKey; }
     qint32 ItemKey() const { return m_itemKey; }
     bool IsDirty() const { return m_dirty; }
@@ -27,6 +31,6 @@ public:
 private:
     qint32 m_outcomeKey = 0;
     qint32 m_itemKey = 0;
-    float m_amount = 0.0f;
-    bool m_dirty = false;
+    double m_amount = 0.0;
+    model::FileBound<bool> m_dirty = false;
 };

@@ -11,7 +11,7 @@ float c66ItemImpactList::ItemImpact() const
 
 float c66ItemImpactList::SingleItemImpact(qint32 itemKey) const
 {
-    return m_impacts.Item(itemKey)->Amount();
+    return static_cast<float>(m_impacts.Item(itemKey)->Amount());
 }
 
 void c66ItemImpactList::Initialize(qint32 outcomeKey)
@@ -29,6 +29,6 @@ float c66ItemImpactList::CalcItemImpact() const
 {
     float sum = 0.0f;
     for (const auto& impact : m_impacts)
-        sum = sum + impact->Amount();
+        sum = sum + static_cast<float>(impact->Amount());
     return sum;
 }

@@ -58,7 +58,7 @@ void c68SRUse::SaveChanges()
         rs->Update();
     }
     rs->Close();
-    m_dirty = false;
+    m_dirty.SetWithWrite(false);
 }
 
 // Quantity x periods is taken in 64 bits, so large counts give their cost instead of an

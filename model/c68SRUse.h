@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FileBound.h"
+
 #include <QtGlobal>
 #include <memory>
 
@@ -36,7 +38,7 @@ public:
     // When changed, writes ItemIndex, Quantity and Periods. A deleted use writes nothing.
     void SaveChanges();
     // Its row is gone (c68SRUseList.DeleteSRUse): no later save may write it.
-    void MarkDeleted() { m_deleted = true; }
+    void MarkDeleted() { m_deleted.SetWithWrite(true); }
 
 private:
     float CalcUseCost() const;
@@ -46,6 +48,6 @@ private:
     qint32 m_index = 0;
     qint32 m_quantity = 0;
     qint32 m_periods = 0;
-    bool m_dirty = false;
-    bool m_deleted = false;
+    model::FileBound<bool> m_dirty = false;
+    model::FileBound<bool> m_deleted = false;
 };

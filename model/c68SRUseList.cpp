@@ -72,7 +72,8 @@ std::shared_ptr<c68SRUse> c68SRUseList::NewSRUse(qint32 typeKey)
     rs->Close();
     auto use = std::make_shared<c68SRUse>();
     use->Initialize(key, m_outcomeKey, index, typeKey, 1, 1);
-    m_uses.Add(key, use);
+    m_uses.KeepForRollback();
+    m_uses.Mutable().Add(key, use);
     return use;
 }
 
@@ -81,21 +82,26 @@ void c68SRUseList::ReplaceList(const c68SRUseList& other)
 {
     if (&other == this || other.OutcomeKey() == m_outcomeKey)
         return;
-    const std::vector<UseCopy> copies = Snapshot(other);
+    dao::Transaction change(model::LoadedDatafile());
     std::vector<qint32> keys;
-    for (const auto& use : m_uses)
+    for (const auto& use : m_uses.Get())
         keys.push_back(use->ItemKey());
     for (qint32 key : keys)
         DeleteSRUse(key);
-    for (const UseCopy& copy : copies) {
-        auto use = NewSRUse(copy.typeKey);
-        use->SetQuantity(copy.quantity);
-        use->SetTimePeriods(copy.periods);
-        use->SaveChanges();
-    }
+    AppendCopies(other);
+    change.Commit();
 }
 
 void c68SRUseList::AppendList(const c68SRUseList& other)
+{
+    if (other.SRUseCount() == 0)
+        return;
+    dao::Transaction change(model::LoadedDatafile());
+    AppendCopies(other);
+    change.Commit();
+}
+
+void c68SRUseList::AppendCopies(const c68SRUseList& other)
 {
     const std::vector<UseCopy> copies = Snapshot(other);
     for (const UseCopy& copy : copies) {
@@ -108,28 +114,29 @@ void c68SRUseList::AppendList(const c68SRUseList& other)
 
 void c68SRUseList::DeleteSRUse(qint32 itemKey)
 {
-    auto use = m_uses.Item(itemKey); // a key not listed fails before anything is deleted
+    auto use = m_uses.Get().Item(itemKey); // a key not listed fails before anything is deleted
     auto rs = model::OpenKeyedTable(QStringLiteral("SRUses"));
     rs->Seek(QStringLiteral("="), itemKey);
     if (!rs->NoMatch())
         rs->Delete();
     rs->Close();
     use->MarkDeleted();
-    m_uses.Remove(itemKey);
+    m_uses.KeepForRollback();
+    m_uses.Mutable().Remove(itemKey);
 }
 
 void c68SRUseList::MarkDeleted()
 {
-    for (const auto& use : m_uses)
+    for (const auto& use : m_uses.Get())
         use->MarkDeleted();
-    m_uses = SRUseKeyedList();
-    m_deleted = true;
+    m_uses.SetWithWrite(SRUseKeyedList());
+    m_deleted.SetWithWrite(true);
 }
 
 float c68SRUseList::CalcSRUseCost() const
 {
     float sum = 0.0f;
-    for (const auto& use : m_uses)
+    for (const auto& use : m_uses.Get())
         sum = sum + use->UseCost();
     return sum;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/FileBound.h"
 #include "model/KeyedList.h"
 
 #include <QtGlobal>
@@ -21,7 +22,7 @@ public:
     // The sum of the uses' costs in list order, single precision, not rounded.
     float SRUseCost() const;
     const SRUseKeyedList& SRUseCollection() const { return m_uses; }
-    qint32 SRUseCount() const { return m_uses.Count(); }
+    qint32 SRUseCount() const { return m_uses.Get().Count(); }
     qint32 OutcomeKey() const { return m_outcomeKey; }
 
     // Loads the outcome's uses in ItemIndex order.
@@ -29,11 +30,12 @@ public:
     // Adds a use of the type (quantity 1, 1 time period, the next position) and returns it. A
     // key with no type is a ModelError, before anything is written.
     std::shared_ptr<c68SRUse> NewSRUse(qint32 typeKey);
-    // Deletes every own use, then appends copies of the other list's uses (positions 1, 2 ...).
-    // Replacing a list with itself changes nothing.
+    // Deletes every own use, then appends copies of the other list's uses (positions 1, 2 ...),
+    // as one change of the file. Replacing a list with itself changes nothing.
     void ReplaceList(const c68SRUseList& other);
     // Appends copies of the other list's uses as they were when the call began (new keys, the
-    // next positions, the same types, quantities and periods); the other list is not changed.
+    // next positions, the same types, quantities and periods), as one change of the file; the
+    // other list is not changed.
     void AppendList(const c68SRUseList& other);
     // Deletes the use's row and removes it from the list; positions of the others stay.
     void DeleteSRUse(qint32 itemKey);
@@ -46,6 +48,9 @@ private:
     float CalcSRUseCost() const;
 
     qint32 m_outcomeKey = 0;
-    SRUseKeyedList m_uses;
-    bool m_deleted = false;
+    // Appends copies as part of the open change.
+    void AppendCopies(const c68SRUseList& other);
+
+    model::FileBound<SRUseKeyedList> m_uses;
+    model::FileBound<bool> m_deleted = false;
 };

@@ -1,13 +1,14 @@
 #include "model/g0Items.h"
 
+#include "model/FileBound.h"
 #include "model/KeyedList.h"
-
 #include "model/LoadedDatafile.h"
 #include "frame/u11Datafile.h"
 #include "frame/u19RowData.h"
 #include "platform/rtf/Rtf.h"
 
 #include <QSet>
+#include <algorithm>
 
 using u19RowData::FieldLong;
 
@@ -71,12 +72,20 @@ void GetChildItems(qint32 parentKey, ItemArray& items)
         items.push_back(GetItem(key));
 }
 
+// All the changed items are written, or none: a failure part-way leaves every one of them
+// changed, to be written by the next save.
 void SaveCachedItems()
 {
     if (!itemCache)
         return;
+    const bool anyChanged = std::any_of(itemCache->begin(), itemCache->end(),
+                                        [](const auto& item) { return item->IsDirty(); });
+    if (!anyChanged)
+        return;
+    dao::Transaction change(model::LoadedDatafile());
     for (const auto& item : *itemCache)
         item->SaveChanges();
+    change.Commit();
 }
 
 void ReleaseItemCache()
@@ -122,44 +131,67 @@ qint32 NewItem(const QString& name, qint32 parentKey)
     rs->SetField(QStringLiteral("Body"), EmptyRtf());
     rs->Update();
     rs->Close();
-    // Remembered only once the row is stored, so a refused add does not skip a key.
+    // Remembered only once the row is stored, so a refused add does not skip a key; a change
+    // that rolls the row back gives the key back too.
+    const qint32 before = lastItemKey;
     lastItemKey = key;
+    model::OnRollback([before] { lastItemKey = before; });
     return key;
 }
 
 namespace {
 
-void DeleteItemRows(qint32 itemKey, QSet<qint32>& visited)
+// The item's key and the keys of what hangs below it, children first. No item that the
+// worksheets delete has children; this keeps a damaged file from gaining orphans.
+void CollectItemKeys(qint32 itemKey, QSet<qint32>& visited, KeyArray& keys)
 {
     visited.insert(itemKey);
-    // Children first, so that a failure leaves no child whose parent is gone. No item that
-    // the worksheets delete has children; this keeps a damaged file from gaining orphans.
     KeyArray children;
     GetChildKeys(itemKey, children);
     for (qint32 child : children) {
         if (!visited.contains(child))
-            DeleteItemRows(child, visited);
+            CollectItemKeys(child, visited, keys);
     }
-    if (itemCache) {
-        if (auto cached = itemCache->Find(itemKey)) {
-            cached->MarkDeleted();
-            itemCache->Remove(itemKey);
-        }
-    }
-    auto rs = model::LoadedDatafile().OpenTable(QStringLiteral("Items"));
-    rs->SetIndex(QStringLiteral("PrimaryKey"));
-    rs->Seek(QStringLiteral("="), itemKey);
-    if (!rs->NoMatch())
-        rs->Delete();
-    rs->Close();
+    keys.push_back(itemKey);
+}
+
+// The cache as it stands, back again should the open change roll back.
+void KeepCacheForRollback()
+{
+    if (!itemCache || !model::InOpenChange())
+        return;
+    model::OnRollback([before = *itemCache] {
+        if (itemCache)
+            *itemCache = before;
+    });
 }
 
 } // namespace
 
 void DeleteItem(qint32 itemKey)
 {
+    dao::Transaction change(model::LoadedDatafile());
     QSet<qint32> visited;
-    DeleteItemRows(itemKey, visited);
+    KeyArray keys;
+    CollectItemKeys(itemKey, visited, keys);
+    auto rs = model::OpenKeyedTable(QStringLiteral("Items"));
+    for (qint32 key : keys) {
+        rs->Seek(QStringLiteral("="), key);
+        if (!rs->NoMatch())
+            rs->Delete();
+    }
+    rs->Close();
+    // The cached objects go with their rows, and never write again.
+    KeepCacheForRollback();
+    if (itemCache) {
+        for (qint32 key : keys) {
+            if (auto cached = itemCache->Find(key)) {
+                cached->MarkDeleted();
+                itemCache->Remove(key);
+            }
+        }
+    }
+    change.Commit();
 }
 
 } // namespace g0Items

@@ -20,7 +20,7 @@ std::shared_ptr<c0Item> GetItem(qint32 itemKey);
 void GetChildItems(qint32 parentKey, ItemArray& items);
 // The keys of the children of parentKey in the same order.
 void GetChildKeys(qint32 parentKey, KeyArray& keys);
-// SaveChanges of every cached object (only the dirty ones write).
+// SaveChanges of every cached object (only the dirty ones write), as one change of the file.
 void SaveCachedItems();
 // Drops the cache (unsaved changes are discarded) and forgets the remembered highest key.
 void ReleaseItemCache();
@@ -31,9 +31,9 @@ qint32 NewItem(const QString& name, qint32 parentKey);
 qint32 ItemChildCount(qint32 parentKey);
 // The remembered highest item key, read from the table when it is 0.
 qint32 LastItemKey();
-// Deletes the item's child rows, then drops its cached object (which will never write again)
-// and deletes its row. A key without a row is no failure; a database failure passes to the
-// caller.
+// Deletes the item's row and its child rows as one change, then drops their cached objects
+// (which will never write again). A key without a row is no failure; a database failure
+// passes to the caller and leaves the rows and the cache as they were.
 void DeleteItem(qint32 itemKey);
 
 // The empty rich text given to every new rich-text field of the data model.

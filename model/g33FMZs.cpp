@@ -2,6 +2,7 @@
 
 #include "frame/u19RowData.h"
 #include "frame/u91Trace.h"
+#include "model/FileBound.h"
 #include "model/LoadedDatafile.h"
 #include "model/c33FMZ.h"
 #include "model/c34NVCTable.h"
@@ -101,9 +102,11 @@ void ReleaseFMZs()
     S().zone0AAC.reset();
 }
 
+// The zone row and its burn-area rows of every outcome are one change.
 std::shared_ptr<c33FMZ> NewFMZ(const QString& code, const QString& name)
 {
     u91Trace::TraceLine(QStringLiteral("srvFMZ.NewFMZ"));
+    dao::Transaction change(model::LoadedDatafile());
     auto rs = model::OpenKeyedTable(QStringLiteral("FMZList"));
     rs->AddNew();
     rs->SetField(QStringLiteral("FMZCode"), code);
@@ -114,6 +117,7 @@ std::shared_ptr<c33FMZ> NewFMZ(const QString& code, const QString& name)
     rs->Close();
 
     AddFMZToOutcomes(key);
+    change.Commit();
 
     auto zone = std::make_shared<c33FMZ>();
     zone->Initialize(key, code, name);
@@ -124,12 +128,20 @@ void DeleteFMZ(qint32 zoneKey)
 {
     u91Trace::TraceLine(QStringLiteral("g33FMZs.DeleteFMZ"));
     auto zone = Zones().Item(zoneKey);
+    dao::Transaction change(model::LoadedDatafile());
     zone->Delete();
+    if (model::InOpenChange())
+        model::OnRollback([before = Zones()] {
+            if (S().zones)
+                S().zones = before;
+        });
     Zones().Remove(zoneKey);
+    change.Commit();
 }
 
 void AddFMZToOutcomes(qint32 zoneKey)
 {
+    dao::Transaction change(model::LoadedDatafile());
     auto rs = model::OpenKeyedTable(QStringLiteral("Outcomes"));
     if (rs->RecordCount() > 0) {
         rs->MoveFirst();
@@ -139,6 +151,7 @@ void AddFMZToOutcomes(qint32 zoneKey)
         }
     }
     rs->Close();
+    change.Commit();
 }
 
 void NewOutcomeFMZRecord(qint32 outcomeKey, qint32 zoneKey)

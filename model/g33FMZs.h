@@ -33,10 +33,11 @@ bool ResourceHasValue(qint32 resource);
 void FillFMZList(ListTarget& list);
 // Drops the collection and both zone-0 tables (unsaved changes of those are lost).
 void ReleaseFMZs();
-// Adds a FMZList row and an OutcomeFMZs row for every outcome; returns a new zone object,
-// which is not put into the collection (FMZCount counts it after a release).
+// Adds a FMZList row and an OutcomeFMZs row for every outcome, as one change; returns a new
+// zone object, which is not put into the collection (FMZCount counts it after a release).
 std::shared_ptr<c33FMZ> NewFMZ(const QString& code, const QString& name);
-// Deletes the zone under the key with all its rows and removes it from the collection.
+// Deletes the zone under the key with all its rows, as one change, and removes it from the
+// collection.
 void DeleteFMZ(qint32 zoneKey);
 
 // Internal to NewFMZ: one OutcomeFMZs row for every outcome.

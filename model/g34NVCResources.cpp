@@ -1,8 +1,10 @@
 #include "model/g34NVCResources.h"
 
 #include "frame/u19RowData.h"
+#include "model/FileBound.h"
 #include "model/LoadedDatafile.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -68,8 +70,13 @@ void LoadResourceNames()
     S().loaded = true;
 }
 
+// The changed names are written as one change; should it roll back, they stay marked changed.
 void SaveResourceNames()
 {
+    if (std::none_of(S().changed.begin(), S().changed.end(), [](bool changed) { return changed; }))
+        return;
+    dao::Transaction change(model::LoadedDatafile());
+    model::OnRollback([before = S().changed] { S().changed = before; });
     auto rs = model::OpenKeyedTable(QStringLiteral("NVCResources"));
     for (qint32 i = 1; i <= ResourceCount; ++i) {
         const size_t k = Index(i);
@@ -87,6 +94,7 @@ void SaveResourceNames()
         S().changed[k] = false;
     }
     rs->Close();
+    change.Commit();
 }
 
 } // namespace g34NVCResources

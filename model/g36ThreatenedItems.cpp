@@ -2,6 +2,7 @@
 
 #include "frame/u19RowData.h"
 #include "model/GridTargets.h"
+#include "model/FileBound.h"
 #include "model/LoadedDatafile.h"
 #include "model/c36ThreatenedItem.h"
 #include "model/g0Items.h"
@@ -23,6 +24,17 @@ ThreatenedItemCollection& List()
     if (!Items())
         LoadThreatenedItems();
     return *Items();
+}
+
+// The list as it stands, back again should the open change roll back.
+void KeepForRollback()
+{
+    if (!Items() || !model::InOpenChange())
+        return;
+    model::OnRollback([before = *Items()] {
+        if (Items())
+            *Items() = before;
+    });
 }
 
 } // namespace
@@ -54,6 +66,7 @@ std::shared_ptr<c36ThreatenedItem> NewThreatenedItem(const QString& name)
     const qint32 key = g0Items::NewItem(name, c36ThreatenedItem::GroupKey);
     auto item = std::make_shared<c36ThreatenedItem>();
     item->Initialize(key, name);
+    KeepForRollback();
     list.Add(key, item);
     return item;
 }
@@ -62,8 +75,11 @@ void DeleteThreatenedItem(qint32 itemKey)
 {
     ThreatenedItemCollection& list = List();
     auto item = list.Item(itemKey);
+    dao::Transaction change(model::LoadedDatafile());
     item->Delete();
+    KeepForRollback();
     list.Remove(itemKey);
+    change.Commit();
 }
 
 void LoadThreatenedItems()

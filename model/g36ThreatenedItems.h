@@ -20,8 +20,9 @@ void FillThreatenedItemGrid(ThreatenedItemGridTarget& grid);
 void ReleaseThreatenedItems();
 // Adds an Items row under group 23 (g0Items.NewItem) and appends its object to the list.
 std::shared_ptr<c36ThreatenedItem> NewThreatenedItem(const QString& name);
-// Deletes the listed item with the key (its impact rows and its Items row) and removes it from
-// the list; a key not in the list is a ModelError (InvalidKey), before anything is deleted.
+// Deletes the listed item with the key (its impact rows and its Items row, as one change) and
+// removes it from the list; a key not in the list is a ModelError (InvalidKey), before anything is
+// deleted.
 void DeleteThreatenedItem(qint32 itemKey);
 // Internal: builds the list.
 void LoadThreatenedItems();

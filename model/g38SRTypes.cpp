@@ -2,6 +2,7 @@
 
 #include "frame/u14Properties.h"
 #include "frame/u19RowData.h"
+#include "model/FileBound.h"
 #include "model/LoadedDatafile.h"
 #include "model/c38SRType.h"
 
@@ -85,6 +86,11 @@ void SaveSRDataSource()
         return;
     u14Properties::Property_Set(QStringLiteral("SRDataSource"), S().dataSource);
     S().dataSourceChanged = false;
+    // A commit that rolls back keeps the text to be written again.
+    model::OnRollback([text = S().dataSource] {
+        if (S().dataSource == text)
+            S().dataSourceChanged = true;
+    });
 }
 
 void ReleaseSRTypes()

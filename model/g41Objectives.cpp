@@ -1,5 +1,6 @@
 #include "model/g41Objectives.h"
 
+#include "model/FileBound.h"
 #include "model/LoadedDatafile.h"
 #include "model/g0Items.h"
 
@@ -42,6 +43,14 @@ public:
 private:
     bool m_owner = false;
 };
+
+// The list as it stands, back again should the open change roll back.
+void KeepForRollback(const std::shared_ptr<ObjectiveList>& list)
+{
+    if (!model::InOpenChange())
+        return;
+    model::OnRollback([list, before = *list] { *list = before; });
+}
 
 [[noreturn]] void NoCurrentRecord()
 {
@@ -175,6 +184,7 @@ std::shared_ptr<c41Objective> NewObjective(const QString& name, qint32 parentKey
         return GetObjective(key);
     auto node = std::make_shared<c41Objective>();
     node->Initialize(key, name, g0Items::EmptyRtf(), parentKey == 2 ? 10 : 0, parentKey);
+    KeepForRollback(objectives);
     objectives->Add(key, node);
     return node;
 }
@@ -183,14 +193,20 @@ void DeleteObjective(qint32 key)
 {
     const auto all = AllObjectives();
     const auto node = all->Item(key);
+    dao::Transaction change(model::LoadedDatafile());
     node->Delete();
-    if (all->Contains(key))
+    if (all->Contains(key)) {
+        KeepForRollback(all);
         all->Remove(key);
+    }
+    change.Commit();
 }
 
+// The row and its links are one change.
 qint32 NewObjectiveKey(const QString& name, qint32 parentKey)
 {
     u91Trace::TraceLine(QStringLiteral("NewObjectiveKey"));
+    dao::Transaction change(model::LoadedDatafile());
     CursorScope scope;
     cursor->AddNew();
     cursor->SetField(QStringLiteral("ParentKey"), parentKey);
@@ -201,6 +217,7 @@ qint32 NewObjectiveKey(const QString& name, qint32 parentKey)
     cursor->MoveLast();
     const qint32 key = FieldLong(*cursor, QStringLiteral("Key"));
     Child_Append(key, parentKey);
+    change.Commit();
     return key;
 }
 

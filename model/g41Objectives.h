@@ -30,6 +30,7 @@ qint32 ObjectiveCount();
 void ReleaseObjectives();
 // Adds the row as the parent's last child and appends the node at the end of the cached list.
 std::shared_ptr<c41Objective> NewObjective(const QString& name, qint32 parentKey);
+// Deletes the node (with its ratings and links, as one change) and removes it from the list.
 void DeleteObjective(qint32 key);
 // Loads the tree. A key met twice (a damaged chain or a cycle) stops the load with a ModelError.
 void GetObjectives();
@@ -37,7 +38,7 @@ void LoadObjectiveSubtree(qint32 key);
 ObjectiveList BuildActiveObjectives();
 ObjectiveList BuildActiveCategories();
 // Adds the row of a node of either tree (priority 10 under root 2, else 0), links it as the
-// parent's last child and returns its key.
+// parent's last child (as one change) and returns its key.
 qint32 NewObjectiveKey(const QString& name, qint32 parentKey);
 void Child_Append(qint32 key, qint32 parentKey);
 

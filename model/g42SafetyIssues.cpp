@@ -1,5 +1,6 @@
 #include "model/g42SafetyIssues.h"
 
+#include "model/FileBound.h"
 #include "model/LoadedDatafile.h"
 #include "model/g0Items.h"
 #include "model/g41Objectives.h"
@@ -12,6 +13,14 @@ namespace {
 
 // The cached safety-issue tree in pre-order; empty until loaded.
 std::shared_ptr<SafetyIssueList> safetyIssues;
+
+// The list as it stands, back again should the open change roll back.
+void KeepForRollback(const std::shared_ptr<SafetyIssueList>& list)
+{
+    if (!model::InOpenChange())
+        return;
+    model::OnRollback([list, before = *list] { *list = before; });
+}
 
 } // namespace
 
@@ -90,6 +99,7 @@ std::shared_ptr<c41Objective> NewSafetyIssue(const QString& name, qint32 parentK
         return GetSafetyIssue(key);
     auto node = std::make_shared<c41Objective>();
     node->Initialize(key, name, g0Items::EmptyRtf(), parentKey == 2 ? 10 : 0, parentKey);
+    KeepForRollback(safetyIssues);
     safetyIssues->Add(key, node);
     return node;
 }
@@ -97,8 +107,12 @@ std::shared_ptr<c41Objective> NewSafetyIssue(const QString& name, qint32 parentK
 void DeleteSafetyIssue(qint32 key)
 {
     const auto all = AllSafetyIssues();
-    all->Item(key)->Delete();
+    const auto node = all->Item(key);
+    dao::Transaction change(model::LoadedDatafile());
+    node->Delete();
+    KeepForRollback(all);
     all->Remove(key);
+    change.Commit();
 }
 
 } // namespace g42SafetyIssues

@@ -1,5 +1,6 @@
 #include "model/g51Alternatives.h"
 
+#include "model/FileBound.h"
 #include "model/LoadedDatafile.h"
 #include "model/ListTargets.h"
 #include "model/g0Items.h"
@@ -8,6 +9,8 @@
 #include "frame/u14Properties.h"
 #include "frame/u19RowData.h"
 #include "platform/text/NumberText.h"
+
+#include <algorithm>
 
 using u19RowData::FieldLong;
 using u19RowData::FieldString;
@@ -20,6 +23,14 @@ namespace {
 std::shared_ptr<AlternativeList> alternatives;
 
 const QString SelectedKey = QStringLiteral("SelectedAlternativeKey");
+
+// The list as it stands, back again should the open change roll back.
+void KeepForRollback(const std::shared_ptr<AlternativeList>& list)
+{
+    if (!model::InOpenChange())
+        return;
+    model::OnRollback([list, before = *list] { *list = before; });
+}
 
 } // namespace
 
@@ -89,12 +100,20 @@ void FillAlternativeList(ListTarget& list)
     }
 }
 
+// All the changed alternatives are written, or none.
 void SaveAlternatives()
 {
     if (!alternatives)
         return;
+    const bool anyChanged =
+        std::any_of(alternatives->begin(), alternatives->end(),
+                    [](const auto& alternative) { return alternative->IsDirty(); });
+    if (!anyChanged)
+        return;
+    dao::Transaction change(model::LoadedDatafile());
     for (const auto& alternative : *alternatives)
         alternative->SaveChanges();
+    change.Commit();
 }
 
 void ReleaseAlternatives()
@@ -103,27 +122,39 @@ void ReleaseAlternatives()
     g53Outcomes::ReleaseWorstCaseOutcome();
 }
 
+// The Items row and the three outcomes with their burn areas are one change: a failure leaves
+// neither rows nor an object of the alternative.
 std::shared_ptr<c51Alternative> NewAlternative(const QString& letter)
 {
     // Loaded before the row is added, so that a load during the adding (the new outcomes' burn
     // areas look at the first alternative) cannot list the new one twice.
     const auto loaded = GetAlternatives();
+    dao::Transaction change(model::LoadedDatafile());
     const qint32 key = g0Items::NewItem(letter, 26);
     g53Outcomes::AddOutcomes(key);
     auto alternative = std::make_shared<c51Alternative>();
     alternative->Initialize(key, letter, QString(), g0Items::EmptyRtf());
     const auto current = GetAlternatives();
-    if (const auto listed = current->Find(key))
+    if (const auto listed = current->Find(key)) {
+        change.Commit();
         return listed;
+    }
+    KeepForRollback(current);
     current->Add(key, alternative);
+    change.Commit();
     return alternative;
 }
 
 void DeleteAlternative(qint32 itemKey)
 {
     const auto loaded = GetAlternatives();
-    loaded->Item(itemKey)->Delete();
+    const auto alternative = loaded->Item(itemKey); // a key not listed fails before any write
+    alternative->OutcomeList(); // outcomes a damaged file lost come back in a change of their own
+    dao::Transaction change(model::LoadedDatafile());
+    alternative->Delete();
+    KeepForRollback(loaded);
     loaded->Remove(itemKey);
+    change.Commit();
 }
 
 } // namespace g51Alternatives

@@ -27,8 +27,11 @@ void FillAlternativeList(ListTarget& list);
 void SaveAlternatives();
 // Drops the collection, then the shared worst-case outcome.
 void ReleaseAlternatives();
-// Adds the Items row, the three outcome rows with their burn areas, and the object.
+// Adds the Items row, the three outcome rows with their burn areas, and the object, as one
+// change.
 std::shared_ptr<c51Alternative> NewAlternative(const QString& letter);
+// Deletes the alternative with its outcomes and what hangs on them, as one change, and removes
+// it from the collection.
 void DeleteAlternative(qint32 itemKey);
 // Builds the collection from the table.
 void LoadAlternatives();

@@ -145,8 +145,11 @@ void FillOutcomeGrid(GridTarget& grid)
         grid.SetRows(nextRow + 1);
         grid.SetTextMatrix(nextRow, 0, QStringLiteral("Worst Case"));
         grid.SetTextMatrix(nextRow, 1, QStringLiteral("Worst Case"));
-        grid.SetTextMatrix(nextRow, 2, QLatin1Char(' ') + GetWorstCaseOutcome()->FireSize());
-        grid.SetRowData(nextRow, 1);
+        const auto worst = GetWorstCaseOutcome();
+        grid.SetTextMatrix(nextRow, 2, QLatin1Char(' ') + worst->FireSize());
+        // The worksheets store the row's ratings and losses under this key, so it must be the
+        // key the shared worst case sums its scores and losses from.
+        grid.SetRowData(nextRow, worst->ItemKey());
         grid.SetMergeRow(nextRow, true);
         grid.SetCellCentered(nextRow, 0);
     }
@@ -163,10 +166,12 @@ void FillOutcomeNameList(ListTarget& list)
 void AddOutcomes(qint32 alternativeKey)
 {
     u91Trace::TraceLine(QStringLiteral("AltServer.AddOutcomes"));
+    dao::Transaction change(model::LoadedDatafile());
     for (qint32 i = 1; i <= 3; ++i) {
         const qint32 key = NewOutcomeRecord(alternativeKey, i);
         AddOutcomeBurnAreas(key);
     }
+    change.Commit();
 }
 
 qint32 NewOutcomeRecord(qint32 parentKey, qint32 i)
@@ -191,9 +196,11 @@ qint32 NewOutcomeRecord(qint32 parentKey, qint32 i)
 
 void AddOutcomeBurnAreas(qint32 outcomeKey)
 {
+    dao::Transaction change(model::LoadedDatafile());
     g64BurnAreas::NewBurnAreaRecord(outcomeKey, 0);
     for (const auto& zone : g33FMZs::GetFMZs())
         g64BurnAreas::NewBurnAreaRecord(outcomeKey, zone->ItemKey());
+    change.Commit();
 }
 
 } // namespace g53Outcomes

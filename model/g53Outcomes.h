@@ -30,7 +30,8 @@ void FillOutcomeList(ListTarget& list);
 QString OutcomeListLabel(c51Alternative& alternative, qint32 i);
 // The outcome of the selected entry of a list filled by FillOutcomeList.
 std::shared_ptr<c53Outcome> GetListedOutcome(const ItemDataList& list);
-// One row per analysed outcome from row 1, row data the outcome's ItemKey; in program mode.
+// One row per analysed outcome from row 1, row data the outcome's ItemKey (the shared worst
+// case's own key on its row below level 3); in program mode.
 void FillOutcomeGrid(GridTarget& grid);
 // Clears the list and adds the names of outcomes 1 up to the level.
 void FillOutcomeNameList(ListTarget& list);

@@ -8,6 +8,7 @@ namespace {
 
 void DeleteScoresWhere(const QString& field, qint32 key)
 {
+    dao::Transaction change(model::LoadedDatafile());
     auto rs =
         model::LoadedDatafile().OpenRecordset(QStringLiteral("SELECT * FROM Scores WHERE ") +
                                               field + QStringLiteral(" = ") + QString::number(key));
@@ -19,6 +20,7 @@ void DeleteScoresWhere(const QString& field, qint32 key)
         }
     }
     rs->Close();
+    change.Commit();
 }
 
 } // namespace

@@ -8,12 +8,14 @@ namespace {
 
 void DeleteRows(const QString& sql, qint32 key)
 {
+    dao::Transaction change(model::LoadedDatafile());
     auto rs = model::LoadedDatafile().OpenRecordset(sql, {key});
     while (!rs->IsEOF()) {
         rs->Delete();
         rs->MoveNext();
     }
     rs->Close();
+    change.Commit();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "model/g68SRUses.h"
 
 #include "frame/u11Datafile.h"
+#include "model/FileBound.h"
 #include "model/LoadedDatafile.h"
 
 namespace g68SRUses {
@@ -15,11 +16,14 @@ qint32& CachedLastKey()
 
 } // namespace
 
-// Keys keep growing while the file stays loaded, also past deleted rows.
+// Keys keep growing while the file stays loaded, also past deleted rows and failed adds; a
+// change that rolls the row back gives the key back.
 qint32 NewSRUseRecord(qint32 outcomeKey, qint32 typeKey)
 {
-    const qint32 key = LastSRUseKey() + 1;
+    const qint32 before = LastSRUseKey();
+    const qint32 key = before + 1;
     CachedLastKey() = key;
+    model::OnRollback([before] { CachedLastKey() = before; });
     const qint32 position = CountOutcomeSRUses(outcomeKey) + 1;
     auto rs = model::LoadedDatafile().OpenTable(QStringLiteral("SRUses"));
     rs->AddNew();
@@ -36,6 +40,7 @@ qint32 NewSRUseRecord(qint32 outcomeKey, qint32 typeKey)
 
 void DeleteOutcomeSRUses(qint32 outcomeKey)
 {
+    dao::Transaction change(model::LoadedDatafile());
     auto rs = model::LoadedDatafile().OpenRecordset(
         QStringLiteral("SELECT * FROM SRUses WHERE OutcomeKey = ?1"), {outcomeKey});
     while (!rs->IsEOF()) {
@@ -43,6 +48,7 @@ void DeleteOutcomeSRUses(qint32 outcomeKey)
         rs->MoveNext();
     }
     rs->Close();
+    change.Commit();
 }
 
 void ResetSRUseKey()

@@ -1,15 +1,26 @@
-#include <QApplication>
-#include <QMainWindow>
-
+#include "apps/ProgramWiring.h"
+#include "plan/frm0_Marvik.h"
+#include "platform/ui/CommandLine.h"
+#include "platform/ui/Services.h"
 #include "platform/ui/TerminationHandler.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // Qt takes none of its options from the command line, which names a data file.
+    ui::CommandLine commandLine(argc, argv);
+    QApplication app(commandLine.QtArgumentCount(), argv);
+    ProgramWiring::WireMarvik();
+    QApplication::setApplicationName(ui::ProgramTitle());
     ui::TerminationHandler termination;
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Marvik"));
-    window.resize(1024, 720);
+
+    marvik::frm0_Marvik window;
+    window.Start(ShellWindow::CommandLineTail(commandLine.Arguments()));
+    if (ui::TerminationRequested()) {
+        window.close();
+        return 0;
+    }
     window.show();
     return app.exec();
 }

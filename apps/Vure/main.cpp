@@ -1,15 +1,26 @@
-#include <QApplication>
-#include <QMainWindow>
-
+#include "apps/ProgramWiring.h"
+#include "prep/frm0_Prep.h"
+#include "platform/ui/CommandLine.h"
+#include "platform/ui/Services.h"
 #include "platform/ui/TerminationHandler.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // Qt takes none of its options from the command line, which names a data file.
+    ui::CommandLine commandLine(argc, argv);
+    QApplication app(commandLine.QtArgumentCount(), argv);
+    ProgramWiring::WireVure();
+    QApplication::setApplicationName(ui::ProgramTitle());
     ui::TerminationHandler termination;
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Vure"));
-    window.resize(1024, 720);
+
+    vure::frm0_Prep window;
+    window.Start(ShellWindow::CommandLineTail(commandLine.Arguments()));
+    if (ui::TerminationRequested()) {
+        window.close();
+        return 0;
+    }
     window.show();
     return app.exec();
 }

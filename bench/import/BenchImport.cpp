@@ -87,8 +87,7 @@ qint64 TimedImport(const QString& dataFile, const QString& prepPath)
     QString path = dataFile;
     if (!u11Datafile::OpenDatafile(path))
         return -1;
-    for (const model::NamedStep& step : model::ReleaseSteps())
-        step.procedure();
+    model::ReleaseEverything();
     QElapsedTimer timer;
     timer.start();
     tovala::PrepFile prep;
@@ -173,7 +172,7 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
     QTemporaryDir folder;
     ProgramFolder::SetPath(folder.path());
-    u11Datafile::SetProgramEdition(QStringLiteral("Standard"));
+    u11Datafile::SetProgramEdition(Edition::Standard);
     ui::ScopedFakeServices services;
     QDir(folder.path()).mkpath(QStringLiteral("Costs"));
 

@@ -311,8 +311,7 @@ int main(int argc, char** argv)
     double checksum = 0;
     for (int run = 0; run < runs; ++run) {
         // Cold: the file is opened and every cache of the model is empty, as after File Open.
-        for (const model::NamedStep& step : model::ReleaseSteps())
-            step.procedure();
+        model::ReleaseEverything();
         timer.restart();
         u11Datafile::AttachDatafile(dao::Database::Open(path, dao::OpenMode::Exclusive));
         checksum = ComputeEverything(&values);
@@ -321,8 +320,7 @@ int main(int argc, char** argv)
         timer.restart();
         ComputeEverything(&values);
         const qint64 warm = timer.nsecsElapsed();
-        for (const model::NamedStep& step : model::ReleaseSteps())
-            step.procedure();
+        model::ReleaseEverything();
         u11Datafile::CloseDatafile();
         double plainChecksum = 0;
         const qint64 plain = PlainRead(path, &plainChecksum);
@@ -335,12 +333,10 @@ int main(int argc, char** argv)
     }
 
     // One more cold load, split by phase, to show where the time of a cold load goes.
-    for (const model::NamedStep& step : model::ReleaseSteps())
-        step.procedure();
+    model::ReleaseEverything();
     u11Datafile::AttachDatafile(dao::Database::Open(path, dao::OpenMode::Exclusive));
     const LoadPhases phases = LoadByPhase();
-    for (const model::NamedStep& step : model::ReleaseSteps())
-        step.procedure();
+    model::ReleaseEverything();
     u11Datafile::CloseDatafile();
 
     std::printf("Analysis: %d alternatives x 3 outcomes, %d objectives in %d categories, "

@@ -1,7 +1,7 @@
 #include "frame/ui/PlaceholderWorksheet.h"
 
 #include "frame/u91Trace.h"
-#include "frame/ui/WorksheetTable.h"
+#include "frame/ui/WorksheetDispatch.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -9,7 +9,7 @@
 PlaceholderWorksheet::PlaceholderWorksheet(const QString& id, QWidget* parent)
     : Worksheet(id, parent)
 {
-    const WorksheetTable::Row* row = WorksheetTable::FindID(id);
+    const WorksheetRow* row = WorksheetDispatch::Table().FindID(id);
     const QString caption = row ? row->caption : id;
     setAutoFillBackground(true);
     m_label = new QLabel(this);

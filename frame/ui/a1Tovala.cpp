@@ -1,25 +1,16 @@
 #include "frame/ui/a1Tovala.h"
 
 #include "frame/u11Datafile.h"
-#include "frame/u14Properties.h"
 #include "frame/u91Trace.h"
-#include "frame/ui/WorksheetTable.h"
 #include "frame/ui/a3Tovalaforms.h"
 #include "frame/ui/frm01Start.h"
 #include "frame/ui/frm02Tabs.h"
 #include "frame/ui/frm0_Tovala.h"
-#include "frame/ui/frm11Intro.h"
 #include "platform/ui/Services.h"
 
 namespace a1Tovala {
 
 namespace {
-
-std::function<QString()>& fireNameReader()
-{
-    static std::function<QString()> reader;
-    return reader;
-}
 
 std::function<void()>& previewCloser()
 {
@@ -42,25 +33,15 @@ public:
 void afterFailedOpen()
 {
     a3Tovalaforms::UnloadCurrentWorksheet();
-    if (frm0_Tovala* main = frm0_Tovala::Instance())
+    if (tovala::frm0_Tovala* main = tovala::frm0_Tovala::Instance())
         main->DisableNavigation();
 }
 
 } // namespace
 
-void RegisterFireName(std::function<QString()> fireName)
-{
-    fireNameReader() = std::move(fireName);
-}
-
 void RegisterPreviewClose(std::function<void()> closePreview)
 {
     previewCloser() = std::move(closePreview);
-}
-
-QString FireName()
-{
-    return fireNameReader() ? fireNameReader()() : QString();
 }
 
 void ClosePreview()
@@ -69,29 +50,21 @@ void ClosePreview()
         previewCloser()();
 }
 
-QStringList ClearCollectionsSteps()
+const std::vector<ModelSteps::Release>& ClearCollectionsSteps()
 {
-    return {QStringLiteral("g0Items.ReleaseItemCache"),
-            QStringLiteral("g33FMZs.ReleaseFMZs"),
-            QStringLiteral("g34NVCResources.ResetResourceNames"),
-            QStringLiteral("g36ThreatenedItems.ReleaseThreatenedItems"),
-            QStringLiteral("g38SRTypes.ReleaseSRTypes"),
-            QStringLiteral("g42SafetyIssues.ReleaseSafetyIssues"),
-            QStringLiteral("g41Objectives.ReleaseObjectives"),
-            QStringLiteral("g51Alternatives.ReleaseAlternatives"),
-            QStringLiteral("g68SRUses.ResetSRUseKey")};
-}
-
-QString CommandLineTail(const QStringList& arguments)
-{
-    return arguments.mid(1).join(QLatin1Char(' '));
+    using ModelSteps::Release;
+    static const std::vector<Release> steps{
+        Release::ReleaseItemCache,       Release::ReleaseFMZs,         Release::ResetResourceNames,
+        Release::ReleaseThreatenedItems, Release::ReleaseSRTypes,      Release::ReleaseSafetyIssues,
+        Release::ReleaseObjectives,      Release::ReleaseAlternatives, Release::ResetSRUseKey};
+    return steps;
 }
 
 void StartWithoutFile()
 {
     u91Trace::TraceLine(QStringLiteral("a1Tovala.StartWithoutFile"));
     a3Tovalaforms::CurrentWorksheet.clear();
-    if (frm0_Tovala* main = frm0_Tovala::Instance()) {
+    if (tovala::frm0_Tovala* main = tovala::frm0_Tovala::Instance()) {
         main->FillClientWithStartForm();
         main->DisableEditMenu();
     }
@@ -101,9 +74,17 @@ void StartWithFile(const QString& path)
 {
     u91Trace::TraceLine(QStringLiteral("a1Tovala.StartWithFile ") + path);
     QString opened = path;
-    if (u11Datafile::OpenDatafile(opened)) {
-        u14Properties::Property_Set(QStringLiteral("FullFileName"), opened);
+    if (!u11Datafile::OpenDatafile(opened))
+        return;
+    u11Datafile::RecordFullFileName();
+    try {
         LoadFromFile();
+    } catch (...) {
+        // A file that opened but cannot be shown is closed again, so nothing is written to it;
+        // the start-up reports the error.
+        CloseFile();
+        afterFailedOpen();
+        throw;
     }
 }
 
@@ -132,7 +113,7 @@ void NewFile()
     const int result = u11Datafile::QueryNewDatafile();
     finishFileCommand(result);
     if (result == u11Datafile::OpenedFile)
-        if (frm0_Tovala* main = frm0_Tovala::Instance())
+        if (tovala::frm0_Tovala* main = tovala::frm0_Tovala::Instance())
             main->SetTitleBar(QStringLiteral("New"));
 }
 
@@ -151,30 +132,26 @@ void LoadFromFile()
     u91Trace::TraceLine(QStringLiteral("a1Tovala.LoadFromFile"));
     Hourglass hourglass;
     ClearCollections();
-    frm0_Tovala* main = frm0_Tovala::Instance();
+    tovala::frm0_Tovala* main = tovala::frm0_Tovala::Instance();
     if (!main)
         return;
     main->StartForm()->SetBackground();
-    main->SetTitleBar(FireName());
+    main->SetTitleBar(ModelSteps::FireName());
     main->InitializeMenus();
-    a3Tovalaforms::CurrentSection = WorksheetTable::FirstSection();
+    const int first = a3Tovalaforms::Table().FirstSection();
+    a3Tovalaforms::CurrentSection = first;
     main->Tabs()->InitializeTabs();
-    if (auto* intro = qobject_cast<frm11Intro*>(a3Tovalaforms::LoadForm(QStringLiteral("w11")))) {
-        intro->Setup(WorksheetTable::FirstSection());
-        intro->show();
-        intro->raise();
-    }
+    a3Tovalaforms::SetupIntroduction(first);
 }
 
 void ClearCollections()
 {
-    for (const QString& step : ClearCollectionsSteps())
-        a3Tovalaforms::RunRelease(step);
+    a3Tovalaforms::RunReleases(ClearCollectionsSteps());
 }
 
 void CloseFile()
 {
-    if (u11Datafile::DatabaseLoaded)
+    if (u11Datafile::DatabaseLoaded())
         u11Datafile::CloseDatafile();
 }
 

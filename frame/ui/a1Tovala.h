@@ -1,32 +1,26 @@
 #pragma once
 
+#include "frame/ModelSteps.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 // Start-up from the command line and the File commands of the main program: everything that
 // opens a data file ends in LoadFromFile, which drops the data model's caches and brings the
 // frame into its working state.
 namespace a1Tovala {
 
-// The data model and the report sit above the frame; they register what the frame needs:
-//   a1Tovala::RegisterFireName([] { return g2Situation::GetSituationItem(11)->Body(); });
+// The report sits above the frame; it registers the closing of its preview window:
 //   a1Tovala::RegisterPreviewClose([] { frmPreview::CloseIfOpen(); });
-// The release steps of ClearCollections are registered with a3Tovalaforms::RegisterRelease.
-void RegisterFireName(std::function<QString()> fireName);
+// The data model's steps and the fire name come through ModelSteps.
 void RegisterPreviewClose(std::function<void()> closePreview);
-// The fire name (the body of situation item 11) through the registered reader; "" without one.
-QString FireName();
 // Closes the print-preview window through the registered closer, when there is one.
 void ClosePreview();
 
 // The release steps of ClearCollections, in the order they run.
-QStringList ClearCollectionsSteps();
-
-// The whole command-line tail from the program's arguments (the program itself first): the
-// shell has split it, so it is joined again with single blanks. Quotes are kept, and no
-// option is recognised.
-QString CommandLineTail(const QStringList& arguments);
+const std::vector<ModelSteps::Release>& ClearCollectionsSteps();
 
 // The start screen with no file; CurrentWorksheet "".
 void StartWithoutFile();
@@ -42,7 +36,7 @@ void SaveFileAs();
 // The switch into the working state after every successful open.
 void LoadFromFile();
 // Drops every cached collection of the data model, in the fixed order of
-// ClearCollectionsSteps; a step nobody registered is skipped.
+// ClearCollectionsSteps; a step that fails or is missing is shown to the user.
 void ClearCollections();
 // Closes the data file when one is loaded.
 void CloseFile();

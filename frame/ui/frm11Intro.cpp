@@ -1,29 +1,22 @@
 #include "frame/ui/frm11Intro.h"
 
-#include "frame/u91Trace.h"
-#include "frame/ui/WorksheetTable.h"
-#include "frame/ui/a3Tovalaforms.h"
-#include "frame/ui/frm0_Tovala.h"
-#include "platform/widgets/FLabel.h"
-#include "platform/widgets/Twips.h"
-
-#include <QFrame>
-#include <QLabel>
+namespace tovala {
 
 namespace {
 
-struct Introduction
+IntroductionPage::Layout designLayout()
 {
-    const char* title = nullptr;
-    int helpContext = 0;
-    QStringList pieces;
-};
+    return {QSize(11850, 7350), QRect(840, 840, 5415, 5535), QRect(240, 240, 3792, 252),
+            QRect(600, 540, 4275, 4815)};
+}
 
-const char* const kThisPage = "|CR||BEFORE:180|Worksheet 1: Introduction.  This page.";
+} // namespace
+
+frm11Intro::frm11Intro(QWidget* parent) : SectionIntroduction(designLayout(), parent) {}
 
 // The help topics follow the form numbers, so Report (forms 8x) has 4810 and Complexity
 // (forms 7x) 4710.
-Introduction standardIntroduction(int section)
+IntroductionPage::Text frm11Intro::Introduction(int section) const
 {
     switch (section) {
     case 1:
@@ -35,7 +28,7 @@ Introduction standardIntroduction(int section)
              "If you have a Tovala Vure file, the information can be imported from it.  ",
              "If you do not have a Tovala Vure file, you can enter information directly into "
              "the tables.",
-             kThisPage,
+             kIntroductionThisPage,
              "|CR||BEFORE:90|Worksheet 2: Import Data.  Import information from a Tovala Vure "
              "file.",
              "|CR|Worksheet 3: Management Goals.  Management goals will be used to ensure that "
@@ -51,7 +44,8 @@ Introduction standardIntroduction(int section)
         return {
             "Situation Section",
             4210,
-            {"In the Situation Section you provide information about the fire.", kThisPage,
+            {"In the Situation Section you provide information about the fire.",
+             kIntroductionThisPage,
              "|CR||BEFORE:90|Worksheet 2: General Information.  Standard information about the "
              "fire such as name and dates.",
              "|CR|Worksheet 3: Conditions.  Provide information about fuel conditions, weather, "
@@ -61,7 +55,7 @@ Introduction standardIntroduction(int section)
                 4310,
                 {"In the Objectives Section you identify and prioritize the suppression objectives "
                  "for this fire.",
-                 kThisPage,
+                 kIntroductionThisPage,
                  "|CR||BEFORE:90|Worksheet 2: Safety Issues.  Describe the specific safety "
                  "concerns for this fire.",
                  "|CR|Worksheet 3: List Objectives.  Describe the suppression objectives for this "
@@ -73,7 +67,7 @@ Introduction standardIntroduction(int section)
                 4410,
                 {"In the Alternatives Section you identify and describe each of the alternatives "
                  "to be considered.",
-                 kThisPage,
+                 kIntroductionThisPage,
                  "|CR||BEFORE:90|Worksheet 2: Strategies.  List the alternative strategies to be "
                  "considered.",
                  "|CR|Worksheet 3: Outcomes.  For each strategy, describe possible outcomes: "
@@ -91,7 +85,7 @@ Introduction standardIntroduction(int section)
                 4510,
                 {"The Analysis Section is where you determine the costs and impacts of each "
                  "outcome.",
-                 kThisPage,
+                 kIntroductionThisPage,
                  "|CR||BEFORE:90|Worksheet 2: Safety Ratings.  Rate each outcome against the "
                  "safety issues identified in the Objectives Section.",
                  "|CR|Worksheet 3: Objective Ratings.  Rate each outcome against the criteria "
@@ -107,7 +101,7 @@ Introduction standardIntroduction(int section)
                 4610,
                 {"The Comparison Section shows how the alternatives compare, and allows you to "
                  "select an alternative.",
-                 kThisPage,
+                 kIntroductionThisPage,
                  "|CR||BEFORE:90|Worksheet 2: Graph.  A graphical view of the relative impacts and "
                  "costs of the alternatives.",
                  "|CR|Worksheet 3: Decision Tree.  Compare two alternatives at a time by viewing "
@@ -121,7 +115,7 @@ Introduction standardIntroduction(int section)
                 4810,
                 {"In the Report Section you add any final text and select what to preview and "
                  "print.",
-                 kThisPage,
+                 kIntroductionThisPage,
                  "|CR||BEFORE:90|Worksheet 2: Topics.  Add instructions and information not "
                  "covered elsewhere in the process.",
                  "|CR|Worksheet 3: Print Report.  Select the pages to print, preview the report, "
@@ -131,7 +125,7 @@ Introduction standardIntroduction(int section)
                 4710,
                 {"In the Complexity Section you identify the complexity elements for this fire and "
                  "determine the overall complexity.",
-                 kThisPage,
+                 kIntroductionThisPage,
                  "|CR||BEFORE:90|Worksheet 2: Complexity Analysis.  For each complexity category, "
                  "indicate which elements are present in the current fire.",
                  "|CR|Worksheet 3: Guidelines.  A description of the complexity guidelines for "
@@ -143,117 +137,4 @@ Introduction standardIntroduction(int section)
     }
 }
 
-// The basic edition has no Setup section: section 1 shows the Situation introduction.
-Introduction basicIntroduction(int section)
-{
-    switch (section) {
-    case 1:
-    case 2:
-        return standardIntroduction(2);
-    case 3:
-        return {"Objectives Section",
-                4310,
-                {"In the Objectives Section you identify and prioritize the suppression objectives "
-                 "for this fire.",
-                 kThisPage,
-                 "|CR||BEFORE:90|Worksheet 2: Safety Issues.  Describe the specific safety "
-                 "concerns for this fire.",
-                 "|CR|Worksheet 3: Describe Objectives.  Describe the suppression objectives for "
-                 "this fire."}};
-    case 4:
-        return {"Alternatives Section",
-                4410,
-                {"In the Alternatives Section you identify and describe each of the alternatives "
-                 "to be considered.",
-                 kThisPage,
-                 "|CR||BEFORE:90|Worksheet 2: Alternatives.  List the alternative strategies to be "
-                 "considered.",
-                 "|CR|Worksheet 3: Outcomes.  Describe a single worst case outcome and a target "
-                 "outcome for each alternative.  ",
-                 "|CR|Worksheet 4: Probabilities.  Indicate the probability of achieving the "
-                 "target outcome for each alternative.",
-                 "|CR|Worksheet 5: Suppression Resources.  Identify the suppression resources "
-                 "needed for each outcome."}};
-    case 5:
-        return {"Analysis Section",
-                4510,
-                {"The Analysis Section is where you determine the costs and impacts of each "
-                 "outcome.",
-                 kThisPage,
-                 "|CR||BEFORE:90|Worksheet 2: Safety Ratings.  Rate each outcome against the "
-                 "safety issues identified in the Objectives Section.",
-                 "|CR|Worksheet 3: Objective Ratings.  Rate each outcome against the criteria "
-                 "identified in the Objectives Section.",
-                 "|CR|Worksheet 4: Loss Analysis.  Estimate the potential impact on resources and "
-                 "infrastructure threatened by the fire.",
-                 "|CR|Worksheet 5: Cost Analysis.  Estimate the cost of suppressing the fire."}};
-    case 6:
-        return {"Comparison Section",
-                4610,
-                {"The Comparison Section shows how the alternatives compare, and allows you to "
-                 "select an alternative.",
-                 kThisPage,
-                 "|CR||BEFORE:90|Worksheet 2: Decision Tree.  Compare two alternatives at a time "
-                 "by viewing the decision tree for each one.",
-                 "|CR|Worksheet 3: Decision.  On this worksheet you select the alternative and "
-                 "provide a rationale."}};
-    case 7:
-        return standardIntroduction(7);
-    default:
-        return {};
-    }
-}
-
-} // namespace
-
-frm11Intro::frm11Intro(QWidget* parent) : Worksheet(QStringLiteral("w11"), parent)
-{
-    setObjectName(QStringLiteral("frm11Intro"));
-    u91Trace::TraceFormLoad(QStringLiteral("frm11Intro"));
-    resize(widgets::SizeFromTwips(11850, 7350));
-    QFont bold(QStringLiteral("MS Sans Serif"));
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
-    setFont(bold);
-
-    m_pnlDescription = new QFrame(this);
-    m_pnlDescription->setObjectName(QStringLiteral("pnlDescription"));
-    m_pnlDescription->setFrameShape(QFrame::Panel);
-    m_pnlDescription->setFrameShadow(QFrame::Raised);
-    m_pnlDescription->setLineWidth(2);
-    m_pnlDescription->setGeometry(widgets::RectFromTwips(840, 840, 5415, 5535));
-
-    m_lblTitle = new QLabel(QStringLiteral("Description of Section"), m_pnlDescription);
-    m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    m_lblTitle->setGeometry(widgets::RectFromTwips(240, 240, 3792, 252));
-
-    m_flbDescription = new widgets::FLabel(m_pnlDescription);
-    m_flbDescription->setObjectName(QStringLiteral("flbDescription"));
-    m_flbDescription->setGeometry(widgets::RectFromTwips(600, 540, 4275, 4815));
-}
-
-void frm11Intro::Setup(int section)
-{
-    u91Trace::TraceLine(QStringLiteral("frm11Intro.Setup"));
-    a3Tovalaforms::PositionWorksheet(this);
-    if (frm0_Tovala* main = frm0_Tovala::Instance()) {
-        main->DisableEditMenu();
-        main->SectionMenu_Check(section);
-        main->WorksheetMenu_Check(1);
-    }
-    a3Tovalaforms::CurrentWorksheet = QStringLiteral("w11");
-
-    const Introduction intro = WorksheetTable::IsBasicEdition() ? basicIntroduction(section)
-                                                                : standardIntroduction(section);
-    // A section without an introduction keeps the design title and help topic.
-    if (intro.title) {
-        m_lblTitle->setText(QString::fromLatin1(intro.title));
-        SetHelpContextID(intro.helpContext);
-    }
-    m_flbDescription->SetCaption(intro.pieces.join(QString()));
-}
-
-void frm11Intro::Form_Unload()
-{
-    u91Trace::TraceFormUnload(QStringLiteral("frm11Intro"));
-}
+} // namespace tovala

@@ -1,29 +1,20 @@
 #pragma once
 
-#include "frame/ui/Worksheet.h"
+#include "frame/ui/IntroductionPage.h"
 
-class QFrame;
-class QLabel;
-namespace widgets {
-class FLabel;
-}
+namespace tovala {
 
-// Worksheet 1 of every section ("w11"): the section's title and a fixed description of the
-// section and its worksheets, in the edition's own texts. It holds no data and commits nothing.
-class frm11Intro : public Worksheet
+// Worksheet 1 of every section of Tovala ("w11"): the section's title and a fixed description
+// of the section and its worksheets. The basic edition's introduction is this form with texts
+// of its own.
+class frm11Intro : public SectionIntroduction
 {
     Q_OBJECT
 public:
     explicit frm11Intro(QWidget* parent = nullptr);
 
-    // Shows the introduction of a section (1 to 8).
-    void Setup(int section);
-    void Form_Unload() override;
-
-private:
-    using Worksheet::Setup;
-
-    QFrame* m_pnlDescription = nullptr;
-    QLabel* m_lblTitle = nullptr;
-    widgets::FLabel* m_flbDescription = nullptr;
+protected:
+    Text Introduction(int section) const override;
 };
+
+} // namespace tovala

@@ -51,19 +51,18 @@ void CenterForm(QWidget* form, QWidget* mainWindow)
 
 QString NoticeText()
 {
-    const QString edition = u11Datafile::ProgramEdition();
+    const Edition edition = u11Datafile::ProgramEdition();
     QString first = ui::ProgramTitle();
-    if (edition == QLatin1String("Standard") || edition == QLatin1String("Basic"))
-        first += QStringLiteral(", ") + edition + QStringLiteral(" Edition");
-    return first + QStringLiteral("\r\n") +
-           QStringLiteral("Decision support for wildland fire management teams.") +
-           QStringLiteral("\r\n") +
-           QStringLiteral("This program is provided as is, without warranty of any kind.");
+    if (edition == Edition::Standard || edition == Edition::Basic)
+        first += QStringLiteral(", ") + EditionStamp(edition) + QStringLiteral(" Edition");
+    return first + QStringLiteral("\r\n") + CopyrightNotice();
 }
 
 QString CopyrightNotice()
 {
-    return NoticeText();
+    return QStringLiteral("Decision support for wildland fire management teams.") +
+           QStringLiteral("\r\n") +
+           QStringLiteral("This program is provided as is, without warranty of any kind.");
 }
 
 } // namespace u21Display

@@ -15,9 +15,11 @@ void CheckDisplaySize(QWidget* mainWindow);
 void CheckDisplaySize(QWidget* mainWindow, int screenHeightTwips);
 // Moves the form to the centre of the main window; its size is unchanged.
 void CenterForm(QWidget* form, QWidget* mainWindow);
-// The notice of the start form and the About box, its lines separated by CR LF.
+// The notice of the main program's start form and About box: the program and its edition,
+// then the makers' notice; lines separated by CR LF.
 QString NoticeText();
-// The same notice, under the name the plan program knows it by.
+// The makers' two-line notice, the same in every program (the plan and prep programs show it
+// as it is).
 QString CopyrightNotice();
 
 } // namespace u21Display

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QUuid>
 #include <cerrno>
 #include <fcntl.h>
@@ -116,10 +117,52 @@ void ReleaseFileLock(const QString& key)
 // closing another would drop SQLite's locks.
 void CheckDatabaseHeader(int fd, const QString& path)
 {
-    char head[16] = {};
+    char head[20] = {};
     if (::pread(fd, head, sizeof head, 0) != ssize_t(sizeof head) ||
         QByteArray(head, 16) != QByteArray("SQLite format 3\0", 16))
         throw DaoError(err::NotADatabase, "Unrecognized database format '" + path + "'.");
+    // Bytes 18 and 19 are 2 in a file kept in write-ahead-log mode, which this data layer never
+    // uses: such a file belongs to another program, and writing to it would switch its mode.
+    if (head[18] != 1 || head[19] != 1)
+        throw DaoError(err::NotADatabase,
+                       "The file '" + path + "' uses a journal mode this program does not write.");
+}
+
+// The path names a file the system can reach: a missing file, a folder and a path too long for
+// the system are told apart, so the user can be told what is wrong.
+void CheckPath(const QString& path)
+{
+    if (path.isEmpty())
+        throw DaoError(err::FileNotFound, "Could not find file '" + path + "'.");
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        if (errno == ENAMETOOLONG)
+            throw DaoError(err::PathTooLong, "The path '" + path + "' is too long.");
+        throw DaoError(err::FileNotFound, "Could not find file '" + path + "'.");
+    }
+    if (S_ISDIR(st.st_mode))
+        throw DaoError(err::NotAFile, "'" + path + "' is a folder, not a file.");
+}
+
+// Whether the file or folder may be written: the system allows it and it is not marked
+// read-only (no write permission for anyone), which the administrator's access check would
+// not see.
+bool MayWrite(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    return ::stat(name.constData(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) &&
+           ::access(name.constData(), W_OK) == 0;
+}
+
+// A writable open changes the file and makes its journal beside it: both must be writable.
+void CheckWritable(const QString& path)
+{
+    if (!MayWrite(path))
+        throw DaoError(err::ReadOnly, "The file '" + path + "' is read-only.");
+    if (!MayWrite(QFileInfo(path).absolutePath()))
+        throw DaoError(err::FolderReadOnly,
+                       "The folder of the file '" + path + "' cannot be written.");
 }
 
 void Exec(sqlite3* db, const QString& sql, const QVariantList& params = {})
@@ -134,6 +177,16 @@ qint64 QueryInt(sqlite3* db, const QString& sql, const QVariantList& params = {}
     SqlStatement st(db, sql);
     st.BindAll(params);
     return st.Step() ? st.ColumnInt(0) : 0;
+}
+
+// Every connection of the data layer: extended error codes; no SQL that could damage the file
+// itself (defensive mode); and no function or virtual table named in the file's own schema
+// runs, so a file cannot make the program run what it brought along.
+void ConfigureConnection(sqlite3* db)
+{
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 }
 
 void SetPragmas(sqlite3* db, bool readOnly, bool shared = false)
@@ -164,6 +217,33 @@ bool HasMetaTables(sqlite3* db)
 {
     return QueryInt(db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND "
                         "name='_dao_fields'") > 0;
+}
+
+// The bookkeeping goes into a file with its first change of a table definition, never at the
+// open: a file the program then refuses keeps nothing of this layer.
+void EnsureMetaTables(sqlite3* db)
+{
+    if (!HasMetaTables(db))
+        CreateMetaTables(db);
+}
+
+// The definitions of the bookkeeping tables as SQLite stores them, by lower-case name.
+const QHash<QString, QString>& MetaTableDefinitions()
+{
+    static const QHash<QString, QString> definitions = [] {
+        QHash<QString, QString> sql;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+            SQLITE_OK) {
+            CreateMetaTables(db);
+            SqlStatement st(db, "SELECT name, sql FROM sqlite_master WHERE type='table'");
+            while (st.Step())
+                sql.insert(st.Column(0).toString().toLower(), st.Column(1).toString());
+        }
+        sqlite3_close(db);
+        return sql;
+    }();
+    return definitions;
 }
 
 // Schema calls are all-or-nothing, inside a transaction of the caller or on their own.
@@ -199,21 +279,156 @@ QString TriggerName(const QString& table, const QString& field, const QString& w
 
 // A Counter field takes the next number when a row comes without one, and any key that a row
 // brings (explicitly or by an edit) moves the counter past it, so no number is handed out twice.
-void CreateCounterTriggers(sqlite3* db, const QString& table, const QString& field)
+// what is "ins" or "upd"; the open compares a file's triggers with these texts.
+QString CounterTriggerSql(const QString& table, const QString& field, const QString& what)
 {
     const QString t = QuoteName(table);
     const QString f = QuoteName(field);
     const QString where = "tbl = " + QuoteLiteral(table) + " AND field = " + QuoteLiteral(field);
-    Exec(db, "CREATE TRIGGER " + QuoteOwn(TriggerName(table, field, "ins")) + " AFTER INSERT ON " +
-                 t + " BEGIN UPDATE " + t + " SET " + f +
-                 " = (SELECT next FROM _dao_counters WHERE " + where +
-                 ") WHERE rowid = NEW.rowid AND NEW." + f + " IS NULL; " +
-                 "UPDATE _dao_counters SET next = max(next, (SELECT " + f + " FROM " + t +
-                 " WHERE rowid = NEW.rowid) + 1) WHERE " + where + "; END");
-    Exec(db, "CREATE TRIGGER " + QuoteOwn(TriggerName(table, field, "upd")) + " AFTER UPDATE OF " +
-                 f + " ON " + t + " WHEN NEW." + f +
-                 " IS NOT NULL BEGIN UPDATE _dao_counters SET next = max(next, NEW." + f +
-                 " + 1) WHERE " + where + "; END");
+    if (what == QLatin1String("ins"))
+        return "CREATE TRIGGER " + QuoteOwn(TriggerName(table, field, "ins")) +
+               " AFTER INSERT ON " + t + " BEGIN UPDATE " + t + " SET " + f +
+               " = (SELECT next FROM _dao_counters WHERE " + where +
+               ") WHERE rowid = NEW.rowid AND NEW." + f + " IS NULL; " +
+               "UPDATE _dao_counters SET next = max(next, (SELECT " + f + " FROM " + t +
+               " WHERE rowid = NEW.rowid) + 1) WHERE " + where + "; END";
+    return "CREATE TRIGGER " + QuoteOwn(TriggerName(table, field, "upd")) + " AFTER UPDATE OF " +
+           f + " ON " + t + " WHEN NEW." + f +
+           " IS NOT NULL BEGIN UPDATE _dao_counters SET next = max(next, NEW." + f +
+           " + 1) WHERE " + where + "; END";
+}
+
+void CreateCounterTriggers(sqlite3* db, const QString& table, const QString& field)
+{
+    Exec(db, CounterTriggerSql(table, field, "ins"));
+    Exec(db, CounterTriggerSql(table, field, "upd"));
+}
+
+[[noreturn]] void ThrowForeign(const QString& path, const QString& what)
+{
+    throw DaoError(err::NotADatabase,
+                   "The file '" + path + "' holds what this data layer never writes: " + what);
+}
+
+// A file is taken only when its schema holds nothing but tables, indexes and this layer's own
+// bookkeeping exactly as it makes it: the file's own triggers would run with the program's
+// writes, and a view or a virtual table could stand in for a table.
+void CheckSchema(sqlite3* db, const QString& path)
+{
+    struct Entry
+    {
+        QString type;
+        QString name;
+        QString sql;
+    };
+    std::vector<Entry> entries;
+    {
+        SqlStatement st(db, "SELECT type, name, sql FROM sqlite_master");
+        while (st.Step())
+            entries.push_back(
+                {st.Column(0).toString(), st.Column(1).toString(), st.Column(2).toString()});
+    }
+    bool counters = false;
+    for (const Entry& e : entries) {
+        if (e.type != QLatin1String("table"))
+            continue;
+        if (e.sql.startsWith(QLatin1String("CREATE VIRTUAL TABLE"), Qt::CaseInsensitive))
+            ThrowForeign(path, "the virtual table " + e.name);
+        if (!e.name.startsWith(QLatin1String("_dao_"), Qt::CaseInsensitive))
+            continue;
+        const auto own = MetaTableDefinitions().constFind(e.name.toLower());
+        if (own == MetaTableDefinitions().constEnd() || *own != e.sql)
+            ThrowForeign(path, "the table " + e.name);
+        if (e.name.compare(QLatin1String("_dao_counters"), Qt::CaseInsensitive) == 0)
+            counters = true;
+    }
+    // The counter triggers this layer would make for the counters the file records.
+    QHash<QString, QString> ownTriggers;
+    if (counters) {
+        SqlStatement st(db, "SELECT tbl, field FROM _dao_counters");
+        while (st.Step()) {
+            const QString table = st.Column(0).toString();
+            const QString field = st.Column(1).toString();
+            for (const char* what : {"ins", "upd"})
+                ownTriggers.insert(TriggerName(table, field, what),
+                                   CounterTriggerSql(table, field, what));
+        }
+    }
+    for (const Entry& e : entries) {
+        if (e.type == QLatin1String("view"))
+            ThrowForeign(path, "the view " + e.name);
+        if (e.type == QLatin1String("trigger")) {
+            const auto own = ownTriggers.constFind(e.name);
+            if (own == ownTriggers.constEnd() || *own != e.sql)
+                ThrowForeign(path, "the trigger " + e.name);
+        }
+    }
+}
+
+// The first read of a file: sqlite_master, on a connection opened read-only. A crash in the
+// middle of a change leaves a journal that SQLite must roll back before the file can be read;
+// false when that is so.
+bool FirstRead(sqlite3* db)
+{
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW)
+            rc = SQLITE_OK;
+    }
+    sqlite3_finalize(st);
+    if (rc == SQLITE_READONLY_ROLLBACK)
+        return false;
+    if (rc != SQLITE_OK)
+        ThrowSqlite(db, rc, QString());
+    return true;
+}
+
+// Reads the file before anything is written to it: its pages must pass SQLite's quick check
+// and its schema the check above. Where the file may be written, a journal left by a crash is
+// rolled back first, as every open of the file would; nothing else is written.
+void CheckContents(const QString& path, bool mayRecover, bool shared)
+{
+    const QByteArray name = QFile::encodeName(path);
+    for (int attempt = 0;; ++attempt) {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        try {
+            if (rc != SQLITE_OK)
+                ThrowSqlite(db, rc, "Opening '" + path + "'");
+            ConfigureConnection(db);
+            sqlite3_busy_timeout(db, shared ? 5000 : 0);
+            if (!FirstRead(db)) {
+                sqlite3_close(db);
+                db = nullptr;
+                if (!mayRecover || attempt > 0)
+                    throw DaoError(err::Damaged, "The file '" + path +
+                                                     "' holds a change that was never finished.");
+                rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+                if (rc != SQLITE_OK)
+                    ThrowSqlite(db, rc, "Opening '" + path + "'");
+                ConfigureConnection(db);
+                QueryInt(db, "SELECT count(*) FROM sqlite_master");
+                sqlite3_close(db);
+                continue;
+            }
+            SqlStatement check(db, "PRAGMA quick_check(1)");
+            if (!check.Step() || check.Column(0).toString() != QLatin1String("ok"))
+                throw DaoError(err::Damaged, "The file '" + path + "' is damaged.");
+        } catch (...) {
+            sqlite3_close(db);
+            throw;
+        }
+        try {
+            CheckSchema(db, path);
+        } catch (...) {
+            sqlite3_close(db);
+            throw;
+        }
+        sqlite3_close(db);
+        return;
+    }
 }
 
 void DropCounterTriggers(sqlite3* db, const QString& table, const QString& field)
@@ -415,10 +630,10 @@ Database::~Database()
 
 std::unique_ptr<Database> Database::Open(const QString& path, OpenMode mode)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists() || info.isDir())
-        throw DaoError(err::FileNotFound, "Could not find file '" + path + "'.");
+    CheckPath(path);
     const bool readOnly = mode == OpenMode::ReadOnly;
+    if (!readOnly)
+        CheckWritable(path);
     QString key;
     const int fd = AcquireFileLock(path, mode == OpenMode::Exclusive, readOnly, &key);
     std::unique_ptr<Database> result(new Database);
@@ -429,16 +644,16 @@ std::unique_ptr<Database> Database::Open(const QString& path, OpenMode mode)
     d.mode = mode;
     try {
         CheckDatabaseHeader(fd, path);
+        // Nothing is written to a file before it has been read and accepted.
+        CheckContents(path, !readOnly, mode != OpenMode::Exclusive);
         const QByteArray name = QFile::encodeName(path);
         const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
         const int rc = sqlite3_open_v2(name.constData(), &d.db, flags, nullptr);
         if (rc != SQLITE_OK)
             ThrowSqlite(d.db, rc, "Opening '" + path + "'");
-        sqlite3_extended_result_codes(d.db, 1);
+        ConfigureConnection(d.db);
         QueryInt(d.db, "SELECT count(*) FROM sqlite_master");
         SetPragmas(d.db, readOnly, mode != OpenMode::Exclusive);
-        if (!readOnly && !HasMetaTables(d.db))
-            CreateMetaTables(d.db);
     } catch (...) {
         result->Close();
         throw;
@@ -463,6 +678,7 @@ std::unique_ptr<Database> Database::Create(const QString& path)
             throw DaoError(err::FileNotFound, "Cannot create '" + path + "': " + msg);
         }
         try {
+            ConfigureConnection(db);
             SetPragmas(db, false);
             CreateMetaTables(db);
         } catch (...) {
@@ -485,10 +701,22 @@ std::unique_ptr<Database> Database::CreateInMemory()
         sqlite3_open_v2(":memory:", &d.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK)
         ThrowSqlite(d.db, rc, "Creating a database in memory");
-    sqlite3_extended_result_codes(d.db, 1);
+    ConfigureConnection(d.db);
     CreateMetaTables(d.db);
     return result;
 }
+
+namespace {
+void RunUndoSteps(std::vector<std::function<void()>>& steps)
+{
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        try {
+            (*it)();
+        } catch (...) {
+        }
+    }
+}
+} // namespace
 
 void Database::Close()
 {
@@ -500,7 +728,14 @@ void Database::Close()
         if (d->transactionDepth > 0) {
             sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
             d->transactionDepth = 0;
+            // The file is back where the outermost level began: so is memory, innermost first.
+            while (!d->undoLevels.empty()) {
+                std::vector<std::function<void()>> steps = std::move(d->undoLevels.back());
+                d->undoLevels.pop_back();
+                RunUndoSteps(steps);
+            }
         }
+        d->undoLevels.clear();
         sqlite3_close_v2(d->db);
         d->db = nullptr;
     }
@@ -563,6 +798,7 @@ void Database::BeginTrans()
     else
         Exec(d->db, "SAVEPOINT " + SavepointName(d->transactionDepth + 1));
     ++d->transactionDepth;
+    d->undoLevels.emplace_back();
 }
 
 void Database::CommitTrans()
@@ -575,6 +811,14 @@ void Database::CommitTrans()
     else
         Exec(d->db, "RELEASE " + SavepointName(d->transactionDepth));
     --d->transactionDepth;
+    std::vector<std::function<void()>> steps = std::move(d->undoLevels.back());
+    d->undoLevels.pop_back();
+    // The enclosing level may still roll back what this one kept.
+    if (!d->undoLevels.empty()) {
+        auto& outer = d->undoLevels.back();
+        for (auto& step : steps)
+            outer.push_back(std::move(step));
+    }
 }
 
 void Database::Rollback()
@@ -583,13 +827,30 @@ void Database::Rollback()
     if (d->transactionDepth == 0)
         throw DaoError(err::NotInTransaction, "You tried to roll back without BeginTrans.");
     const int depth = d->transactionDepth--;
-    d->TouchAll();
-    if (depth == 1) {
-        Exec(d->db, "ROLLBACK");
-    } else {
-        Exec(d->db, "ROLLBACK TO " + SavepointName(depth));
-        Exec(d->db, "RELEASE " + SavepointName(depth));
+    std::vector<std::function<void()>> steps;
+    if (!d->undoLevels.empty()) {
+        steps = std::move(d->undoLevels.back());
+        d->undoLevels.pop_back();
     }
+    d->TouchAll();
+    try {
+        if (depth == 1) {
+            Exec(d->db, "ROLLBACK");
+        } else {
+            Exec(d->db, "ROLLBACK TO " + SavepointName(depth));
+            Exec(d->db, "RELEASE " + SavepointName(depth));
+        }
+    } catch (...) {
+        RunUndoSteps(steps);
+        throw;
+    }
+    RunUndoSteps(steps);
+}
+
+void Database::OnRollback(std::function<void()> undo)
+{
+    if (d->transactionDepth > 0 && !d->undoLevels.empty() && undo)
+        d->undoLevels.back().push_back(std::move(undo));
 }
 
 bool Database::InTransaction() const
@@ -652,6 +913,7 @@ void Database::CreateTable(const QString& table, const std::vector<FieldDef>& fi
                        DefaultClause(fields[i]) + CheckClause(fields[i], d->columnChecks);
     }
     Savepoint sp(d->db);
+    EnsureMetaTables(d->db);
     d->metaCache.erase(table.toLower());
     Exec(d->db, "CREATE TABLE " + QuoteName(table) + " (" + columns.join(", ") + ")");
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -712,14 +974,14 @@ void Database::CreateIndex(const QString& table, const IndexDef& index)
                   QString::number(n);
     const bool unique = index.unique || index.primary;
     Savepoint sp(d->db);
+    EnsureMetaTables(d->db);
     Exec(d->db, QString("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + QuoteOwn(sqlName) +
                     " ON " + QuoteName(meta.name) + " (" + cols.join(", ") + ")");
-    if (HasMetaTables(d->db))
-        Exec(d->db,
-             "INSERT INTO _dao_indexes (tbl, name, sqlname, fields, isprimary, isunique) "
-             "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-             {meta.name, index.name, sqlName, storedFields.join('\t'), index.primary ? 1 : 0,
-              unique ? 1 : 0});
+    Exec(d->db,
+         "INSERT INTO _dao_indexes (tbl, name, sqlname, fields, isprimary, isunique) "
+         "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+         {meta.name, index.name, sqlName, storedFields.join('\t'), index.primary ? 1 : 0,
+          unique ? 1 : 0});
     sp.Release();
     d->SchemaChanged(table);
 }
@@ -748,6 +1010,7 @@ void Database::AddField(const QString& table, const FieldDef& field)
     if (meta.FieldIndex(field.name) >= 0)
         throw DaoError(err::FieldExists, "The field '" + field.name + "' already exists.");
     Savepoint sp(d->db);
+    EnsureMetaTables(d->db);
     Exec(d->db, "ALTER TABLE " + QuoteName(meta.name) + " ADD COLUMN " + QuoteName(field.name) +
                     ' ' + fieldValue::ColumnDeclaration(field) + DefaultClause(field) +
                     CheckClause(field, d->columnChecks));
@@ -795,14 +1058,13 @@ void Database::DeleteField(const QString& table, const QString& field)
                                                       "'.");
     Savepoint sp(d->db);
     DropCounterTriggers(d->db, meta.name, stored);
-    if (HasMetaTables(d->db)) {
-        if (QueryInt(d->db, "SELECT count(*) FROM _dao_fields WHERE tbl = ?1", {meta.name}) == 0) {
-            for (size_t i = 0; i < meta.fields.size(); ++i)
-                InsertFieldMeta(d->db, meta.name, int(i) + 1, meta.fields[i]);
-        }
-        Exec(d->db, "DELETE FROM _dao_counters WHERE tbl = ?1 AND field = ?2", {meta.name, stored});
-        Exec(d->db, "DELETE FROM _dao_fields WHERE tbl = ?1 AND name = ?2", {meta.name, stored});
+    EnsureMetaTables(d->db);
+    if (QueryInt(d->db, "SELECT count(*) FROM _dao_fields WHERE tbl = ?1", {meta.name}) == 0) {
+        for (size_t i = 0; i < meta.fields.size(); ++i)
+            InsertFieldMeta(d->db, meta.name, int(i) + 1, meta.fields[i]);
     }
+    Exec(d->db, "DELETE FROM _dao_counters WHERE tbl = ?1 AND field = ?2", {meta.name, stored});
+    Exec(d->db, "DELETE FROM _dao_fields WHERE tbl = ?1 AND name = ?2", {meta.name, stored});
     Exec(d->db, "ALTER TABLE " + QuoteName(meta.name) + " DROP COLUMN " + QuoteName(stored));
     sp.Release();
     d->SchemaChanged(table);
@@ -840,6 +1102,7 @@ void Database::SetNextCounter(const QString& table, qint64 next)
     const qint64 value = std::max(next, highest + 1);
     if (value > INT32_MAX)
         throw DaoError(err::Overflow, "Overflow: the counter cannot go past the Long range.");
+    EnsureMetaTables(d->db);
     Exec(d->db, "INSERT OR REPLACE INTO _dao_counters (tbl, field, next) VALUES (?1, ?2, ?3)",
          {meta.name, counter, value});
     d->Touch(table);
@@ -891,11 +1154,13 @@ void Database::CopyClosedFile(const QString& from, const QString& to, bool overw
                                  nullptr);
         if (rc != SQLITE_OK)
             ThrowSqlite(src, rc, "Opening '" + from + "'");
+        ConfigureConnection(src);
         QueryInt(src, "SELECT count(*) FROM sqlite_master");
         rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &dst,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK)
             ThrowSqlite(dst, rc, "Creating '" + to + "'");
+        ConfigureConnection(dst);
         SetPragmas(dst, false);
         sqlite3_backup* backup = sqlite3_backup_init(dst, "main", src, "main");
         if (!backup)

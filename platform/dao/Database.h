@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,13 @@ public:
     void Rollback();
     bool InTransaction() const;
     int TransactionDepth() const; // 0 outside a transaction
+    // A step that puts the caller's memory back in step with the file (a cached object marked
+    // clean or deleted by a write, a list that gained or lost an entry) should the transaction
+    // or savepoint open now roll back. The steps of a level run newest first when it rolls
+    // back; an inner commit hands its steps to the enclosing level, the outermost commit drops
+    // them. Outside a transaction there is nothing to undo and the step is dropped. A step
+    // that throws is passed over.
+    void OnRollback(std::function<void()> undo);
 
     // Schema, as Jet's TableDefs, Fields and Indexes collections offer it.
     QStringList TableNames() const override;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -62,6 +63,8 @@ struct Database::Impl
     QString path;
     OpenMode mode = OpenMode::Exclusive;
     int transactionDepth = 0; // nested BeginTrans calls; 1 and above: inside a transaction
+    // The OnRollback steps of each open level, the outermost first.
+    std::vector<std::vector<std::function<void()>>> undoLevels;
     bool columnChecks = true; // off for the copy of an outside database, which is taken as is
     // Versions let a recordset notice that rows changed under it: every write through a
     // recordset raises its table's version; an Execute or a rollback raises all of them.

@@ -38,8 +38,9 @@ void ThrowSqlite(sqlite3* db, int rc, const QString& context)
         throw DaoError(err::FileInUse,
                        "Could not use the file; file already in use. (" + detail + ")");
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
         throw DaoError(err::NotADatabase, "Unrecognized database format. (" + detail + ")");
+    case SQLITE_CORRUPT:
+        throw DaoError(err::Damaged, "The file is damaged. (" + detail + ")");
     case SQLITE_CANTOPEN:
         throw DaoError(err::FileNotFound, message);
     case SQLITE_READONLY:

@@ -2,10 +2,12 @@
 #include "GridFormat.h"
 
 #include "platform/draw/ColorRef.h"
+#include "platform/ui/CutText.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/Services.h"
 
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -227,6 +229,61 @@ int FlexGrid::ClientHeight() const
     return viewport()->height() * TwipsPerPixel;
 }
 
+int FlexGrid::ShownColWidth(int col) const
+{
+    if (col < 0 || col >= m_cols || m_colInfo[col].hidden)
+        return 0;
+    const int width = ColWidth(col);
+    if (col != m_stretchCol)
+        return width;
+    int others = 0;
+    for (int c = 0; c < m_cols; ++c)
+        if (c != col && !m_colInfo[c].hidden)
+            others += ColWidth(c);
+    return std::max(width, ClientWidth() - others);
+}
+
+void FlexGrid::SetStretchCol(int col)
+{
+    m_stretchCol = col >= 0 ? col : -1;
+    Relayout();
+}
+
+void FlexGrid::SetWordWrap(bool wrap)
+{
+    m_wordWrap = wrap;
+    viewport()->update();
+}
+
+void FlexGrid::AutoSizeRow(int row)
+{
+    if (row < 0 || row >= Rows())
+        return;
+    int needed = DefaultRowHeightPx();
+    // A text of one line needs no more than the default height, whatever its font reports.
+    const auto oneLine = [this](int r, int c, const QRect& room) {
+        return QFontMetrics(CellFont(r, c)).boundingRect(room, 0, QStringLiteral("X")).height();
+    };
+    for (int c = 0; c < m_cols; ++c) {
+        const CellRange range = MergedRange(row, c);
+        // A block is measured once, from its first cell, and only when it lies in this row.
+        if (range.col1 != c || range.row1 != range.row2 || ColWidthPx(c) <= 0)
+            continue;
+        const QString text = WithNewlines(DisplayText(row, c));
+        if (text.isEmpty())
+            continue;
+        const int width = m_colEdges[range.col2 + 1] - m_colEdges[range.col1];
+        const QRect room = TextRoom(QRect(0, 0, width, 1 << 20));
+        const int flags = (TextFlags(row, c, text, room.height()) & ~int(Qt::AlignVertical_Mask)) |
+                          int(Qt::AlignTop);
+        const QRect used = QFontMetrics(CellFont(row, c)).boundingRect(room, flags, text);
+        // The default height's air above and below the text is kept.
+        needed = std::max(needed, used.height() + DefaultRowHeightPx() - oneLine(row, c, room));
+    }
+    m_rows[row].height = needed * TwipsPerPixel;
+    Relayout();
+}
+
 int FlexGrid::DefaultRowHeightPx() const
 {
     return std::max(17, fontMetrics().height() + 4);
@@ -237,7 +294,7 @@ void FlexGrid::Relayout()
     m_colEdges.assign(m_cols + 1, 0);
     long twips = 0;
     for (int c = 0; c < m_cols; ++c) {
-        twips += m_colInfo[c].hidden ? 0 : ColWidth(c);
+        twips += ShownColWidth(c);
         m_colEdges[c + 1] = PixelsFromTwips(twips);
     }
     m_rowEdges.assign(Rows() + 1, 0);
@@ -353,8 +410,27 @@ void FlexGrid::changeEvent(QEvent* event)
 void FlexGrid::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    if (m_stretchCol >= 0) {
+        // The stretch column follows the new width.
+        Relayout();
+        return;
+    }
     UpdateScrollBars();
     PlaceEditor();
+}
+
+bool FlexGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractScrollArea::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    int row = -1;
+    int col = -1;
+    HitTest(help->pos(), row, col);
+    const CellRange range = MergedRange(row, col);
+    const bool cut = ValidCell(row, col) && IsTextCut(row, col);
+    ui::ShowTipWhenCut(help, this, cut ? DisplayText(range.row1, range.col1) : QString(), cut);
+    return true;
 }
 
 QSize FlexGrid::sizeHint() const
@@ -467,6 +543,56 @@ QString FlexGrid::DisplayText(int row, int col) const
     if (m_colInfo[col].type == DataType::Boolean)
         return {};
     return FormatCellText(cell->text, m_colInfo[col].format);
+}
+
+QFont FlexGrid::CellFont(int row, int col) const
+{
+    QFont font = this->font();
+    if (CellFontBold(row, col))
+        font.setBold(true);
+    return font;
+}
+
+int FlexGrid::TextFlags(int row, int col, const QString& text, int height) const
+{
+    // Only a cell with room for a second line wraps; in a row of one line a long text is cut.
+    const bool wrap = m_wordWrap && height >= 2 * QFontMetrics(CellFont(row, col)).height();
+    return int(QtAlignment(CellAlignment(row, col), IsNumber(text))) |
+           (wrap ? int(Qt::TextWordWrap) : 0);
+}
+
+QRect FlexGrid::TextRoom(const QRect& cellRect)
+{
+    return cellRect.adjusted(2, 0, -3, -1);
+}
+
+bool FlexGrid::IsTextCut(int row, int col) const
+{
+    if (!ValidCell(row, col))
+        return false;
+    const CellRange range = MergedRange(row, col);
+    if (!IsFixed(range.row1, range.col1) && m_colInfo[range.col1].type == DataType::Boolean)
+        return false;
+    const QRect rect = RangeRect(range);
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return false;
+    const QString text = WithNewlines(DisplayText(range.row1, range.col1));
+    const QRect room = TextRoom(rect);
+    return ui::TextIsCut(QFontMetrics(CellFont(range.row1, range.col1)), room,
+                         TextFlags(range.row1, range.col1, text, room.height()), text);
+}
+
+int FlexGrid::TextWidth(int row, int col) const
+{
+    if (!ValidCell(row, col))
+        return 0;
+    const QString text = WithNewlines(DisplayText(row, col));
+    // The margins of TextRoom, and a pixel for the rounding of twips to pixels.
+    const int margins = 2 + 3 + 1;
+    const int width = QFontMetrics(CellFont(row, col))
+                          .boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text)
+                          .width();
+    return (width + margins) * TwipsPerPixel;
 }
 
 QVariant FlexGrid::RowData(int row) const
@@ -915,9 +1041,17 @@ CellRange FlexGrid::Selection() const
     if (!ValidCell(m_row, m_col))
         return {-1, -1, -1, -1};
     const int rowSel = m_rowSel < 0 ? m_row : m_rowSel;
+    if (m_selectionMode == SelectionMode::ByRow)
+        return {std::min(m_row, rowSel), m_fixedCols, std::max(m_row, rowSel), m_cols - 1};
     const int colSel = m_colSel < 0 ? m_col : m_colSel;
     return {std::min(m_row, rowSel), std::min(m_col, colSel), std::max(m_row, rowSel),
             std::max(m_col, colSel)};
+}
+
+void FlexGrid::SetSelectionMode(SelectionMode mode)
+{
+    m_selectionMode = mode;
+    viewport()->update();
 }
 
 int FlexGrid::CellLeft() const
@@ -1539,6 +1673,7 @@ void FlexGrid::paintEvent(QPaintEvent*)
     const int fixedHeight = m_rowEdges[fixedRows];
     const QRect view = viewport()->rect();
     const CellRange selection = Selection();
+    const bool byRow = m_selectionMode == SelectionMode::ByRow;
     const bool multiSelection = selection.row1 >= 0 && (selection.row1 != selection.row2 ||
                                                         selection.col1 != selection.col2);
     const QColor gridLine = ColorFromRef(m_gridColour);
@@ -1547,13 +1682,14 @@ void FlexGrid::paintEvent(QPaintEvent*)
     auto paintCell = [&](int r, int c, const QRect& rect) {
         const Cell& cell = m_rows[r].cells[c];
         const bool fixed = IsFixed(r, c);
-        const bool selected =
-            multiSelection && !fixed && selection.Contains(r, c) && !(r == m_row && c == m_col);
+        // Whole selected rows are highlighted current cell and all, with or without the focus.
+        const bool selected = !fixed && selection.Contains(r, c) &&
+                              (byRow || (multiSelection && !(r == m_row && c == m_col)));
         QColor back = ColorFromRef(CellBackColor(r, c));
         QColor fore = ColorFromRef(CellForeColor(r, c));
         if (selected) {
-            back = palette().color(QPalette::Highlight);
-            fore = palette().color(QPalette::HighlightedText);
+            back = palette().color(QPalette::Active, QPalette::Highlight);
+            fore = palette().color(QPalette::Active, QPalette::HighlightedText);
         }
         painter.fillRect(rect, back);
         if (cell.flood > 0 && !fixed) {
@@ -1578,21 +1714,25 @@ void FlexGrid::paintEvent(QPaintEvent*)
                 QStyle::State_Enabled | (CellChecked(r, c) ? QStyle::State_On : QStyle::State_Off);
             style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, this);
         } else {
-            const QString text = DisplayText(r, c);
-            if (!text.isEmpty()) {
-                QFont font = this->font();
-                if (cell.bold)
-                    font.setBold(true);
-                painter.setFont(font);
+            const QString lines = WithNewlines(DisplayText(r, c));
+            if (!lines.isEmpty()) {
+                painter.setFont(CellFont(r, c));
                 painter.setPen(fore);
-                const QRect textRect = rect.adjusted(2, 0, -3, -1);
-                const QString lines = WithNewlines(text);
-                Qt::Alignment align = QtAlignment(CellAlignment(r, c), IsNumber(text));
-                // A text wider than its cell shows its beginning, as a left-aligned one.
-                if (painter.fontMetrics().boundingRect(textRect, int(align), lines).width() >
-                    textRect.width())
-                    align = (align & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
-                painter.drawText(textRect, int(align), lines);
+                const QRect textRect = TextRoom(rect);
+                int flags = TextFlags(r, c, lines, textRect.height());
+                QString shown = lines;
+                // A text too wide for its cell shows its beginning, as a left-aligned one, and
+                // an ellipsis where it is cut.
+                if (!(flags & Qt::TextWordWrap) &&
+                    painter.fontMetrics().boundingRect(textRect, flags, lines).width() >
+                        textRect.width()) {
+                    flags = (flags & ~int(Qt::AlignHorizontal_Mask)) | int(Qt::AlignLeft);
+                    QStringList cut = lines.split(QLatin1Char('\n'));
+                    for (QString& line : cut)
+                        line = ui::ElidedText(painter.fontMetrics(), line, textRect.width());
+                    shown = cut.join(QLatin1Char('\n'));
+                }
+                painter.drawText(textRect, flags, shown);
             }
         }
         painter.setPen(fixed ? fixedLine : gridLine);

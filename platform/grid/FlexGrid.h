@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/ui/ClipboardControl.h"
+
 #include <QAbstractScrollArea>
+#include <QFont>
 #include <QString>
 #include <QVariant>
 
@@ -33,6 +36,9 @@ enum class MergeMode {
     Free = 1,     // any cells
     FixedOnly = 5 // header cells only
 };
+
+// How the selection extends: Free, a block of cells; ByRow, whole rows.
+enum class SelectionMode { Free = 0, ByRow = 1 };
 
 enum class SortOrder {
     GenericAscending = 1, // numerically when both texts are numbers, else as text
@@ -91,7 +97,7 @@ struct CellRange
 //
 // A new grid has one row and one column, one fixed row, no fixed column, no current cell
 // (Row and Col -1 until code or a click sets one) and is not Editable.
-class FlexGrid : public QAbstractScrollArea
+class FlexGrid : public QAbstractScrollArea, public ui::ClipboardControl
 {
     Q_OBJECT
 
@@ -119,6 +125,18 @@ public:
     // The inner size of the grid in twips (without frame and scroll bars).
     int ClientWidth() const;
     int ClientHeight() const;
+    // The column that takes the room the other columns leave in the grid's width, shown never
+    // narrower than its ColWidth, which keeps the width that was set; -1 (the default) for none.
+    int StretchCol() const { return m_stretchCol; }
+    void SetStretchCol(int col);
+    // Whether cell texts wrap at word boundaries to their cell's width, in cells with room for
+    // more than one line (a header row made taller by AutoSizeRow); in a row of one line a
+    // text too wide is cut all the same.
+    bool WordWrap() const { return m_wordWrap; }
+    void SetWordWrap(bool wrap);
+    // Makes the row as high as the texts of its cells need at their widths (a merged block as
+    // one cell), and never lower than the default height.
+    void AutoSizeRow(int row);
 
     // Content.
     QString TextMatrix(int row, int col) const;
@@ -131,6 +149,12 @@ public:
     // The text as the cell shows it: the column's display pattern applied to data cells;
     // empty for a tick box.
     QString DisplayText(int row, int col) const;
+    // Whether the cell's text (of its merged block) does not show whole in it at the grid's
+    // font. A cut text shows its beginning and an ellipsis, and shows whole as the tooltip of
+    // its cell.
+    bool IsTextCut(int row, int col) const;
+    // The width in twips a cell needs for its text on one line, margins included.
+    int TextWidth(int row, int col) const;
     QVariant RowData(int row) const;
     void SetRowData(int row, const QVariant& data);
     QVariant ColData(int col) const;
@@ -206,8 +230,13 @@ public:
     void SetRowSel(int row);
     int ColSel() const { return m_colSel; }
     void SetColSel(int col);
-    // The selected block, corners sorted.
+    // The selected block, corners sorted (in ByRow mode across all data columns).
     CellRange Selection() const;
+    // ByRow: the selection is whole rows, drawn highlighted with the current row among them
+    // whether or not the grid has the focus, so that the row the other controls of a form edit
+    // stays in sight. Free (the default): a block, highlighted when it is more than one cell.
+    SelectionMode GetSelectionMode() const { return m_selectionMode; }
+    void SetSelectionMode(SelectionMode mode);
     // The cell under the pointer at the last mouse event, -1 outside the cells.
     int MouseRow() const { return m_mouseRow; }
     int MouseCol() const { return m_mouseCol; }
@@ -231,7 +260,7 @@ public:
     // The main window's Edit menu on the grid (1 cut, 2 copy, 3 paste). Without an open editor
     // only Copy acts: cells changed behind the worksheet's edit events would not reach its data
     // objects. With the editor open the menu works on the editor's text instead.
-    Q_INVOKABLE void EditClipboard(int action);
+    void EditClipboard(int action) override;
 
     // Sorts the data rows by a column; rows keep their colours, data and flood bars, and equal
     // keys keep their order. The current row follows its row.
@@ -299,6 +328,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void changeEvent(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     struct Cell
@@ -350,6 +380,13 @@ private:
     void PlaceEditor();
     int DefaultRowHeightPx() const;
     int ColWidthPx(int col) const;
+    // The width a column is shown at, in twips: 0 when hidden, the stretch column's share.
+    int ShownColWidth(int col) const;
+    // How a cell's text is drawn: its font, and its Qt text flags in a room of the height.
+    QFont CellFont(int row, int col) const;
+    int TextFlags(int row, int col, const QString& text, int height) const;
+    // The room for the text inside a cell's rectangle.
+    static QRect TextRoom(const QRect& cellRect);
     int RowHeightPx(int row) const;
     // Left of a column and top of a row in viewport pixels, scrolling included.
     int ColX(int col) const;
@@ -374,6 +411,9 @@ private:
     int m_mouseRow = -1;
     int m_mouseCol = -1;
     bool m_editable = false;
+    int m_stretchCol = -1;
+    bool m_wordWrap = false;
+    SelectionMode m_selectionMode = SelectionMode::Free;
     MergeMode m_mergeMode = MergeMode::Never;
     long m_backColour;
     long m_foreColour;

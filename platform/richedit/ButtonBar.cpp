@@ -10,9 +10,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextList>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace richedit {
@@ -74,6 +76,20 @@ void ShowIconOnly(QToolButton* button, const QIcon& icon)
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
+// Makes an editable box exactly as wide as the text needs.
+void FitBox(QComboBox* box, const QString& text)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    const QFontMetrics metrics = box->fontMetrics();
+    // The box's line edit keeps a margin of its own around the text and room for the caret.
+    constexpr int editMargins = 2 * 2 + 2;
+    const QSize needed(metrics.horizontalAdvance(text) + editMargins, metrics.height());
+    box->setFixedWidth(
+        box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, needed, box).width());
+}
+
 } // namespace
 
 QList<QColor> ButtonBar::Colors()
@@ -89,14 +105,23 @@ ButtonBar::ButtonBar(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
+    layout->setSpacing(0);
+    // A strip that takes its controls in order; those that find no room in a narrow bar wait
+    // behind its extension button, so that the font box never has to cut the font's name.
+    m_strip = new QToolBar(this);
+    m_strip->setObjectName(QStringLiteral("strip"));
+    m_strip->setMovable(false);
+    m_strip->setFloatable(false);
+    m_strip->setContentsMargins(0, 0, 0, 0);
+    m_strip->layout()->setSpacing(2);
+    m_strip->setIconSize(QSize(16, 16));
+    layout->addWidget(m_strip);
 
     m_font = new QFontComboBox(this);
     m_font->setObjectName(QStringLiteral("cboFont"));
     m_font->setToolTip(QStringLiteral("Font"));
-    m_font->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_font->setMinimumContentsLength(10);
-    layout->addWidget(m_font);
+    // As wide as the name it shows (FitFontName).
+    m_strip->addWidget(m_font);
 
     m_size = new QComboBox(this);
     m_size->setObjectName(QStringLiteral("cboSize"));
@@ -105,9 +130,8 @@ ButtonBar::ButtonBar(QWidget* parent) : QWidget(parent)
     for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
         m_size->addItem(QString::number(size));
     m_size->setValidator(nullptr);
-    m_size->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_size->setMinimumContentsLength(2);
-    layout->addWidget(m_size);
+    FitBox(m_size, QStringLiteral("00.0"));
+    m_strip->addWidget(m_size);
 
     m_bold = MakeButton(this, "cmdBold", QStringLiteral("B"), QStringLiteral("Bold"));
     m_italic = MakeButton(this, "cmdItalic", QStringLiteral("I"), QStringLiteral("Italic"));
@@ -157,8 +181,7 @@ ButtonBar::ButtonBar(QWidget* parent) : QWidget(parent)
 
     for (QToolButton* button :
          {m_bold, m_italic, m_underline, m_color, m_left, m_center, m_right, m_justify, m_bullets})
-        layout->addWidget(button);
-    layout->addStretch();
+        m_strip->addWidget(button);
 
     connect(m_font, &QFontComboBox::textActivated, this, [this](const QString& family) {
         QTextCharFormat format;
@@ -271,6 +294,12 @@ void ButtonBar::ToggleBullets(bool on)
     ShowFormat();
 }
 
+// The font box is made wide enough for the whole name of the font it shows, however long.
+void ButtonBar::FitFontName()
+{
+    FitBox(m_font, m_font->currentText());
+}
+
 // The buttons follow the format at the cursor without acting on it.
 void ButtonBar::ShowFormat()
 {
@@ -287,6 +316,7 @@ void ButtonBar::ShowFormat()
     const QTextCharFormat format = m_editor->currentCharFormat();
     const QFont font = format.font();
     m_font->setCurrentFont(font);
+    FitFontName();
     m_size->setEditText(QString::number(font.pointSizeF()));
     m_bold->setChecked(font.bold());
     m_italic->setChecked(font.italic());

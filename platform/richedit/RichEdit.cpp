@@ -15,28 +15,70 @@
 
 namespace richedit {
 
+namespace {
+
+// What the editor lays out at most: well beyond any topic a team writes, and small enough that
+// loading, showing and saving stay quick.
+constexpr rtf::ReadLimits EditLimits{500'000, 20'000};
+
+} // namespace
+
 RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(true);
     document()->setDefaultFont(QFont(QStringLiteral("Arial"), 10));
     connect(this, &QTextEdit::textChanged, this, [this] {
-        if (!m_loading)
+        if (!m_loading && m_cutBody.isNull())
             emit Change();
     });
 }
 
 QString RichEdit::RTFText() const
 {
+    if (!m_cutBody.isNull())
+        return m_cutBody;
     return QString::fromLatin1(rtf::WriteRtf(*document()));
 }
 
 void RichEdit::SetRTFText(const QString& rtf)
 {
+    bool whole = true;
     {
         QScopedValueRollback<bool> loading(m_loading, true);
-        rtf::ReadRtf(rtf.toLatin1(), *document());
+        whole = rtf::ReadRtf(rtf::StoredBytes(rtf), *document(), EditLimits);
     }
+    KeepWhole(whole ? QString() : rtf);
     Reset();
+}
+
+// A body too long to edit is shown cut and cannot be changed; the body itself is kept, so that
+// what is written back is the body as it was, never the part shown.
+void RichEdit::KeepWhole(const QString& body)
+{
+    if (body.isNull()) {
+        if (!m_cutBody.isNull())
+            setReadOnly(m_readOnlyBeforeCut);
+        m_cutBody = QString();
+        return;
+    }
+    if (m_cutBody.isNull())
+        m_readOnlyBeforeCut = isReadOnly();
+    m_cutBody = body;
+    setReadOnly(true);
+    QScopedValueRollback<bool> loading(m_loading, true);
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    QTextCharFormat notice;
+    notice.setFontItalic(true);
+    cursor.insertBlock(QTextBlockFormat(), notice);
+    cursor.insertText(QStringLiteral("The rest of this text is too long to be shown here; "
+                                     "the text is kept as it is."),
+                      notice);
+}
+
+bool RichEdit::IsCut() const
+{
+    return !m_cutBody.isNull();
 }
 
 QString RichEdit::Text() const
@@ -48,6 +90,7 @@ QString RichEdit::Text() const
 
 void RichEdit::SetText(const QString& text)
 {
+    KeepWhole(QString());
     {
         QScopedValueRollback<bool> loading(m_loading, true);
         QString plain = text;
@@ -162,15 +205,50 @@ void RichEdit::focusInEvent(QFocusEvent* event)
     emit GotFocus();
 }
 
-// The keyboard's clipboard keys go the same way as the Edit menu.
+void RichEdit::ToggleCharFormat(CharFormat which)
+{
+    const QFont font = currentCharFormat().font();
+    QTextCharFormat format;
+    switch (which) {
+    case CharFormat::Bold:
+        format.setFontWeight(font.bold() ? QFont::Normal : QFont::Bold);
+        break;
+    case CharFormat::Italic:
+        format.setFontItalic(!font.italic());
+        break;
+    case CharFormat::Underline:
+        format.setFontUnderline(!font.underline());
+        break;
+    }
+    mergeCurrentCharFormat(format);
+}
+
+// The keyboard's clipboard keys go the same way as the Edit menu; Ctrl+B, Ctrl+I and Ctrl+U
+// format as the bar's buttons do; Ctrl+Z and Ctrl+Y (and the platform's own keys for them)
+// undo and redo.
 void RichEdit::keyPressEvent(QKeyEvent* event)
 {
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool ctrl = modifiers == Qt::ControlModifier;
     if (event == QKeySequence::Cut) {
         Clip(1);
     } else if (event == QKeySequence::Copy) {
         Clip(2);
     } else if (event == QKeySequence::Paste) {
         Clip(3);
+    } else if (ctrl && event->key() == Qt::Key_B) {
+        ToggleCharFormat(CharFormat::Bold);
+    } else if (ctrl && event->key() == Qt::Key_I) {
+        ToggleCharFormat(CharFormat::Italic);
+    } else if (ctrl && event->key() == Qt::Key_U) {
+        ToggleCharFormat(CharFormat::Underline);
+    } else if (event == QKeySequence::Undo || (ctrl && event->key() == Qt::Key_Z)) {
+        if (!isReadOnly())
+            undo();
+    } else if (event == QKeySequence::Redo || (ctrl && event->key() == Qt::Key_Y)) {
+        if (!isReadOnly())
+            redo();
     } else {
         QTextEdit::keyPressEvent(event);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/spell/SpellTarget.h"
+#include "platform/ui/ClipboardControl.h"
 
 #include <QPointer>
 #include <QTextEdit>
@@ -17,7 +18,7 @@ class Ruler;
 // move to it whenever it receives the focus, so one bar serves every editor of a form.
 //
 // Enabled and the focus are QWidget's own (setEnabled, isEnabled, setFocus).
-class RichEdit : public QTextEdit, public spell::SpellTarget
+class RichEdit : public QTextEdit, public spell::SpellTarget, public ui::ClipboardControl
 {
     Q_OBJECT
 
@@ -25,10 +26,15 @@ public:
     explicit RichEdit(QWidget* parent = nullptr);
 
     // The whole content as rich text. Rich text is 7-bit text, carried in a QString one byte
-    // a character.
+    // a character. For a body too long to edit, the body exactly as it was set.
     QString RTFText() const;
-    // Replaces the whole content (and the undo history) with the rich text; no Change.
+    // Replaces the whole content (and the undo history) with the rich text; no Change. Every
+    // character of the text is read as itself. A body beyond the editing limits (half a million
+    // characters or 20,000 paragraphs) is shown up to them with a closing notice, read-only,
+    // raises no Change, and RTFText gives it back unchanged.
     void SetRTFText(const QString& rtf);
+    // Whether the body shown was cut at the editing limits.
+    bool IsCut() const;
 
     // The plain text of the content, paragraphs separated by CR LF; empty for an empty editor.
     QString Text() const;
@@ -41,11 +47,16 @@ public:
     ButtonBar* GetButtonBar() const;
     Ruler* GetRuler() const;
 
+    // Bold, italic or underline of the selection (or, without one, of what is typed next)
+    // switched from what the cursor shows, as the keys Ctrl+B, Ctrl+I and Ctrl+U do.
+    enum class CharFormat { Bold, Italic, Underline };
+    void ToggleCharFormat(CharFormat which);
+
     // The Edit menu's clipboard actions: 1 cut, 2 copy, 3 paste. The clipboard is used as
     // plain text, through the programs' services; paste takes the format at the cursor.
     void Clip(int action);
-    // The same, under the name the main window's Edit menu looks for on the focused control.
-    Q_INVOKABLE void EditClipboard(int action) { Clip(action); }
+    // The same, for the main window's Edit menu.
+    void EditClipboard(int action) override { Clip(action); }
 
     // The spell check walks the document's characters; a correction keeps the format of the
     // word it replaces and raises Change.
@@ -64,8 +75,11 @@ protected:
 
 private:
     void Reset();
+    void KeepWhole(const QString& body);
 
     bool m_loading = false;
+    QString m_cutBody; // null unless the body shown was cut
+    bool m_readOnlyBeforeCut = false;
     QPointer<ButtonBar> m_buttonBar;
     QPointer<Ruler> m_ruler;
 };

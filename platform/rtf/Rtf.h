@@ -25,10 +25,23 @@ QByteArray EmptyRtf();
 // with default tab stops every 1134 twips. 166 characters, ends in a blank.
 QByteArray RtfHeaderTabbed();
 
+// How much of a document the reader takes at most; what lies beyond is not read.
+struct ReadLimits
+{
+    qsizetype characters = 4'000'000;
+    int paragraphs = 4'000'000;
+};
+
 // Replaces the content of doc with the rich text. Never fails and never throws: input that is
 // not rich text, truncated or hostile gives whatever text could be read. Tables come in as text,
-// their cells separated by tabs and each row a paragraph.
-void ReadRtf(const QByteArray& rtf, QTextDocument& doc);
+// their cells separated by tabs and each row a paragraph. False when the document was cut at a
+// limit: doc then holds only its beginning, and must not be written back in its place.
+bool ReadRtf(const QByteArray& rtf, QTextDocument& doc, const ReadLimits& limits = {});
+
+// The bytes of a rich text held as text (a memo field, a QString): one byte a character while
+// every character fits in one, as the writer's 7-bit text and older 8-bit bodies do; UTF-8 when
+// a character above 255 is there, which the reader then takes as itself.
+QByteArray StoredBytes(const QString& stored);
 
 // The whole document as rich text. A document of plain text (no formatting beyond Arial
 // 10 points) gives RtfHeader, each paragraph followed by "\par ", and a closing "}", so an

@@ -252,7 +252,8 @@ bool IsSkippedDestination(const QByteArray& w)
 class Reader
 {
 public:
-    explicit Reader(const QByteArray& in) : m_in(in), m_n(in.size())
+    Reader(const QByteArray& in, const ReadLimits& limits)
+        : m_in(in), m_n(in.size()), m_limits(limits)
     {
         m_utf8 = QUtf8StringView(in.constData(), in.size()).isValidUtf8();
         m_stack.reserve(kMaxDepth + 1);
@@ -293,6 +294,8 @@ public:
     }
 
     void Emit(QTextDocument& doc) const;
+    // Whether the reader stopped at a limit before the end of its input.
+    bool Cut() const { return m_full; }
 
 private:
     State& Cur() { return m_stack.back(); }
@@ -764,7 +767,7 @@ private:
         if ((u < 0x20 && u != '\t') || u == QChar::ParagraphSeparator ||
             u == QChar::ObjectReplacementCharacter)
             return; // only paragraph marks end paragraphs; objects are not read
-        if (!Reserve(1))
+        if (!Take(true))
             return;
         Para& p = CurrentPara();
         const ResolvedChar chr = Resolve(s.chr);
@@ -785,6 +788,23 @@ private:
         return true;
     }
 
+    // Counts a character or a paragraph mark against the limits; false, and the reading
+    // stops, when it would go beyond one.
+    bool Take(bool character)
+    {
+        const bool newParagraph = m_paras.empty() || m_needNewPara;
+        if ((character && m_characters >= m_limits.characters) ||
+            (newParagraph && qsizetype(m_paras.size()) >= m_limits.paragraphs)) {
+            m_full = true;
+            return false;
+        }
+        if (!Reserve(1))
+            return false;
+        if (character)
+            ++m_characters;
+        return true;
+    }
+
     Para& CurrentPara()
     {
         if (m_paras.empty() || m_needNewPara) {
@@ -797,7 +817,9 @@ private:
     void EndParagraph()
     {
         State& s = Cur();
-        if (s.dest != Dest::Normal || !Reserve(1))
+        if (s.dest != Dest::Normal)
+            return;
+        if (!Take(false))
             return;
         Para& p = CurrentPara();
         p.props = s.para;
@@ -848,6 +870,8 @@ private:
 
     const QByteArray& m_in;
     const qsizetype m_n;
+    const ReadLimits m_limits;
+    qsizetype m_characters = 0;
     qsizetype m_pos = 0;
     bool m_utf8 = false;
     std::vector<State> m_stack;
@@ -988,11 +1012,20 @@ void Reader::Emit(QTextDocument& doc) const
 
 } // namespace
 
-void ReadRtf(const QByteArray& rtf, QTextDocument& doc)
+bool ReadRtf(const QByteArray& rtf, QTextDocument& doc, const ReadLimits& limits)
 {
-    Reader reader(rtf);
+    Reader reader(rtf, limits);
     reader.Run();
     reader.Emit(doc);
+    return !reader.Cut();
+}
+
+QByteArray StoredBytes(const QString& stored)
+{
+    for (QChar c : stored)
+        if (c.unicode() > 0xFF)
+            return stored.toUtf8();
+    return stored.toLatin1();
 }
 
 } // namespace rtf

@@ -109,8 +109,10 @@ SpellCheckDialog* SpellCheckDialog::Start(SpellChecker& checker, SpellTarget& ta
                    ui::Icon::Exclamation);
         return nullptr;
     }
-    if (session->Finished())
+    if (session->Finished()) {
+        SayComplete();
         return nullptr;
+    }
     auto* dialog = new SpellCheckDialog(std::move(session), parent);
     // An editor that goes while its check is open ends the check without touching it.
     if (auto* object = dynamic_cast<QObject*>(&target))
@@ -147,10 +149,18 @@ void SpellCheckDialog::ShowWord()
 
 void SpellCheckDialog::AfterAction()
 {
-    if (m_session->Finished())
-        accept();
-    else
+    if (!m_session->Finished()) {
         ShowWord();
+        return;
+    }
+    accept();
+    SayComplete();
+}
+
+void SpellCheckDialog::SayComplete()
+{
+    ui::MsgBox(QStringLiteral("The spelling check is complete."), ui::Buttons::OK, {},
+               ui::Icon::Information);
 }
 
 void SpellCheckDialog::OnAdd()

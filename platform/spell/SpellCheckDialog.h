@@ -14,7 +14,8 @@ namespace spell {
 
 // The checker's own dialog: shows each misspelt word in its line with suggestions and offers
 // Change, Change All, Ignore, Ignore All, Add and Cancel. A thin view over a SpellSession; it
-// closes (and deletes itself) when the session is finished.
+// closes (and deletes itself) when the session is finished, and then says that the check is
+// complete, as it does when it finds nothing misspelt. A cancelled check says nothing.
 //
 // Controls: lblContext, txtChangeTo, lstSuggestions, cmdChange, cmdChangeAll, cmdIgnore,
 // cmdIgnoreAll, cmdAdd, cmdCancel.
@@ -27,8 +28,9 @@ public:
     ~SpellCheckDialog() override;
 
     // Starts a check of the whole target and shows the dialog, modal but without waiting for
-    // it: returns the open dialog, or nullptr when no word is misspelt or the language
-    // dictionary cannot be loaded (which is told in a message box). The checker must outlive
+    // it: returns the open dialog, or nullptr when no word is misspelt (the check is then
+    // complete at once) or the language dictionary cannot be loaded (each told in a message
+    // box). The checker must outlive
     // the dialog (give it the form as parent); a target that is a QObject and goes away ends
     // the check.
     static SpellCheckDialog* Start(SpellChecker& checker, SpellTarget& target,
@@ -39,6 +41,8 @@ public:
 private:
     void ShowWord();
     void AfterAction();
+    // "The spelling check is complete." in a message box.
+    static void SayComplete();
     void OnAdd();
     void reject() override;
 

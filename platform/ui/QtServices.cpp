@@ -1,6 +1,7 @@
 #include "platform/ui/QtServices.h"
 
 #include "platform/ui/Printer.h"
+#include "platform/ui/TerminationHandler.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -107,32 +108,39 @@ Answer QtServices::MsgBox(const Message& message)
         if (answer == preferred)
             box.setDefaultButton(button);
     }
+    // While the program is being ended no one is there to answer: the question is declined.
+    if (TerminationRequested())
+        return DeclinedAnswer(message.buttons);
     box.exec();
     const auto found = answerOf.find(box.clickedButton());
-    if (found != answerOf.end())
+    if (found != answerOf.end() && !TerminationRequested())
         return found->second;
-    // Closed without a button: what Escape would have given.
-    const std::vector<Answer> answers = ButtonAnswers(message.buttons);
-    for (Answer answer : answers)
-        if (answer == Answer::Cancel)
-            return answer;
-    return answers.back();
+    // Closed without a button, or by the end of the program: what Escape would have given.
+    return DeclinedAnswer(message.buttons);
 }
 
 FileChoice QtServices::ShowOpen(const FileDialog& dialog)
 {
-    return runFileDialog(dialog, false);
+    if (TerminationRequested())
+        return {};
+    const FileChoice choice = runFileDialog(dialog, false);
+    return TerminationRequested() ? FileChoice{} : choice;
 }
 
 FileChoice QtServices::ShowSave(const FileDialog& dialog)
 {
-    return runFileDialog(dialog, true);
+    if (TerminationRequested())
+        return {};
+    const FileChoice choice = runFileDialog(dialog, true);
+    return TerminationRequested() ? FileChoice{} : choice;
 }
 
 bool QtServices::ShowPrinter()
 {
+    if (TerminationRequested())
+        return false;
     QPrintDialog dialog(&printer(), QApplication::activeWindow());
-    return dialog.exec() == QDialog::Accepted;
+    return dialog.exec() == QDialog::Accepted && !TerminationRequested();
 }
 
 bool QtServices::StartProgram(const QString& program, const QStringList& arguments)

@@ -78,6 +78,15 @@ std::vector<Answer> ButtonAnswers(Buttons buttons)
     return {Answer::OK};
 }
 
+Answer DeclinedAnswer(Buttons buttons)
+{
+    const std::vector<Answer> answers = ButtonAnswers(buttons);
+    for (Answer answer : answers)
+        if (answer == Answer::Cancel)
+            return answer;
+    return answers.back();
+}
+
 Answer DefaultAnswer(const Message& message)
 {
     const std::vector<Answer> answers = ButtonAnswers(message.buttons);

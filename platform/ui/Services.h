@@ -86,5 +86,8 @@ QString MessageTitle(const Message& message);
 std::vector<Answer> ButtonAnswers(Buttons buttons);
 // The answer of the message's default button; the first button when the number is out of range.
 Answer DefaultAnswer(const Message& message);
+// What Escape gives, a box closed without a button: Cancel where the set has it, else its last
+// button (No, Ignore, or OK alone).
+Answer DeclinedAnswer(Buttons buttons);
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "platform/ui/TerminationHandler.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
@@ -10,6 +11,7 @@ namespace ui {
 
 namespace {
 int g_pipe[2] = {-1, -1};
+bool g_requested = false;
 
 void handleSignal(int)
 {
@@ -38,10 +40,21 @@ TerminationHandler::~TerminationHandler()
     signal(SIGINT, SIG_DFL);
 }
 
+bool TerminationRequested()
+{
+    return g_requested;
+}
+
 void TerminationHandler::onSignal()
 {
     char c;
     [[maybe_unused]] auto n = ::read(g_pipe[0], &c, 1);
+    g_requested = true;
+    // A box waiting for an answer holds the program in its own loop, and one without a Cancel
+    // button ignores being closed: decline it, so the code that asked goes on to its end.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+            dialog->reject();
     QApplication::closeAllWindows();
     QApplication::quit();
 }

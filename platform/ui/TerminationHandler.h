@@ -8,6 +8,9 @@ namespace ui {
 
 // Turns SIGTERM and SIGINT into an orderly close of every window, so that a program ended
 // by the session (logout, kill) commits and closes its data file as if the user had exited.
+// A signal that comes while a dialog or message box waits for an answer (also one shown before
+// the main loop runs, at start-up) declines it; from then on no box waits for an answer, and
+// the program's main ends the program once its start-up returns (TerminationRequested).
 class TerminationHandler : public QObject
 {
     Q_OBJECT
@@ -19,5 +22,8 @@ private:
     void onSignal();
     QSocketNotifier* m_notifier = nullptr;
 };
+
+// Whether the program has been told to end; every question is declined from then on.
+bool TerminationRequested();
 
 } // namespace ui

@@ -66,7 +66,7 @@ public:
     void Close() { m_db->Close(); }
 
     // Runs the upgrade as the open does, with the Properties recordset open on the file.
-    void Upgrade(const QString& edition = QStringLiteral("Standard"))
+    void Upgrade(Edition edition = Edition::Standard)
     {
         std::unique_ptr<dao::Recordset> properties = m_db->OpenTable("Properties");
         properties->SetIndex("PrimaryKey");
@@ -587,13 +587,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Convert4Test, StampsTheFormatAndTheEditionOfAnUnstampedFile)
 {
     OldFile unstamped(PathOf("basic.tvl"));
-    unstamped.Upgrade("Basic");
+    unstamped.Upgrade(Edition::Basic);
     EXPECT_EQ(Property(unstamped.Db(), "DataFormatID"), "04.01.01");
     EXPECT_EQ(Property(unstamped.Db(), "ProgramID"), "Basic");
 
     OldFile stamped(PathOf("marvik.tvl"), "3.93.00");
     stamped.Property("ProgramID", "Marvik");
-    stamped.Upgrade("Standard");
+    stamped.Upgrade(Edition::Standard);
     EXPECT_EQ(Property(stamped.Db(), "DataFormatID"), "04.01.01");
     EXPECT_EQ(Property(stamped.Db(), "ProgramID"), "Marvik");
 }
@@ -636,7 +636,7 @@ TEST_P(Convert4FailureTest, FailedUpgradeLeavesTheFileUnchanged)
         std::unique_ptr<dao::Recordset> properties = db->OpenTable("Properties");
         properties->SetIndex("PrimaryKey");
         try {
-            u17Convert4::Convert4to41(*db, *properties, "Standard");
+            u17Convert4::Convert4to41(*db, *properties, Edition::Standard);
             ADD_FAILURE() << "no error: " << c.what;
         } catch (const dao::DaoError& e) {
             EXPECT_EQ(e.Number(), c.error) << c.what << ": " << e.Description().toStdString();
@@ -686,13 +686,13 @@ class Convert4LoadedTest : public framefixture::FrameTest
 
 TEST_F(Convert4LoadedTest, LoadedFileIsUpgradedWithTheProgramsEditionAndTraced)
 {
-    u11Datafile::SetProgramEdition("Basic");
+    u11Datafile::SetProgramEdition(Edition::Basic);
     const QString path = PathOf("new.tvl");
     framefixture::CopyTemplate(path);
     u11Datafile::AttachDatafile(dao::Database::Open(path));
     u17Convert4::Convert4to41();
-    EXPECT_EQ(Property(*u11Datafile::DatafileDB, "ProgramID"), "Basic");
-    EXPECT_EQ(Property(*u11Datafile::DatafileDB, "DataFormatID"), "04.01.01");
+    EXPECT_EQ(Property(*u11Datafile::DatafileDB(), "ProgramID"), "Basic");
+    EXPECT_EQ(Property(*u11Datafile::DatafileDB(), "DataFormatID"), "04.01.01");
 
     const QStringList expected{"Start Convert4to41",
                                "ConvertOutcomesTable",
@@ -731,6 +731,35 @@ TEST_F(Convert4LoadedTest, FailedUpgradeTracesNoFinish)
     EXPECT_FALSE(log.contains("Finished Convert4to41"));
     EXPECT_FALSE(log.contains("ConvertSRTypesTable"));
 }
+
+// Each older format the open accepts, opened as the user opens a file: the open upgrades it to
+// the current format and says nothing.
+class VersionLadderTest : public framefixture::FrameTest,
+                          public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(VersionLadderTest, AnAcceptedOlderFileOpensUpgradedWithoutAMessage)
+{
+    const QString path = PathOf("older.tvl");
+    {
+        OldFile file(path, QString::fromLatin1(GetParam()));
+        file.Close();
+    }
+    ASSERT_TRUE(u11Datafile::OpenDatafile(path)) << m_fake.MessageTexts().join("|").toStdString();
+    EXPECT_TRUE(u11Datafile::DatabaseLoaded());
+    EXPECT_TRUE(m_fake.Messages().empty()) << m_fake.MessageTexts().join("|").toStdString();
+    EXPECT_EQ(Property(*u11Datafile::DatafileDB(), "DataFormatID"), "04.01.01");
+    EXPECT_EQ(Property(*u11Datafile::DatafileDB(), "ProgramID"), "Standard");
+    EXPECT_TRUE(TraceLog().join("\n").contains("Finished Convert4to41"));
+    u11Datafile::CloseDatafile();
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, VersionLadderTest, ::testing::Values("4.00.00", "3.93.00"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             QString name = QString::fromLatin1(info.param);
+                             return "Format" + name.remove('.').toStdString();
+                         });
 
 TEST(Convert4Rtf, PlainTextBecomesParagraphsOfEscapedText)
 {

@@ -80,16 +80,16 @@ QStringList FileLines(const QString& path)
 FrameTest::FrameTest()
 {
     ProgramFolder::SetPath(m_dir.path());
-    u11Datafile::SetProgramEdition(QStringLiteral("Standard"));
+    u11Datafile::SetProgramEdition(Edition::Standard);
     u11Datafile::SetLegacyConverter(nullptr);
 }
 
 FrameTest::~FrameTest()
 {
-    if (u11Datafile::DatafileDB)
+    if (u11Datafile::DatafileDB())
         u11Datafile::CloseDatafile();
     u11Datafile::SetLegacyConverter(nullptr);
-    u11Datafile::SetProgramEdition(QStringLiteral("Standard"));
+    u11Datafile::SetProgramEdition(Edition::Standard);
     ProgramFolder::SetPath(QString());
 }
 

@@ -60,10 +60,10 @@ TEST_F(DatafileTest, OpenLoadsTheFileAndRecordsItsPath)
 
     EXPECT_EQ(u11Datafile::QueryOpenDatafile(), 1);
 
-    EXPECT_TRUE(u11Datafile::DatabaseLoaded);
-    ASSERT_NE(u11Datafile::DatafileDB, nullptr);
-    ASSERT_NE(u11Datafile::PropertiesRS, nullptr);
-    EXPECT_EQ(u11Datafile::PropertiesRS->Index(), QStringLiteral("PrimaryKey"));
+    EXPECT_TRUE(u11Datafile::DatabaseLoaded());
+    ASSERT_NE(u11Datafile::DatafileDB(), nullptr);
+    ASSERT_NE(u11Datafile::PropertiesRS(), nullptr);
+    EXPECT_EQ(u11Datafile::PropertiesRS()->Index(), QStringLiteral("PrimaryKey"));
     EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("FullFileName")), path);
     EXPECT_EQ(u11Datafile::DatafileName(), QStringLiteral("Fire.tvl"));
     EXPECT_TRUE(m_fake.Messages().empty());
@@ -85,7 +85,7 @@ TEST_F(DatafileTest, CancellingADialogChangesNothing)
     MakeCurrentFile(path);
     MakeTemplate();
     LoadFile(path);
-    dao::Database* loaded = u11Datafile::DatafileDB;
+    dao::Database* loaded = u11Datafile::DatafileDB();
 
     m_fake.QueueCancel();
     EXPECT_EQ(u11Datafile::QueryOpenDatafile(), 2);
@@ -94,8 +94,8 @@ TEST_F(DatafileTest, CancellingADialogChangesNothing)
     m_fake.QueueCancel();
     EXPECT_EQ(u11Datafile::QuerySaveAsDatafile(), 2);
 
-    EXPECT_TRUE(u11Datafile::DatabaseLoaded);
-    EXPECT_EQ(u11Datafile::DatafileDB, loaded);
+    EXPECT_TRUE(u11Datafile::DatabaseLoaded());
+    EXPECT_EQ(u11Datafile::DatafileDB(), loaded);
     EXPECT_TRUE(m_fake.Messages().empty());
 }
 
@@ -114,22 +114,18 @@ TEST_F(DatafileTest, FilesThatAreNoUsableDataFileAreRefusedWithNothingLeftOpen)
     const QString noZones = PathOf(QStringLiteral("nozones.tvl"));
     MakeDatafile(noZones, {{"DataFormatID", "04.01.01"}, {"ProgramID", "Standard"}}, 0,
                  {QStringLiteral("FMZList")});
-    const QString missing = PathOf(QStringLiteral("missing.tvl"));
-
-    for (const QString& path : {textFile, noProperties, noItems, noZones, missing}) {
+    for (const QString& path : {textFile, noProperties, noItems, noZones}) {
         SCOPED_TRACE(path.toStdString());
         const size_t before = m_fake.Messages().size();
         EXPECT_FALSE(u11Datafile::OpenDatafile(path));
-        EXPECT_FALSE(u11Datafile::DatabaseLoaded);
-        EXPECT_EQ(u11Datafile::DatafileDB, nullptr);
-        EXPECT_EQ(u11Datafile::PropertiesRS, nullptr);
+        EXPECT_FALSE(u11Datafile::DatabaseLoaded());
+        EXPECT_EQ(u11Datafile::DatafileDB(), nullptr);
+        EXPECT_EQ(u11Datafile::PropertiesRS(), nullptr);
         ASSERT_EQ(m_fake.Messages().size(), before + 1);
         EXPECT_EQ(m_fake.Messages().back().text, NotATovalaFile);
         EXPECT_EQ(m_fake.Messages().back().buttons, ui::Buttons::OK);
         EXPECT_TRUE(m_fake.Messages().back().title.isEmpty());
     }
-    // Opening never makes the file it was asked for.
-    EXPECT_FALSE(QFile::exists(missing));
     // The refused file can be opened by a later, sound open: nothing was left holding it.
     std::unique_ptr<dao::Database> again = dao::Database::Open(noItems);
     EXPECT_TRUE(again->IsOpen());
@@ -146,8 +142,8 @@ TEST_F(DatafileTest, AnOpenThatFailsAfterClosingTheLoadedFileReturns3)
 
     EXPECT_EQ(u11Datafile::QueryOpenDatafile(), 3);
 
-    EXPECT_FALSE(u11Datafile::DatabaseLoaded);
-    EXPECT_EQ(u11Datafile::DatafileDB, nullptr);
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
+    EXPECT_EQ(u11Datafile::DatafileDB(), nullptr);
     EXPECT_EQ(m_fake.MessageTexts(), QStringList{Incompatible});
     EXPECT_EQ(StoredProperty(incompatible, QStringLiteral("FullFileName")),
               QStringLiteral("<none>"));
@@ -161,7 +157,7 @@ TEST_F(DatafileTest, AFileOpenElsewhereIsReportedAsInUse)
 
     EXPECT_FALSE(u11Datafile::OpenDatafile(path));
 
-    EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
     ASSERT_EQ(m_fake.Messages().size(), 1u);
     EXPECT_EQ(m_fake.Messages()[0].text,
               QStringLiteral("The file is in use by another program.\r\nIt cannot be opened."));
@@ -191,8 +187,8 @@ TEST_F(DatafileTest, FormatVersionsOutsideTheLadderAreIncompatible)
         MakeDatafile(path, c.rows);
         const size_t before = m_fake.Messages().size();
         EXPECT_FALSE(u11Datafile::OpenDatafile(path));
-        EXPECT_FALSE(u11Datafile::DatabaseLoaded);
-        EXPECT_EQ(u11Datafile::DatafileDB, nullptr);
+        EXPECT_FALSE(u11Datafile::DatabaseLoaded());
+        EXPECT_EQ(u11Datafile::DatafileDB(), nullptr);
         ASSERT_EQ(m_fake.Messages().size(), before + 1);
         EXPECT_EQ(m_fake.Messages().back().text, Incompatible);
     }
@@ -207,7 +203,7 @@ TEST_F(DatafileTest, AFailedUpgradeLeavesTheFileAsItWasAndIsReported)
 
     EXPECT_FALSE(u11Datafile::OpenDatafile(path));
 
-    EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
     ASSERT_EQ(m_fake.Messages().size(), 1u);
     EXPECT_EQ(m_fake.Messages()[0].text, NotATovalaFile);
     EXPECT_EQ(StoredProperty(path, QStringLiteral("DataFormatID")), QStringLiteral("4.00.00"));
@@ -238,7 +234,7 @@ TEST_F(DatafileTest, LegacyFileIsOnlyTouchedWhenTheUserAgreesAndChoosesANewFile)
         EXPECT_EQ(m.icon, ui::Icon::Question);
         EXPECT_EQ(m.defaultButton, 1);
     }
-    EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
     EXPECT_EQ(StoredProperty(path, QStringLiteral("DataFormatID")), QStringLiteral("3.00.00"));
     // The old file is closed again: it can be opened.
     EXPECT_TRUE(dao::Database::Open(path)->IsOpen());
@@ -269,7 +265,7 @@ class EditionRuleTest : public FrameTest, public ::testing::WithParamInterface<E
 TEST_P(EditionRuleTest, OpenAppliesTheEditionRule)
 {
     const EditionCase& c = GetParam();
-    u11Datafile::SetProgramEdition(QString::fromLatin1(c.edition));
+    u11Datafile::SetProgramEdition(*EditionFromStamp(QString::fromLatin1(c.edition)));
     const QString path = PathOf(QStringLiteral("Fire.tvl"));
     PropertyRows rows = {{"DataFormatID", "04.01.01"}};
     if (c.stamp)
@@ -280,9 +276,9 @@ TEST_P(EditionRuleTest, OpenAppliesTheEditionRule)
 
     EXPECT_EQ(u11Datafile::OpenDatafile(path), c.opens);
 
-    EXPECT_EQ(u11Datafile::DatabaseLoaded, c.opens);
-    EXPECT_EQ(u11Datafile::DatafileDB != nullptr, c.opens);
-    if (u11Datafile::DatafileDB)
+    EXPECT_EQ(u11Datafile::DatabaseLoaded(), c.opens);
+    EXPECT_EQ(u11Datafile::DatafileDB() != nullptr, c.opens);
+    if (u11Datafile::DatafileDB())
         u11Datafile::CloseDatafile();
     EXPECT_EQ(StoredProperty(path, QStringLiteral("ProgramID")),
               QString::fromLatin1(c.storedStamp));
@@ -375,14 +371,14 @@ TEST_F(DatafileTest, NewCopiesTheTemplateAndStampsTheEdition)
 {
     for (const char* edition : {"Standard", "Basic", "Marvik"}) {
         SCOPED_TRACE(edition);
-        u11Datafile::SetProgramEdition(QString::fromLatin1(edition));
+        u11Datafile::SetProgramEdition(*EditionFromStamp(QString::fromLatin1(edition)));
         MakeTemplate();
         const QString path = PathOf(QStringLiteral("New%1.tvl").arg(QString::fromLatin1(edition)));
         m_fake.QueueFile(path);
 
         EXPECT_EQ(u11Datafile::QueryNewDatafile(), 1);
 
-        EXPECT_TRUE(u11Datafile::DatabaseLoaded);
+        EXPECT_TRUE(u11Datafile::DatabaseLoaded());
         EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("FullFileName")), path);
         EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("ProgramID")),
                   QString::fromLatin1(edition));
@@ -405,7 +401,7 @@ TEST_F(DatafileTest, NewFromTheRealTemplateIsUpgradedAndStampedWithTheEdition)
 {
     for (const char* edition : {"Standard", "Basic", "Marvik"}) {
         SCOPED_TRACE(edition);
-        u11Datafile::SetProgramEdition(QString::fromLatin1(edition));
+        u11Datafile::SetProgramEdition(*EditionFromStamp(QString::fromLatin1(edition)));
         CopyTemplate(PathOf(QStringLiteral("TVL.new")));
         const QString path = PathOf(QStringLiteral("Fire%1.tvl").arg(QString::fromLatin1(edition)));
         m_fake.QueueFile(path);
@@ -450,7 +446,7 @@ TEST_F(DatafileTest, AConvertedLegacyFileIsUpgradedAndOpened)
 
     EXPECT_EQ(u11Datafile::QueryOpenDatafile(), 1);
 
-    EXPECT_EQ(u11Datafile::DatafileDB->Name(), converted);
+    EXPECT_EQ(u11Datafile::DatafileDB()->Name(), converted);
     EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("FullFileName")), converted);
     EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("DataFormatID")),
               QStringLiteral("04.01.01"));
@@ -471,7 +467,7 @@ TEST_F(DatafileTest, NewOntoAnExistingFileAsksBeforeReplacingIt)
     m_fake.QueueFile(loaded);
     m_fake.QueueAnswer(Answer::No);
     EXPECT_EQ(u11Datafile::QueryNewDatafile(), 2);
-    EXPECT_TRUE(u11Datafile::DatabaseLoaded);
+    EXPECT_TRUE(u11Datafile::DatabaseLoaded());
     ASSERT_EQ(m_fake.Messages().size(), 1u);
     const ui::Message& question = m_fake.Messages()[0];
     EXPECT_EQ(question.text, Overwrite);
@@ -497,7 +493,7 @@ TEST_F(DatafileTest, NewFailuresCloseTheLoadedFileAndReturn3)
     // The template is missing.
     m_fake.QueueFile(PathOf(QStringLiteral("New.tvl")));
     EXPECT_EQ(u11Datafile::QueryNewDatafile(), 3);
-    EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
     ASSERT_EQ(m_fake.Messages().size(), 1u);
     EXPECT_EQ(m_fake.Messages()[0].text,
               QStringLiteral("Unable to create new file.\r\nSource file TVL.new is missing."));
@@ -507,7 +503,7 @@ TEST_F(DatafileTest, NewFailuresCloseTheLoadedFileAndReturn3)
     LoadFile(loaded);
     m_fake.QueueFile(PathOf(QStringLiteral("no/such/New.tvl")));
     EXPECT_EQ(u11Datafile::QueryNewDatafile(), 3);
-    EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
     EXPECT_EQ(m_fake.Messages().back().text, QStringLiteral("Unable to create new file."));
 }
 
@@ -522,7 +518,7 @@ TEST_F(DatafileTest, NewNeverWritesOntoTheTemplateItself)
         m_fake.QueueFile(Folder() + QLatin1Char('/') + name);
         m_fake.QueueAnswer(Answer::Yes);
         EXPECT_EQ(u11Datafile::QueryNewDatafile(), 2);
-        EXPECT_TRUE(u11Datafile::DatabaseLoaded);
+        EXPECT_TRUE(u11Datafile::DatabaseLoaded());
         EXPECT_EQ(m_fake.Messages().back().text, QStringLiteral("Unable to create new file."));
     }
     u11Datafile::CloseDatafile();
@@ -542,8 +538,8 @@ TEST_F(DatafileTest, SaveAsNeverWritesOntoTheTemplate)
     m_fake.QueueAnswer(Answer::Yes);
     EXPECT_EQ(u11Datafile::QuerySaveAsDatafile(), 2);
 
-    EXPECT_TRUE(u11Datafile::DatabaseLoaded);
-    EXPECT_EQ(u11Datafile::DatafileDB->Name(), loaded);
+    EXPECT_TRUE(u11Datafile::DatabaseLoaded());
+    EXPECT_EQ(u11Datafile::DatafileDB()->Name(), loaded);
     EXPECT_EQ(m_fake.MessageTexts(),
               (QStringList{Overwrite, QStringLiteral("Unable to save file.")}));
     u11Datafile::CloseDatafile();
@@ -562,8 +558,8 @@ TEST_F(DatafileTest, SaveAsCopiesTheFileAndGoesOnInTheCopy)
 
     EXPECT_EQ(u11Datafile::QuerySaveAsDatafile(), 1);
 
-    EXPECT_TRUE(u11Datafile::DatabaseLoaded);
-    EXPECT_EQ(u11Datafile::DatafileDB->Name(), target);
+    EXPECT_TRUE(u11Datafile::DatabaseLoaded());
+    EXPECT_EQ(u11Datafile::DatafileDB()->Name(), target);
     EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("FullFileName")), target);
     EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("FireNote")),
               QStringLiteral("typed before"));
@@ -590,7 +586,7 @@ TEST_F(DatafileTest, SaveAsOntoTheLoadedFileIsRefusedSilently)
         SCOPED_TRACE(same.toStdString());
         m_fake.QueueFile(same);
         EXPECT_EQ(u11Datafile::QuerySaveAsDatafile(), 2);
-        EXPECT_TRUE(u11Datafile::DatabaseLoaded);
+        EXPECT_TRUE(u11Datafile::DatabaseLoaded());
     }
     EXPECT_TRUE(m_fake.Messages().empty());
 }
@@ -607,7 +603,7 @@ TEST_F(DatafileTest, SaveAsOntoAnotherExistingFileAsksWithTitleDelete)
     m_fake.QueueFile(other);
     m_fake.QueueAnswer(Answer::No);
     EXPECT_EQ(u11Datafile::QuerySaveAsDatafile(), 2);
-    EXPECT_TRUE(u11Datafile::DatabaseLoaded);
+    EXPECT_TRUE(u11Datafile::DatabaseLoaded());
 
     m_fake.QueueFile(other);
     m_fake.QueueAnswer(Answer::Yes);
@@ -632,7 +628,7 @@ TEST_F(DatafileTest, SaveAsFailureClosesTheSourceIntact)
 
     EXPECT_EQ(u11Datafile::QuerySaveAsDatafile(), 3);
 
-    EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
     ASSERT_EQ(m_fake.Messages().size(), 1u);
     EXPECT_EQ(m_fake.Messages()[0].text, QStringLiteral("Unable to save file."));
     EXPECT_EQ(StoredProperty(source, QStringLiteral("FullFileName")), source);
@@ -659,7 +655,7 @@ TEST_F(DatafileTest, SaveAsNeverReplacesAFileAnotherProgramHasOpen)
     EXPECT_EQ(StoredProperty(held, QStringLiteral("ProgramID")), QStringLiteral("Basic"));
 }
 
-TEST_F(DatafileTest, APathTooLongToRecordStillOpensAndSaveAsCopiesTheLoadedFile)
+TEST_F(DatafileTest, APathTooLongToRecordIsTracedStillOpensAndSaveAsCopiesTheLoadedFile)
 {
     QString folder = Folder();
     for (int i = 0; i < 6; ++i) {
@@ -676,8 +672,18 @@ TEST_F(DatafileTest, APathTooLongToRecordStillOpensAndSaveAsCopiesTheLoadedFile)
     m_fake.QueueFile(path);
 
     EXPECT_EQ(u11Datafile::QueryOpenDatafile(), 1);
-    EXPECT_TRUE(u11Datafile::DatabaseLoaded);
+    EXPECT_TRUE(u11Datafile::DatabaseLoaded());
     EXPECT_TRUE(ErrorLog().join(QStringLiteral("|")).contains(QStringLiteral("FullFileName")));
+    EXPECT_TRUE(TraceLog().join(QStringLiteral("|")).contains(path));
+    // The value that names another file is not left for anyone to take for this one's.
+    EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("FullFileName")), QString());
+    EXPECT_EQ(u11Datafile::DatafilePath(), path);
+    EXPECT_EQ(u11Datafile::DatafileName(), QStringLiteral("Fire.tvl"));
+    // Save As onto the file the stale value named is a copy onto another file, not a no-op.
+    m_fake.QueueFile(PathOf(QStringLiteral("Elsewhere.tvl")));
+    m_fake.QueueAnswer(Answer::No);
+    EXPECT_EQ(u11Datafile::QuerySaveAsDatafile(), 2);
+    EXPECT_EQ(m_fake.MessageTexts(), QStringList{Overwrite});
 
     const QString target = PathOf(QStringLiteral("Copy.tvl"));
     m_fake.QueueFile(target);
@@ -762,9 +768,9 @@ TEST_F(DatafileTest, LastKeyAndZonesReadTheLoadedFile)
     EXPECT_FALSE(u11Datafile::HasFMZList());
 
     for (int key : {291, 7, 1002, 35})
-        u11Datafile::DatafileDB->Execute(QStringLiteral("INSERT INTO Items (ItemKey) VALUES (?1)"),
-                                         {key});
-    u11Datafile::DatafileDB->Execute(QStringLiteral("INSERT INTO FMZList (Name) VALUES ('A')"));
+        u11Datafile::DatafileDB()->Execute(
+            QStringLiteral("INSERT INTO Items (ItemKey) VALUES (?1)"), {key});
+    u11Datafile::DatafileDB()->Execute(QStringLiteral("INSERT INTO FMZList (Name) VALUES ('A')"));
 
     EXPECT_EQ(u11Datafile::LastKey(QStringLiteral("Items"), QStringLiteral("ItemKey")), 1002);
     EXPECT_TRUE(u11Datafile::HasFMZList());

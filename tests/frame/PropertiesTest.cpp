@@ -28,8 +28,8 @@ protected:
         MakeDatafile(m_path, {{"DataFormatID", "04.01.01"}, {"ProgramID", "Standard"}});
         EXPECT_TRUE(u11Datafile::OpenDatafile(m_path));
     }
-    int Rows() const { return u11Datafile::PropertiesRS->RecordCount(); }
-    int Changes() const { return sqlite3_total_changes(u11Datafile::DatafileDB->Handle()); }
+    int Rows() const { return u11Datafile::PropertiesRS()->RecordCount(); }
+    int Changes() const { return sqlite3_total_changes(u11Datafile::DatafileDB()->Handle()); }
 
     QString m_path;
 };
@@ -59,7 +59,7 @@ TEST_F(PropertiesTest, SetAddsOrUpdatesAndWritesNothingForAnUnchangedValue)
     Property_Set(QStringLiteral("UseNVCGains"), QStringLiteral("Yes"));
     EXPECT_EQ(Property_Get(QStringLiteral("UseNVCGains")), QStringLiteral("Yes"));
 
-    u11Datafile::DatafileDB->Execute(
+    u11Datafile::DatafileDB()->Execute(
         QStringLiteral("INSERT INTO Properties (Property, Value) VALUES ('SRDataSource', NULL)"));
     const int changes = Changes();
     Property_Set(QStringLiteral("UseNVCGains"), QStringLiteral("Yes"));
@@ -74,14 +74,19 @@ TEST_F(PropertiesTest, SetAddsOrUpdatesAndWritesNothingForAnUnchangedValue)
 
 TEST_F(PropertiesTest, SetWithoutALoadedFileIsRefusedExceptForTheEditionStamp)
 {
-    // Inside the open, before the file counts as loaded.
-    u11Datafile::DatabaseLoaded = false;
+    // Inside the open, before the file counts as loaded, the edition rule stamps it: the basic
+    // edition stamps an unstamped file with zones "Standard", and then refuses it.
+    u11Datafile::CloseDatafile();
+    const QString zoned = PathOf(QStringLiteral("Zoned.tvl"));
+    MakeDatafile(zoned, {{"DataFormatID", "04.01.01"}}, 1);
+    u11Datafile::SetProgramEdition(Edition::Basic);
+    EXPECT_FALSE(u11Datafile::OpenDatafile(zoned));
+    u11Datafile::SetProgramEdition(Edition::Standard);
+    EXPECT_EQ(StoredProperty(zoned, QStringLiteral("ProgramID")), QStringLiteral("Standard"));
 
     Property_Set(QStringLiteral("FullFileName"), QStringLiteral("/x.tvl"));
-    Property_Set(QStringLiteral("ProgramID"), QStringLiteral("Basic"));
 
-    EXPECT_EQ(Property_Get(QStringLiteral("FullFileName")), QString());
-    EXPECT_EQ(Property_Get(QStringLiteral("ProgramID")), QStringLiteral("Basic"));
+    EXPECT_EQ(StoredProperty(m_path, QStringLiteral("FullFileName")), QStringLiteral("<none>"));
     const QStringList trace = TraceLog();
     ASSERT_GE(trace.size(), 4);
     EXPECT_EQ(trace[trace.size() - 3], QStringLiteral("* * * ERROR * * *"));
@@ -90,7 +95,6 @@ TEST_F(PropertiesTest, SetWithoutALoadedFileIsRefusedExceptForTheEditionStamp)
     EXPECT_TRUE(ErrorLog()
                     .join(QStringLiteral("|"))
                     .contains(QStringLiteral("   Property_Set: No database loaded")));
-    u11Datafile::DatabaseLoaded = true;
 }
 
 TEST_F(PropertiesTest, ReadingWithTheFileClosedIsAnErrorForTheCaller)

@@ -39,7 +39,7 @@ protected:
         return *m_db;
     }
     // A copy of the template opened once as a new file is: upgraded in place.
-    dao::Database& NewFile(const QString& edition = QStringLiteral("Standard"))
+    dao::Database& NewFile(Edition edition = Edition::Standard)
     {
         dao::Database& db = Copy();
         std::unique_ptr<dao::Recordset> properties = db.OpenTable("Properties");
@@ -311,7 +311,7 @@ TEST_F(TemplateTest, NewFileHandsOutKeysAfterTheTemplatesOwn)
 
 TEST_F(TemplateTest, NewFileHasExactlyTheTablesOfTheCurrentFormat)
 {
-    dao::Database& db = NewFile("Basic");
+    dao::Database& db = NewFile(Edition::Basic);
     EXPECT_TRUE(DataFileSchema::MissingTables(db).isEmpty());
     QStringList expected;
     for (const DataFileSchema::TableDef& table : DataFileSchema::CurrentTables()) {

@@ -157,12 +157,12 @@ void ModelFixture::SetProperty(const QString& key, const QString& value)
 
 void LoadedFileExec(const QString& sql, const QVariantList& params)
 {
-    u11Datafile::DatafileDB->Execute(sql, params);
+    u11Datafile::DatafileDB()->Execute(sql, params);
 }
 
 QVariant LoadedFileValue(const QString& sql, const QVariantList& params)
 {
-    auto rs = u11Datafile::DatafileDB->OpenRecordset(sql, params);
+    auto rs = u11Datafile::DatafileDB()->OpenRecordset(sql, params);
     if (rs->IsEOF())
         return QVariant();
     return rs->Field(rs->FieldNames().first());

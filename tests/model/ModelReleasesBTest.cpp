@@ -1,6 +1,7 @@
 #include "ModelFixtureB.h"
 
-#include "model/ModelReleasesB.h"
+#include "frame/ModelSteps.h"
+#include "model/ModelReleases.h"
 #include "model/c34NVCTable.h"
 #include "model/c38SRType.h"
 #include "model/g33FMZs.h"
@@ -9,7 +10,37 @@
 #include "model/g38SRTypes.h"
 #include "model/g68SRUses.h"
 
-using ModelReleasesBTest = ModelFixtureB;
+namespace {
+
+using ModelSteps::Release;
+
+// The release steps of the zone, net value change, threatened-item, resource-type and
+// resource-use modules, run as the frame runs them.
+const Release kSteps[] = {Release::ReleaseFMZs, Release::ResetResourceNames,
+                          Release::ReleaseThreatenedItems, Release::ReleaseSRTypes,
+                          Release::ResetSRUseKey};
+
+class ModelReleasesBTest : public ModelFixtureB
+{
+protected:
+    void SetUp() override
+    {
+        ModelFixtureB::SetUp();
+        model::RegisterSteps();
+    }
+    void TearDown() override
+    {
+        ModelSteps::Clear();
+        ModelFixtureB::TearDown();
+    }
+    static void RunSteps()
+    {
+        for (Release step : kSteps)
+            ModelSteps::Run(step);
+    }
+};
+
+} // namespace
 
 TEST_F(ModelReleasesBTest, EveryReleaseStepMakesItsModuleReadTheFileAgain)
 {
@@ -29,15 +60,14 @@ TEST_F(ModelReleasesBTest, EveryReleaseStepMakesItsModuleReadTheFileAgain)
     AddSRUse(9, 11, 2, 1, 1, 1);
 
     QStringList names;
-    for (const model::NamedStep& step : model::ReleaseStepsB()) {
-        names << step.name;
-        step.procedure();
-    }
+    for (Release step : kSteps)
+        names << ModelSteps::Name(step);
     EXPECT_EQ(names, (QStringList{QStringLiteral("g33FMZs.ReleaseFMZs"),
                                   QStringLiteral("g34NVCResources.ResetResourceNames"),
                                   QStringLiteral("g36ThreatenedItems.ReleaseThreatenedItems"),
                                   QStringLiteral("g38SRTypes.ReleaseSRTypes"),
                                   QStringLiteral("g68SRUses.ResetSRUseKey")}));
+    RunSteps();
     EXPECT_EQ(g33FMZs::FMZCount(), 1);
     EXPECT_EQ(g34NVCResources::GetResourceName(1), QStringLiteral("Timber"));
     EXPECT_EQ(g36ThreatenedItems::GetThreatenedItems().Count(), 1);
@@ -53,8 +83,7 @@ TEST_F(ModelReleasesBTest, ObjectsHeldAcrossAReleaseSaveWhatTheyHoldAndTheNextLo
     auto type = g38SRTypes::GetSRType(1);
     nvc->SetNVCCellValue(2, 3, -12.5f);
     type->SetUnitCost(1100);
-    for (const model::NamedStep& step : model::ReleaseStepsB())
-        step.procedure();
+    RunSteps();
 
     // before the save the new objects read the file as it was
     EXPECT_EQ(g33FMZs::GetNVCTable(0)->NVCCellValue(2, 3), 0.0f);
@@ -62,8 +91,7 @@ TEST_F(ModelReleasesBTest, ObjectsHeldAcrossAReleaseSaveWhatTheyHoldAndTheNextLo
 
     nvc->SaveChanges();
     type->SaveChanges();
-    for (const model::NamedStep& step : model::ReleaseStepsB())
-        step.procedure();
+    RunSteps();
     EXPECT_EQ(g33FMZs::GetNVCTable(0)->NVCCellValue(2, 3), -12.5f);
     EXPECT_EQ(g38SRTypes::GetSRType(1)->UnitCost(), 1100.0f);
 }

@@ -118,6 +118,24 @@ TEST_F(OutcomesTest, TheCostComesFromTheAdjustedCostTheResourcesOrTheFireSize)
     EXPECT_EQ(outcome->CostSource(), 8);
 }
 
+TEST_F(OutcomesTest, TheSummarysTotalAddsTheRoundedLossAndCostAndRoundsAgain)
+{
+    AddAlternativeA();
+    // A loss of 123,456 (one threatened item) and an adjusted cost of 45,600.
+    Exec(QStringLiteral(
+        "INSERT INTO Items (ItemKey, ParentKey, ItemName) VALUES (501, 23, 'Mill')"));
+    Exec(QStringLiteral("INSERT INTO ItemImpacts (OutcomeKey, ItemKey, ItemLoss) VALUES "
+                        "(10, 501, 123456)"));
+    auto outcome = OutcomeOfA(1);
+    outcome->SetAdjustedCost(45600);
+    EXPECT_FLOAT_EQ(outcome->EstimatedCostLoss(), 169056);
+    // 123,000 + 45,600 = 168,600, to three digits.
+    EXPECT_FLOAT_EQ(outcome->RoundedCostLoss(), 169000);
+    outcome->SetAdjustedCost(150000);
+    EXPECT_FLOAT_EQ(outcome->EstimatedCostLoss(), 273456);
+    EXPECT_FLOAT_EQ(outcome->RoundedCostLoss(), 273000);
+}
+
 TEST_F(OutcomesTest, DaysReadAsTextAndTakeTheLeadingNumberRoundedHalvesToEven)
 {
     AddAlternativeA();
@@ -298,6 +316,19 @@ TEST_F(OutcomeListsTest, AtLevelThreeNeitherListNorGridHasTheSharedWorstCase)
     EXPECT_EQ(grid.rows, 7);
     EXPECT_EQ(grid.rowData[6], 22);
     EXPECT_TRUE(grid.merged.empty());
+}
+
+TEST_F(OutcomeListsTest, TheWorstCaseRowCarriesTheSharedWorstCasesOwnKey)
+{
+    // A file whose shared worst case was written under another key than 1: the rating and
+    // loss grids store that row's values under the key its scores and losses are read from.
+    Exec(QStringLiteral("UPDATE Outcomes SET ItemKey = 77 WHERE ItemKey = 1"));
+    RecordingGrid grid;
+    g53Outcomes::FillOutcomeGrid(grid);
+    ASSERT_EQ(grid.rows, 4);
+    EXPECT_EQ(grid.Text(3, 0), QStringLiteral("Worst Case"));
+    EXPECT_EQ(grid.rowData[3], 77);
+    EXPECT_EQ(g53Outcomes::GetWorstCaseOutcome()->ItemKey(), 77);
 }
 
 TEST_F(OutcomeListsTest, ALongLabelIsCutToTwentyFiveCharacters)

@@ -68,6 +68,14 @@ TEST_F(c64BurnAreaTest, LevelPercentsAreWholePercentsWithTheSixteenPercentRule)
     }
 }
 
+TEST(c64BurnAreaShares, AmountsNotYetStoredShareByTheSameRuleAndNoneWithoutAmounts)
+{
+    EXPECT_EQ(c64BurnArea::LevelShare({3, 5, 0, 0, 0, 0}, 1), 38);
+    EXPECT_EQ(c64BurnArea::LevelShare({3, 5, 0, 0, 0, 0}, 2), 62);
+    EXPECT_EQ(c64BurnArea::LevelShare({0, 0, 0, 0, 0, 0}, 4), std::nullopt);
+    EXPECT_THROW(c64BurnArea::LevelShare({30000000, 0, 0, 0, 0, 0}, 2), dao::DaoError);
+}
+
 TEST_F(c64BurnAreaTest, LevelAmountWhoseProductWithHundredLeaves32BitsIsAnOverflow)
 {
     AddOutcomeFMZ(11, 0, 50, {30000000, 0, 0, 0, 0, 0});

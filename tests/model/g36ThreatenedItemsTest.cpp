@@ -123,6 +123,21 @@ TEST_F(c66ItemImpactTest, FirstSaveAddsTheRowAndLaterSavesEditIt)
     EXPECT_EQ(impact.Amount(), 0.0f);
 }
 
+TEST_F(c66ItemImpactTest, ALargeLossIsStoredAndReadToTheDollar)
+{
+    AddOutcome(11, 10, 1);
+    AddItem(301, 23, QStringLiteral("Mill"));
+    c66ItemImpact impact;
+    impact.Initialize(11, 301);
+    impact.SetAmount(1234567891234.0); // 13 digits: a single would keep only 7
+    impact.SaveChanges();
+    EXPECT_EQ(Value(QStringLiteral("SELECT ItemLoss FROM ItemImpacts")).toDouble(),
+              1234567891234.0);
+    c66ItemImpact again;
+    again.Initialize(11, 301);
+    EXPECT_EQ(again.Amount(), 1234567891234.0);
+}
+
 TEST_F(c66ItemImpactTest, LossOfADeletedItemOrOutcomeIsNotWrittenBack)
 {
     AddOutcome(11, 10, 1);

@@ -1,4 +1,4 @@
-#include "platform/dao/DaoError.h"
+#include "platform/dao/ErrorText.h"
 #include "prep/PrepSchema.h"
 #include "prep/UnitNames.h"
 
@@ -20,11 +20,8 @@ int main(int argc, char** argv)
     try {
         PrepSchema::WriteFcdTemplate(args.at(1));
         UnitNames::WriteUnitNames(args.at(2));
-    } catch (const dao::DaoError& e) {
-        std::fprintf(stderr, "makepreptemplates: %s\n", qPrintable(e.Description()));
-        return 1;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "makepreptemplates: %s\n", e.what());
+        std::fprintf(stderr, "makepreptemplates: %s\n", qPrintable(dao::ErrorText(e)));
         return 1;
     }
     return 0;

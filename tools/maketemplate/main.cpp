@@ -1,5 +1,5 @@
 #include "frame/TemplateSchema.h"
-#include "platform/dao/DaoError.h"
+#include "platform/dao/ErrorText.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -18,11 +18,8 @@ int main(int argc, char** argv)
     }
     try {
         TemplateSchema::WriteTemplate(args.at(1));
-    } catch (const dao::DaoError& e) {
-        std::fprintf(stderr, "maketemplate: %s\n", qPrintable(e.Description()));
-        return 1;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "maketemplate: %s\n", e.what());
+        std::fprintf(stderr, "maketemplate: %s\n", qPrintable(dao::ErrorText(e)));
         return 1;
     }
     return 0;

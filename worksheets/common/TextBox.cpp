@@ -138,7 +138,30 @@ void TextBox::keyPressEvent(QKeyEvent* event)
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    // Coming back to the window or from a menu is no entry into the box.
+    const Qt::FocusReason reason = event->reason();
+    if (m_selectOnEntry && reason != Qt::ActiveWindowFocusReason &&
+        reason != Qt::PopupFocusReason) {
+        selectAll();
+        m_selectOnRelease = reason == Qt::MouseFocusReason;
+    }
     emit GotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    m_selectOnRelease = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (!m_selectOnRelease)
+        return;
+    m_selectOnRelease = false;
+    if (!hasSelectedText())
+        selectAll();
 }
 
 MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)

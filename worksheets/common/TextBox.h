@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/ClipboardControl.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -13,7 +15,12 @@
 // apart by program mode); KeyDown comes before the box handles a key, with the key codes of
 // the forms (Enter 13, Left 37, Up 38, Right 39, Down 40), and a handler that sets the code to
 // 0 swallows the key; GotFocus follows the box receiving the focus.
-class TextBox : public QLineEdit
+//
+// A box that selects on entry (the number boxes that show a default, such as "0" or "100")
+// selects its whole text whenever it is entered, by Tab, by a click or by code, so that what is
+// typed replaces the text instead of joining it; a click that drags out a selection of its own
+// keeps that one.
+class TextBox : public QLineEdit, public ui::ClipboardControl
 {
     Q_OBJECT
 public:
@@ -26,8 +33,10 @@ public:
     void SetText(const QString& text) { setText(text); }
     QString Text() const { return text(); }
     void SelectAll() { selectAll(); }
+    bool SelectOnEntry() const { return m_selectOnEntry; }
+    void SetSelectOnEntry(bool select) { m_selectOnEntry = select; }
     // 1 cut, 2 copy, 3 paste.
-    Q_INVOKABLE void EditClipboard(int action);
+    void EditClipboard(int action) override;
 
 signals:
     void Change();
@@ -37,16 +46,21 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     int m_maxLength = 0;
+    bool m_selectOnEntry = false;
+    // The click that brought the focus places the caret on its press; its release selects.
+    bool m_selectOnRelease = false;
 };
 
 // A multi-line text box with the same MaxLength rule and Change signal; Enter starts a new
 // line (which counts as two characters, as a CR LF pair does in the stored text).
-class MultiLineTextBox : public QPlainTextEdit
+class MultiLineTextBox : public QPlainTextEdit, public ui::ClipboardControl
 {
     Q_OBJECT
 public:
@@ -58,7 +72,7 @@ public:
     QString Text() const;
     void SetText(const QString& text);
     // 1 cut, 2 copy, 3 paste.
-    Q_INVOKABLE void EditClipboard(int action);
+    void EditClipboard(int action) override;
 
 signals:
     void Change();

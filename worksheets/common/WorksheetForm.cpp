@@ -1,12 +1,14 @@
 #include "worksheets/common/WorksheetForm.h"
 
 #include "frame/u91Trace.h"
-#include "frame/ui/frm0_Tovala.h"
-#include "platform/dao/DaoError.h"
+#include "frame/ui/Shell.h"
+#include "platform/dao/ErrorText.h"
 #include "platform/draw/ColorRef.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
+#include "worksheets/common/StretchLayout.h"
 
+#include <QGroupBox>
 #include <QLabel>
 
 WorksheetForm::WorksheetForm(const QString& id, QWidget* parent) : Worksheet(id, parent)
@@ -29,12 +31,13 @@ void WorksheetForm::BeginSetup()
 {
     u91Trace::TraceLine(objectName() + QStringLiteral(".Setup"));
     SetupFrame();
+    StretchLayout::ApplyTo(this);
 }
 
 void WorksheetForm::SetTitleBar(const QString& text)
 {
-    if (frm0_Tovala* main = frm0_Tovala::Instance())
-        main->SetTitleBar(text);
+    if (Shell* shell = Shell::Instance())
+        shell->SetTitleBar(text);
 }
 
 QLabel* WorksheetForm::MakeLabel(const QString& name, const QString& caption, int left, int top,
@@ -46,16 +49,21 @@ QLabel* WorksheetForm::MakeLabel(const QString& name, const QString& caption, in
     return label;
 }
 
+QGroupBox* WorksheetForm::MakeFrame(QWidget* parent, const QString& name, const QString& caption,
+                                    int left, int top, int width, int height)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setGeometry(widgets::RectFromTwips(left, top, width, height));
+    return frame;
+}
+
 void WorksheetForm::Handle(const QString& handler, const std::function<void()>& action)
 {
     try {
         action();
     } catch (const std::exception& error) {
-        QString text;
-        if (const auto* dao = dynamic_cast<const dao::DaoError*>(&error))
-            text = dao->Description();
-        else
-            text = QString::fromLocal8Bit(error.what());
+        const QString text = dao::ErrorText(error);
         u91Trace::TraceError(handler + QStringLiteral(": ") + text);
         ui::MsgBox(text, ui::Buttons::OK, {}, ui::Icon::Critical);
     }

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 
+class QGroupBox;
 class QLabel;
 class QWidget;
 
@@ -27,13 +28,17 @@ public:
     void Form_Unload() override;
 
 protected:
-    // Steps 1 to 5 of every Setup.
+    // Steps 1 to 5 of every Setup; the controls then stand where the room the frame gave the
+    // form puts them.
     void BeginSetup();
     // The main window's title bar after the data file's name; nothing without a main window.
     static void SetTitleBar(const QString& text);
     // A label of the forms: the caption, placed in twips.
     QLabel* MakeLabel(const QString& name, const QString& caption, int left, int top, int width,
                       int height);
+    // A frame with its caption on its border, placed in twips in the parent.
+    static QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption,
+                                int left, int top, int width, int height);
     // Runs an event handler that reads or writes the data file: an error stops the handler and
     // is shown in a message box and written to the error log under the handler's name, so
     // that it never runs on into the event loop.

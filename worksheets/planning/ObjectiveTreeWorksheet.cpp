@@ -10,6 +10,7 @@
 #include "platform/richedit/ButtonBar.h"
 #include "platform/richedit/RichEdit.h"
 #include "platform/widgets/Twips.h"
+#include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/common/TopicEditor.h"
 
@@ -23,6 +24,8 @@
 
 using widgets::RectFromTwips;
 
+namespace tovala {
+
 namespace {
 
 const QString kIndent = QStringLiteral("    ");
@@ -31,9 +34,10 @@ const QString kIndent = QStringLiteral("    ");
 // file does not say.
 int NameFieldSize()
 {
-    if (!u11Datafile::DatafileDB)
+    dao::Database* db = u11Datafile::DatafileDB();
+    if (!db)
         return 0;
-    for (const dao::FieldDef& field : u11Datafile::DatafileDB->Fields(QStringLiteral("Objectives")))
+    for (const dao::FieldDef& field : db->Fields(QStringLiteral("Objectives")))
         if (field.name.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0)
             return field.type == dao::FieldType::Text ? (field.size > 0 ? field.size : 50) : 0;
     return 0;
@@ -59,6 +63,9 @@ ObjectiveTreeWorksheet::ObjectiveTreeWorksheet(const QString& id, QWidget* paren
     m_grid = new grid::FlexGrid(this);
     m_grid->setObjectName(QStringLiteral("Grid1"));
     m_grid->setGeometry(RectFromTwips(60, 1560, 2655, 4935));
+    // The row that the name box and the description edit stays highlighted while they have
+    // the focus.
+    m_grid->SetSelectionMode(grid::SelectionMode::ByRow);
 
     m_cmdAdd = new QPushButton(captions.addButton, this);
     m_cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
@@ -153,11 +160,33 @@ void ObjectiveTreeWorksheet::FitCaptions(const std::vector<QLabel*>& labelsAbove
         lowest = std::max(lowest, label->geometry().bottom() + 1);
     }
     const int shift = lowest + widgets::TwipsToPixels(105) - m_grid->y();
-    if (shift <= 0)
-        return;
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{m_grid, m_editPanel, m_cmdAdd, m_cmdDelete})
-        control->move(control->x(), control->y() + shift);
+    if (shift > 0) {
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{m_grid, m_editPanel, m_cmdAdd, m_cmdDelete})
+            control->move(control->x(), control->y() + shift);
+    }
+    StretchControls();
+}
+
+void ObjectiveTreeWorksheet::StretchControls()
+{
+    // Of the room beyond the design, the grid's names take three tenths of the width, the
+    // editing panel (whose formatting bar needs room first) half, the right-hand panel the
+    // rest; all three take the whole height.
+    constexpr double Names = 0.3;
+    constexpr double Editing = 0.5;
+    StretchLayout* form = StretchLayout::ForForm(this);
+    form->Add(m_grid, {0, Names, 0, 1});
+    form->Add(m_editPanel, {Names, Editing, 0, 1});
+    form->Add(m_rightPanel, {Names + Editing, 1 - Names - Editing, 0, 1});
+    form->Add(m_cmdAdd, {Names, 0, 1, 0});
+    form->Add(m_cmdDelete, {Names, 0, 1, 0});
+    auto* panel = new StretchLayout(m_editPanel);
+    panel->Add(m_txtName, StretchLayout::GrowWide);
+    panel->Add(m_editor->TXButtonBar1(), StretchLayout::GrowWide);
+    panel->Add(m_editor->txtBody(), StretchLayout::Grow);
+    panel->Add(m_editor->cmdSpellcheck(), {1, 0, 1, 0});
+    m_rightLayout = new StretchLayout(m_rightPanel);
 }
 
 std::shared_ptr<c41Objective> ObjectiveTreeWorksheet::RowNode(int row) const
@@ -189,6 +218,8 @@ void ObjectiveTreeWorksheet::SetupGrid()
     m_grid->SetColAlignment(0, grid::Alignment::LeftCenter);
     m_grid->SetFixedAlignment(0, grid::Alignment::CenterCenter);
     m_grid->SetColWidth(0, 2655 - 330);
+    // The names take the grid's whole width.
+    m_grid->SetStretchCol(0);
     m_grid->SetTextMatrix(0, 0, m_captions.header);
     m_rowNodes.assign(1, nullptr);
     // Names are long; the name box sets the limit of the open file's Name field.
@@ -302,3 +333,5 @@ void ObjectiveTreeWorksheet::cmdDelete_Click()
         m_rowNodes.erase(m_rowNodes.begin() + row);
     DisplayCurrentNode();
 }
+
+} // namespace tovala

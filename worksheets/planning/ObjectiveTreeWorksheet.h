@@ -10,12 +10,15 @@ class c41Objective;
 class QFrame;
 class QLabel;
 class QPushButton;
+class StretchLayout;
 class TextBox;
 class TopicEditor;
 
 namespace grid {
 class FlexGrid;
 }
+
+namespace tovala {
 
 // The tree-grid editing shared by the safety issues (w32) and objectives (w33) worksheets: a
 // one-column grid of a tree of c41Objective nodes in pre-order (group rows unindented on light
@@ -78,8 +81,12 @@ protected:
     // Where the font in use is too large for the design's sizes, makes every caption show
     // whole: the title and the buttons grow sideways, the labels above the grid (the
     // instructions and the form's own) grow downwards, and the grid, the editing panel and the
-    // buttons move down below the lowest of them. Each form calls it once its texts are set.
+    // buttons move down below the lowest of them. Then the controls are set to use the room
+    // the frame gives the form (StretchControls). Each form calls it once its texts are set.
     void FitCaptions(const std::vector<QLabel*>& labelsAboveGrid);
+    // The stretch layout of the right-hand panel, for the form's own controls there; made by
+    // FitCaptions.
+    StretchLayout* RightPanelLayout() const { return m_rightLayout; }
     // A wrapping label made as tall as its text needs (never shorter than designed).
     static void FitHeight(QLabel* label);
     // Moves a control of a panel below another, gap twips apart; with keepBottom its bottom
@@ -91,6 +98,7 @@ protected:
     QLabel* Instructions() const { return m_instructions; }
 
 private:
+    void StretchControls();
     void Grid1_EnterCell();
     void txtName_Change();
     void StoreDescription(const QString& rtf);
@@ -108,7 +116,10 @@ private:
     TopicEditor* m_editor = nullptr;
     QPushButton* m_cmdAdd = nullptr;
     QPushButton* m_cmdDelete = nullptr;
+    StretchLayout* m_rightLayout = nullptr;
 
     std::vector<std::shared_ptr<c41Objective>> m_rowNodes; // by grid row; row 0 none
     std::shared_ptr<c41Objective> m_node;
 };
+
+} // namespace tovala

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace tovala {
+
 namespace {
 
 std::function<QDateTime()>& testClock()
@@ -118,8 +120,7 @@ frm22General::frm22General(QWidget* parent) : WorksheetForm(QStringLiteral("w22"
             connect(box, &TextBox::KeyDown, this,
                     [this, &field](int& keyCode, int) { BoxKeyDown(field, keyCode); });
         }
-        if (field.selectAllOnFocus)
-            connect(box, &TextBox::GotFocus, box, &TextBox::SelectAll);
+        box->SetSelectOnEntry(field.selectAllOnFocus);
         m_boxes.push_back(box);
     }
 }
@@ -194,3 +195,5 @@ void frm22General::BoxKeyDown(const Field& field, int& keyCode)
         next->setFocus();
     keyCode = 0;
 }
+
+} // namespace tovala

@@ -9,6 +9,8 @@
 
 class TextBox;
 
+namespace tovala {
+
 // Worksheet w22 "General Information" of the Situation section (caption "Fire Situation"): the
 // twelve fixed facts of the analysis, each the plain-text body of one fixed situation item.
 // There is no current object: each box's Change writes the body of its own item, and the frame
@@ -57,3 +59,5 @@ private:
 
     std::vector<TextBox*> m_boxes;
 };
+
+} // namespace tovala

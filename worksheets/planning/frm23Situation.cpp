@@ -2,6 +2,7 @@
 
 #include "frame/UIMode.h"
 #include "frame/u91Trace.h"
+#include "frame/u92Utilities.h"
 #include "model/g0Items.h"
 #include "model/g2Situation.h"
 #include "platform/richedit/ButtonBar.h"
@@ -9,6 +10,7 @@
 #include "platform/richedit/Ruler.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/common/TopicEditor.h"
 
@@ -17,7 +19,11 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include <initializer_list>
+
 using widgets::RectFromTwips;
+
+namespace tovala {
 
 namespace {
 
@@ -48,8 +54,9 @@ frm23Situation::frm23Situation(QWidget* parent) : WorksheetForm(QStringLiteral("
     m_cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
     m_cmdDelete->setGeometry(RectFromTwips(1680, 4440, 1455, 375));
 
-    MakeLabel(QStringLiteral("lblInstructionsTitle"),
-              QStringLiteral("Special instructions for this topic:"), 120, 4980, 3015, 255);
+    QLabel* instructionsTitle =
+        MakeLabel(QStringLiteral("lblInstructionsTitle"),
+                  QStringLiteral("Special instructions for this topic:"), 120, 4980, 3015, 255);
     m_lblInstructions =
         MakeLabel(QStringLiteral("lblInstructions"), QString(), 120, 5235, 3015, 1695);
     m_lblInstructions->setWordWrap(true);
@@ -76,6 +83,14 @@ frm23Situation::frm23Situation(QWidget* parent) : WorksheetForm(QStringLiteral("
     m_editor->txtBody()->setGeometry(RectFromTwips(30, BodyTop, 7155, 5160));
     m_editor->txtBody()->setEnabled(false);
     m_editor->cmdSpellcheck()->setGeometry(RectFromTwips(PanelLeft + 6000, 315, 1215, 375));
+
+    // The panel follows the form in resizeEvent; the topic list takes the height beyond the
+    // design, the buttons and the instructions below it moving down.
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    layout->Add(m_lstTopics, StretchLayout::GrowTall);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_cmdNewTopic, m_cmdDelete,
+                                                            instructionsTitle, m_lblInstructions})
+        layout->Add(control, StretchLayout::MoveDown);
 
     // Form_Load
     m_editor->Load();
@@ -192,6 +207,9 @@ void frm23Situation::cmdDelete_Click()
 {
     if (!m_topic)
         return;
+    // A topic goes for good, with its body, whether the user added it or it came with the file.
+    if (!u92Utilities::ConfirmDelete(m_topic->Heading()))
+        return;
     const qint32 key = m_topic->ItemKey();
     m_topic.reset();
     g0Items::DeleteItem(key);
@@ -221,3 +239,5 @@ void frm23Situation::resizeEvent(QResizeEvent* event)
     }
     m_panel->setGeometry(panel);
 }
+
+} // namespace tovala

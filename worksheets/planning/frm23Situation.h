@@ -12,10 +12,12 @@ class QLabel;
 class QPushButton;
 class TopicEditor;
 
+namespace tovala {
+
 // Worksheet w23 "Conditions" of the Situation section: the narrative of the fire situation as
 // a list of topics (the items of group 22), each with a heading, a rich-text body and, for the
-// topics every data file brings, special instructions. Topics can be added and deleted (without
-// asking). The frame commits it by saving every cached item.
+// topics every data file brings, special instructions. Topics can be added and deleted (after
+// the user confirms). The frame commits it by saving every cached item.
 class frm23Situation : public WorksheetForm
 {
     Q_OBJECT
@@ -55,3 +57,5 @@ private:
 
     std::shared_ptr<c0Item> m_topic;
 };
+
+} // namespace tovala

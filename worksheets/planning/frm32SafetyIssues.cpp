@@ -4,9 +4,12 @@
 #include "model/g42SafetyIssues.h"
 #include "platform/widgets/FLabel.h"
 #include "platform/widgets/Twips.h"
+#include "worksheets/common/StretchLayout.h"
 
 #include <QFrame>
 #include <QLabel>
+
+namespace tovala {
 
 frm32SafetyIssues::frm32SafetyIssues(QWidget* parent)
     : ObjectiveTreeWorksheet(QStringLiteral("w32"), parent,
@@ -35,6 +38,8 @@ frm32SafetyIssues::frm32SafetyIssues(QWidget* parent)
     FitCaptions({Instructions()});
     FitHeight(heading);
     PlaceBelow(guidelines, heading, 105, true);
+    RightPanelLayout()->Add(heading, StretchLayout::GrowWide);
+    RightPanelLayout()->Add(guidelines, StretchLayout::Grow);
 }
 
 void frm32SafetyIssues::Setup()
@@ -69,3 +74,5 @@ void frm32SafetyIssues::DeleteNode(qint32 key)
 {
     g42SafetyIssues::DeleteSafetyIssue(key);
 }
+
+} // namespace tovala

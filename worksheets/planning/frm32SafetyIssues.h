@@ -2,6 +2,8 @@
 
 #include "worksheets/planning/ObjectiveTreeWorksheet.h"
 
+namespace tovala {
+
 // Worksheet w32 "Safety Issues" of the Objectives section: the safety root (node 2) and its
 // issues, each with a name and a rich-text description. The root shows as the group row and
 // cannot be deleted; every issue added is a child of the root.
@@ -23,3 +25,5 @@ protected:
     void ReleaseTree() override;
     void DeleteNode(qint32 key) override;
 };
+
+} // namespace tovala

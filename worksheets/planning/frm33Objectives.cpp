@@ -8,11 +8,16 @@
 #include "platform/richedit/RichEdit.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/StretchLayout.h"
 
 #include <QFrame>
 #include <QLabel>
 
+#include <initializer_list>
+
 using widgets::RectFromTwips;
+
+namespace tovala {
 
 frm33Objectives::frm33Objectives(QWidget* parent)
     : ObjectiveTreeWorksheet(QStringLiteral("w33"), parent,
@@ -64,6 +69,9 @@ frm33Objectives::frm33Objectives(QWidget* parent)
     FitHeight(areaLabel);
     PlaceBelow(m_cboRMAs, areaLabel, 15, false);
     PlaceBelow(m_txtGuidelines, m_cboRMAs, 75, true);
+    for (QWidget* control : std::initializer_list<QWidget*>{consistent, areaLabel, m_cboRMAs})
+        RightPanelLayout()->Add(control, StretchLayout::GrowWide);
+    RightPanelLayout()->Add(m_txtGuidelines, StretchLayout::Grow);
 
     connect(m_cboRMAs, &ItemComboBox::Click, this, [this] {
         Handle(QStringLiteral("frm33Objectives.cboRMAs_Click"), [this] { cboRMAs_Click(); });
@@ -112,3 +120,5 @@ void frm33Objectives::DeleteNode(qint32 key)
 {
     g41Objectives::DeleteObjective(key);
 }
+
+} // namespace tovala

@@ -8,6 +8,8 @@ namespace richedit {
 class RichEdit;
 }
 
+namespace tovala {
+
 // Worksheet w33 "Describe Objectives" of the Objectives section: the categories of the
 // objectives tree with their objectives, each with a name and a rich-text description; the
 // root is never shown. Objectives are added to and deleted from a category; categories come
@@ -37,3 +39,5 @@ private:
     ItemComboBox* m_cboRMAs = nullptr;
     richedit::RichEdit* m_txtGuidelines = nullptr;
 };
+
+} // namespace tovala

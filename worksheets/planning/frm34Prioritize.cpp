@@ -8,6 +8,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/NumberText.h"
 #include "platform/widgets/Twips.h"
+#include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/WorksheetForm.h"
 
 #include <QFont>
@@ -17,15 +18,14 @@
 
 using grid::FlexGrid;
 
+namespace tovala {
+
 namespace {
 
 constexpr int NameCol = 0;
 constexpr int NumberCol = 1;
 constexpr int BarCol = 2;
 constexpr int PercentCol = 3;
-constexpr int LeftButton = 1;
-// Pure blue as the grid takes it (&H00BBGGRR).
-constexpr long BarColour = 0xFF0000;
 const QString MemberIndent = QStringLiteral("    ");
 const QString PriorityHeader = QStringLiteral("Priority (0 low, 10 high)");
 
@@ -33,12 +33,7 @@ const QString PriorityHeader = QStringLiteral("Priority (0 low, 10 high)");
 // even), kept within 0 to 10.
 qint32 TypedPriority(const QString& text)
 {
-    const double number = numtext::LeadingNumber(text);
-    if (!(number > 0))
-        return 0;
-    if (number >= 10)
-        return 10;
-    return numtext::RoundToLong(number);
+    return numtext::RoundToLong(FloodBar::TypedValue(text));
 }
 
 // The worksheets' handling of an error in an event handler, for this form, which traces under a
@@ -72,6 +67,11 @@ frm34Prioritize::frm34Prioritize(QWidget* parent) : Worksheet(QStringLiteral("w3
     m_grid1->setObjectName(QStringLiteral("Grid1"));
     m_grid1->setGeometry(widgets::RectFromTwips(6300, 540, 4995, 6255));
 
+    // The two grids share the room beyond the design side by side and take its whole height.
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    layout->Add(m_grdSafety, {0, 0.5, 0, 1});
+    layout->Add(m_grid1, {0.5, 0.5, 0, 1});
+
     ConnectGrid({m_grdSafety, &m_currentSafety, &m_safetyRows, true, QStringLiteral("grdSafety")});
     ConnectGrid({m_grid1, &m_currentObjective, &m_objectiveRows, false, QStringLiteral("Grid1")});
 }
@@ -86,10 +86,8 @@ void frm34Prioritize::ConnectGrid(GridSide side)
         Handle(side.name + QStringLiteral("_BeforeEdit"),
                [&, this] { BeforeEdit(side, row, col, cancel); });
     });
-    connect(g, &FlexGrid::KeyPressEdit, this, [](int, int, int& keyAscii) {
-        if (keyAscii >= 32 && keyAscii <= 126 && !(keyAscii >= '0' && keyAscii <= '9'))
-            keyAscii = 0;
-    });
+    connect(g, &FlexGrid::KeyPressEdit, this,
+            [](int, int, int& keyAscii) { FloodBar::FilterKey(keyAscii, /*allowPoint*/ false); });
     connect(g, &FlexGrid::ChangeEdit, this, [this, side] {
         Handle(side.name + QStringLiteral("_ChangeEdit"), [this, side] { ChangeEdit(side); });
     });
@@ -115,6 +113,8 @@ void frm34Prioritize::Setup()
 {
     u91Trace::TraceLine(QStringLiteral("frmPrioritize.Setup"));
     SetupFrame();
+    // The grids take their room before their columns are set to it.
+    StretchLayout::ApplyTo(this);
     UIMode::ProgramModeGuard programMode;
     SetupGrid(m_grdSafety, QStringLiteral("Safety Issue"));
     SetupGrid(m_grid1, QStringLiteral("Objective"));
@@ -177,13 +177,18 @@ void frm34Prioritize::SetupGrid(FlexGrid* grid, const QString& header)
     grid->SetMergeCells(grid::MergeMode::Free);
     grid->SetMergeRow(0, true);
     grid->SetMergeCol(NameCol, true);
-    grid->SetFloodColor(BarColour);
+    grid->SetFloodColor(FloodBar::Colour);
     grid->SetEditable(true);
     const QString headers[] = {header, PriorityHeader, PriorityHeader, QStringLiteral("%")};
     for (int col = 0; col < 4; ++col) {
         grid->SetFixedAlignment(col, grid::Alignment::CenterCenter);
         grid->SetTextMatrix(0, col, headers[col]);
     }
+    // The names take the room the other columns leave; the priority header, wider than the
+    // number and the bar it spans, wraps onto a second line of the header.
+    grid->SetStretchCol(NameCol);
+    grid->SetWordWrap(true);
+    grid->AutoSizeRow(0);
 }
 
 void frm34Prioritize::DisplaySafetyPriorities()
@@ -290,19 +295,9 @@ void frm34Prioritize::SetPriorityFromMouse(float x, const GridSide& side)
     FlexGrid* grid = side.grid;
     const int row = grid->Row();
     const auto object = RowObject(grid, row);
-    const int left = grid->CellLeft();
-    const int width = grid->CellWidth();
-    if (!object || width <= 0)
+    if (!object || grid->CellWidth() <= 0)
         return;
-    float fraction = static_cast<float>((double(x) - left) / double(width));
-    if (!(fraction >= 0))
-        fraction = 0;
-    if (fraction > 1)
-        fraction = 1;
-    // Tenths of the fraction as it reads in decimals, one halfway between two tenths going up:
-    // a press at 0.35 of the cell gives 4, although the nearest single lies just below 0.35.
-    const qint32 value = numtext::RoundToLong(
-        numtext::ToDouble(numtext::Format(fraction, QStringLiteral("0.0"))) * 10.0);
+    const qint32 value = FloodBar::ValueFromPointer(*grid, x);
     if (grid->ValueMatrix(row, NumberCol) != double(value)) {
         grid->SetTextMatrix(row, NumberCol, QString::number(value));
         grid->SetCellFloodPercent(row, BarCol, value * 10);
@@ -317,29 +312,18 @@ void frm34Prioritize::MouseDown(const GridSide& side, int button, float x)
     FlexGrid* grid = side.grid;
     SaveChanges();
     *side.current = RowObject(grid, grid->Row());
-    // Only a press on the bar of the row it made current starts a drag; a press on a header
-    // leaves the current cell where it was and must not move its bar.
-    const bool onCurrentCell = grid->MouseRow() == grid->Row() && grid->MouseCol() == grid->Col();
-    if (onCurrentCell && grid->Col() == BarCol && grid->Row() > 0 &&
-        TakesPriority(side, grid->Row())) {
-        SetPriorityFromMouse(x, side);
-        m_dragRow = grid->Row();
-    } else {
-        m_dragRow = 0;
-    }
+    m_floodBar.MouseDown(*grid, TakesPriority(side, grid->Row()),
+                         [this, x, &side] { SetPriorityFromMouse(x, side); });
 }
 
 void frm34Prioritize::MouseMove(const GridSide& side, int button, float x)
 {
-    FlexGrid* grid = side.grid;
-    if (m_dragRow > 0 && grid->Row() == m_dragRow && grid->Col() == BarCol && button == LeftButton)
-        SetPriorityFromMouse(x, side);
+    m_floodBar.MouseMove(*side.grid, button, [this, x, &side] { SetPriorityFromMouse(x, side); });
 }
 
 void frm34Prioritize::MouseUp(const GridSide& side, int button, float x)
 {
-    FlexGrid* grid = side.grid;
-    if (m_dragRow > 0 && grid->Row() == m_dragRow && grid->Col() == BarCol && button == LeftButton)
-        SetPriorityFromMouse(x, side);
-    m_dragRow = 0;
+    m_floodBar.MouseUp(*side.grid, button, [this, x, &side] { SetPriorityFromMouse(x, side); });
 }
+
+} // namespace tovala

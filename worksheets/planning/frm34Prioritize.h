@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ui/Worksheet.h"
+#include "worksheets/common/FloodBar.h"
 
 #include <QString>
 #include <memory>
@@ -11,6 +12,8 @@ class c41Objective;
 namespace grid {
 class FlexGrid;
 }
+
+namespace tovala {
 
 // Worksheet w34 "Prioritize Objectives" of the Objectives section: a priority from 0 to 10 for
 // every safety issue (grid grdSafety) and every objective (grid Grid1), typed in the number
@@ -71,7 +74,8 @@ private:
     std::vector<std::shared_ptr<c41Objective>> m_objectiveRows;
     std::shared_ptr<c41Objective> m_currentSafety;
     std::shared_ptr<c41Objective> m_currentObjective;
-    // The row in which a press on a bar started a drag, 0 while none is in progress; one for
-    // both grids.
-    int m_dragRow = 0;
+    // The bars of both grids, with one drag row for the two.
+    FloodBar m_floodBar{2};
 };
+
+} // namespace tovala

@@ -11,14 +11,18 @@
 #include "platform/widgets/FLabel.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/common/TopicEditor.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 
 using widgets::RectFromTwips;
+
+namespace tovala {
 
 namespace {
 
@@ -93,13 +97,44 @@ frm42Alternatives::frm42Alternatives(QWidget* parent)
     m_editor->txtBody()->setParent(m_pnlDetails);
     m_editor->txtBody()->setGeometry(RectFromTwips(120, 1890, 7215, 1845));
 
-    MakeLabel(QStringLiteral("lblGuidelines"),
-              QStringLiteral("Guidelines for developing alternatives:"), PanelLeft, 4080, 7455,
-              255);
-    m_guidelines = new widgets::FLabel(this);
+    QLabel* guidelinesLabel = MakeLabel(QStringLiteral("lblGuidelines"),
+                                        QStringLiteral("Guidelines for developing alternatives:"),
+                                        PanelLeft, 4080, 7455, 255);
+    // The guidelines are longer than the room below the panel leaves them at most fonts and
+    // sizes: they scroll rather than being cut off at the bottom.
+    auto* guidelinesPanel = new QScrollArea(this);
+    guidelinesPanel->setObjectName(QStringLiteral("pnlGuidelines"));
+    guidelinesPanel->setGeometry(RectFromTwips(PanelLeft, 4335, 7455, 3015));
+    guidelinesPanel->setWidgetResizable(true);
+    guidelinesPanel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    guidelinesPanel->setFrameShape(QFrame::NoFrame);
+    m_guidelines = new widgets::FLabel;
     m_guidelines->setObjectName(QStringLiteral("FLabel1"));
-    m_guidelines->setGeometry(RectFromTwips(PanelLeft, 4335, 7455, 3015));
+    QSizePolicy wrapping(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    wrapping.setHeightForWidth(true);
+    m_guidelines->setSizePolicy(wrapping);
     FormColors::SetBackColor(m_guidelines, FormColors::LightYellow);
+    guidelinesPanel->setWidget(m_guidelines);
+    FormColors::SetBackColor(guidelinesPanel->viewport(), FormColors::LightYellow);
+
+    // Of the room beyond the design, the list takes a quarter of the width and two thirds of
+    // the height; the details panel and the guidelines the rest of the width, two thirds and
+    // one third of the height.
+    constexpr double Details = 2.0 / 3;
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    layout->Add(m_lstAlternatives, {0, 0.25, 0, Details});
+    layout->Add(m_cmdAdd, {0, 0.25, Details, 0});
+    layout->Add(m_cmdDelete, {0, 0.25, Details, 0});
+    layout->Add(m_pnlDetails, {0.25, 0.75, 0, Details});
+    layout->Add(guidelinesLabel, {0.25, 0.75, Details, 0});
+    layout->Add(guidelinesPanel, {0.25, 0.75, Details, 1 - Details});
+    auto* details = new StretchLayout(m_pnlDetails);
+    details->Add(m_txtName, StretchLayout::GrowWide);
+    details->Add(m_pnlDetails->findChild<QLabel*>(QStringLiteral("lblTheme")),
+                 StretchLayout::GrowWide);
+    details->Add(m_editor->TXButtonBar1(), StretchLayout::GrowWide);
+    details->Add(m_editor->cmdSpellcheck(), StretchLayout::MoveRight);
+    details->Add(m_editor->txtBody(), StretchLayout::Grow);
 
     // Form_Load
     m_editor->Load();
@@ -280,3 +315,5 @@ void frm42Alternatives::DeleteAlternative()
     else
         m_lstAlternatives->SetListIndex(count - 1);
 }
+
+} // namespace tovala

@@ -16,6 +16,8 @@ namespace widgets {
 class FLabel;
 }
 
+namespace tovala {
+
 // Worksheet w42 "Identify Alternatives" of the Alternatives section (caption "Strategies"): the
 // alternative suppression strategies, each with a letter label, a name and a rich-text
 // description, beside fixed guidelines for developing them. Adding an alternative brings its
@@ -63,3 +65,5 @@ private:
 
     std::shared_ptr<c51Alternative> m_alternative;
 };
+
+} // namespace tovala

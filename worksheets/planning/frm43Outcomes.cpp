@@ -12,12 +12,13 @@
 #include "platform/text/NumberText.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/KeyFilter.h"
+#include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/common/TopicEditor.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,45 +30,13 @@
 
 using widgets::RectFromTwips;
 
+namespace tovala {
+
 namespace {
 
 constexpr int KeyEnter = 13;
 constexpr int KeyUp = 38;
 constexpr int KeyDown = 40;
-
-// The KeyPress filter of a number box: typed characters other than the digits 0 to 9 and the
-// allowed ones are discarded; Backspace, editing keys and shortcuts pass.
-class TypedCharacterFilter : public QObject
-{
-public:
-    TypedCharacterFilter(QObject* parent, QString allowed)
-        : QObject(parent), m_allowed(std::move(allowed))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            return false;
-        const QString typed = key->text();
-        if (typed.isEmpty())
-            return false;
-        const ushort code = typed.at(0).unicode();
-        if (code < 32 || code == 127)
-            return false;
-        for (const QChar c : typed)
-            if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !m_allowed.contains(c))
-                return true;
-        return false;
-    }
-
-private:
-    QString m_allowed;
-};
 
 // The fire size text handed to the outcome. A text of digits and thousands commas reads as
 // the number it shows; commas in odd places (or a lone comma) are passed over, so that the
@@ -208,15 +177,32 @@ frm43Outcomes::frm43Outcomes(QWidget* parent) : WorksheetForm(QStringLiteral("w4
         box->setGeometry(RectFromTwips(9180, top, 1095, 315));
         MakeLabel(QStringLiteral("lbl") + name + QStringLiteral("Unit"),
                   QString::fromLatin1(figures[i].unit), 10320, top + 30, 615, 255);
-        connect(box, &TextBox::GotFocus, box, &TextBox::SelectAll);
+        box->SetSelectOnEntry(true);
         boxes[i] = box;
     }
     m_txtSize = boxes[0];
     m_txtContain = boxes[1];
     m_txtControl = boxes[2];
-    m_txtSize->installEventFilter(new TypedCharacterFilter(m_txtSize, QStringLiteral(",")));
-    m_txtContain->installEventFilter(new TypedCharacterFilter(m_txtContain, QString()));
-    m_txtControl->installEventFilter(new TypedCharacterFilter(m_txtControl, QString()));
+    KeyFilter::Characters(m_txtSize, QStringLiteral(","));
+    KeyFilter::Characters(m_txtContain, QString());
+    KeyFilter::Characters(m_txtControl, QString());
+
+    // The description takes the room beyond the design, the figures beside it moving along; the
+    // alternative's list takes half the extra width, the outcome's list moving by it.
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    layout->Add(explanation, StretchLayout::GrowWide);
+    layout->Add(m_cboAlternatives, {0, 0.5, 0, 0});
+    layout->Add(findChild<QLabel*>(QStringLiteral("lblOutcome")), {0.5, 0, 0, 0});
+    layout->Add(m_cboOutcomes, {0.5, 0, 0, 0});
+    layout->Add(m_editor->TXButtonBar1(), StretchLayout::GrowWide);
+    layout->Add(m_editor->cmdSpellcheck(), StretchLayout::MoveRight);
+    layout->Add(m_editor->txtBody(), StretchLayout::Grow);
+    for (const Figure& figure : figures) {
+        const QString name = QString::fromLatin1(figure.name);
+        for (const QString& control : {QStringLiteral("lbl") + name, QStringLiteral("txt") + name,
+                                       QStringLiteral("lbl") + name + QStringLiteral("Unit")})
+            layout->Add(findChild<QWidget*>(control), StretchLayout::MoveRight);
+    }
 
     // Form_Load
     m_editor->Load();
@@ -395,3 +381,5 @@ void frm43Outcomes::txtControl_Change()
         return;
     m_outcome->SetControlTime(m_txtControl->Text());
 }
+
+} // namespace tovala

@@ -13,6 +13,8 @@ class QRadioButton;
 class TextBox;
 class TopicEditor;
 
+namespace tovala {
+
 // Worksheet w43 "Outcomes" of the Alternatives section: the level of analysis of the whole
 // file (how many outcomes of each alternative take part) and, for each outcome, its rich-text
 // description, final fire size and days to contain and to control. At levels 1 and 2 the
@@ -58,3 +60,5 @@ private:
     std::shared_ptr<c51Alternative> m_alternative;
     std::shared_ptr<c53Outcome> m_outcome;
 };
+
+} // namespace tovala

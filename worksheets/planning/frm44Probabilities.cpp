@@ -3,6 +3,7 @@
 #include "frame/UIMode.h"
 #include "frame/u91Trace.h"
 #include "frame/u92Utilities.h"
+#include "model/LoadedDatafile.h"
 #include "model/c51Alternative.h"
 #include "model/c53Outcome.h"
 #include "model/g51Alternatives.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/KeyFilter.h"
+#include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/TextBox.h"
 
 #include <QFrame>
@@ -19,6 +22,8 @@
 #include <cmath>
 
 using widgets::RectFromTwips;
+
+namespace tovala {
 
 namespace {
 
@@ -63,7 +68,8 @@ frm44Probabilities::frm44Probabilities(QWidget* parent)
               120, 2775, 255);
     m_lstAlternatives = new ItemListBox(this);
     m_lstAlternatives->setObjectName(QStringLiteral("lstAlternatives"));
-    m_lstAlternatives->setGeometry(RectFromTwips(120, 375, 2775, 3000));
+    // Down to the foot of the tree.
+    m_lstAlternatives->setGeometry(RectFromTwips(120, 375, 2775, WorstY - 480 + PanelHeight - 375));
 
     MakeLabel(QStringLiteral("lblStrategyName"), QStringLiteral("Strategy Name"), TreeLeft, 120,
               PanelLeft + PanelWidth - TreeLeft, 255)
@@ -95,7 +101,9 @@ frm44Probabilities::frm44Probabilities(QWidget* parent)
             Handle(QStringLiteral("frm44Probabilities.txtSuccess%1_Change").arg(n),
                    [this, n] { txtSuccess_Change(n); });
         });
-        connect(box, &TextBox::GotFocus, box, &TextBox::SelectAll);
+        // A success is a whole number: the box takes no key that could not make one.
+        KeyFilter::WholeNumber(box);
+        box->SetSelectOnEntry(true);
         return box;
     };
     auto failureLabel = [this](int n, int left, int top, int width) {
@@ -167,6 +175,9 @@ frm44Probabilities::frm44Probabilities(QWidget* parent)
         m_pnlOutcome[i] = panel;
     }
 
+    // The tree keeps its drawing; the list of alternatives takes the height beyond the design.
+    StretchLayout::ForForm(this)->Add(m_lstAlternatives, StretchLayout::GrowTall);
+
     connect(m_lstAlternatives, &ItemListBox::Click, this, [this] {
         Handle(QStringLiteral("frm44Probabilities.lstAlternatives_Click"),
                [this] { lstAlternatives_Click(); });
@@ -194,8 +205,15 @@ void frm44Probabilities::SaveChanges()
     u91Trace::TraceLine(QStringLiteral("frm44Probabilities.SaveChanges"));
     if (!m_alternative)
         return;
-    m_alternative->Outcome(1)->SaveChanges();
-    m_alternative->Outcome(2)->SaveChanges();
+    const auto target = m_alternative->Outcome(1);
+    const auto fallback = m_alternative->Outcome(2);
+    if (!target->IsDirty() && !fallback->IsDirty())
+        return;
+    // Both percents are stored, or neither.
+    dao::Transaction change(model::LoadedDatafile());
+    target->SaveChanges();
+    fallback->SaveChanges();
+    change.Commit();
 }
 
 void frm44Probabilities::PositionOutcomes()
@@ -259,13 +277,16 @@ void frm44Probabilities::txtSuccess_Change(int outcome)
     if (!UIMode::InUserMode() || !m_alternative)
         return;
     TextBox* box = m_txtSuccess[outcome];
+    // A minus sign typed alone begins a number: it stays in the box until the number is
+    // complete, instead of being rewritten at once.
+    const bool begun = box->Text() == QLatin1String("-");
     // Adding 0 turns a typed "-0" into 0.
-    SuccessSet(outcome, numtext::LeadingNumber(box->Text()) + 0.0);
+    SuccessSet(outcome, numtext::LeadingNumber(box->Text()) + 0.0, !begun);
     if (box->Text() == QLatin1String("0"))
         box->setSelection(0, 1);
 }
 
-void frm44Probabilities::SuccessSet(int outcome, double value)
+void frm44Probabilities::SuccessSet(int outcome, double value, bool rewriteBox)
 {
     QString s = numtext::DoubleText(value);
     u91Trace::TraceLine(QStringLiteral("Success%1_Set ").arg(outcome) + s);
@@ -278,10 +299,12 @@ void frm44Probabilities::SuccessSet(int outcome, double value)
     }
     UIMode::ProgramModeGuard programMode;
     TextBox* box = m_txtSuccess[outcome];
-    if (box->Text() != s)
+    if (rewriteBox && box->Text() != s)
         box->SetText(s);
     const auto target = m_alternative->Outcome(outcome);
     target->SetSuccess(numtext::RoundToLong(value));
     // The failure is what the stored success leaves, so that the two always add up to 100.
     m_lblFailure[outcome]->setText(QString::number(100 - target->Success()));
 }
+
+} // namespace tovala

@@ -12,6 +12,8 @@ class QFrame;
 class QLabel;
 class TextBox;
 
+namespace tovala {
+
 // Worksheet w44 "Probabilities" of the Alternatives section: for one alternative at a time a
 // small decision tree whose two success percents (of the Target and of the Fallback plan) the
 // user enters; each failure percent is 100 minus its success. Beside the branches each outcome's
@@ -41,8 +43,9 @@ private:
     // txtSuccess1_Change and txtSuccess2_Change: outcome 1 or 2.
     void txtSuccess_Change(int outcome);
     // Success1_Set and Success2_Set with the number typed: clamped to 0 to 100, shown in the
-    // box, stored as the whole number nearest (halves to even).
-    void SuccessSet(int outcome, double value);
+    // box (unless the box holds a number only begun), stored as the whole number nearest
+    // (halves to even).
+    void SuccessSet(int outcome, double value, bool rewriteBox);
 
     ItemListBox* m_lstAlternatives = nullptr;
     QLabel* m_lblAlternative = nullptr;
@@ -58,3 +61,5 @@ private:
 
     std::shared_ptr<c51Alternative> m_alternative;
 };
+
+} // namespace tovala

@@ -3,7 +3,8 @@
 #include "frame/UIMode.h"
 #include "frame/u91Trace.h"
 #include "frame/u92Utilities.h"
-#include "frame/ui/frm0_Tovala.h"
+#include "frame/ui/Shell.h"
+#include "model/LoadedDatafile.h"
 #include "model/c38SRType.h"
 #include "model/c51Alternative.h"
 #include "model/c53Outcome.h"
@@ -16,21 +17,24 @@
 #include "platform/text/NumberText.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/StretchLayout.h"
 #include "worksheets/planning/frmCopy1.h"
 #include "worksheets/planning/frmCopy2.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QPushButton>
 #include <algorithm>
+#include <initializer_list>
 
 using grid::FlexGrid;
 using widgets::RectFromTwips;
 
 Q_DECLARE_METATYPE(std::shared_ptr<c68SRUse>)
+
+namespace tovala {
 
 namespace {
 
@@ -71,6 +75,14 @@ bool IsItemType(const c68SRUse& use)
     return use.SRType() && use.SRType()->UnitType() == QLatin1String("item");
 }
 
+// A cost in the decimal form of a single-precision number, written without an exponent:
+// 1803.75, 1202500000000.
+QString CostText(float cost)
+{
+    return QString::number(numtext::ToDouble(numtext::SingleText(cost)), 'f',
+                           QLocale::FloatingPointShortest);
+}
+
 // A typed quantity, period count or position: the leading number, rounded to the nearest
 // whole number with halves to even.
 qint32 TypedWholeNumber(const QString& text)
@@ -87,15 +99,6 @@ QLabel* MakePanel(QWidget* parent, const QString& name, const QString& caption, 
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setGeometry(RectFromTwips(left, top, width, height));
     return panel;
-}
-
-QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left,
-                     int top, int width, int height)
-{
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    frame->setGeometry(RectFromTwips(left, top, width, height));
-    return frame;
 }
 
 } // namespace
@@ -195,6 +198,27 @@ frm45SRUseList::frm45SRUseList(QWidget* parent) : WorksheetForm(QStringLiteral("
         Handle(QStringLiteral("frm45SRUseList.cmdDelete_Click"), [this] { cmdDelete_Click(); });
     });
 
+    // Of the room beyond the design, the outcome's lists and the master list take a quarter of
+    // the width each and the selected resources half; all take the whole height.
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    layout->Add(m_lblInstructions, StretchLayout::GrowWide);
+    layout->Add(forFrame, {0, 0.25, 0, 1});
+    layout->Add(masterFrame, {0.25, 0.25, 0, 1});
+    layout->Add(selectedFrame, {0.5, 0.5, 0, 1});
+    auto* forLayout = new StretchLayout(forFrame);
+    forLayout->Add(alternativeHeading, StretchLayout::GrowWide);
+    forLayout->Add(m_lstAlternatives, StretchLayout::Grow);
+    for (QWidget* control : std::initializer_list<QWidget*>{outcomeHeading, m_lstOutcomes,
+                                                            m_pnlSize, m_pnlContain, m_pnlControl})
+        forLayout->Add(control, StretchLayout::MoveDownGrowWide);
+    (new StretchLayout(masterFrame))->Add(m_lstSRMaster, StretchLayout::Grow);
+    auto* selectedLayout = new StretchLayout(selectedFrame);
+    selectedLayout->Add(m_grdSRList, StretchLayout::Grow);
+    selectedLayout->Add(m_cmdDelete, StretchLayout::MoveDown);
+    selectedLayout->Add(selectedFrame->findChild<QLabel*>(QStringLiteral("Panel3D2")),
+                        {1, 0, 1, 0});
+    selectedLayout->Add(m_pnlCost, {1, 0, 1, 0});
+
     // Form_Load
     m_lblInstructions->setText(Instructions());
 }
@@ -203,9 +227,8 @@ frm45SRUseList::~frm45SRUseList() = default;
 
 void frm45SRUseList::ShowCopyMenuItem(bool visible)
 {
-    if (frm0_Tovala* main = frm0_Tovala::Instance())
-        if (QAction* item = main->mnuEdit(8))
-            item->setVisible(visible);
+    if (Shell* shell = Shell::Instance())
+        shell->SetEditMenuItemVisible(8, visible);
 }
 
 frmCopy1* frm45SRUseList::PendingCopy1() const
@@ -264,11 +287,14 @@ void frm45SRUseList::SetupGrid()
         {1040, grid::DataType::Single, grid::Alignment::RightCenter, "$#,0"},
     };
     for (int c = 0; c < 6; ++c) {
-        m_grdSRList->SetColWidth(c, columns[c].width);
+        // No column is narrower than its heading at the font in use.
+        m_grdSRList->SetColWidth(c, std::max(columns[c].width, m_grdSRList->TextWidth(0, c)));
         m_grdSRList->SetColDataType(c, columns[c].type);
         m_grdSRList->SetColAlignment(c, columns[c].alignment);
         m_grdSRList->SetColFormat(c, QString::fromLatin1(columns[c].format));
     }
+    // The resource names take the room the other columns leave.
+    m_grdSRList->SetStretchCol(ColName);
 }
 
 void frm45SRUseList::SelectFirstOutcome()
@@ -344,27 +370,18 @@ void frm45SRUseList::ShowSRUseRow(const std::shared_ptr<c68SRUse>& use, int r)
     ShowRowCost(*use, r);
 }
 
-// Quantity x periods is formed in 64 bits: counts that did not come through the 4-character
-// cells (an imported or converted file) give their cost rather than a wrapped product. An
-// "item" row is priced per item, as the outcome's resource cost prices it: its periods are
-// hidden and cannot be edited here, so periods other than 1 from an older file must not
-// multiply a cost the user cannot explain.
+// The use's cost as the data model prices it (the cost summary and the reports use the same
+// figure); the cell holds it in full and its format shows whole dollars.
 void frm45SRUseList::ShowRowCost(const c68SRUse& use, int r)
 {
-    const qint64 units = IsItemType(use) ? qint64(use.Quantity())
-                                         : qint64(use.Quantity()) * qint64(use.TimePeriods());
-    const float unitCost = use.SRType() ? use.SRType()->UnitCost() : 0.0f;
-    const double cost = double(units) * double(unitCost);
-    m_grdSRList->SetTextMatrix(r, ColCost,
-                               QString::number(cost, 'f', QLocale::FloatingPointShortest));
+    m_grdSRList->SetTextMatrix(r, ColCost, CostText(use.UseCost()));
 }
 
+// The model's unrounded cost of the shown list.
 void frm45SRUseList::ShowTotalCost()
 {
     u91Trace::TraceLine(QStringLiteral("ShowTotalCost"));
-    float total = 0.0f;
-    for (int r = 1; r < m_grdSRList->Rows(); ++r)
-        total += float(m_grdSRList->ValueMatrix(r, ColCost));
+    const float total = m_outcome ? m_outcome->SRUseList()->SRUseCost() : 0.0f;
     m_pnlCost->setText(numtext::Format(total, QStringLiteral("$#,0")));
 }
 
@@ -595,11 +612,18 @@ void frm45SRUseList::grdSRList_AfterEdit(int row, int col)
     if (col == ColPosition) {
         qint32 p = TypedWholeNumber(m_grdSRList->TextMatrix(row, ColPosition));
         p = std::clamp(p, 1, m_grdSRList->Rows() - 1);
-        // The cell holds the whole position, so the sort below orders the rows by it.
-        m_grdSRList->SetTextMatrix(row, ColPosition, QString::number(p));
-        use->SetItemIndex(p);
-        if (p != row)
+        if (p == row) {
+            m_grdSRList->SetTextMatrix(row, ColPosition, QString::number(p));
+            use->SetItemIndex(p);
+            return;
+        }
+        try {
             MoveRow(row, p);
+        } catch (...) {
+            // Nothing moved: the row shows its position again.
+            m_grdSRList->SetTextMatrix(row, ColPosition, QString::number(row));
+            throw;
+        }
     } else if (col == ColQuantity || col == ColTime) {
         // The cell shows the count as stored, not the text it was read from ("2.5", "x").
         m_grdSRList->SetTextMatrix(
@@ -609,25 +633,51 @@ void frm45SRUseList::grdSRList_AfterEdit(int row, int col)
     }
 }
 
+// The moved row takes position p and the rows between move by one. All of them are stored
+// as one change (the moved use too, so that no two uses are left at one position) before the
+// grid shows the new order.
 void frm45SRUseList::MoveRow(int o, int p)
 {
     u91Trace::TraceLine(QStringLiteral("MoveRow %1 to %2").arg(o).arg(p));
-    auto renumber = [this](int r, int position) {
+    std::vector<std::pair<int, qint32>> rows{{o, p}};
+    if (o < p) {
+        for (int r = o + 1; r <= p; ++r)
+            rows.push_back({r, r - 1});
+    } else {
+        for (int r = p; r <= o - 1; ++r)
+            rows.push_back({r, r + 1});
+    }
+    PositionList moves;
+    for (const auto& [r, position] : rows) {
+        if (const std::shared_ptr<c68SRUse> use = RowUse(r))
+            moves.push_back({use, position});
+    }
+    StorePositions(moves);
+    for (const auto& [r, position] : rows)
         m_grdSRList->SetTextMatrix(r, ColPosition, QString::number(position));
-        if (const std::shared_ptr<c68SRUse> use = RowUse(r)) {
+    m_grdSRList->Sort(grid::SortOrder::NumericAscending, ColPosition);
+    ResetNameColours();
+}
+
+void frm45SRUseList::StorePositions(const PositionList& moves, const std::function<void()>& first)
+{
+    std::vector<qint32> held;
+    for (const auto& move : moves)
+        held.push_back(move.first->ItemIndex());
+    try {
+        dao::Transaction change(model::LoadedDatafile());
+        if (first)
+            first();
+        for (const auto& [use, position] : moves) {
             use->SetItemIndex(position);
             use->SaveChanges();
         }
-    };
-    if (o < p) {
-        for (int r = o + 1; r <= p; ++r)
-            renumber(r, r - 1);
-    } else {
-        for (int r = p; r <= o - 1; ++r)
-            renumber(r, r + 1);
+        change.Commit();
+    } catch (...) {
+        for (size_t i = 0; i < moves.size(); ++i)
+            moves[i].first->SetItemIndex(held[i]);
+        throw;
     }
-    m_grdSRList->Sort(grid::SortOrder::NumericAscending, ColPosition);
-    ResetNameColours();
 }
 
 void frm45SRUseList::ResetNameColours()
@@ -663,20 +713,21 @@ void frm45SRUseList::DeleteRow()
     const std::shared_ptr<c68SRUse> doomed = RowUse(r);
     if (!doomed || !m_outcome)
         return;
-    m_outcome->SRUseList()->DeleteSRUse(doomed->ItemKey());
+    // The deletion and the new positions of the rows after it are one change.
+    PositionList moves;
+    for (int row = r + 1; row < m_grdSRList->Rows(); ++row) {
+        if (const std::shared_ptr<c68SRUse> use = RowUse(row))
+            moves.push_back({use, row - 1});
+    }
+    StorePositions(moves, [&] { m_outcome->SRUseList()->DeleteSRUse(doomed->ItemKey()); });
     if (m_use == doomed)
         m_use.reset();
     m_grdSRList->RemoveItem(r);
     if (m_grdSRList->Rows() > 1 && m_grdSRList->Row() >= 1)
         m_grdSRList->SetCellBackColor(m_grdSRList->Row(), ColName, CurrentNameColour);
     ShowTotalCost();
-    for (int row = r; row < m_grdSRList->Rows(); ++row) {
+    for (int row = r; row < m_grdSRList->Rows(); ++row)
         m_grdSRList->SetTextMatrix(row, ColPosition, QString::number(row));
-        if (const std::shared_ptr<c68SRUse> use = RowUse(row)) {
-            use->SetItemIndex(row);
-            use->SaveChanges();
-        }
-    }
     if (m_grdSRList->Rows() <= 1) {
         m_cmdDelete->setEnabled(false);
         m_use.reset();
@@ -684,3 +735,5 @@ void frm45SRUseList::DeleteRow()
         m_use = RowUse(m_grdSRList->Row());
     }
 }
+
+} // namespace tovala

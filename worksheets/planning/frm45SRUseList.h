@@ -1,9 +1,13 @@
 #pragma once
 
+#include "frame/ui/WorksheetDispatch.h"
 #include "worksheets/common/WorksheetForm.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class ItemListBox;
 class QLabel;
@@ -11,13 +15,16 @@ class QPushButton;
 class c51Alternative;
 class c53Outcome;
 class c68SRUse;
-class frmCopy1;
-class frmCopy2;
-class frmCopyBase;
 
 namespace grid {
 class FlexGrid;
 }
+
+namespace tovala {
+
+class frmCopy1;
+class frmCopy2;
+class frmCopyBase;
 
 // Worksheet w45 "Suppression Resources" of the Alternatives section: for each outcome of each
 // alternative the suppression resources it would need (types of the master list, each with a
@@ -26,7 +33,7 @@ class FlexGrid;
 // deleted without asking. Moving to an outcome with an empty list offers to start it from
 // another outcome's list (frmCopy1); while the worksheet is loaded, Edit menu item 8 copies
 // another outcome's list into the shown one (frmCopy2).
-class frm45SRUseList : public WorksheetForm
+class frm45SRUseList : public WorksheetForm, public ResourceListCopier
 {
     Q_OBJECT
 public:
@@ -40,7 +47,7 @@ public:
     void Form_Unload() override;
 
     // Edit menu item 8: opens "Copy resource list" for the shown outcome.
-    Q_INVOKABLE void CopySRListToCurrentList();
+    void CopySRListToCurrentList() override;
 
     // The outcome shown, nullptr when the file has no alternative.
     std::shared_ptr<c53Outcome> CurrentOutcome() const { return m_outcome; }
@@ -64,6 +71,11 @@ private:
     void ShowRowCost(const c68SRUse& use, int r);
     void ShowTotalCost();
     void MoveRow(int o, int p);
+    using PositionList = std::vector<std::pair<std::shared_ptr<c68SRUse>, qint32>>;
+    // Gives the uses their new positions and stores them as one change, after first (a
+    // deletion the renumbering follows) in the same change. A failure leaves the uses at the
+    // positions they held.
+    void StorePositions(const PositionList& moves, const std::function<void()>& first = {});
     void ResetNameColours();
     void DeleteRow();
     // The use attached to a grid row, nullptr for the header and rows without one.
@@ -108,3 +120,5 @@ private:
     // changes no selection, yet adds one more use of it.
     int m_masterRowBeforePress = -1;
 };
+
+} // namespace tovala

@@ -2,6 +2,7 @@
 
 #include "frame/UIMode.h"
 #include "frame/u91Trace.h"
+#include "model/LoadedDatafile.h"
 #include "model/c33FMZ.h"
 #include "model/c53Outcome.h"
 #include "model/c64BurnArea.h"
@@ -11,12 +12,15 @@
 #include "platform/text/NumberText.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/StretchLayout.h"
 
 #include <QLabel>
 #include <algorithm>
 
 using grid::FlexGrid;
 using widgets::RectFromTwips;
+
+namespace tovala {
 
 namespace {
 
@@ -40,6 +44,11 @@ frm46FMZs::frm46FMZs(QWidget* parent) : WorksheetForm(QStringLiteral("w46"), par
     m_grdFMZs->setObjectName(QStringLiteral("grdFMZs"));
     m_grdFMZs->setGeometry(RectFromTwips(5160, 375, 5160, 4500));
     m_grdFMZs->SetEditable(true);
+
+    // The list and the grid share the room beyond the design side by side.
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    layout->Add(m_lstOutcomes, {0, 0.5, 0, 1});
+    layout->Add(m_grdFMZs, {0.5, 0.5, 0, 1});
 
     connect(m_lstOutcomes, &ItemListBox::Click, this, [this] {
         Handle(QStringLiteral("frm46FMZs.lstOutcomes_Click"), [this] { lstOutcomes_Click(); });
@@ -66,9 +75,16 @@ void frm46FMZs::Setup()
 void frm46FMZs::SaveChanges()
 {
     m_grdFMZs->CommitPendingEdit();
+    const bool anyChanged = std::any_of(m_burnAreas.begin(), m_burnAreas.end(),
+                                        [](const auto& area) { return area && area->IsDirty(); });
+    if (!anyChanged)
+        return;
+    // The shares of the zones are stored together, or not at all.
+    dao::Transaction change(model::LoadedDatafile());
     for (const auto& burnArea : m_burnAreas)
         if (burnArea)
             burnArea->SaveChanges();
+    change.Commit();
 }
 
 void frm46FMZs::SetupGrid()
@@ -86,6 +102,8 @@ void frm46FMZs::SetupGrid()
     m_grdFMZs->SetFixedAlignment(ColPortion, grid::Alignment::CenterCenter);
     m_grdFMZs->SetTextMatrix(0, ColZone, QStringLiteral("FMZ"));
     m_grdFMZs->SetTextMatrix(0, ColPortion, QStringLiteral("Percent"));
+    // The zone names take the room the portions leave.
+    m_grdFMZs->SetStretchCol(ColZone);
 }
 
 void frm46FMZs::DisplayFMZs()
@@ -158,3 +176,5 @@ void frm46FMZs::grdFMZs_ChangeEdit()
         std::max(0, numtext::RoundToLong(numtext::LeadingNumber(m_grdFMZs->EditText())));
     m_burnAreas[size_t(row)]->SetFMZPortion(portion);
 }
+
+} // namespace tovala

@@ -13,6 +13,8 @@ namespace grid {
 class FlexGrid;
 }
 
+namespace tovala {
+
 // Worksheet w46 "FMZs" of the Alternatives section (shown only with two or more fire
 // management zones): for each outcome, one whole-number portion per zone of how its burned
 // area is shared among the zones. The portions are relative; the data model turns them into
@@ -51,3 +53,5 @@ private:
     // The current outcome's burned areas by grid row (index 0 unused).
     std::vector<std::shared_ptr<c64BurnArea>> m_burnAreas;
 };
+
+} // namespace tovala

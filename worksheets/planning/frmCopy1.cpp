@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace tovala {
+
 frmCopy1::frmCopy1(QWidget* parent)
     : frmCopyBase(QStringLiteral("frmCopy1"), QStringLiteral("Initialize resource list"),
                   QStringLiteral("Setting up list for:"), QStringLiteral("Start with"), parent)
@@ -49,3 +51,5 @@ void frmCopy1::cmdOK_Click()
         Finish(StatusBlank, SelectedOutcome());
     }
 }
+
+} // namespace tovala

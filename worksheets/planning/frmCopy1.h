@@ -4,6 +4,8 @@
 
 class QRadioButton;
 
+namespace tovala {
+
 // "Initialize resource list": offered by the resource use worksheet when the user moves to an
 // outcome whose list is empty. The user starts with a new blank list (CopyStatus 12) or with a
 // copy of a listed outcome's list (11, SelectedOutcome that outcome), or cancels (2).
@@ -30,3 +32,5 @@ private:
     QRadioButton* m_optEmpty = nullptr;
     QRadioButton* m_optCopy = nullptr;
 };
+
+} // namespace tovala

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace tovala {
+
 frmCopy2::frmCopy2(QWidget* parent)
     : frmCopyBase(QStringLiteral("frmCopy2"), QStringLiteral("Copy resource list"),
                   QStringLiteral("Updating list for:"), QStringLiteral("Copy list from:"), parent)
@@ -33,3 +35,5 @@ void frmCopy2::cmdOK_Click()
         return;
     Finish(m_optReplace->isChecked() ? StatusReplace : StatusAppend, chosen);
 }
+
+} // namespace tovala

@@ -4,6 +4,8 @@
 
 class QRadioButton;
 
+namespace tovala {
+
 // "Copy resource list": opened by the main window's Edit menu item "&Copy resource list from
 // ..." while the resource use worksheet is shown. The user picks an outcome (SelectedOutcome)
 // and replaces the shown list with its list (CopyStatus 13) or adds its list to the shown one
@@ -26,3 +28,5 @@ private:
     QRadioButton* m_optReplace = nullptr;
     QRadioButton* m_optAppend = nullptr;
 };
+
+} // namespace tovala

@@ -1,18 +1,24 @@
 #include "worksheets/planning/frmCopyBase.h"
 
 #include "frame/u91Trace.h"
-#include "frame/ui/frm0_Tovala.h"
+#include "frame/ui/Shell.h"
 #include "frame/ui/u21Display.h"
 #include "model/c51Alternative.h"
 #include "model/c53Outcome.h"
 #include "model/c68SRUseList.h"
 #include "model/g51Alternatives.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/CutText.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/WorksheetForm.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace tovala {
 
 namespace {
 
@@ -86,8 +92,8 @@ frmCopyBase::frmCopyBase(const QString& name, const QString& caption, const QStr
 
     // Form_Load
     u91Trace::TraceFormLoad(name);
-    if (frm0_Tovala* main = frm0_Tovala::Instance())
-        u21Display::CenterForm(this, main);
+    if (Shell* shell = Shell::Instance())
+        u21Display::CenterForm(this, shell->Window());
 }
 
 void frmCopyBase::Place(QWidget* control, int left, int top, int width, int height)
@@ -99,7 +105,7 @@ void frmCopyBase::Setup(const QString& alternativeText, const std::shared_ptr<c5
 {
     u91Trace::TraceFormLoad(objectName() + QStringLiteral(".Setup"));
     m_target = outcome;
-    m_lblAlternative->setText(alternativeText);
+    ui::ShowNameIn(m_lblAlternative, alternativeText);
     m_lblOutcome->setText(outcome ? outcome->OutcomeName() : QString());
     m_lblSize->setText(outcome ? outcome->FireSize() : QString());
     SetupGrid();
@@ -113,12 +119,26 @@ void frmCopyBase::SetupGrid()
     m_grid->SetCols(5);
     m_grid->SetFixedRows(1);
     m_grid->SetFixedCols(0);
+    int widths[5] = {};
+    int total = 0;
     for (int c = 0; c < 5; ++c) {
-        m_grid->SetColWidth(c, kGridWidths[c]);
         m_grid->SetColAlignment(c, grid::Alignment::CenterCenter);
         m_grid->SetFixedAlignment(c, grid::Alignment::CenterCenter);
         m_grid->SetTextMatrix(0, c, QString::fromLatin1(kGridHeaders[c]));
+        // No column is narrower than its heading at the font in use.
+        widths[c] = std::max(kGridWidths[c], m_grid->TextWidth(0, c));
+        total += widths[c];
     }
+    // What the headings need beyond the design comes off the alternatives' column, as far as
+    // its own heading allows; it takes any room left over.
+    const int inside = (m_grid->contentsRect().width() -
+                        m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent)) *
+                       widgets::TwipsPerPixel;
+    if (total > inside)
+        widths[0] = std::max(m_grid->TextWidth(0, 0), widths[0] - (total - inside));
+    for (int c = 0; c < 5; ++c)
+        m_grid->SetColWidth(c, widths[c]);
+    m_grid->SetStretchCol(0);
 }
 
 void frmCopyBase::CollectSRLists()
@@ -184,3 +204,5 @@ void frmCopyBase::Finish(qint32 status, const std::shared_ptr<c53Outcome>& chose
     QDialog::done(status == StatusCancel ? QDialog::Rejected : QDialog::Accepted);
     emit Finished();
 }
+
+} // namespace tovala

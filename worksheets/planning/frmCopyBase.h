@@ -13,6 +13,8 @@ namespace grid {
 class FlexGrid;
 }
 
+namespace tovala {
+
 // What the two resource list copy dialogs (frmCopy1, frmCopy2) share: the three fields naming
 // the outcome whose list is set up or updated, the grid of candidate outcomes (every outcome of
 // every alternative, 1 to 3 whatever the analysis level, whose resource list is not empty;
@@ -100,3 +102,5 @@ private:
     std::shared_ptr<c53Outcome> m_selectedOutcome;
     bool m_finished = false;
 };
+
+} // namespace tovala

@@ -14,7 +14,7 @@
 #include "model/g51Alternatives.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "worksheets/setup/ErrorMessage.h"
+#include "platform/dao/ErrorText.h"
 
 #include <QSet>
 
@@ -164,7 +164,7 @@ void Run(const PrepFile& prep, const ImportChoice& choice)
         transaction.Commit();
     } catch (const std::exception& error) {
         ReleaseTouchedCaches();
-        const QString text = step + QStringLiteral(" failed: ") + ErrorMessage(error);
+        const QString text = step + QStringLiteral(" failed: ") + dao::ErrorText(error);
         u91Trace::TraceError(QStringLiteral("frmImport.cmdFinish_Click: ") + text);
         throw ImportFailure(text);
     }

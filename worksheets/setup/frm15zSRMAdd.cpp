@@ -9,7 +9,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/Services.h"
-#include "worksheets/setup/ErrorMessage.h"
+#include "platform/dao/ErrorText.h"
 #include "worksheets/setup/frm15SRMaster.h"
 
 #include <QLineEdit>
@@ -59,7 +59,7 @@ void frm15zSRMAdd::cmdOK_Click()
         m_master->MakeRoomAt(position);
         transaction.Commit();
     } catch (const std::exception& error) {
-        const QString text = ErrorMessage(error);
+        const QString text = dao::ErrorText(error);
         u91Trace::TraceError(QStringLiteral("frm15zSRMAdd.cmdOK_Click: ") + text);
         m_master->LoadGrid();
         ui::MsgBox(text, ui::Buttons::OK, {}, ui::Icon::Critical);

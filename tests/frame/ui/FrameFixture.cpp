@@ -1,10 +1,14 @@
 #include "FrameFixture.h"
 
+#include "basic/frm11Intro.h"
 #include "frame/DataFileSchema.h"
+#include "frame/ModelSteps.h"
 #include "frame/ProgramFolder.h"
 #include "frame/u11Datafile.h"
+#include "frame/ui/TovalaWorksheets.h"
 #include "frame/ui/a1Tovala.h"
 #include "frame/ui/a3Tovalaforms.h"
+#include "frame/ui/frm11Intro.h"
 #include "platform/dao/Database.h"
 
 #include <QFile>
@@ -54,19 +58,19 @@ void FrameFixture::SetUp()
     EventLog().clear();
     RecordingWorksheet::FailCommit = false;
     a3Tovalaforms::ClearRegistrations();
-    a1Tovala::RegisterFireName({});
+    ModelSteps::Clear();
     a1Tovala::RegisterPreviewClose({});
-    UseEdition(QStringLiteral("Standard"));
-    // Every release step and group commit the frame knows of records itself.
-    QStringList releases = a1Tovala::ClearCollectionsSteps();
-    for (const QString& name : releases)
-        a3Tovalaforms::RegisterRelease(name,
-                                       [name] { EventLog() << QStringLiteral("release ") + name; });
-    for (const char* commit : {"g13RMAs.SaveRMAs", "g2Situation.SaveSituationItems",
-                               "g51Alternatives.SaveAlternatives", "g8Summary.SaveSummaryItems"}) {
-        const QString name = QString::fromLatin1(commit);
-        a3Tovalaforms::RegisterCommit(name,
-                                      [name] { EventLog() << QStringLiteral("commit ") + name; });
+    UseEdition(Edition::Standard);
+    // Every release step and group commit of the data model records itself.
+    for (int n = 0; n < ModelSteps::ReleaseCount; ++n) {
+        const auto step = static_cast<ModelSteps::Release>(n);
+        const QString name = ModelSteps::Name(step);
+        ModelSteps::Register(step, [name] { EventLog() << QStringLiteral("release ") + name; });
+    }
+    for (int n = 0; n < ModelSteps::CommitCount; ++n) {
+        const auto step = static_cast<ModelSteps::Commit>(n);
+        const QString name = ModelSteps::Name(step);
+        ModelSteps::Register(step, [name] { EventLog() << QStringLiteral("commit ") + name; });
     }
 }
 
@@ -79,26 +83,33 @@ void FrameFixture::TearDown()
         window->close();
         window.reset();
     }
-    if (u11Datafile::DatabaseLoaded)
+    if (u11Datafile::DatabaseLoaded())
         u11Datafile::CloseDatafile();
     a3Tovalaforms::ClearRegistrations();
+    a3Tovalaforms::SetTable(nullptr);
+    ModelSteps::Clear();
     ProgramFolder::SetPath(QString());
-    u11Datafile::SetProgramEdition(QStringLiteral("Standard"));
+    u11Datafile::SetProgramEdition(Edition::Standard);
 }
 
-void FrameFixture::UseEdition(const QString& edition)
+void FrameFixture::UseEdition(Edition edition)
 {
+    const bool basic = edition == Edition::Basic;
     u11Datafile::SetProgramEdition(edition);
-    ui::SetProgramTitle(edition == QLatin1String("Basic") ? QStringLiteral("Tovala Basic")
-                                                          : QStringLiteral("Tovala"));
+    ui::SetProgramTitle(basic ? QStringLiteral("Tovala Basic") : QStringLiteral("Tovala"));
+    a3Tovalaforms::SetTable(&tovala::Worksheets(edition));
+    if (basic)
+        a3Tovalaforms::RegisterForm<basic::frm11Intro>(QStringLiteral("w11"));
+    else
+        a3Tovalaforms::RegisterForm<tovala::frm11Intro>(QStringLiteral("w11"));
 }
 
 void FrameFixture::StartProgram(const QString& commandTail)
 {
     for (const QString& id : recorded)
-        a3Tovalaforms::RegisterWorksheet(
+        a3Tovalaforms::RegisterForm<RecordingWorksheet>(
             id, [id](QWidget* parent) { return new RecordingWorksheet(id, parent); });
-    window = std::make_unique<frm0_Tovala>();
+    window = std::make_unique<tovala::frm0_Tovala>();
     window->Start(commandTail);
     window->show();
 }
@@ -121,7 +132,7 @@ QString FrameFixture::MakeDatafile(const QString& name, const QString& stamp)
 
 void FrameFixture::StartWithDatafile(const QString& name)
 {
-    const QString stamp = u11Datafile::ProgramEdition();
+    const QString stamp = EditionStamp(u11Datafile::ProgramEdition());
     StartProgram(MakeDatafile(name, stamp));
 }
 

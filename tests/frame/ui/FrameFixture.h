@@ -1,6 +1,8 @@
 #pragma once
 
-#include "frame/ui/Worksheet.h"
+#include "frame/Edition.h"
+#include "frame/ModelSteps.h"
+#include "frame/ui/WorksheetDispatch.h"
 #include "frame/ui/frm0_Tovala.h"
 #include "platform/ui/ScopedFakeServices.h"
 
@@ -28,15 +30,15 @@ public:
 };
 
 // A resource-use worksheet stand-in that counts Edit menu item 8's command.
-class ResourceUseWorksheet : public Worksheet
+class ResourceUseWorksheet : public Worksheet, public ResourceListCopier
 {
     Q_OBJECT
 public:
     explicit ResourceUseWorksheet(QWidget* parent) : Worksheet(QStringLiteral("w45"), parent) {}
     void Setup() override { SetupFrame(); }
+    void SaveChanges() override {}
+    void CopySRListToCurrentList() override { ++copies; }
     int copies = 0;
-public slots:
-    void CopySRListToCurrentList() { ++copies; }
 };
 
 // A main window in a program folder of its own, with scripted services and the frame's
@@ -48,8 +50,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Sets the edition and program title the way each program's main does.
-    void UseEdition(const QString& edition);
+    // Sets the edition, program title, worksheet table and introduction the way each
+    // program's wiring does.
+    void UseEdition(Edition edition);
     // Creates the main window and runs its start-up with the command-line tail.
     void StartProgram(const QString& commandTail = {});
     // A data file of the current format in the temporary folder, stamped for the edition.
@@ -68,7 +71,7 @@ protected:
 
     ui::ScopedFakeServices fake;
     QTemporaryDir folder;
-    std::unique_ptr<frm0_Tovala> window;
+    std::unique_ptr<tovala::frm0_Tovala> window;
     QStringList recorded;
 };
 

@@ -7,17 +7,24 @@
 #include "frame/ui/frm01Start.h"
 #include "frame/ui/frm02Tabs.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/Database.h"
 #include "platform/widgets/IndexTab.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+
+using tovala::frm01Start;
+using tovala::frm02Tabs;
 
 namespace {
 
 const QString kNotATovalaFile =
     QStringLiteral("The file does not appear to be a Tovala Devi file.\r\nIt cannot be opened.");
+const QString kCannotBeFound = QStringLiteral("The file cannot be found.\r\nIt cannot be opened.");
 
 class StartUp : public FrameFixture
 {
@@ -25,7 +32,7 @@ protected:
     // The start screen: no file, the start form in start mode, no tab strip, the file menus off.
     void ExpectStartScreen()
     {
-        EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+        EXPECT_FALSE(u11Datafile::DatabaseLoaded());
         EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QString());
         auto* start = Find<frm01Start>(QStringLiteral("frm01Start"));
         ASSERT_NE(start, nullptr);
@@ -47,7 +54,7 @@ protected:
     // section's introduction, the menus on.
     void ExpectWorking(int firstSection = 1)
     {
-        EXPECT_TRUE(u11Datafile::DatabaseLoaded);
+        EXPECT_TRUE(u11Datafile::DatabaseLoaded());
         auto* start = Find<frm01Start>(QStringLiteral("frm01Start"));
         ASSERT_NE(start, nullptr);
         EXPECT_TRUE(start->InBackground());
@@ -81,7 +88,7 @@ TEST_F(StartUp, EmptyCommandLineShowsTheStartScreen)
 
 TEST_F(StartUp, CommandLineFileIsOpenedAndItsIntroductionShown)
 {
-    a1Tovala::RegisterFireName([] { return QStringLiteral("Cedar Creek"); });
+    ModelSteps::RegisterFireName([] { return QStringLiteral("Cedar Creek"); });
     const QString path = MakeDatafile(QStringLiteral("Fire.tvl"));
     StartProgram(path);
     ExpectWorking();
@@ -93,20 +100,20 @@ TEST_F(StartUp, CommandLineFileIsOpenedAndItsIntroductionShown)
 // The shell splits a path with blanks; the program joins the pieces again.
 TEST_F(StartUp, PathSplitAtBlanksIsJoinedAgain)
 {
-    EXPECT_EQ(a1Tovala::CommandLineTail({QStringLiteral("Tovala")}), QString());
-    EXPECT_EQ(a1Tovala::CommandLineTail({QStringLiteral("Tovala"), QStringLiteral("/data/My"),
-                                         QStringLiteral("Fire.tvl")}),
+    EXPECT_EQ(ShellWindow::CommandLineTail({QStringLiteral("Tovala")}), QString());
+    EXPECT_EQ(ShellWindow::CommandLineTail({QStringLiteral("Tovala"), QStringLiteral("/data/My"),
+                                            QStringLiteral("Fire.tvl")}),
               QStringLiteral("/data/My Fire.tvl"));
     const QString path = MakeDatafile(QStringLiteral("My  Fire.tvl"));
-    StartProgram(a1Tovala::CommandLineTail(QStringList{QStringLiteral("Tovala")} +
-                                           path.split(QLatin1Char(' '))));
+    StartProgram(ShellWindow::CommandLineTail(QStringList{QStringLiteral("Tovala")} +
+                                              path.split(QLatin1Char(' '))));
     ExpectWorking();
     EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("FullFileName")), path);
 }
 
 // Quotes are part of the path as given, so a quoted path does not open; nor does a missing
 // file. Either way the open's message is shown and the start screen follows.
-TEST_F(StartUp, QuotedOrMissingPathShowsTheOpenMessageAndTheStartScreen)
+TEST_F(StartUp, QuotedOrMissingPathSaysTheFileCannotBeFoundAndShowsTheStartScreen)
 {
     const QString existing = MakeDatafile(QStringLiteral("Fire.tvl"));
     const QString tails[] = {QLatin1Char('"') + existing + QLatin1Char('"'),
@@ -116,7 +123,7 @@ TEST_F(StartUp, QuotedOrMissingPathShowsTheOpenMessageAndTheStartScreen)
         const size_t before = fake.Messages().size();
         StartProgram(tail);
         ASSERT_EQ(fake.Messages().size(), before + 1);
-        EXPECT_EQ(fake.Messages().back().text, kNotATovalaFile);
+        EXPECT_EQ(fake.Messages().back().text, kCannotBeFound);
         ExpectStartScreen();
         window->close();
         window.reset();
@@ -138,7 +145,7 @@ protected:
 
 TEST_F(FileCommands, OpenFromTheStartScreenLoadsTheFileWithItsFireName)
 {
-    a1Tovala::RegisterFireName([] { return QStringLiteral("Rock Ridge"); });
+    ModelSteps::RegisterFireName([] { return QStringLiteral("Rock Ridge"); });
     StartProgram();
     fake.QueueFile(MakeDatafile(QStringLiteral("Rock.tvl")));
     Find<QPushButton>(QStringLiteral("cmdOpen"))->click();
@@ -146,8 +153,8 @@ TEST_F(FileCommands, OpenFromTheStartScreenLoadsTheFileWithItsFireName)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala:  [Rock.tvl]  Rock Ridge"));
     // Loading dropped every cache of the data model, in the fixed order.
     QStringList releases;
-    for (const QString& step : a1Tovala::ClearCollectionsSteps())
-        releases << QStringLiteral("release ") + step;
+    for (ModelSteps::Release step : a1Tovala::ClearCollectionsSteps())
+        releases << QStringLiteral("release ") + ModelSteps::Name(step);
     EXPECT_EQ(EventLog(), releases);
 }
 
@@ -161,7 +168,7 @@ TEST_F(FileCommands, CancelledNewChangesNothingButCommitsTheWorksheet)
     Trigger(window->mnuFile(1));
     EXPECT_EQ(EventLog(), QStringList{QStringLiteral("SaveChanges w14")});
     EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w14"));
-    EXPECT_TRUE(u11Datafile::DatabaseLoaded);
+    EXPECT_TRUE(u11Datafile::DatabaseLoaded());
     EXPECT_EQ(window->windowTitle(), title);
 }
 
@@ -193,7 +200,7 @@ TEST_F(FileCommands, FailedOpenAfterTheLoadedFileClosedLeavesNoWorksheet)
     fake.QueueFile(bad);
     Trigger(window->mnuFile(2));
     EXPECT_EQ(fake.Messages().back().text, kNotATovalaFile);
-    EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
     EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QString());
     EXPECT_EQ(EventLog(),
               (QStringList{QStringLiteral("SaveChanges w14"), QStringLiteral("Unload w14")}));
@@ -209,6 +216,49 @@ TEST_F(FileCommands, FailedOpenAfterTheLoadedFileClosedLeavesNoWorksheet)
     ExpectWorking();
 }
 
+// With no file and no worksheet after a failed New or Open, the title names no file and the
+// Edit menu has nothing to act on.
+TEST_F(FileCommands, AfterAFailedNewOrOpenTheTitleNamesNoFileAndTheEditMenuIsOff)
+{
+    struct Case
+    {
+        const char* what;
+        int item;
+        QString file;
+        QString message;
+    };
+    const Case cases[] = {
+        {"New without the template", 1, folder.filePath(QStringLiteral("New.tvl")),
+         QStringLiteral("Unable to create new file.\r\nSource file TVL.new is missing.")},
+        {"Open of a file that is none", 2, folder.filePath(QStringLiteral("Missing.tvl")),
+         QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        recorded = {QStringLiteral("w14")};
+        StartWithDatafile();
+        ShowRecordedWorksheet();
+        ASSERT_TRUE(window->mnuTop(4)->menuAction()->isEnabled()) << "the NVC table edits";
+        ASSERT_TRUE(window->windowTitle().startsWith(QStringLiteral("Tovala:  [")));
+        fake.QueueFile(c.file);
+        Trigger(window->mnuFile(c.item));
+        ASSERT_FALSE(u11Datafile::DatabaseLoaded());
+        if (!c.message.isEmpty())
+            EXPECT_EQ(fake.Messages().back().text, c.message);
+        EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QString());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala"));
+        EXPECT_FALSE(window->mnuTop(4)->menuAction()->isEnabled());
+        EXPECT_FALSE(window->mnuTop(4)->isEnabled());
+        // A file opened again names itself and takes the menus back.
+        fake.QueueFile(MakeDatafile(QStringLiteral("Good.tvl")));
+        Trigger(window->mnuFile(2));
+        ExpectWorking();
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala:  [Good.tvl]  "));
+        window->close();
+        window.reset();
+    }
+}
+
 // The strips were on the first section's introduction, so loading raises no tab event: the
 // load itself must make them usable again.
 TEST_F(FileCommands, OpenAfterAFailedOpenFromTheIntroductionEnablesTheTabsAgain)
@@ -217,7 +267,7 @@ TEST_F(FileCommands, OpenAfterAFailedOpenFromTheIntroductionEnablesTheTabsAgain)
     ASSERT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w11"));
     fake.QueueFile(folder.filePath(QStringLiteral("Missing.tvl")));
     Trigger(window->mnuFile(2));
-    ASSERT_FALSE(u11Datafile::DatabaseLoaded);
+    ASSERT_FALSE(u11Datafile::DatabaseLoaded());
     ASSERT_FALSE(Find<frm02Tabs>(QStringLiteral("frm02Tabs"))->isEnabled());
     fake.QueueFile(MakeDatafile(QStringLiteral("Good.tvl")));
     Trigger(window->mnuFile(2));
@@ -248,7 +298,7 @@ TEST_F(FileCommands, FailedCommitStopsTheFileCommandAndKeepsTheWorksheet)
         EXPECT_EQ(fake.Messages().back().text, QStringLiteral("The disk is full."));
         EXPECT_EQ(fake.Messages().back().icon, ui::Icon::Critical);
         EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w14"));
-        EXPECT_TRUE(u11Datafile::DatabaseLoaded);
+        EXPECT_TRUE(u11Datafile::DatabaseLoaded());
         EXPECT_TRUE(window->isVisible());
     }
     EXPECT_TRUE(fake.Dialogs().empty());
@@ -266,7 +316,7 @@ TEST_F(FileCommands, ExitCommitsClosesTheFileAndEndsTheTrace)
     Trigger(window->mnuFile(9));
     EXPECT_TRUE(previewClosed);
     EXPECT_EQ(EventLog().first(), QStringLiteral("SaveChanges w14"));
-    EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(TraceLines({QStringLiteral("Program End")}).size(), 1);
 }
@@ -280,7 +330,7 @@ TEST_F(FileCommands, ExitWithAFailingCommitAsksBeforeClosing)
     fake.QueueAnswers({ui::Answer::OK, ui::Answer::No});
     Trigger(window->mnuFile(9));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(u11Datafile::DatabaseLoaded);
+    EXPECT_TRUE(u11Datafile::DatabaseLoaded());
     EXPECT_EQ(fake.Messages().back().buttons, ui::Buttons::YesNo);
     EXPECT_EQ(fake.Messages().back().defaultButton, 2);
 }
@@ -298,16 +348,20 @@ TEST_F(FileCommands, ExitFromTheStartScreenCommitsNothingButTracesTheCommit)
 }
 
 // Start-up goes on past a failing step and logs the failure once, before it finishes.
-TEST_F(StartUp, ErrorDuringStartupIsLoggedWithItsNumber)
+TEST_F(StartUp, ErrorDuringStartupIsLoggedWithItsNumberShownAndClosesTheFile)
 {
-    a1Tovala::RegisterFireName(
+    ModelSteps::RegisterFireName(
         []() -> QString { throw dao::DaoError(3021, QStringLiteral("No current record.")); });
     StartProgram(MakeDatafile(QStringLiteral("Fire.tvl")));
     EXPECT_EQ(TraceLines({QStringLiteral("Error during startup"),
                           QStringLiteral("Finished Loading Tovala")}),
               (QStringList{QStringLiteral("Error during startup 3021"),
                            QStringLiteral("Finished Loading Tovala")}));
-    EXPECT_TRUE(fake.Messages().empty());
+    EXPECT_EQ(fake.MessageTexts(), QStringList{QStringLiteral(
+                                       "An error occurred during startup.\r\nNo current record.")});
+    // Nothing can be written to a file the program could not show.
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
+    EXPECT_FALSE(window->mnuTop(2)->menuAction()->isEnabled());
 }
 
 TEST_F(FileCommands, PrinterSetupShowsThePrinterDialog)
@@ -331,7 +385,7 @@ TEST_F(HandOver, WithAFileClosesItStartsMarvikWithThePathAndEnds)
     ASSERT_EQ(fake.ProgramStarts().size(), 1u);
     EXPECT_EQ(fake.ProgramStarts()[0].program, ProgramPath(QStringLiteral("Marvik")));
     EXPECT_EQ(fake.ProgramStarts()[0].arguments, QStringList{path});
-    EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -348,6 +402,57 @@ TEST_F(HandOver, WorksheetCommitsOnceBeforeTheFileIsClosed)
     EXPECT_EQ(EventLog(), QStringList{QStringLiteral("SaveChanges w14")});
     EXPECT_TRUE(fake.Messages().empty());
     EXPECT_FALSE(window->isVisible());
+}
+
+// The path a file was opened by (relative to the folder the program started in, through a
+// link) is not the file's own: the file's full path is recorded, shown and handed over, and a
+// FullFileName that names another file is not used.
+TEST_F(HandOver, TheFilesOwnFullPathIsRecordedShownAndHandedOver)
+{
+    const QString path = QFileInfo(MakeDatafile(QStringLiteral("Fire.tvl"))).canonicalFilePath();
+    {
+        auto db = dao::Database::Open(path);
+        db->Execute(QStringLiteral("INSERT INTO Properties (Property, Value) VALUES "
+                                   "('FullFileName', '/elsewhere/Other.tvl')"));
+    }
+    ASSERT_TRUE(QFile::link(path, folder.filePath(QStringLiteral("Link.tvl"))));
+    const QString previous = QDir::currentPath();
+    for (const QString& given : {QStringLiteral("Fire.tvl"), QStringLiteral("./Link.tvl")}) {
+        SCOPED_TRACE(given.toStdString());
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        StartProgram(given);
+        QDir::setCurrent(previous);
+        EXPECT_EQ(u11Datafile::DatafilePath(), path);
+        EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("FullFileName")), path);
+        EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Tovala:  [Fire.tvl]")));
+        window->mnuFile(8)->trigger();
+        ASSERT_FALSE(fake.ProgramStarts().empty());
+        EXPECT_EQ(fake.ProgramStarts().back().arguments, QStringList{path});
+        window.reset();
+    }
+}
+
+TEST_F(StartUp, ADamagedFileSaysSoAndLeavesTheStartScreen)
+{
+    const QString path = MakeDatafile(QStringLiteral("Fire.tvl"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(4096); // the header of the second page, a table's
+    file.write(QByteArray(32, '\x5a'));
+    file.close();
+    const QByteArray damaged = [&] {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }();
+
+    StartProgram(path);
+
+    EXPECT_EQ(fake.MessageTexts(),
+              QStringList{QStringLiteral("The file is damaged.\r\nIt cannot be opened.")});
+    ExpectStartScreen();
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), damaged);
 }
 
 TEST_F(HandOver, WithoutAFileStartsMarvikWithNoArguments)
@@ -373,7 +478,7 @@ TEST_F(HandOver, WhenMarvikCannotStartTheFileIsLoadedAgain)
 
 TEST_F(HandOver, BasicEditionHandsOverToTovala)
 {
-    UseEdition(QStringLiteral("Basic"));
+    UseEdition(Edition::Basic);
     StartWithDatafile();
     EXPECT_EQ(window->mnuFile(8)->text(), QStringLiteral("Go to &Tovala"));
     window->mnuFile(8)->trigger();
@@ -383,7 +488,7 @@ TEST_F(HandOver, BasicEditionHandsOverToTovala)
 
 TEST_F(StartUp, BasicEditionStartsOnTheSituationSection)
 {
-    UseEdition(QStringLiteral("Basic"));
+    UseEdition(Edition::Basic);
     StartWithDatafile();
     ExpectWorking(2);
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Tovala Basic:  [Fire.tvl]  ")));

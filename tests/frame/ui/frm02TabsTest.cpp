@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QTest>
 
+using tovala::frm02Tabs;
+
 namespace {
 
 // The dispatch's own steps and the forms' calls, in the order they ran.
@@ -202,7 +204,7 @@ TEST_F(TabStrips, EachSectionSetsItsWorksheetTabsAndMenuItems)
          "&2 Complexity Analysis|&3 Guidelines|&4 Incident Type|-|-"},
     };
     int zones = 0;
-    a3Tovalaforms::RegisterFMZCount([&zones] { return zones; });
+    ModelSteps::RegisterFMZCount([&zones] { return zones; });
     StartWithDatafile();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.captions);
@@ -388,7 +390,7 @@ QStringList LeavingEvents(const WorksheetCase& c)
 
 TEST_F(TabStrips, EveryWorksheetOfBothEditionsIsShownCommittedAndReleasedAsItsRowSays)
 {
-    a3Tovalaforms::RegisterFMZCount([] { return 2; });
+    ModelSteps::RegisterFMZCount([] { return 2; });
     QString edition;
     for (const WorksheetCase& c : kWorksheets) {
         SCOPED_TRACE(QStringLiteral("%1 %2")
@@ -400,7 +402,7 @@ TEST_F(TabStrips, EveryWorksheetOfBothEditionsIsShownCommittedAndReleasedAsItsRo
                 window.reset();
             }
             edition = QString::fromLatin1(c.edition);
-            UseEdition(edition);
+            UseEdition(*EditionFromStamp(edition));
             recorded.clear();
             for (const WorksheetCase& w : kWorksheets)
                 if (edition == QLatin1String(w.edition))
@@ -452,7 +454,7 @@ protected:
     void SetUp() override
     {
         TabStrips::SetUp();
-        UseEdition(QStringLiteral("Basic"));
+        UseEdition(Edition::Basic);
     }
 };
 
@@ -585,8 +587,7 @@ public:
 TEST_F(TabStrips, WorksheetThatCannotBeShownSaysSoAndLeavesNothingBehind)
 {
     recorded.removeAll(QStringLiteral("w23"));
-    a3Tovalaforms::RegisterWorksheet(QStringLiteral("w23"),
-                                     [](QWidget* parent) { return new BrokenWorksheet(parent); });
+    a3Tovalaforms::RegisterForm<BrokenWorksheet>(QStringLiteral("w23"));
     StartWithDatafile();
     GoTo(2, 2);
     Worksheets()->SetCurrTab(3);

@@ -13,11 +13,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
+
+using tovala::frm01Start;
+using tovala::frm02Tabs;
+using tovala::frm0_Tovala;
 
 namespace {
 
@@ -87,7 +92,7 @@ TEST_F(MainWindow, TitleBarNamesTheFileAndTheCallersText)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala:  [Cedar.tvl]  Cedar Creek Fire"));
     window->close();
     window.reset();
-    UseEdition(QStringLiteral("Basic"));
+    UseEdition(Edition::Basic);
     StartWithDatafile(QStringLiteral("Pine.tvl"));
     window->SetTitleBar(QStringLiteral("Pine"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala Basic:  [Pine.tvl]  Pine"));
@@ -97,7 +102,7 @@ TEST_F(MainWindow, StartScreenTextsFollowTheEdition)
 {
     for (const char* edition : {"Standard", "Basic"}) {
         SCOPED_TRACE(edition);
-        UseEdition(QString::fromLatin1(edition));
+        UseEdition(*EditionFromStamp(QString::fromLatin1(edition)));
         StartProgram();
         const QString title = ui::ProgramTitle();
         EXPECT_EQ(Find<QLabel>(QStringLiteral("lblTitle"))->text(), title);
@@ -159,7 +164,7 @@ public:
 TEST_F(MainWindow, EditCommandsWorkOnTheSelectedTextOfTheTextBox)
 {
     TextBoxWorksheet* form = nullptr;
-    a3Tovalaforms::RegisterWorksheet(QStringLiteral("w22"), [&form](QWidget* parent) {
+    a3Tovalaforms::RegisterForm<TextBoxWorksheet>(QStringLiteral("w22"), [&form](QWidget* parent) {
         form = new TextBoxWorksheet(parent);
         return form;
     });
@@ -231,7 +236,7 @@ protected:
     // Starts with the grid worksheet on screen (Setup section, tab 4).
     void ShowGridWorksheet()
     {
-        a3Tovalaforms::RegisterWorksheet(QStringLiteral("w14"), [this](QWidget* parent) {
+        a3Tovalaforms::RegisterForm<GridWorksheet>(QStringLiteral("w14"), [this](QWidget* parent) {
             form = new GridWorksheet(parent);
             return form;
         });
@@ -311,10 +316,11 @@ TEST_F(GridEditing, LeavingTheWorksheetEndsTheOpenCellEditBeforeTheCommit)
 TEST_F(MainWindow, CopyResourceListRunsOnlyOnTheResourceUseWorksheet)
 {
     ResourceUseWorksheet* form = nullptr;
-    a3Tovalaforms::RegisterWorksheet(QStringLiteral("w45"), [&form](QWidget* parent) {
-        form = new ResourceUseWorksheet(parent);
-        return form;
-    });
+    a3Tovalaforms::RegisterForm<ResourceUseWorksheet>(QStringLiteral("w45"),
+                                                      [&form](QWidget* parent) {
+                                                          form = new ResourceUseWorksheet(parent);
+                                                          return form;
+                                                      });
     StartWithDatafile();
     window->mnuEdit_Click(8);
     window->mnuSection(4)->trigger();
@@ -349,6 +355,24 @@ TEST_F(MainWindow, WorksheetFillsTheClientAreaAboveTheTabStrip)
         EXPECT_EQ(tabs->width(), client->width());
         EXPECT_EQ(Find<QWidget>(QStringLiteral("frm01Start"))->geometry(), client->rect());
     }
+}
+
+TEST_F(MainWindow, NoDarkLineRunsDownBesideTheWorksheetsRightEdge)
+{
+    recorded = {QStringLiteral("w22")};
+    StartWithDatafile();
+    window->mnuSection(2)->trigger();
+    window->mnuWorksheet(2)->trigger();
+    window->resize(900, 700);
+    QApplication::processEvents();
+    const QWidget* form = a3Tovalaforms::CurrentForm();
+    ASSERT_NE(form, nullptr);
+    const QImage client = Client()->grab().toImage();
+    const QColor backdrop =
+        Find<QWidget>(QStringLiteral("frm01Start"))->palette().color(QPalette::Window);
+    const int y = form->geometry().center().y();
+    for (int x = form->geometry().right() + 1; x < client.width(); ++x)
+        EXPECT_EQ(client.pixelColor(x, y), backdrop) << "x " << x << " of " << client.width();
 }
 
 TEST_F(MainWindow, DispatchIgnoresWorksheetsNotInTheTable)

@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QMenu>
 
+using tovala::frm02Tabs;
+using tovala::frm11Intro;
+
 namespace {
 
 struct IntroCase
@@ -107,7 +110,7 @@ class Introduction : public FrameFixture, public ::testing::WithParamInterface<I
 TEST_P(Introduction, ShowsTheSectionTitleAndDescription)
 {
     const IntroCase& c = GetParam();
-    UseEdition(QString::fromLatin1(c.edition));
+    UseEdition(*EditionFromStamp(QString::fromLatin1(c.edition)));
     StartWithDatafile();
     window->EnableEditMenu();
     auto* intro = qobject_cast<frm11Intro*>(a3Tovalaforms::LoadForm(QStringLiteral("w11")));
@@ -336,7 +339,7 @@ TEST_F(IntroductionText, EverySectionsDescriptionIsExactInBothEditions)
                 window.reset();
             }
             edition = QString::fromLatin1(c.edition);
-            UseEdition(edition);
+            UseEdition(*EditionFromStamp(edition));
             StartWithDatafile();
         }
         auto* intro = qobject_cast<frm11Intro*>(a3Tovalaforms::LoadForm(QStringLiteral("w11")));
@@ -351,7 +354,7 @@ TEST_F(IntroductionText, EverySectionsDescriptionIsExactInBothEditions)
 // the description is empty.
 TEST_F(IntroductionText, BasicEditionWithoutTheSectionKeepsTitleAndEmptiesTheDescription)
 {
-    UseEdition(QStringLiteral("Basic"));
+    UseEdition(Edition::Basic);
     StartWithDatafile();
     a3Tovalaforms::UnloadCurrentWorksheet();
     auto* intro = qobject_cast<frm11Intro*>(a3Tovalaforms::LoadForm(QStringLiteral("w11")));

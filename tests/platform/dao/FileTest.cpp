@@ -256,6 +256,43 @@ TEST_F(FileTest, AnInnerCommitIsUndoneWhenTheOuterTransactionRollsBack)
     EXPECT_EQ(rs->RecordCount(), 0);
 }
 
+TEST_F(FileTest, RollbackStepsRunNewestFirstWithTheLevelThatRollsBackAndCommitsHandThemOut)
+{
+    auto db = NewDatabase();
+    QStringList undone;
+    auto step = [&undone](const char* name) { return [&undone, name] { undone << name; }; };
+    db->OnRollback(step("outside")); // nothing to undo outside a transaction
+    {
+        Transaction outer(*db);
+        db->OnRollback(step("outer 1"));
+        {
+            Transaction inner(*db);
+            db->OnRollback(step("inner, committed"));
+            inner.Commit();
+        }
+        {
+            Transaction inner(*db);
+            db->OnRollback([] { throw std::runtime_error("passed over"); });
+            db->OnRollback(step("inner, rolled back"));
+        }
+        EXPECT_EQ(undone, QStringList{"inner, rolled back"});
+        db->OnRollback(step("outer 2"));
+    }
+    EXPECT_EQ(undone,
+              (QStringList{"inner, rolled back", "outer 2", "inner, committed", "outer 1"}));
+
+    undone.clear();
+    {
+        Transaction kept(*db);
+        db->OnRollback(step("kept"));
+        kept.Commit();
+    }
+    {
+        Transaction next(*db);
+    }
+    EXPECT_TRUE(undone.isEmpty());
+}
+
 TEST_F(FileTest, AnArmedFaultFailsTheChosenWriteOnceAndTheTransactionLeavesNothing)
 {
     if (!faults::Enabled())

@@ -1,7 +1,11 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/ScopedFakeServices.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -750,6 +754,105 @@ TEST_F(GridTest, TheEditMenuWorksOnTheOpenEditorsText)
     services.PresetClipboard("south");
     grid.EditClipboard(3);
     EXPECT_EQ(grid.EditText(), "south");
+}
+
+// ----- fit: cut texts, the stretch column, wrapped headers, the highlighted row -----
+
+// The tooltip the grid shows where the pointer rests on a cell.
+QString TipOver(FlexGrid& grid, const QPoint& at)
+{
+    QHelpEvent help(QEvent::ToolTip, at, grid.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid.viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST_F(GridTest, ATextTooLongForItsCellIsCutAndShowsWholeAsTheCellsTooltip)
+{
+    const QString name = QStringLiteral("    Minimize suppression costs of the fire as a whole");
+    grid.SetTextMatrix(1, 0, name);
+    grid.SetTextMatrix(2, 0, QStringLiteral("    Short"));
+    grid.SetTextMatrix(0, 1, QStringLiteral("A heading much too long for its column"));
+    EXPECT_TRUE(grid.IsTextCut(1, 0));
+    EXPECT_FALSE(grid.IsTextCut(2, 0));
+    EXPECT_TRUE(grid.IsTextCut(0, 1));
+    EXPECT_FALSE(grid.IsTextCut(3, 0)) << "an empty cell";
+    EXPECT_EQ(TipOver(grid, CellCentre(1, 0)), name.trimmed()) << "without the indent";
+    EXPECT_EQ(TipOver(grid, CellCentre(0, 1)),
+              QStringLiteral("A heading much too long for its column"));
+    // Wide enough, the same text shows whole.
+    grid.SetColWidth(0, grid.TextWidth(1, 0));
+    EXPECT_FALSE(grid.IsTextCut(1, 0));
+}
+
+TEST_F(GridTest, TheLeastWidthOfATextShowsItWholeAndAPixelLessCutsIt)
+{
+    for (const char* heading : {"Time", "Contain", "Control", "Priority (0 low, 10 high)"}) {
+        SCOPED_TRACE(heading);
+        grid.SetTextMatrix(0, 2, QString::fromLatin1(heading));
+        grid.SetColWidth(2, grid.TextWidth(0, 2));
+        EXPECT_FALSE(grid.IsTextCut(0, 2));
+        grid.SetColWidth(2, grid.TextWidth(0, 2) - 2 * 15);
+        EXPECT_TRUE(grid.IsTextCut(0, 2));
+    }
+}
+
+TEST_F(GridTest, TheStretchColumnTakesTheRoomTheOthersLeaveButNeverLessThanItsWidth)
+{
+    grid.SetStretchCol(0);
+    EXPECT_EQ(grid.ColPos(1), grid.ClientWidth() - 3000);
+    EXPECT_EQ(grid.ColPos(2) + 1500, grid.ClientWidth());
+    EXPECT_EQ(grid.ColWidth(0), 1500) << "the width set is kept";
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+    // A grid resized follows; one narrower than the columns keeps the column's width.
+    grid.resize(600, 200);
+    EXPECT_EQ(grid.ColPos(1), grid.ClientWidth() - 3000);
+    grid.resize(200, 200);
+    EXPECT_EQ(grid.ColPos(1), 1500);
+    // No stretch column: the widths as set.
+    grid.resize(600, 200);
+    grid.SetStretchCol(-1);
+    EXPECT_EQ(grid.ColPos(1), 1500);
+}
+
+TEST_F(GridTest, AWrappingHeaderRowMadeTallShowsWholeWhileOneLineRowsStillCut)
+{
+    const QString heading = QStringLiteral("Priority (0 low, 10 high)");
+    grid.SetWordWrap(true);
+    grid.SetTextMatrix(0, 1, heading);
+    grid.SetTextMatrix(1, 1, heading);
+    ASSERT_TRUE(grid.IsTextCut(0, 1)) << "one line of 100 pixels is too narrow";
+    grid.AutoSizeRow(0);
+    EXPECT_GT(grid.RowHeight(0), 300);
+    EXPECT_FALSE(grid.IsTextCut(0, 1));
+    EXPECT_TRUE(grid.IsTextCut(1, 1)) << "a data row of one line does not wrap";
+    // A row whose texts fit keeps the default height.
+    grid.SetTextMatrix(2, 1, QStringLiteral("5"));
+    grid.SetRowHeight(2, -1);
+    const int standard = grid.RowHeight(2);
+    grid.AutoSizeRow(2);
+    EXPECT_EQ(grid.RowHeight(2), standard);
+}
+
+TEST_F(GridTest, ByRowTheCurrentRowStaysHighlightedWhileAnotherControlHasTheFocus)
+{
+    const QColor highlight = grid.palette().color(QPalette::Active, QPalette::Highlight);
+    auto colourAt = [this](int row, int col) {
+        return grid.viewport()->grab().toImage().pixelColor(CellCentre(row, col) + QPoint(-40, 0));
+    };
+    grid.Select(2, 1);
+    // A single current cell is no highlighted selection.
+    EXPECT_NE(colourAt(2, 1), highlight);
+    grid.SetSelectionMode(grid::SelectionMode::ByRow);
+    EXPECT_EQ(grid.Selection(), (CellRange{2, 0, 2, 2}));
+    grid.clearFocus();
+    ASSERT_FALSE(grid.hasFocus());
+    for (int col = 0; col < 3; ++col) {
+        EXPECT_EQ(colourAt(2, col), highlight) << col;
+        EXPECT_NE(colourAt(1, col), highlight) << col;
+    }
+    grid.Select(3, 0);
+    EXPECT_EQ(colourAt(3, 2), highlight);
+    EXPECT_NE(colourAt(2, 2), highlight);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontDatabase>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -12,6 +14,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 using richedit::ButtonBar;
 using richedit::RichEdit;
@@ -178,3 +182,99 @@ TEST(ButtonBar, WithoutEditorIsDisabled)
     EXPECT_EQ(bar.Editor(), nullptr);
     EXPECT_FALSE(bar.isEnabled());
 }
+
+namespace {
+
+struct ShortcutCase
+{
+    Qt::Key key;
+    const char* button;
+    bool (*on)(const QTextCharFormat&);
+};
+
+void PrintTo(const ShortcutCase& c, std::ostream* os)
+{
+    *os << "Ctrl+" << char(c.key);
+}
+
+class FormatShortcuts : public ButtonBarTest, public ::testing::WithParamInterface<ShortcutCase>
+{
+};
+
+// The keys do what the bar's button does: on the selection, on and then off again, and the
+// button shows the format it left.
+TEST_P(FormatShortcuts, SwitchTheFormatOfTheSelectionAsTheButtonDoes)
+{
+    const ShortcutCase& c = GetParam();
+    QSignalSpy change(&editor, &RichEdit::Change);
+    Select(editor, 0, 4);
+    QTest::keyClick(&editor, c.key, Qt::ControlModifier);
+    EXPECT_TRUE(c.on(FormatAt(editor, 1)));
+    EXPECT_FALSE(c.on(FormatAt(editor, 6))) << "outside the selection";
+    EXPECT_TRUE(bar.findChild<QToolButton*>(c.button)->isChecked());
+    EXPECT_GE(change.count(), 1);
+    EXPECT_EQ(editor.Text(), "Fire line\r\nheld") << "the key types nothing";
+    QTest::keyClick(&editor, c.key, Qt::ControlModifier);
+    EXPECT_FALSE(c.on(FormatAt(editor, 1)));
+    EXPECT_FALSE(bar.findChild<QToolButton*>(c.button)->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FormatShortcuts,
+    ::testing::Values(ShortcutCase{Qt::Key_B, "cmdBold",
+                                   [](const QTextCharFormat& f) {
+                                       return f.fontWeight() >= QFont::Bold;
+                                   }},
+                      ShortcutCase{Qt::Key_I, "cmdItalic",
+                                   [](const QTextCharFormat& f) { return f.fontItalic(); }},
+                      ShortcutCase{Qt::Key_U, "cmdUnderline",
+                                   [](const QTextCharFormat& f) { return f.fontUnderline(); }}));
+
+TEST_F(ButtonBarTest, CtrlZAndCtrlYUndoAndRedoTypingInTheBody)
+{
+    QSignalSpy change(&editor, &RichEdit::Change);
+    editor.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&editor, " firm");
+    ASSERT_EQ(editor.Text(), "Fire line\r\nheld firm");
+    QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor.Text(), "Fire line\r\nheld");
+    const int afterUndo = int(change.count());
+    QTest::keyClick(&editor, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(editor.Text(), "Fire line\r\nheld firm");
+    EXPECT_GT(change.count(), afterUndo) << "undo and redo are changes the user made";
+    // What was loaded by code is not undone.
+    QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor.Text(), "Fire line\r\nheld");
+}
+
+TEST(ButtonBarFont, TheFontBoxShowsTheWholeNameOfTheFontAtTheCursor)
+{
+    // The longest family name the system has.
+    QString longest;
+    for (const QString& family : QFontDatabase::families())
+        if (family.size() > longest.size())
+            longest = family;
+    ASSERT_FALSE(longest.isEmpty());
+    QWidget form;
+    auto* bar = new ButtonBar(&form);
+    auto* editor = new RichEdit(&form);
+    bar->setGeometry(0, 0, 300, 30);
+    editor->SetButtonBar(bar);
+    QTextCharFormat format;
+    format.setFontFamilies({longest});
+    editor->mergeCurrentCharFormat(format);
+    form.resize(1200, 200);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* box = bar->findChild<QComboBox*>("cboFont");
+    ASSERT_NE(box, nullptr);
+    QLineEdit* field = box->lineEdit();
+    ASSERT_NE(field, nullptr);
+    // The name, the line edit's own margins of 2 on either side and a pixel for the caret.
+    EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()) + 2 * 2 + 1,
+              field->contentsRect().width())
+        << field->text().toStdString();
+}
+
+} // namespace

@@ -150,3 +150,57 @@ TEST(RichEdit, ClipboardKeysGoTheWayOfTheEditMenu)
     QTest::keySequence(&editor, QKeySequence::Paste);
     EXPECT_EQ(editor.Text(), "Big Fire line");
 }
+
+// A stored body may carry characters above 255 raw (typed into the older programs, or copied
+// in from elsewhere): each is shown as itself and survives the next save.
+TEST(RichEdit, EveryCharacterOfAStoredBodySurvivesLoadingAndSaving)
+{
+    const QString text = QStringLiteral("Caf\u00e9 \u20ac5 \u03a9 \u706b \U0001F525 end");
+    const std::vector<QString> bodies = {
+        QString::fromLatin1(rtf::RtfHeader()) + text + QStringLiteral("\\par }"),
+        // Characters above 255 beside one of the code page written as its escape.
+        QString::fromLatin1(rtf::RtfHeader()) + QStringLiteral("\\'e9t\u00e9 \u706b\\par }"),
+    };
+    const std::vector<QString> shown = {text, QStringLiteral("\u00e9t\u00e9 \u706b")};
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        SCOPED_TRACE(i);
+        RichEdit editor;
+        editor.SetRTFText(bodies[i]);
+        EXPECT_EQ(editor.Text(), shown[i]);
+        EXPECT_FALSE(editor.IsCut());
+        RichEdit again;
+        again.SetRTFText(editor.RTFText());
+        EXPECT_EQ(again.Text(), shown[i]);
+    }
+}
+
+// A body far beyond what anyone writes (here a million empty paragraphs) is shown only up to
+// the editing limits, cannot be changed there, and is given back whole, never cut.
+TEST(RichEdit, ABodyTooLongToEditIsShownCutReadOnlyAndKeptWhole)
+{
+    QByteArray huge = rtf::RtfHeader() + "First line\\par ";
+    huge += QByteArray("\\par ").repeated(1'000'000);
+    huge += "Last line\\par }";
+    const QString body = QString::fromLatin1(huge);
+    RichEdit editor;
+    QSignalSpy change(&editor, &RichEdit::Change);
+
+    editor.SetRTFText(body);
+
+    EXPECT_TRUE(editor.IsCut());
+    EXPECT_TRUE(editor.isReadOnly());
+    EXPECT_LE(editor.document()->blockCount(), 20'001);
+    EXPECT_TRUE(editor.Text().startsWith(QStringLiteral("First line")));
+    EXPECT_FALSE(editor.Text().contains(QStringLiteral("Last line")));
+    QTest::keyClicks(&editor, "x");
+    EXPECT_EQ(change.count(), 0);
+    EXPECT_EQ(editor.RTFText(), body);
+
+    // The next body that fits is edited as usual.
+    editor.SetRTFText(Rtf("Short\\par }"));
+    EXPECT_FALSE(editor.IsCut());
+    EXPECT_FALSE(editor.isReadOnly());
+    QTest::keyClicks(&editor, "x");
+    EXPECT_EQ(change.count(), 1);
+    EXPECT_EQ(editor.Text(), QStringLiteral("xShort"));
+}

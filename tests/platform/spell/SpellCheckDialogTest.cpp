@@ -79,6 +79,8 @@ TEST_F(SpellCheckDialogTest, ButtonsCorrectTheTextAndCloseWhenDone)
     EXPECT_EQ(target.SpellText(), "teh fire crossed tha line tha");
     EXPECT_EQ(target.replacements, 3);
     EXPECT_FALSE(dialog && dialog->isVisible()); // closed once the text is checked
+    EXPECT_EQ(services.MessageTexts(),
+              QStringList{QStringLiteral("The spelling check is complete.")});
 }
 
 TEST_F(SpellCheckDialogTest, PickingASuggestionSetsTheReplacement)
@@ -102,6 +104,8 @@ TEST_F(SpellCheckDialogTest, CancelLeavesTheTextAndCloses)
     EXPECT_FALSE(dialog && dialog->isVisible());
     EXPECT_EQ(target.SpellText(), "teh fier");
     EXPECT_EQ(target.replacements, 0);
+    // A check the user stopped is not complete.
+    EXPECT_TRUE(services.Messages().empty());
 }
 
 TEST_F(SpellCheckDialogTest, AddAndIgnoreAllMoveOn)
@@ -135,11 +139,13 @@ TEST_F(SpellCheckDialogTest, FailedAddIsToldAndTheCheckGoesOn)
     Click(dialog, "cmdCancel");
 }
 
-TEST_F(SpellCheckDialogTest, NothingMisspeltOpensNoDialog)
+TEST_F(SpellCheckDialogTest, NothingMisspeltOpensNoDialogAndSaysTheCheckIsComplete)
 {
     CountingTarget target("the fire crossed the line");
     EXPECT_EQ(SpellCheckDialog::Start(checker, target), nullptr);
-    EXPECT_TRUE(services.Messages().empty());
+    EXPECT_EQ(services.MessageTexts(),
+              QStringList{QStringLiteral("The spelling check is complete.")});
+    EXPECT_EQ(services.Messages().front().buttons, ui::Buttons::OK);
 }
 
 TEST_F(SpellCheckDialogTest, MissingLanguageDictionaryIsToldInAMessage)

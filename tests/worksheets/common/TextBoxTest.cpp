@@ -51,3 +51,72 @@ TEST(TextBoxClipboard, TextPutThereByCodeIsNeverCutButOnlyShortened)
 }
 
 } // namespace
+
+namespace {
+
+// A window with a box before the box under test, to come from by Tab.
+class SelectOnEntry : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.resize(300, 80);
+        before = new TextBox(&window);
+        before->setGeometry(10, 10, 120, 24);
+        box = new TextBox(&window);
+        box->setGeometry(10, 44, 120, 24);
+        box->SetText(QStringLiteral("100"));
+        box->SetSelectOnEntry(true);
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            GTEST_SKIP() << "the platform gives no focus";
+        before->setFocus();
+    }
+
+    QWidget window;
+    TextBox* before = nullptr;
+    TextBox* box = nullptr;
+};
+
+TEST_F(SelectOnEntry, AClickIntoTheBoxSelectsItsTextSoTypingReplacesIt)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 5, box->height() / 2));
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->selectedText(), QStringLiteral("100"));
+    QTest::keyClicks(box, QStringLiteral("70"));
+    EXPECT_EQ(box->Text(), QStringLiteral("70"));
+    // A second click, in the box that has the focus, places the caret as usual.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 5, box->height() / 2));
+    EXPECT_FALSE(box->hasSelectedText());
+}
+
+TEST_F(SelectOnEntry, TabAndCodeGivingTheFocusSelectItsTextToo)
+{
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->selectedText(), QStringLiteral("100"));
+    before->setFocus();
+    box->setFocus();
+    EXPECT_EQ(box->selectedText(), QStringLiteral("100"));
+}
+
+TEST_F(SelectOnEntry, AClickThatDragsASelectionKeepsItAndABoxWithoutTheRuleKeepsTheCaret)
+{
+    const int y = box->height() / 2;
+    box->SetText(QStringLiteral("1234567890123456"));
+    const int partWay = box->fontMetrics().horizontalAdvance(QStringLiteral("1234")) + 2;
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(1, y));
+    QTest::mouseMove(box, QPoint(partWay, y));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(partWay, y));
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_TRUE(box->hasSelectedText());
+    EXPECT_NE(box->selectedText(), box->Text()) << "the part dragged over, not all of it";
+
+    before->SetText(QStringLiteral("0"));
+    QTest::mouseClick(before, Qt::LeftButton, {}, QPoint(before->width() - 5, y));
+    ASSERT_TRUE(before->hasFocus());
+    EXPECT_FALSE(before->hasSelectedText());
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/richedit/RichEdit.h"
 #include "platform/widgets/FLabel.h"
+#include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/common/TopicEditor.h"
@@ -16,9 +17,14 @@
 #include "worksheets/planning/frm33Objectives.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QtTest/QTest>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+
+using namespace tovala;
 
 namespace {
 
@@ -110,6 +116,44 @@ TEST_F(SafetyIssuesWorksheet, CaptionsShowWholeAndTheInstructionsEndAboveTheGrid
     EXPECT_LT(Control<QLabel>("Label1(1)")->geometry().bottom(),
               Control<widgets::FLabel>("FLabel1")->y());
     EXPECT_LT(Button("cmdAdd")->geometry().right(), Button("cmdDelete")->x());
+}
+
+// The row the name box and the description edit stays highlighted while they have the focus,
+// and a name cut by the grid's width shows whole where the pointer rests on it.
+TEST_F(ObjectivesWorksheet, TheRowTheBoxesEditIsHighlightedAndACutNameShowsWholeAsItsTooltip)
+{
+    OpenFile();
+    ShowForm();
+    form->resize(widgets::SizeFromTwips(11880, 8145));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    grid::FlexGrid* grid = Grid();
+    const QColor highlight = grid->palette().color(QPalette::Active, QPalette::Highlight);
+    // Right of any text, in the margin the cell leaves before its line.
+    auto colourOf = [grid](int row) {
+        const QPoint at(grid->viewport()->width() - 2,
+                        widgets::TwipsToPixels(grid->RowPos(row) + grid->RowHeight(row) / 2));
+        return grid->viewport()->grab().toImage().pixelColor(at);
+    };
+    EXPECT_EQ(colourOf(1), highlight) << "the first category, on screen at the start";
+    ClickRow(3);
+    ASSERT_EQ(form->CurrentNode(), form->RowNode(3));
+    EXPECT_FALSE(grid->hasFocus());
+    EXPECT_EQ(colourOf(3), highlight);
+    EXPECT_EQ(colourOf(1), QColor(192, 255, 192)) << "a category not current is green again";
+    EXPECT_NE(colourOf(2), highlight);
+
+    // The grid cuts some of the template's objective names; each shows whole as a tooltip.
+    int cut = 0;
+    for (int row = 1; row < grid->Rows(); ++row) {
+        if (!grid->IsTextCut(row, 0))
+            continue;
+        ++cut;
+        grid->ShowCell(row, 0);
+        const QPoint at(8, widgets::TwipsToPixels(grid->RowPos(row) + grid->RowHeight(row) / 2));
+        EXPECT_EQ(TipOver(grid->viewport(), at), grid->TextMatrix(row, 0).trimmed()) << row;
+    }
+    EXPECT_GT(cut, 0) << "no name is cut at the designed width";
 }
 
 TEST_F(ObjectivesWorksheet, CaptionsShowWholeAndTheNotesEndAboveTheGrid)

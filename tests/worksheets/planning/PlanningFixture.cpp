@@ -1,20 +1,34 @@
 #include "PlanningFixture.h"
 
+#include "apps/ProgramWiring.h"
 #include "frame/ProgramFolder.h"
 #include "frame/TemplateSchema.h"
 #include "frame/u11Datafile.h"
 #include "frame/ui/a1Tovala.h"
 #include "frame/ui/a3Tovalaforms.h"
-#include "model/ModelReleases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "worksheets/planning/PlanningWorksheets.h"
+
+#include "platform/grid/FlexGrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTextStream>
 #include <QtTest/QTest>
+
+using namespace tovala;
 
 namespace {
 
@@ -47,6 +61,21 @@ QVariant FirstValue(dao::Database& db, const QString& sql, const QVariantList& p
 
 } // namespace
 
+bool ShowActive(QWidget* form, const QSize& size)
+{
+    form->resize(size);
+    form->show();
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form);
+}
+
+QString TipOver(QWidget* widget, const QPoint& at)
+{
+    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 void Type(QWidget* widget, const QString& text)
 {
     QTest::keyClicks(widget, text);
@@ -57,8 +86,81 @@ void Press(QWidget* widget, int qtKey)
     QTest::keyClick(widget, Qt::Key(qtKey));
 }
 
+namespace {
+
+// Whether an option or check box shows its caption whole beside its indicator: on one line, or
+// wrapped in the height it has.
+bool CaptionFits(const QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QStyle* style = button->style();
+    const bool radio = qobject_cast<const QRadioButton*>(button) != nullptr;
+    const int indicator =
+        style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                           &option, button) +
+        style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                 : QStyle::PM_CheckBoxLabelSpacing,
+                           &option, button);
+    const QString text = QString(button->text()).remove(QLatin1Char('&'));
+    const QRect room(0, 0, button->width() - indicator, button->height());
+    const QFontMetrics metrics = button->fontMetrics();
+    if (metrics.horizontalAdvance(text) <= room.width())
+        return metrics.height() <= room.height();
+    return metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text)
+               .height() <= room.height();
+}
+
+bool InFormattingBar(const QWidget* widget)
+{
+    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+        if (w->objectName() == QLatin1String("TXButtonBar1"))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void ExpectCaptionsFit(const QWidget* form)
 {
+    // Option and check boxes.
+    for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+        if (!qobject_cast<const QRadioButton*>(button) && !qobject_cast<const QCheckBox*>(button))
+            continue;
+        EXPECT_TRUE(CaptionFits(button))
+            << button->objectName().toStdString() << ": " << button->text().toStdString();
+    }
+    // Group box titles.
+    for (const QGroupBox* box : form->findChildren<QGroupBox*>()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, box);
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()), label.width())
+            << box->objectName().toStdString() << ": " << box->title().toStdString();
+        EXPECT_LE(label.right(), box->rect().right()) << box->objectName().toStdString();
+    }
+    // Grid headings, each merged block once.
+    for (const grid::FlexGrid* grid : form->findChildren<grid::FlexGrid*>()) {
+        for (int row = 0; row < grid->FixedRows() && row < grid->Rows(); ++row)
+            for (int col = 0; col < grid->Cols(); ++col)
+                if (!grid->ColHidden(col) && grid->MergedRange(row, col).col1 == col)
+                    EXPECT_FALSE(grid->IsTextCut(row, col))
+                        << grid->objectName().toStdString() << " heading "
+                        << grid->TextMatrix(row, col).toStdString();
+    }
+    // The font box of a rich-text bar: the name, the line edit's margins and its caret.
+    for (const QComboBox* box : form->findChildren<QComboBox*>(QStringLiteral("cboFont"))) {
+        const QLineEdit* field = box->lineEdit();
+        if (!field || !box->isVisibleTo(form))
+            continue;
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()) + 2 * 2 + 1,
+                  field->contentsRect().width())
+            << "font box: " << field->text().toStdString();
+    }
+
     for (const QLabel* label : form->findChildren<QLabel*>()) {
         if (label->text().isEmpty())
             continue;
@@ -72,7 +174,7 @@ void ExpectCaptionsFit(const QWidget* form)
     for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
         // The buttons of the formatting bar show symbols of their own.
         if (button->text().isEmpty() || !button->objectName().startsWith(QLatin1String("cmd")) ||
-            button->parentWidget()->objectName() == QLatin1String("TXButtonBar1"))
+            InFormattingBar(button))
             continue;
         EXPECT_LE(button->sizeHint().width(), button->width())
             << button->objectName().toStdString() << ": " << button->text().toStdString();
@@ -83,12 +185,8 @@ void PlanningFixture::SetUp()
 {
     ASSERT_TRUE(folder.isValid());
     ProgramFolder::SetPath(folder.path());
-    u11Datafile::SetProgramEdition(QStringLiteral("Standard"));
-    ui::SetProgramTitle(QStringLiteral("Tovala"));
-    a3Tovalaforms::ClearRegistrations();
-    model::RegisterReleases(&a3Tovalaforms::RegisterRelease, &a3Tovalaforms::RegisterCommit);
-    a1Tovala::RegisterFireName(&model::FireName);
-    worksheets_planning::RegisterWorksheets();
+    ProgramWiring::Unwire();
+    ProgramWiring::WireTovala(Edition::Standard);
     QFile::copy(TemplatePath(), ProgramFolder::FilePath(QStringLiteral("TVL.new")));
     path = folder.filePath(QStringLiteral("Fire.tvl"));
     ASSERT_TRUE(QFile::copy(TemplatePath(), path));
@@ -102,12 +200,11 @@ void PlanningFixture::TearDown()
         window->close();
         window.reset();
     }
-    if (u11Datafile::DatabaseLoaded)
+    if (u11Datafile::DatabaseLoaded())
         u11Datafile::CloseDatafile();
     a1Tovala::ClearCollections();
     a3Tovalaforms::CurrentWorksheet.clear();
-    a3Tovalaforms::ClearRegistrations();
-    a1Tovala::RegisterFireName({});
+    ProgramWiring::Unwire();
     ProgramFolder::SetPath(QString());
 }
 
@@ -119,10 +216,10 @@ void PlanningFixture::OpenFile()
 
 void PlanningFixture::StartWindow()
 {
-    window = std::make_unique<frm0_Tovala>();
+    window = std::make_unique<tovala::frm0_Tovala>();
     window->Start(path);
     window->show();
-    ASSERT_TRUE(u11Datafile::DatabaseLoaded);
+    ASSERT_TRUE(u11Datafile::DatabaseLoaded());
 }
 
 void PlanningFixture::ShowWorksheet(int section, int tab)
@@ -139,12 +236,12 @@ void PlanningFixture::ExitProgram()
 
 void PlanningFixture::Exec(const QString& sql, const QVariantList& params)
 {
-    u11Datafile::DatafileDB->Execute(sql, params);
+    u11Datafile::DatafileDB()->Execute(sql, params);
 }
 
 QVariant PlanningFixture::Value(const QString& sql, const QVariantList& params)
 {
-    return FirstValue(*u11Datafile::DatafileDB, sql, params);
+    return FirstValue(*u11Datafile::DatafileDB(), sql, params);
 }
 
 QVariant PlanningFixture::ClosedFileValue(const QString& sql, const QVariantList& params)

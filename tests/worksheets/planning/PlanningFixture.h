@@ -49,14 +49,21 @@ protected:
     ui::ScopedFakeServices fake;
     QTemporaryDir folder;
     QString path;
-    std::unique_ptr<frm0_Tovala> window;
+    std::unique_ptr<tovala::frm0_Tovala> window;
 };
 
+// Shows a form in an active window of the size, so that clicks give its controls the focus;
+// false where the platform gives no focus.
+bool ShowActive(QWidget* form, const QSize& size);
+// The tooltip shown where the pointer rests at a point of a widget; empty when there is none.
+QString TipOver(QWidget* widget, const QPoint& at);
 // Types text into a widget key by key, as the user does.
 void Type(QWidget* widget, const QString& text);
 // Presses one key in a widget.
 void Press(QWidget* widget, int qtKey);
 // Expects every caption of the form's labels and buttons to show whole in its control at the
 // font in use: a label that wraps is tall enough for its lines, any other label and every
-// button wide enough for its text.
+// button wide enough for its text; an option or check box shows its caption on one line or
+// wrapped in its height; a group box its title; a grid every heading; a rich-text bar the
+// whole name of its font, with room for its buttons.
 void ExpectCaptionsFit(const QWidget* form);

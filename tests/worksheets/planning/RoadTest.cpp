@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+using namespace tovala;
+
 namespace {
 
 // The whole road of a request through the main window: open, pick the worksheet, type, leave.
@@ -78,7 +80,7 @@ TEST_F(SituationRoad, FireNameTypedJustBeforeExitIsInTheClosedFile)
     name->SetText(QString());
     Type(name, QStringLiteral("Cedar"));
     ExitProgram();
-    EXPECT_FALSE(u11Datafile::DatabaseLoaded);
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
     EXPECT_EQ(ClosedFileValue(QStringLiteral("SELECT Body FROM Items WHERE ItemKey = 11")),
               QStringLiteral("Cedar"));
 }
@@ -118,6 +120,7 @@ TEST_F(SituationRoad, TopicDeletedOnTheWorksheetDoesNotComeBackAfterLeavingIt)
     ASSERT_NE(form, nullptr);
     auto* body = form->findChild<richedit::RichEdit*>(QStringLiteral("txtBody"));
     Type(body, QStringLiteral("Edited before the deletion"));
+    fake.QueueAnswer(ui::Answer::Yes);
     form->findChild<QPushButton*>(QStringLiteral("cmdDelete"))->click();
     ShowWorksheet(2, 2);
     EXPECT_FALSE(Value(QStringLiteral("SELECT ItemKey FROM Items WHERE ItemKey = 231")).isValid());

@@ -1,3 +1,4 @@
+#include "frame/ModelSteps.h"
 #include "PlanningFixture.h"
 #include "SmallAnalysisSteps.h"
 
@@ -11,8 +12,7 @@
 #include "model/g51Alternatives.h"
 #include "platform/richedit/RichEdit.h"
 #include "worksheets/common/ItemListBox.h"
-#include "worksheets/planning/RegisterAlternativeWorksheets.h"
-#include "worksheets/planning/RegisterResourceWorksheets.h"
+#include "worksheets/planning/PlanningWorksheets.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/planning/frm45SRUseList.h"
 #include "worksheets/planning/frmCopy1.h"
@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+using namespace tovala;
 
 namespace {
 
@@ -122,9 +124,8 @@ protected:
     {
         PlanningFixture::SetUp();
         // The worksheets and the zone count, as the program registers them.
-        worksheets_planning::RegisterAlternativeWorksheets();
-        worksheets_planning::RegisterResourceWorksheets();
-        a3Tovalaforms::RegisterFMZCount([] { return int(g33FMZs::FMZCount()); });
+        worksheets_planning::RegisterWorksheets();
+        ModelSteps::RegisterFMZCount([] { return int(g33FMZs::FMZCount()); });
         // Nothing in this road asks the user anything.
         fake.SetStrict(true);
         fake.SetFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
@@ -138,14 +139,14 @@ protected:
     void OpenWithTheFileMenu()
     {
         if (!window) {
-            window = std::make_unique<frm0_Tovala>();
+            window = std::make_unique<tovala::frm0_Tovala>();
             window->Start(QString());
             window->show();
-            ASSERT_FALSE(u11Datafile::DatabaseLoaded);
+            ASSERT_FALSE(u11Datafile::DatabaseLoaded());
         }
         fake.QueueFile(path);
         window->mnuFile(2)->trigger();
-        ASSERT_TRUE(u11Datafile::DatabaseLoaded);
+        ASSERT_TRUE(u11Datafile::DatabaseLoaded());
         ASSERT_EQ(fake.PendingFiles(), 0);
     }
     // Closes the file in the given way and opens it again with File > Open.
@@ -153,7 +154,7 @@ protected:
     {
         if (way == Return::ExitAndStartAgain) {
             window->mnuFile(9)->trigger();
-            ASSERT_FALSE(u11Datafile::DatabaseLoaded);
+            ASSERT_FALSE(u11Datafile::DatabaseLoaded());
             window.reset();
         }
         OpenWithTheFileMenu();

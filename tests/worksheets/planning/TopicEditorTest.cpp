@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QWidget>
+#include <QtTest/QTest>
+
+using namespace tovala;
 
 namespace {
 
@@ -108,6 +111,20 @@ TEST_F(TopicEditing, TypingStoresTheEditorsRichTextEndingInAParagraphMark)
     ASSERT_EQ(stored.size(), 4);
     EXPECT_TRUE(stored.last().endsWith(QStringLiteral("\\par }")));
     EXPECT_TRUE(stored.last().contains(QStringLiteral("Wind")));
+}
+
+TEST_F(TopicEditing, UndoAndRedoOfTypingAreStoredAsTheUsersChanges)
+{
+    editor->ShowBody(QStringLiteral("{\\rtf1\\ansi Wind\\par }"));
+    editor->txtBody()->moveCursor(QTextCursor::End);
+    Type(editor->txtBody(), QStringLiteral(" gusts"));
+    ASSERT_TRUE(stored.last().contains(QStringLiteral("gusts")));
+    QTest::keyClick(editor->txtBody(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->txtBody()->Text(), QStringLiteral("Wind"));
+    EXPECT_FALSE(stored.last().contains(QStringLiteral("gusts")));
+    QTest::keyClick(editor->txtBody(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(editor->txtBody()->Text(), QStringLiteral("Wind gusts"));
+    EXPECT_TRUE(stored.last().contains(QStringLiteral("gusts")));
 }
 
 TEST_F(TopicEditing, DeletingAllTextStoresTheRichTextUnchanged)

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QLabel>
 
+using namespace tovala;
+
 namespace {
 
 struct Box

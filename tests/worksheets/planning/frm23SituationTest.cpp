@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace tovala;
+
 namespace {
 
 class SituationWorksheet : public PlanningFixture
@@ -205,8 +207,17 @@ TEST_F(SituationWorksheet, DeletedTopicIsGoneForGoodWithItsUnsavedEdits)
     Topics()->SetListIndex(1);
     Type(Heading(), QStringLiteral(" edited"));
     Type(Body(), QStringLiteral("Ridges"));
+    const QString heading = Heading()->Text();
+    ASSERT_TRUE(heading.contains(QStringLiteral(" edited")));
+    fake.QueueAnswer(ui::Answer::Yes);
     Button("cmdDelete")->click();
-    EXPECT_EQ(fake.Messages().size(), 0u);
+    // Asked first, about the heading as typed, with No the default.
+    ASSERT_EQ(fake.Messages().size(), 1u);
+    const ui::Message& asked = fake.Messages().front();
+    EXPECT_EQ(asked.text.toStdString(), "Do you really want to delete " + heading.toStdString());
+    EXPECT_EQ(asked.title, QStringLiteral("Delete"));
+    EXPECT_EQ(asked.buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(asked.defaultButton, 2);
     EXPECT_TRUE(TraceLines(QStringLiteral("cmdDelete")).isEmpty());
     EXPECT_EQ(Topics()->ListCount(), 5);
     EXPECT_EQ(Topics()->ListIndex(), 0);
@@ -216,12 +227,31 @@ TEST_F(SituationWorksheet, DeletedTopicIsGoneForGoodWithItsUnsavedEdits)
     EXPECT_EQ(TopicRows(), 5);
 }
 
+TEST_F(SituationWorksheet, AnsweringNoToTheDeleteKeepsTheTopicAndItsEdits)
+{
+    OpenFile();
+    ShowForm();
+    Topics()->SetListIndex(1);
+    Type(Body(), QStringLiteral("Ridges"));
+    fake.QueueAnswer(ui::Answer::No);
+    Button("cmdDelete")->click();
+    EXPECT_EQ(fake.MessageTexts(),
+              QStringList{QStringLiteral("Do you really want to delete Topography")});
+    EXPECT_EQ(Topics()->ListCount(), 6);
+    EXPECT_EQ(Topics()->ListIndex(), 1);
+    ASSERT_NE(form->CurrentTopic(), nullptr);
+    EXPECT_EQ(form->CurrentTopic()->ItemKey(), 232);
+    g2Situation::SaveSituationItems();
+    EXPECT_TRUE(Row(232, "Body").toString().contains(QStringLiteral("Ridges")));
+}
+
 TEST_F(SituationWorksheet, DeletingTheLastTopicLeavesAnEmptyListAndDisablesDelete)
 {
     OpenFile();
     Exec(QStringLiteral("DELETE FROM Items WHERE ParentKey = 22 AND ItemKey <> 231"));
     ShowForm();
     ASSERT_EQ(Topics()->ListCount(), 1);
+    fake.QueueAnswer(ui::Answer::Yes);
     Button("cmdDelete")->click();
     EXPECT_EQ(Topics()->ListCount(), 0);
     EXPECT_FALSE(Button("cmdDelete")->isEnabled());

@@ -6,7 +6,7 @@
 #include "model/g41Objectives.h"
 #include "model/g42SafetyIssues.h"
 #include "platform/grid/FlexGrid.h"
-#include "worksheets/planning/RegisterAlternativeWorksheets.h"
+#include "worksheets/planning/PlanningWorksheets.h"
 #include "worksheets/planning/frm34Prioritize.h"
 
 #include <QAction>
@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+
+using namespace tovala;
 
 using grid::FlexGrid;
 
@@ -27,7 +29,7 @@ protected:
     void SetUp() override
     {
         PlanningFixture::SetUp();
-        worksheets_planning::RegisterAlternativeWorksheets();
+        worksheets_planning::RegisterWorksheets();
     }
     void TearDown() override
     {

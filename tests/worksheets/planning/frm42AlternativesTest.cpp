@@ -7,8 +7,9 @@
 #include "model/g51Alternatives.h"
 #include "platform/richedit/RichEdit.h"
 #include "platform/widgets/FLabel.h"
+#include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
-#include "worksheets/planning/RegisterAlternativeWorksheets.h"
+#include "worksheets/planning/PlanningWorksheets.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/planning/frm42Alternatives.h"
 
@@ -16,8 +17,13 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest/QTest>
 #include <QMenu>
 #include <QPushButton>
+
+using namespace tovala;
 
 namespace {
 
@@ -27,7 +33,7 @@ protected:
     void SetUp() override
     {
         PlanningFixture::SetUp();
-        worksheets_planning::RegisterAlternativeWorksheets();
+        worksheets_planning::RegisterWorksheets();
     }
     void TearDown() override
     {
@@ -127,7 +133,8 @@ TEST_P(NextAlternativeLabel, FollowsTheLastEntrysLetter)
 INSTANTIATE_TEST_SUITE_P(Cases, NextAlternativeLabel,
                          ::testing::Values(LabelCase{0, "", "A"}, LabelCase{1, "A. Direct", "B"},
                                            LabelCase{4, "Y. ", "Z"}, LabelCase{2, "y. ", "z"},
-                                           LabelCase{26, "Z. ", "["}, LabelCase{2, "z. ", "C"},
+                                           LabelCase{26, "Z. ", "["}, LabelCase{3, "Z. ", "D"},
+                                           LabelCase{5, "Z. Ridge", "F"}, LabelCase{2, "z. ", "C"},
                                            LabelCase{3, "7. Hold", "D"}, LabelCase{3, "B. ", "C"},
                                            LabelCase{2, "", "C"}, LabelCase{1, "@", "B"}));
 
@@ -370,6 +377,42 @@ TEST_F(AlternativesWorksheet, TheNextLabelFollowsOnlyTheLastEntry)
     EXPECT_EQ(Entries(), (QStringList{QStringLiteral("A. "), QStringLiteral("C. "),
                                       QStringLiteral("B. "), QStringLiteral("C. ")}));
     EXPECT_EQ(List()->ListIndex(), 3);
+}
+
+// After a last entry "Z" in a short list, the letter counts the entries.
+TEST_F(AlternativesWorksheet, AddingAfterALastZCountsTheEntries)
+{
+    OpenFile();
+    AddAlternatives({{QStringLiteral("B"), QString()}, {QStringLiteral("Z"), QString()}});
+    ShowForm();
+    Click("cmdAdd");
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("A. "), QStringLiteral("B. "),
+                                      QStringLiteral("Z. "), QStringLiteral("D. ")}));
+    EXPECT_EQ(form->CurrentAlternative()->ItemName(), QStringLiteral("D"));
+}
+
+// The guidelines are longer than their panel has room for at the designed size: the panel
+// scrolls to their end rather than cutting them off.
+TEST_F(AlternativesWorksheet, TheGuidelinesScrollToTheirEndWhereThePanelIsTooShort)
+{
+    OpenFile();
+    ShowForm();
+    form->resize(widgets::SizeFromTwips(11880, 8145));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    auto* panel = Control<QScrollArea>("pnlGuidelines");
+    ASSERT_NE(panel, nullptr);
+    auto* guidelines = Control<widgets::FLabel>("FLabel1");
+    ASSERT_EQ(panel->widget(), guidelines);
+    // The text is laid out whole at the panel's width, however tall that makes it.
+    EXPECT_GE(guidelines->height(), guidelines->heightForWidth(panel->viewport()->width()));
+    EXPECT_EQ(guidelines->width(), panel->viewport()->width());
+    if (guidelines->height() > panel->viewport()->height()) {
+        QScrollBar* bar = panel->verticalScrollBar();
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->maximum(), guidelines->height() - panel->viewport()->height());
+    }
+    EXPECT_LE(panel->geometry().bottom(), form->height());
 }
 
 TEST_F(AlternativesWorksheet, DeletingTheFirstEntryShowsTheOneThatFollowed)

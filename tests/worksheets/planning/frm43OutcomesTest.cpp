@@ -9,7 +9,7 @@
 #include "model/g53Outcomes.h"
 #include "platform/richedit/RichEdit.h"
 #include "worksheets/common/ItemListBox.h"
-#include "worksheets/planning/RegisterAlternativeWorksheets.h"
+#include "worksheets/planning/PlanningWorksheets.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/planning/frm43Outcomes.h"
 
@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QtTest/QTest>
 
+using namespace tovala;
+
 namespace {
 
 class OutcomesWorksheet : public PlanningFixture
@@ -29,7 +31,7 @@ protected:
     void SetUp() override
     {
         PlanningFixture::SetUp();
-        worksheets_planning::RegisterAlternativeWorksheets();
+        worksheets_planning::RegisterWorksheets();
     }
     void TearDown() override
     {
@@ -420,6 +422,39 @@ TEST_F(OutcomesWorksheet, EachOptionCarriesItsWholeCaptionAndAPressOnItChoosesTh
     QTest::mouseClick(Option(2), Qt::LeftButton, Qt::NoModifier, lastLine);
     EXPECT_TRUE(Option(2)->isChecked());
     EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("AnalysisLevel")), QStringLiteral("2"));
+}
+
+} // namespace
+
+namespace {
+
+// The number boxes that show a default select it when the user enters them, so that the size
+// typed replaces the "0" instead of making "1,8000".
+TEST_F(OutcomesWorksheet, AClickIntoAFigureSelectsItSoTheNumberTypedReplacesIt)
+{
+    OpenFile();
+    ShowForm();
+    if (!ShowActive(form.get(), QSize(900, 600)))
+        GTEST_SKIP() << "the platform gives no focus";
+    TextBox* size = Box("txtSize");
+    ASSERT_EQ(size->Text(), QStringLiteral("0"));
+    QTest::mouseClick(size, Qt::LeftButton, {}, QPoint(size->width() - 4, size->height() / 2));
+    ASSERT_TRUE(size->hasFocus());
+    EXPECT_EQ(size->selectedText(), QStringLiteral("0"));
+    Type(size, QStringLiteral("1,800"));
+    EXPECT_EQ(size->Text(), QStringLiteral("1,800"));
+    form->SaveChanges();
+    EXPECT_EQ(g53Outcomes::GetWorstCaseOutcome()->FireSize(), QStringLiteral("1800"));
+    // Days to contain and control take the same rule.
+    for (const char* name : {"txtContain", "txtControl"}) {
+        TextBox* box = Box(name);
+        {
+            UIMode::ProgramModeGuard programMode;
+            box->SetText(QStringLiteral("12"));
+        }
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        EXPECT_EQ(box->selectedText(), QStringLiteral("12")) << name;
+    }
 }
 
 } // namespace

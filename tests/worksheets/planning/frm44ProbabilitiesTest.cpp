@@ -2,20 +2,25 @@
 
 #include "frame/UIMode.h"
 #include "frame/ui/a3Tovalaforms.h"
+#include "model/LoadedDatafile.h"
 #include "model/c51Alternative.h"
 #include "model/c53Outcome.h"
 #include "model/g51Alternatives.h"
 #include "model/g53Outcomes.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
-#include "worksheets/planning/RegisterAlternativeWorksheets.h"
+#include "worksheets/planning/PlanningWorksheets.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/planning/frm44Probabilities.h"
+#include "tests/support/WriteFaults.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QtTest/QTest>
+
+using namespace tovala;
 
 namespace {
 
@@ -25,7 +30,7 @@ protected:
     void SetUp() override
     {
         PlanningFixture::SetUp();
-        worksheets_planning::RegisterAlternativeWorksheets();
+        worksheets_planning::RegisterWorksheets();
     }
     void TearDown() override
     {
@@ -184,6 +189,70 @@ TEST_F(ProbabilitiesWorksheet, TypingKeyByKeyFollowsEveryKeyAndAZeroIsSelectedFo
               QStringLiteral("Success1_Set 605"));
 }
 
+// A success is a whole number: the box takes no point, letter or misplaced sign, and keeps a
+// minus sign typed alone until the number it begins is complete.
+TEST_F(ProbabilitiesWorksheet, TypingKeyByKeyRefusesWhatCannotMakeAWholeNumber)
+{
+    OpenFileAtLevel(2);
+    ShowForm();
+    TextBox* box = Success(1);
+    box->selectAll();
+    Type(box, QStringLiteral("50"));
+    Type(box, QStringLiteral("."));
+    EXPECT_EQ(box->Text(), QStringLiteral("50"));
+    EXPECT_EQ(First()->Outcome(1)->Success(), 50);
+    EXPECT_EQ(Failure(1), QStringLiteral("50"));
+    Type(box, QStringLiteral("x-"));
+    EXPECT_EQ(box->Text(), QStringLiteral("50"));
+
+    // A minus sign alone stays; the number it begins is then clamped to 0.
+    box->selectAll();
+    Type(box, QStringLiteral("-"));
+    EXPECT_EQ(box->Text(), QStringLiteral("-"));
+    EXPECT_EQ(First()->Outcome(1)->Success(), 0);
+    EXPECT_EQ(Failure(1), QStringLiteral("100"));
+    Type(box, QStringLiteral("5"));
+    EXPECT_EQ(box->Text(), QStringLiteral("0"));
+    EXPECT_EQ(box->selectedText(), QStringLiteral("0"));
+    EXPECT_EQ(Failure(1), QStringLiteral("100"));
+}
+
+TEST_F(ProbabilitiesWorksheet, APastedTextIsReadWholeByTheSameRules)
+{
+    OpenFileAtLevel(2);
+    ShowForm();
+    TextBox* box = Success(1);
+    box->selectAll();
+    fake.PresetClipboard(QStringLiteral("50.5"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(First()->Outcome(1)->Success(), 50);
+    box->selectAll();
+    fake.PresetClipboard(QStringLiteral("-5"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->Text(), QStringLiteral("0"));
+    EXPECT_EQ(Failure(1), QStringLiteral("100"));
+}
+
+// Entering the box selects the "100" it shows, so that 70 typed is 70 and not 10070.
+TEST_F(ProbabilitiesWorksheet, AClickIntoTheSuccessSelectsItSoTheNumberTypedReplacesIt)
+{
+    OpenFileAtLevel(2);
+    ShowForm();
+    if (!ShowActive(form.get(), QSize(900, 600)))
+        GTEST_SKIP() << "the platform gives no focus";
+    for (int n = 1; n <= 2; ++n) {
+        TextBox* box = Success(n);
+        ASSERT_EQ(box->Text(), QStringLiteral("100"));
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 3, box->height() / 2));
+        ASSERT_TRUE(box->hasFocus()) << n;
+        EXPECT_EQ(box->selectedText(), QStringLiteral("100")) << n;
+        Type(box, QStringLiteral("70"));
+        EXPECT_EQ(box->Text(), QStringLiteral("70")) << n;
+        EXPECT_EQ(First()->Outcome(n)->Success(), 70) << n;
+        EXPECT_EQ(Failure(n), QStringLiteral("30")) << n;
+    }
+}
+
 TEST_F(ProbabilitiesWorksheet, SuccessIsSavedWhenAnotherAlternativeIsChosenAndShownAgainWhole)
 {
     OpenFileAtLevel(2);
@@ -201,6 +270,27 @@ TEST_F(ProbabilitiesWorksheet, SuccessIsSavedWhenAnotherAlternativeIsChosenAndSh
     EXPECT_EQ(Failure(1), QStringLiteral("50"));
     EXPECT_EQ(Success(2)->Text(), QStringLiteral("30"));
     EXPECT_EQ(Failure(2), QStringLiteral("70"));
+}
+
+TEST_F(ProbabilitiesWorksheet, BothSuccessesAreStoredOrNeither)
+{
+    if (!dao::faults::Enabled())
+        GTEST_SKIP() << "this build counts no writes";
+    OpenFileAtLevel(2);
+    ShowForm();
+    const auto a = First();
+    Success(1)->SetText(QStringLiteral("60"));
+    Success(2)->SetText(QStringLiteral("75"));
+    // the start of the change and the two outcome rows
+    EXPECT_EQ(writefaults::FailAtEachWrite(
+                  model::LoadedDatafile(), [this] { form->SaveChanges(); },
+                  [&] {
+                      EXPECT_TRUE(a->Outcome(1)->IsDirty());
+                      EXPECT_TRUE(a->Outcome(2)->IsDirty());
+                  }),
+              3);
+    EXPECT_EQ(StoredSuccess(a->Outcome(1)->ItemKey()), 60);
+    EXPECT_EQ(StoredSuccess(a->Outcome(2)->ItemKey()), 75);
 }
 
 TEST_F(ProbabilitiesWorksheet, AFileWithoutAlternativesSaysSoAndStaysEmpty)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/ModelSteps.h"
 #include "PlanningFixture.h"
 
 #include "frame/ui/a3Tovalaforms.h"
@@ -12,7 +13,7 @@
 #include "model/g51Alternatives.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/Twips.h"
-#include "worksheets/planning/RegisterResourceWorksheets.h"
+#include "worksheets/planning/PlanningWorksheets.h"
 
 #include <QLineEdit>
 #include <QtTest/QTest>
@@ -29,8 +30,8 @@ protected:
     void SetUp() override
     {
         PlanningFixture::SetUp();
-        worksheets_planning::RegisterResourceWorksheets();
-        a3Tovalaforms::RegisterFMZCount([] { return int(g33FMZs::FMZCount()); });
+        worksheets_planning::RegisterWorksheets();
+        ModelSteps::RegisterFMZCount([] { return int(g33FMZs::FMZCount()); });
     }
 
     // Opens the file and puts the two known types first in the master list.

@@ -1,7 +1,11 @@
+#include "frame/ModelSteps.h"
 #include "frm45SRUseListFixture.h"
 
 #include "frame/UIMode.h"
 #include "model/g53Outcomes.h"
+#include "model/LoadedDatafile.h"
+#include "platform/text/NumberText.h"
+#include "tests/support/WriteFaults.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/planning/frm45SRUseList.h"
 #include "worksheets/planning/frmCopy2.h"
@@ -12,6 +16,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+
+using namespace tovala;
 
 namespace {
 
@@ -75,6 +81,10 @@ protected:
         return cells;
     }
     qint32 TargetKey() { return OutcomeOf(1, 1)->ItemKey(); }
+    std::shared_ptr<c68SRUse> RowUse(int r) const
+    {
+        return Grid()->RowData(r).value<std::shared_ptr<c68SRUse>>();
+    }
 
     std::unique_ptr<frm45SRUseList> form;
 };
@@ -115,7 +125,7 @@ TEST_F(ResourceUseWorksheet, FillingShowsTheStoredUsesWithoutMarkingAnyChanged)
     Exec(QStringLiteral("UPDATE SRUses SET Quantity = 5, Periods = 3 WHERE SRTypeKey = ?1"),
          {EngineKey});
     Exec(QStringLiteral("UPDATE SRUses SET Quantity = 2 WHERE SRTypeKey = ?1"), {SlingKey});
-    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+    ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
     ShowForm();
 
     EXPECT_EQ(Column(0), (QStringList{"1", "2"}));
@@ -222,7 +232,7 @@ TEST_F(ResourceUseWorksheet, AHugeStoredCountGivesItsCostInsteadOfOverflowing)
     OpenWithTypes();
     GiveList(OutcomeOf(1, 1), {EngineKey});
     Exec(QStringLiteral("UPDATE SRUses SET Quantity = 100000, Periods = 100000"));
-    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+    ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
     ShowForm();
     // 10^10 units at 120.25.
     EXPECT_EQ(Grid()->TextMatrix(1, 5), QStringLiteral("1202500000000"));
@@ -250,7 +260,7 @@ TEST_F(ResourceUseWorksheet, TypingAPositionMovesTheRowAndStoresTheNewOrder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         Exec(QStringLiteral("DELETE FROM SRUses"));
-        a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+        ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
         const auto target = OutcomeOf(1, 1);
         GiveList(target, {EngineKey, SlingKey, EngineKey, SlingKey, EngineKey});
         int n = 0;
@@ -340,7 +350,7 @@ TEST_F(ResourceUseWorksheet, ChoosingAnotherOutcomeSavesTheTypedQuantityAndShows
     Exec(QStringLiteral("UPDATE Outcomes SET FireSize = 1200, ContainTime = 3 WHERE "
                         "ItemKey = ?1"),
          {OutcomeOf(1, 2)->ItemKey()});
-    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+    ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
     ShowForm();
     AddUse(0);
     QTest::keyClicks(Grid()->Editor(), QStringLiteral("8"));
@@ -358,7 +368,7 @@ TEST_F(ResourceUseWorksheet, TheTotalAddsTheUnroundedRowCosts)
 {
     OpenWithTypes();
     GiveList(OutcomeOf(1, 1), {EngineKey, EngineKey, EngineKey});
-    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+    ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
     ShowForm();
     // Each row is 120.25 and shows $120; the total is 360.75, not the 360 of the shown rows.
     EXPECT_EQ(Column(5), (QStringList{"$120", "$120", "$120"}));
@@ -385,7 +395,7 @@ TEST_F(ResourceUseWorksheet, AnItemRowIsPricedPerItemWhateverPeriodsAnOlderFileS
     OpenWithTypes();
     GiveList(OutcomeOf(1, 1), {SlingKey});
     Exec(QStringLiteral("UPDATE SRUses SET Quantity = 2, Periods = 3"));
-    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+    ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
     ShowForm();
     // 2 x 500: the hidden periods do not count, as in the outcome's resource cost.
     EXPECT_EQ(Grid()->DisplayText(1, 3), QString());
@@ -394,11 +404,125 @@ TEST_F(ResourceUseWorksheet, AnItemRowIsPricedPerItemWhateverPeriodsAnOlderFileS
     EXPECT_EQ(OutcomeOf(1, 1)->SRUseCost(), 1000.0f);
 }
 
+TEST_F(ResourceUseWorksheet, EveryUnitTypeTheFileCanHoldShowsTheCostsTheDataModelComputes)
+{
+    struct Case
+    {
+        QVariant unitType;
+        const char* rowCost; // 5 units for 3 periods at 120.25
+    };
+    // Only "time", exactly so, counts the periods.
+    const Case cases[] = {
+        {QStringLiteral("time"), "1803.75"},
+        {QStringLiteral("item"), "601.25"},
+        {QStringLiteral("Time"), "601.25"},
+        {QStringLiteral(" time"), "601.25"},
+        {QStringLiteral("day"), "601.25"},
+        {QString(), "601.25"},
+        {QVariant(), "601.25"}, // no unit type at all
+    };
+    OpenWithTypes();
+    std::vector<qint32> types;
+    for (const Case& c : cases) {
+        const qint32 key = 9100 + qint32(types.size());
+        Exec(QStringLiteral("INSERT INTO SRTypes (ItemKey, ParentKey, ChildIndex, LongName, "
+                            "ShortName, UnitType, UnitName, UnitCost) VALUES (?1, 0, ?2, ?3, "
+                            "'T', ?4, 'Unit', 120.25)"),
+             {key, 100 + key, QStringLiteral("Type %1").arg(key), c.unitType});
+        types.push_back(key);
+    }
+    GiveList(OutcomeOf(1, 1), types);
+    Exec(QStringLiteral("UPDATE SRUses SET Quantity = 5, Periods = 3"));
+    ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
+    ModelSteps::Run(ModelSteps::Release::ReleaseSRTypes);
+    ShowForm();
+
+    const auto list = OutcomeOf(1, 1)->SRUseList();
+    auto expectTheModelsFigures = [&] {
+        ASSERT_EQ(Grid()->Rows(), int(std::size(cases)) + 1);
+        for (int r = 1; r < Grid()->Rows(); ++r) {
+            const auto use = list->SRUseCollection().At(r);
+            EXPECT_EQ(Grid()->ValueMatrix(r, 5), double(use->UseCost())) << r;
+            EXPECT_EQ(Grid()->DisplayText(r, 5), numtext::Format(use->UseCost(), "$#,0")) << r;
+        }
+        EXPECT_EQ(Panel("pnlCost"), numtext::Format(list->SRUseCost(), QStringLiteral("$#,0")));
+    };
+    for (int r = 1; r <= int(std::size(cases)); ++r)
+        EXPECT_EQ(Grid()->TextMatrix(r, 5), QString::fromLatin1(cases[r - 1].rowCost))
+            << cases[r - 1].unitType.toString().toStdString();
+    EXPECT_EQ(Panel("pnlCost"), QStringLiteral("$5,411"));
+    expectTheModelsFigures();
+
+    // Periods typed for a type that is not counted by time change neither its cost nor the
+    // total, as they change neither in the outcome's resource cost.
+    Edit(5, 3, QStringLiteral("7"));
+    EXPECT_EQ(list->SRUseCollection().At(5)->TimePeriods(), 7);
+    EXPECT_EQ(Grid()->TextMatrix(5, 5), QStringLiteral("601.25"));
+    Edit(1, 3, QStringLiteral("4"));
+    EXPECT_EQ(Grid()->TextMatrix(1, 5), QStringLiteral("2405"));
+    expectTheModelsFigures();
+    EXPECT_EQ(OutcomeOf(1, 1)->SRUseCost(), 6010.0f); // 2405 + 6 x 601.25, to 3 digits
+}
+
+TEST_F(ResourceUseWorksheet, ADeletionOrAMoveThatFailsPartWayChangesNothingAndSaysWhy)
+{
+    if (!dao::faults::Enabled())
+        GTEST_SKIP() << "this build counts no writes";
+    OpenWithTypes();
+    const auto target = OutcomeOf(1, 1);
+    GiveList(target, {EngineKey, SlingKey, EngineKey});
+    ShowForm();
+    const auto list = target->SRUseList();
+    std::vector<qint32> keys;
+    for (const auto& use : list->SRUseCollection())
+        keys.push_back(use->ItemKey());
+    // A run failed when the worksheet showed the data layer's error.
+    auto failed = [this](const std::function<void()>& action) {
+        return [this, action] {
+            const size_t shown = fake.Messages().size();
+            action();
+            if (fake.Messages().size() == shown)
+                return false;
+            EXPECT_EQ(fake.MessageTexts().last(), QStringLiteral("Injected write failure."));
+            return true;
+        };
+    };
+    auto shows = [&](const QStringList& names, const std::vector<qint32>& useKeys) {
+        EXPECT_EQ(Column(0).size(), names.size());
+        EXPECT_EQ(Column(2), names);
+        std::vector<qint32> listed;
+        for (const auto& use : list->SRUseCollection())
+            listed.push_back(use->ItemKey());
+        EXPECT_EQ(listed, useKeys);
+        for (int r = 1; r < Grid()->Rows(); ++r) {
+            EXPECT_EQ(Grid()->TextMatrix(r, 0), QString::number(r));
+            EXPECT_EQ(RowUse(r)->ItemIndex(), r);
+        }
+        EXPECT_EQ(Panel("pnlCost"), numtext::Format(list->SRUseCost(), QStringLiteral("$#,0")));
+    };
+
+    ClickCell(Grid(), 1, 2);
+    const int deleted = writefaults::FailAtEachWriteOfRun(
+        model::LoadedDatafile(), failed([this] { DeleteButton()->click(); }), [&] {
+            shows({"Engine", "Sling", "Engine"}, keys);
+        });
+    EXPECT_GE(deleted, 4); // the start, the deletion, the positions of the two rows after it
+    shows({"Sling", "Engine"}, {keys[1], keys[2]});
+    EXPECT_EQ(StoredUses(TargetKey()), (QStringList{"9002x1", "9001x1"}));
+
+    writefaults::FailAtEachWriteOfRun(model::LoadedDatafile(),
+                                      failed([this] { Edit(2, 0, QStringLiteral("1")); }), [&] {
+                                          shows({"Sling", "Engine"}, {keys[1], keys[2]});
+                                      });
+    EXPECT_EQ(Column(2), (QStringList{"Engine", "Sling"}));
+    EXPECT_EQ(StoredUses(TargetKey()), (QStringList{"9001x1", "9002x1"}));
+}
+
 TEST_F(ResourceUseWorksheet, APositionTypedJustBeforeTheCommitMovesAndStoresTheRow)
 {
     OpenWithTypes();
     GiveList(OutcomeOf(1, 1), {EngineKey, SlingKey});
-    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+    ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
     ShowForm();
     ClickCell(Grid(), 2, 0);
     ASSERT_TRUE(Grid()->IsEditing());
@@ -467,7 +591,7 @@ TEST_F(ResourceUseRoad, AQuantityTypedJustBeforeLeavingIsStoredAndTheCopyItemCom
 {
     StartWindow();
     AddTypes();
-    a3Tovalaforms::RunRelease(QStringLiteral("g38SRTypes.ReleaseSRTypes"));
+    ModelSteps::Run(ModelSteps::Release::ReleaseSRTypes);
     EXPECT_FALSE(window->mnuEdit(8)->isVisible());
     ShowWorksheet(4, 5);
     ASSERT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w45"));

@@ -1,13 +1,18 @@
+#include "frame/ModelSteps.h"
 #include "frm45SRUseListFixture.h"
 
 #include "frame/UIMode.h"
+#include "model/LoadedDatafile.h"
 #include "model/c64BurnArea.h"
 #include "model/g53Outcomes.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/planning/frm46FMZs.h"
+#include "tests/support/WriteFaults.h"
 
 #include <QAction>
 #include <QMenu>
+
+using namespace tovala;
 
 namespace {
 
@@ -28,7 +33,7 @@ protected:
         north = g33FMZs::NewFMZ(QStringLiteral("N"), QStringLiteral("North"))->ItemKey();
         south = g33FMZs::NewFMZ(QStringLiteral("S"), QStringLiteral("South"))->ItemKey();
         g33FMZs::ReleaseFMZs();
-        a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+        ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
     }
     void ShowForm()
     {
@@ -170,6 +175,28 @@ TEST_F(ZoneSharesWorksheet, WithoutZonesOrOutcomesTheWorksheetShowsEmpty)
     EXPECT_EQ(form->CurrentOutcome(), nullptr);
     EXPECT_EQ(Grid()->Rows(), 1);
     form->SaveChanges();
+}
+
+TEST_F(ZoneSharesWorksheet, TheZonesSharesAreStoredTogetherOrNotAtAll)
+{
+    if (!dao::faults::Enabled())
+        GTEST_SKIP() << "this build counts no writes";
+    OpenWithTypes();
+    AddZones();
+    ShowForm();
+    TypePortion(1, QStringLiteral("25"));
+    TypePortion(2, QStringLiteral("75"));
+    const auto target = OutcomeOf(1, 1);
+    auto changed = [&] {
+        for (qint32 zone : {north, south})
+            EXPECT_TRUE(target->BurnArea(zone)->IsDirty()) << zone;
+    };
+    // the start of the change and the rows of the two zones
+    EXPECT_EQ(writefaults::FailAtEachWrite(
+                  model::LoadedDatafile(), [this] { form->SaveChanges(); }, changed),
+              3);
+    EXPECT_EQ(StoredPortion(target->ItemKey(), north), 25);
+    EXPECT_EQ(StoredPortion(target->ItemKey(), south), 75);
 }
 
 TEST_F(ZoneSharesWorksheet, APortionTypedJustBeforeLeavingIsStored)

@@ -1,3 +1,4 @@
+#include "frame/ModelSteps.h"
 #include "frm45SRUseListFixture.h"
 
 #include "model/g53Outcomes.h"
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+using namespace tovala;
 
 namespace {
 
@@ -199,13 +202,13 @@ TEST_F(CopyDialogs, CopyingTheChosenListGivesTheOutcomeItsUsesInOrder)
 TEST_F(CopyDialogs, NoOfferWhenNoOutcomeHasAListAndNeverDuringSetup)
 {
     Exec(QStringLiteral("DELETE FROM SRUses WHERE OutcomeKey = ?1"), {OutcomeOf(1, 1)->ItemKey()});
-    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+    ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
     ShowForm(); // A's target is empty now, and B has lists
     EXPECT_EQ(form->PendingCopy1(), nullptr);
     EXPECT_EQ(TraceLines(QStringLiteral("Load frmCopy1")).size(), 0);
 
     Exec(QStringLiteral("DELETE FROM SRUses"));
-    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+    ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
     form.reset();
     ShowForm();
     MoveToC();
@@ -242,7 +245,7 @@ TEST_F(CopyDialogs, ReplacingOrAddingAListCopiesItIntoTheShownOutcome)
         SCOPED_TRACE(c.replace ? "replace" : "add");
         Exec(QStringLiteral("DELETE FROM SRUses WHERE OutcomeKey = ?1"),
              {OutcomeOf(1, 1)->ItemKey()});
-        a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+        ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
         GiveList(OutcomeOf(1, 1), {EngineKey, SlingKey});
         ShowForm();
         frmCopy2* dialog = OpenCopy();
@@ -318,7 +321,7 @@ TEST_F(CopyDialogs, AnOfferThatWasNotShownStaysLoadedUntilAnOfferIsAnswered)
 {
     g53Outcomes::SetAnalysisLevel(3);
     Exec(QStringLiteral("DELETE FROM SRUses"));
-    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+    ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
     ShowForm();
     MoveToC();                            // nothing to copy: no offer
     List("lstOutcomes")->SetListIndex(1); // nor here
@@ -346,7 +349,7 @@ TEST_F(CopyDialogs, AnOfferThatWasNotShownStaysLoadedUntilAnOfferIsAnswered)
 TEST_F(CopyDialogs, OKStaysDisabledWhileNoOutcomeCanBeChosen)
 {
     Exec(QStringLiteral("DELETE FROM SRUses WHERE OutcomeKey <> ?1"), {OutcomeOf(1, 1)->ItemKey()});
-    a3Tovalaforms::RunRelease(QStringLiteral("g51Alternatives.ReleaseAlternatives"));
+    ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
     ShowForm();
     frmCopy2* dialog = OpenCopy();
     ASSERT_NE(dialog, nullptr);

@@ -28,7 +28,7 @@ protected:
     // A fresh copy of the template as the data file, opened.
     void ReopenFreshFile()
     {
-        if (u11Datafile::DatabaseLoaded)
+        if (u11Datafile::DatabaseLoaded())
             u11Datafile::CloseDatafile();
         QFile::remove(path);
         ASSERT_TRUE(QFile::copy(ProgramFolder::FilePath(QStringLiteral("TVL.new")), path));

@@ -2,12 +2,8 @@
 
 #include "frame/ProgramFolder.h"
 #include "frame/u11Datafile.h"
-#include "frame/ui/a3Tovalaforms.h"
 #include "frame/u14Properties.h"
-#include "model/g33FMZs.h"
 #include "platform/dao/Recordset.h"
-#include "worksheets/planning/RegisterResourceWorksheets.h"
-#include "worksheets/setup/RegisterSetupWorksheets.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,10 +11,8 @@
 
 void SetupFixture::SetUp()
 {
+    // The program's wiring registers every worksheet, the Setup ones among them.
     PlanningFixture::SetUp();
-    worksheets_setup::RegisterSetupWorksheets();
-    worksheets_planning::RegisterResourceWorksheets();
-    a3Tovalaforms::RegisterFMZCount([] { return int(g33FMZs::FMZCount()); });
     ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Costs")));
 }
 
@@ -40,7 +34,7 @@ int SetupFixture::Count(const QString& sql, const QVariantList& params)
 QStringList SetupFixture::Rows(const QString& sql, const QVariantList& params)
 {
     QStringList rows;
-    auto rs = u11Datafile::DatafileDB->OpenRecordset(sql, params);
+    auto rs = u11Datafile::DatafileDB()->OpenRecordset(sql, params);
     while (!rs->IsEOF()) {
         QStringList values;
         for (const QString& field : rs->FieldNames())

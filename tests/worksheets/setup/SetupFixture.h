@@ -10,8 +10,8 @@
 #include <QString>
 #include <QtTest/QTest>
 
-// The Setup worksheets' cases: the planning fixture's program folder and data file, with the
-// Setup worksheets and the zone count registered, and the prep-file folder "Costs".
+// The Setup worksheets' cases: the planning fixture's program folder, data file and wired
+// program, and the prep-file folder "Costs".
 class SetupFixture : public PlanningFixture
 {
 protected:

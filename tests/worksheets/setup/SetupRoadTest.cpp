@@ -86,7 +86,7 @@ TEST_F(SetupRoad, TwoImportedZonesBringTheFMZsTabTheirTablesAndTheResourceList)
                     {north})
                   .toFloat(),
               725.0f);
-    auto* uses = Shown<frm45SRUseList>(QStringLiteral("frm45SRUseList"));
+    auto* uses = Shown<tovala::frm45SRUseList>(QStringLiteral("frm45SRUseList"));
     ASSERT_NE(uses, nullptr);
     auto* master = uses->findChild<ItemListBox*>(QStringLiteral("lstSRMaster"));
     QStringList names;

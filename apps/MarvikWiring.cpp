@@ -1,0 +1,23 @@
+#include "apps/ProgramWiring.h"
+
+#include "frame/u11Datafile.h"
+#include "frame/ui/WorksheetDispatch.h"
+#include "model/ModelReleases.h"
+#include "plan/MarvikWorksheets.h"
+#include "plan/frm11Intro.h"
+#include "plan/frm19Status.h"
+#include "platform/ui/Services.h"
+
+namespace ProgramWiring {
+
+void WireMarvik()
+{
+    u11Datafile::SetProgramEdition(Edition::Marvik);
+    ui::SetProgramTitle(QStringLiteral("Marvik"));
+    WorksheetDispatch::SetTable(&marvik::Worksheets());
+    model::RegisterSteps();
+    WorksheetDispatch::RegisterForm<marvik::frm11Intro>(QStringLiteral("w11"));
+    WorksheetDispatch::RegisterForm<marvik::frm19Status>(QStringLiteral("w19"));
+}
+
+} // namespace ProgramWiring

@@ -1,0 +1,17 @@
+#include "apps/ProgramWiring.h"
+
+#include "frame/ModelSteps.h"
+#include "frame/u11Datafile.h"
+#include "frame/ui/WorksheetDispatch.h"
+
+namespace ProgramWiring {
+
+void Unwire()
+{
+    WorksheetDispatch::ClearRegistrations();
+    WorksheetDispatch::SetTable(nullptr);
+    ModelSteps::Clear();
+    u11Datafile::SetProgramEdition(Edition::Standard);
+}
+
+} // namespace ProgramWiring

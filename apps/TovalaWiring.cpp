@@ -1,0 +1,32 @@
+#include "apps/ProgramWiring.h"
+
+#include "basic/frm11Intro.h"
+#include "frame/u11Datafile.h"
+#include "frame/ui/TovalaWorksheets.h"
+#include "frame/ui/WorksheetDispatch.h"
+#include "frame/ui/frm11Intro.h"
+#include "model/ModelReleases.h"
+#include "platform/ui/Services.h"
+#include "worksheets/analysis/RegisterAnalysisWorksheets.h"
+#include "worksheets/planning/PlanningWorksheets.h"
+#include "worksheets/setup/RegisterSetupWorksheets.h"
+
+namespace ProgramWiring {
+
+void WireTovala(Edition edition)
+{
+    const bool basic = edition == Edition::Basic;
+    u11Datafile::SetProgramEdition(basic ? Edition::Basic : Edition::Standard);
+    ui::SetProgramTitle(basic ? QStringLiteral("Tovala Basic") : QStringLiteral("Tovala"));
+    WorksheetDispatch::SetTable(&tovala::Worksheets(edition));
+    model::RegisterSteps();
+    worksheets_planning::RegisterWorksheets();
+    tovala::RegisterAnalysisWorksheets();
+    tovala::RegisterSetupWorksheets();
+    if (basic)
+        WorksheetDispatch::RegisterForm<basic::frm11Intro>(QStringLiteral("w11"));
+    else
+        WorksheetDispatch::RegisterForm<tovala::frm11Intro>(QStringLiteral("w11"));
+}
+
+} // namespace ProgramWiring

@@ -1,0 +1,47 @@
+#include "platform/ui/CutText.h"
+
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QToolTip>
+#include <QWidget>
+
+namespace ui {
+
+bool TextIsCut(const QFontMetrics& metrics, const QRect& room, int flags, const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    // Measured from the top of a room as high as the text could ever need, so that neither
+    // the room's height nor centring in it changes the height the text needs.
+    const QRect unbounded(room.left(), room.top(), room.width(), 1 << 20);
+    const int fromTop = (flags & ~int(Qt::AlignVertical_Mask)) | int(Qt::AlignTop);
+    const QRect needed = metrics.boundingRect(unbounded, fromTop, text);
+    return needed.width() > room.width() || needed.height() > room.height();
+}
+
+void ShowTipWhenCut(const QHelpEvent* event, QWidget* control, const QString& text, bool cut)
+{
+    // The blanks that indent a name in its cell mean nothing in the tooltip.
+    if (cut)
+        QToolTip::showText(event->globalPos(), text.trimmed(), control);
+    else
+        QToolTip::hideText();
+}
+
+QString ElidedText(const QFontMetrics& metrics, const QString& text, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    return metrics.elidedText(text, Qt::ElideRight, width);
+}
+
+void ShowNameIn(QLabel* label, const QString& name)
+{
+    const QRect room = label->contentsRect().adjusted(label->margin(), 0, -label->margin(), 0);
+    const bool cut = TextIsCut(label->fontMetrics(), room, int(Qt::AlignLeft), name);
+    label->setText(cut ? ElidedText(label->fontMetrics(), name, room.width()) : name);
+    label->setToolTip(cut ? name : QString());
+}
+
+} // namespace ui

@@ -1,0 +1,7 @@
+#include "prep/PrepDatafile.h"
+
+namespace PrepDatafile {
+
+QString PrepFileName;
+
+} // namespace PrepDatafile

@@ -1,0 +1,234 @@
+#include "DaoTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+using namespace dao;
+using daotest::ErrorOf;
+
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs SQL on a file with SQLite alone, as another program would.
+void RawSql(const QString& path, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+              SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "") << " in " << sql.toStdString();
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+class OpenCheckTest : public daotest::DaoTest
+{
+protected:
+    // A file of this layer with a counter table, a keyed table and some rows, closed.
+    QString MakeFile(const QString& name = "test.tvl")
+    {
+        auto db = NewDatabase(name);
+        db->CreateTable("Zones", {{"Key", FieldType::Counter}, {"Name", FieldType::Text, 50}},
+                        {{"PrimaryKey", {"Key"}, true}});
+        daotest::CreateKeyedTable(*db, "Items");
+        Transaction rows(*db);
+        auto rs = db->OpenTable("Items");
+        for (int k = 1; k <= 400; ++k)
+            daotest::AddKeyed(*rs, k, QString("item %1 ").arg(k).repeated(3));
+        rs->Close();
+        rows.Commit();
+        db->Execute("INSERT INTO Zones (Name) VALUES ('North')");
+        db->Close();
+        return Path(name);
+    }
+};
+
+TEST_F(OpenCheckTest, AFileOfThisLayerOpensAndKeepsItsCounters)
+{
+    const QString path = MakeFile();
+    auto db = Database::Open(path);
+    db->AddField("Items", {"Serial", FieldType::Counter});
+    db->Close();
+    db = Database::Open(path);
+    db->Execute("INSERT INTO Zones (Name) VALUES ('South')");
+    auto rs = db->OpenRecordset("SELECT max(Key) AS k FROM Zones");
+    EXPECT_EQ(rs->Field("k").toInt(), 2);
+}
+
+// Every file below is refused, and is byte for byte what it was: nothing is written before a
+// file is accepted.
+TEST_F(OpenCheckTest, FilesWithObjectsThisLayerNeverMakesAreRefusedUntouched)
+{
+    struct Case
+    {
+        const char* name;
+        const char* sql;
+    };
+    const std::vector<Case> cases = {
+        {"a trigger of the file's own",
+         "CREATE TRIGGER wipe AFTER UPDATE ON Items BEGIN DELETE FROM Items; END"},
+        {"a view", "CREATE VIEW AllItems AS SELECT * FROM Items"},
+        {"a trigger under this layer's name with another body",
+         "DROP TRIGGER _dao_ctr_zones_key_ins; CREATE TRIGGER _dao_ctr_zones_key_ins AFTER "
+         "INSERT ON Zones BEGIN DELETE FROM Items; END"},
+        {"a counter trigger of a counter the file does not record",
+         "CREATE TRIGGER \"_dao_ctr_items_itemkey_upd\" AFTER UPDATE OF \"ItemKey\" ON \"Items\" "
+         "WHEN NEW.\"ItemKey\" IS NOT NULL BEGIN UPDATE _dao_counters SET next = max(next, "
+         "NEW.\"ItemKey\" + 1) WHERE tbl = 'Items' AND field = 'ItemKey'; END"},
+        {"bookkeeping of another definition",
+         "DROP TABLE _dao_indexes; CREATE TABLE _dao_indexes (tbl, name, sqlname, fields, "
+         "isprimary, isunique)"},
+        {"a table in this layer's name space", "CREATE TABLE _dao_extra (x)"},
+        {"a virtual table", "CREATE VIRTUAL TABLE Notes USING fts5(body)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = MakeFile(QString("%1.tvl").arg(&c - cases.data()));
+        RawSql(path, c.sql);
+        const QByteArray before = Bytes(path);
+        EXPECT_EQ(ErrorOf([&] { Database::Open(path); }), err::NotADatabase);
+        EXPECT_EQ(ErrorOf([&] { Database::Open(path, OpenMode::ReadOnly); }), err::NotADatabase);
+        EXPECT_EQ(Bytes(path), before);
+        EXPECT_FALSE(QFile::exists(path + "-journal"));
+    }
+}
+
+TEST_F(OpenCheckTest, AnotherProgramsDatabaseInWalModeIsRefusedAndKeepsItsMode)
+{
+    const QString path = Path("other.db");
+    RawSql(path, "PRAGMA journal_mode=WAL; CREATE TABLE Properties (Property, Value); "
+                 "INSERT INTO Properties VALUES ('DataFormatID', '04.01.01')");
+    const QByteArray before = Bytes(path);
+    ASSERT_EQ(before.at(18), 2);
+
+    EXPECT_EQ(ErrorOf([&] { Database::Open(path); }), err::NotADatabase);
+
+    EXPECT_EQ(Bytes(path), before);
+    EXPECT_FALSE(QFile::exists(path + "-wal"));
+    EXPECT_FALSE(QFile::exists(path + "-shm"));
+}
+
+TEST_F(OpenCheckTest, AnAcceptedFileOfAnotherProgramGetsNoBookkeepingUnlessItsTablesChange)
+{
+    const QString path = Path("plain.db");
+    RawSql(path, "CREATE TABLE Properties (Property TEXT PRIMARY KEY, Value TEXT)");
+    const QByteArray before = Bytes(path);
+    {
+        auto db = Database::Open(path);
+        EXPECT_EQ(db->TableNames(), QStringList{"Properties"});
+        auto rs = db->OpenRecordset("SELECT count(*) AS n FROM sqlite_master WHERE name LIKE "
+                                    "'\\_dao\\_%' ESCAPE '\\'");
+        EXPECT_EQ(rs->Field("n").toInt(), 0);
+    }
+    EXPECT_EQ(Bytes(path), before);
+    auto db = Database::Open(path);
+    db->CreateTable("Items", {{"ItemKey", FieldType::Long}}, {{"PrimaryKey", {"ItemKey"}, true}});
+    EXPECT_EQ(db->Fields("Items").size(), 1u);
+}
+
+TEST_F(OpenCheckTest, DamagedPagesAreFoundAtTheOpenAndNothingIsWritten)
+{
+    const QString path = MakeFile();
+    const QByteArray sound = Bytes(path);
+    const int pageSize = 4096;
+    ASSERT_GT(sound.size(), 6 * pageSize);
+    // The first page's schema, page headers and cell pointers of pages further in, the last
+    // page.
+    const std::vector<qsizetype> offsets = {120, pageSize, 2 * pageSize + 8, 4 * pageSize + 12,
+                                            sound.size() - pageSize};
+    for (qsizetype offset : offsets) {
+        SCOPED_TRACE(offset);
+        QByteArray damaged = sound;
+        for (int i = 0; i < 64; ++i)
+            damaged[offset + i] = char(0xA5 ^ i);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+
+        const int error = ErrorOf([&] { Database::Open(path); });
+        EXPECT_TRUE(error == err::Damaged || error == err::NotADatabase) << error;
+        EXPECT_EQ(Bytes(path), damaged);
+    }
+}
+
+TEST_F(OpenCheckTest, WhatStandsInTheWayOfWritingIsToldApart)
+{
+    const QString path = MakeFile();
+    const QString folder = Path("folder.tvl");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_EQ(ErrorOf([&] { Database::Open(folder); }), err::NotAFile);
+    EXPECT_EQ(ErrorOf([&] { Database::Open(Path(QString(300, 'a'))); }), err::PathTooLong);
+
+    // A file marked read-only is refused for writing, even to the administrator, and can
+    // still be read.
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    EXPECT_EQ(ErrorOf([&] { Database::Open(path); }), err::ReadOnly);
+    EXPECT_EQ(ErrorOf([&] { Database::Open(path, OpenMode::ReadOnly); }), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+
+    // A folder that cannot be written takes no journal, so no change could be made.
+    const QString locked = Path("locked");
+    ASSERT_TRUE(QDir().mkdir(locked));
+    ASSERT_TRUE(QFile::copy(path, locked + "/test.tvl"));
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0555), 0);
+    EXPECT_EQ(ErrorOf([&] { Database::Open(locked + "/test.tvl"); }), err::FolderReadOnly);
+    EXPECT_EQ(ErrorOf([&] { Database::Open(locked + "/test.tvl", OpenMode::ReadOnly); }), 0);
+    ::chmod(QFile::encodeName(locked).constData(), 0755);
+}
+
+TEST_F(OpenCheckTest, SqlCannotRewriteTheSchemaBehindTheDataLayer)
+{
+    auto db = Database::Open(MakeFile());
+    EXPECT_NE(ErrorOf([&] {
+                  db->Execute("PRAGMA writable_schema=ON");
+                  db->Execute("UPDATE sqlite_master SET sql = 'CREATE TABLE Items (x)' WHERE "
+                              "name = 'Items'");
+              }),
+              0);
+    db->Close();
+    EXPECT_EQ(ErrorOf([&] { Database::Open(Path()); }), 0);
+}
+
+TEST_F(OpenCheckTest, RollbackHooksFollowTheLevelTheyWereGivenIn)
+{
+    auto db = Database::Open(MakeFile());
+    QStringList undone;
+    auto note = [&](const char* what) { return [&undone, what] { undone << what; }; };
+
+    db->OnRollback(note("outside")); // durable already: never undone
+    db->BeginTrans();
+    db->OnRollback(note("outer"));
+    db->BeginTrans();
+    db->OnRollback(note("inner kept"));
+    db->CommitTrans();
+    db->BeginTrans();
+    db->OnRollback(note("inner undone"));
+    db->Rollback();
+    EXPECT_EQ(undone, QStringList{"inner undone"});
+    db->Rollback();
+    EXPECT_EQ(undone, (QStringList{"inner undone", "inner kept", "outer"}));
+
+    undone.clear();
+    db->BeginTrans();
+    db->OnRollback(note("committed"));
+    db->CommitTrans();
+    db->BeginTrans();
+    db->OnRollback(note("open at close"));
+    db->Close();
+    EXPECT_EQ(undone, QStringList{"open at close"});
+}
+
+} // namespace

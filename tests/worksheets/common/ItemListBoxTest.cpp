@@ -1,0 +1,55 @@
+#include "worksheets/common/ItemListBox.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString LongName =
+    QStringLiteral("Minimize suppression damage to resources in the wilderness area");
+
+// The tooltip shown where the pointer rests at a point of a widget.
+QString TipOver(QWidget* widget, const QPoint& at)
+{
+    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST(ItemListBoxFit, AnEntryTooLongIsCutWithoutScrollingSidewaysAndShowsWholeAsItsTooltip)
+{
+    ItemListBox list;
+    list.resize(150, 120);
+    list.AddItem(QStringLiteral("A. Direct"));
+    list.AddItem(LongName);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    EXPECT_FALSE(list.IsEntryCut(0));
+    EXPECT_TRUE(list.IsEntryCut(1));
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(TipOver(list.viewport(), list.visualItemRect(list.item(1)).center()), LongName);
+    // Given room, the entry shows whole.
+    list.resize(800, 120);
+    EXPECT_FALSE(list.IsEntryCut(1));
+}
+
+TEST(ItemListBoxFit, ADropDownListShowsAChosenEntryTooLongAsItsTooltip)
+{
+    ItemComboBox box;
+    box.resize(120, 24);
+    box.AddItem(QStringLiteral("A. Direct"));
+    box.AddItem(LongName);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    box.SetListIndex(0);
+    EXPECT_FALSE(box.IsTextCut());
+    box.SetListIndex(1);
+    EXPECT_TRUE(box.IsTextCut());
+    EXPECT_EQ(TipOver(&box, box.rect().center()), LongName);
+}
+
+} // namespace

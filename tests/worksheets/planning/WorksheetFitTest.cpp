@@ -1,0 +1,195 @@
+#include "frm45SRUseListFixture.h"
+
+#include "frame/u11Datafile.h"
+#include "frame/ui/Worksheet.h"
+#include "frame/ui/a1Tovala.h"
+#include "model/c41Objective.h"
+#include "model/g42SafetyIssues.h"
+#include "model/g53Outcomes.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/widgets/FLabel.h"
+#include "platform/widgets/Twips.h"
+#include "worksheets/common/ItemListBox.h"
+#include "worksheets/planning/frmCopy1.h"
+#include "worksheets/planning/frmCopy2.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <string>
+
+namespace {
+
+using grid::FlexGrid;
+using tovala::frmCopy1;
+using tovala::frmCopy2;
+
+// Every name a grid cell or a list entry in view cuts shows whole where the pointer rests on it.
+void ExpectCutTextsShowWholeAsTips(QWidget* form)
+{
+    for (FlexGrid* grid : form->findChildren<FlexGrid*>()) {
+        for (int row = grid->FixedRows(); row < grid->Rows(); ++row) {
+            const int top = widgets::TwipsToPixels(grid->RowPos(row));
+            if (top < 0 || top >= grid->viewport()->height())
+                continue;
+            for (int col = 0; col < grid->Cols(); ++col) {
+                if (!grid->IsTextCut(row, col) || grid->MergedRange(row, col).col1 != col)
+                    continue;
+                const QPoint at(widgets::TwipsToPixels(grid->ColPos(col)) + 4,
+                                top + widgets::TwipsToPixels(grid->RowHeight(row)) / 2);
+                EXPECT_EQ(TipOver(grid->viewport(), at).toStdString(),
+                          grid->DisplayText(row, col).trimmed().toStdString())
+                    << grid->objectName().toStdString() << " row " << row;
+            }
+        }
+    }
+    for (ItemListBox* list : form->findChildren<ItemListBox*>()) {
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect entry = list->visualItemRect(list->item(i));
+            if (!list->IsEntryCut(i) || !list->viewport()->rect().contains(entry.center()))
+                continue;
+            EXPECT_EQ(TipOver(list->viewport(), entry.center()).toStdString(),
+                      list->List(i).toStdString())
+                << list->objectName().toStdString();
+        }
+    }
+}
+
+// Every control lies inside its panel or form, and every button of a formatting bar has room
+// in it (none waits behind the bar's extension button).
+void ExpectEverythingInPlace(QWidget* form)
+{
+    for (const QWidget* control : form->findChildren<QWidget*>()) {
+        const QWidget* parent = control->parentWidget();
+        if (control->isWindow() || !control->isVisibleTo(form) ||
+            control->objectName() == QLatin1String("qt_toolbar_ext_button") ||
+            parent->inherits("QAbstractScrollArea") || parent->inherits("QComboBox") ||
+            parent->objectName() == QLatin1String("qt_scrollarea_viewport"))
+            continue;
+        EXPECT_TRUE(parent->rect().contains(control->geometry()))
+            << control->objectName().toStdString() << " in " << parent->objectName().toStdString();
+    }
+    for (const QWidget* bar : form->findChildren<QWidget*>(QStringLiteral("TXButtonBar1")))
+        for (const QToolButton* button : bar->findChildren<QToolButton*>())
+            if (button->objectName().startsWith(QLatin1String("cmd")))
+                EXPECT_TRUE(button->isVisibleTo(form)) << button->objectName().toStdString();
+}
+
+// How far the worksheet's controls reach: to its right and bottom margins when it uses the room
+// the frame gives it.
+void ExpectTheRoomUsed(const QWidget* form, bool wide, bool tall)
+{
+    QRect reach;
+    for (const QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->isWindow() && control->isVisibleTo(form))
+            reach = reach.united(control->geometry());
+    // The forms' margin of 120 twips, and two pixels for rounding.
+    const int margin = widgets::TwipsToPixels(120) + 2;
+    if (wide)
+        EXPECT_GE(reach.right() + 1, form->width() - margin) << "width " << form->width();
+    if (tall)
+        EXPECT_GE(reach.bottom() + 1, form->height() - margin) << "height " << form->height();
+}
+
+struct Sheet
+{
+    int section;
+    int tab;
+    const char* id;
+    bool wide; // the worksheet takes the extra width
+    bool tall; // and the extra height
+};
+
+const Sheet Sheets[] = {
+    {2, 2, "w22", false, false}, {2, 3, "w23", true, true},  {3, 2, "w32", true, true},
+    {3, 3, "w33", true, true},   {3, 4, "w34", true, true},  {4, 2, "w42", true, true},
+    {4, 3, "w43", true, true},   {4, 4, "w44", false, true}, {4, 5, "w45", true, true},
+    {4, 6, "w46", true, true},
+};
+
+std::string SizeName(const ::testing::TestParamInfo<QSize>& info)
+{
+    return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+}
+
+// A small analysis with long names, in the main window at a size a team works at.
+class WorksheetFit : public ResourceFixture, public ::testing::WithParamInterface<QSize>
+{
+protected:
+    void SetUp() override
+    {
+        ResourceFixture::SetUp();
+        OpenWithTypes();
+        g53Outcomes::SetAnalysisLevel(3);
+        Alternative(1)->SetHeading(
+            QStringLiteral("Direct attack on both flanks with hand crews and engines"));
+        g51Alternatives::NewAlternative(QStringLiteral("B"))
+            ->SetHeading(QStringLiteral("Confine the fire to the ridges and the river"));
+        g51Alternatives::SaveAlternatives();
+        g42SafetyIssues::NewSafetyIssue(
+            QStringLiteral("Crews working at night on steep and broken ground above the river"), 2);
+        g33FMZs::NewFMZ(QStringLiteral("N"),
+                        QStringLiteral("North zone of the forest above the river valley"));
+        g33FMZs::NewFMZ(QStringLiteral("S"), QStringLiteral("South"));
+        GiveList(OutcomeOf(1, 1), {EngineKey, SlingKey});
+        u11Datafile::CloseDatafile();
+        a1Tovala::ClearCollections();
+
+        StartWindow();
+        window->showNormal();
+        window->resize(GetParam());
+        QApplication::processEvents();
+    }
+};
+
+TEST_P(WorksheetFit, EveryCaptionShowsWholeAndTheWorksheetsUseTheRoom)
+{
+    for (const Sheet& sheet : Sheets) {
+        SCOPED_TRACE(sheet.id);
+        ShowWorksheet(sheet.section, sheet.tab);
+        ASSERT_EQ(a3Tovalaforms::CurrentWorksheet.toStdString(), sheet.id);
+        QWidget* form = a3Tovalaforms::CurrentForm();
+        ASSERT_NE(form, nullptr);
+        QApplication::processEvents();
+        ExpectCaptionsFit(form);
+        ExpectEverythingInPlace(form);
+        ExpectTheRoomUsed(form, sheet.wide, sheet.tall);
+        ExpectCutTextsShowWholeAsTips(form);
+    }
+}
+
+TEST_P(WorksheetFit, TheResourceListDialogsShowTheirCaptionsAndHeadingsWhole)
+{
+    ShowWorksheet(4, 5);
+    ASSERT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w45"));
+    window->mnuEdit(8)->trigger();
+    auto* copy2 = FindInWindow<frmCopy2>(QStringLiteral("frmCopy2"));
+    ASSERT_NE(copy2, nullptr);
+    ExpectCaptionsFit(copy2);
+    ExpectCutTextsShowWholeAsTips(copy2);
+    copy2->cmdCancel_Click();
+
+    // An empty list offers to start from another: the fallback of alternative A.
+    auto* outcomes = FindInWindow<ItemListBox>(QStringLiteral("lstOutcomes"));
+    ASSERT_NE(outcomes, nullptr);
+    outcomes->SetListIndex(1);
+    auto* copy1 = FindInWindow<frmCopy1>(QStringLiteral("frmCopy1"));
+    ASSERT_NE(copy1, nullptr);
+    ASSERT_TRUE(copy1->isVisible());
+    ExpectCaptionsFit(copy1);
+    // The alternative's long name is cut in its field and shows whole as its tooltip.
+    const auto* field = copy1->findChild<QLabel*>(QStringLiteral("lblAlternative"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->toolTip(), Alternative(1)->Label());
+    EXPECT_TRUE(field->text().endsWith(QChar(0x2026))) << field->text().toStdString();
+    copy1->cmdCancel_Click();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, WorksheetFit,
+                         ::testing::Values(QSize(1024, 768), QSize(1600, 1000)), SizeName);
+
+} // namespace
