@@ -21,8 +21,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include <algorithm>
-
 using grid::FlexGrid;
 using widgets::RectFromTwips;
 
@@ -75,7 +73,7 @@ QPushButton* PanelButton(QWidget* panel, const QString& name, const QString& cap
 // A list in which a click selects an entry or cancels its selection, any number of them.
 QListWidget* ToggleList(QWidget* panel, const QString& name, int top, int height)
 {
-    auto* list = new QListWidget(panel);
+    auto* list = new ItemListBox(panel);
     list->setObjectName(name);
     list->setSelectionMode(QAbstractItemView::MultiSelection);
     list->setGeometry(RectFromTwips(120, top, InnerWidth, height));
@@ -256,7 +254,8 @@ void frm12Import::SetupFCDGrid()
     m_grdFCD->SetFixedRows(1);
     m_grdFCD->SetRows(1);
     m_grdFCD->SetColWidth(0, FileNameWidth);
-    m_grdFCD->SetColWidth(1, InnerWidth - FileNameWidth - 360);
+    m_grdFCD->SetColWidth(1, FileNameWidth);
+    m_grdFCD->SetStretchCol(1);
     for (int c = 0; c < 2; ++c) {
         m_grdFCD->SetColAlignment(c, grid::Alignment::LeftCenter);
         m_grdFCD->SetFixedAlignment(c, grid::Alignment::LeftCenter);
@@ -275,9 +274,8 @@ void frm12Import::DisplayFCDFiles()
         m_grdFCD->SetTextMatrix(i, 0, m_files[size_t(i - 1)].fileName);
         m_grdFCD->SetTextMatrix(i, 1, m_files[size_t(i - 1)].unitName);
     }
-    // Every file name whole, the unit names in the rest of the grid.
+    // Every file name whole; the unit names take the rest of the grid.
     m_grdFCD->SetColWidth(0, setupshared::ColumnWidthForTexts(*m_grdFCD, 0, FileNameWidth));
-    m_grdFCD->SetColWidth(1, std::max(FileNameWidth, InnerWidth - m_grdFCD->ColWidth(0) - 360));
     if (n < 1) {
         m_cmdNext1->setEnabled(false);
         return;

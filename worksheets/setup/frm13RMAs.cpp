@@ -10,6 +10,7 @@
 #include "platform/richedit/RichEdit.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/common/TopicEditor.h"
 
@@ -90,6 +91,23 @@ frm13RMAs::frm13RMAs(QWidget* parent) : WorksheetForm(QStringLiteral("w13"), par
     m_editor->txtBody()->setParent(m_pnlHeader);
     m_editor->txtBody()->setGeometry(RectFromTwips(120, 840, EditWidth - 240, 3135));
     m_editor->txtBody()->setEnabled(false);
+
+    // Of the room beyond the design, the list takes three tenths of the width and the whole
+    // height; the name and the objectives the rest of the width, the objectives the height.
+    constexpr double List = 0.3;
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    layout->Add(m_lblInstructions, StretchLayout::GrowWide);
+    layout->Add(m_lstRMAs, {0, List, 0, 1});
+    layout->Add(m_cmdAdd, StretchLayout::MoveDown);
+    layout->Add(m_cmdDelete, StretchLayout::MoveDown);
+    layout->Add(findChild<QLabel*>(QStringLiteral("Label1(10)")), {List, 1 - List, 0, 0});
+    layout->Add(m_txtHeading, {List, 1 - List, 0, 0});
+    layout->Add(m_pnlHeader, {List, 1 - List, 0, 1});
+    auto* panel = new StretchLayout(m_pnlHeader);
+    panel->Add(bodyLabel, StretchLayout::GrowWide);
+    panel->Add(m_editor->TXButtonBar1(), StretchLayout::GrowWide);
+    panel->Add(m_editor->cmdSpellcheck(), StretchLayout::MoveRight);
+    panel->Add(m_editor->txtBody(), StretchLayout::Grow);
 
     // Form_Load
     m_editor->Load();

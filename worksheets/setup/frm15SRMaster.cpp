@@ -12,6 +12,7 @@
 #include "platform/text/NumberText.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
+#include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/setup/frm15zSRMAdd.h"
 #include "worksheets/setupshared/SRMasterListGrid.h"
@@ -95,6 +96,15 @@ frm15SRMaster::frm15SRMaster(QWidget* parent) : WorksheetForm(QStringLiteral("w1
 
     SetupGrid();
 
+    // The list takes the room beyond the design; the note and its labels keep to its right.
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    layout->Add(m_grdMasterList, StretchLayout::Grow);
+    layout->Add(m_cmdAdd, StretchLayout::MoveDown);
+    layout->Add(m_cmdDelete, StretchLayout::MoveDown);
+    layout->Add(m_txtSource, StretchLayout::MoveRight);
+    for (QLabel* label : findChildren<QLabel*>())
+        layout->Add(label, StretchLayout::MoveRight);
+
     connect(m_grdMasterList, &FlexGrid::EnterCell, this, &frm15SRMaster::grdMasterList_EnterCell);
     connect(m_grdMasterList, &FlexGrid::BeforeEdit, this, &frm15SRMaster::grdMasterList_BeforeEdit);
     connect(m_grdMasterList, &FlexGrid::ChangeEdit, this, &frm15SRMaster::grdMasterList_ChangeEdit);
@@ -162,6 +172,8 @@ void frm15SRMaster::SetupGrid()
         m_grdMasterList->SetColFormat(c, QString::fromLatin1(columns[c].format));
     }
     m_grdMasterList->SetColHidden(Column::Key, true);
+    // The names take the room the other columns leave.
+    m_grdMasterList->SetStretchCol(Column::LongName);
 }
 
 void frm15SRMaster::LoadGrid()

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 using widgets::RectFromTwips;
 
@@ -150,9 +151,13 @@ bool SRMasterAddForm::eventFilter(QObject* watched, QEvent* event)
     const bool digitsOnly = box == m_txtCost || box == m_txtPosition;
     if (event->type() == QEvent::FocusIn) {
         u91Trace::TraceLine(box->objectName() + QStringLiteral("_GotFocus"));
-        // The whole entry, so that typing replaces it.
+        // The whole entry, so that typing replaces it; after the click that brought the focus
+        // has placed the caret.
         if (digitsOnly)
-            box->setSelection(0, 5);
+            QTimer::singleShot(0, box, [box] {
+                if (box->hasFocus())
+                    box->setSelection(0, 5);
+            });
     } else if (event->type() == QEvent::KeyPress && digitsOnly) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();

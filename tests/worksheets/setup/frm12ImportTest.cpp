@@ -157,6 +157,26 @@ TEST_F(ImportWizard, AZoneWhoseLocationsCannotBeCodedIsLeftOutAndNamed)
                              "The key 21474836 of the FMZ Far is too large for a location code."));
 }
 
+TEST_F(ImportWizard, AZoneNameTooLongForTheListShowsWholeAsItsTooltip)
+{
+    const QString name = QStringLiteral(
+        "R06-0415 Upper Bear Creek drainage and the north slopes of Saddle Mountain");
+    auto prep = StandardPrepFile();
+    prep->Zone(name, 1);
+    prep->Close();
+    OpenFile();
+    ShowForm();
+    ChooseFile(QStringLiteral("NORTH23.FCD"));
+    auto* zones = form->findChild<ItemListBox*>(QStringLiteral("lstFMZ"));
+    ASSERT_NE(zones, nullptr);
+    const int last = zones->ListCount() - 1;
+    ASSERT_EQ(zones->List(last), name + QStringLiteral("-1"));
+    ASSERT_TRUE(zones->IsEntryCut(last));
+    const QPoint at = zones->visualItemRect(zones->item(last)).center();
+    EXPECT_EQ(TipOver(zones->viewport(), at), name + QStringLiteral("-1"));
+    EXPECT_FALSE(zones->IsEntryCut(0));
+}
+
 TEST_F(ImportWizard, PreviousStepKeepsTheChoicesAndAFreshOpenClearsThem)
 {
     WriteStandardPrepFile();
