@@ -57,7 +57,9 @@ QString RoundText(int round, qint32 item)
 // Every table of the file with its fields and a digest of its rows.
 QString Contents(const QString& path)
 {
-    auto db = dao::Database::Open(path, dao::OpenMode::ReadOnly);
+    // Not read-only: a kill in the middle of a change leaves a journal that only an open that
+    // may write rolls back, as every open of the program does; a read-only one refuses the file.
+    auto db = dao::Database::Open(path, dao::OpenMode::Shared);
     QStringList tables;
     for (const QString& table : db->TableNames()) {
         QStringList fields;
