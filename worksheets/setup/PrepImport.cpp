@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace tovala::PrepImport {
 
@@ -58,6 +59,56 @@ QString WithCrLf(QString text)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return text;
+}
+
+// The data-file tables that take the rows of imported zones, opened once for all the zones of
+// a run: a table opened again for every zone would be read again as it grows.
+struct ZoneRowTables
+{
+    std::unique_ptr<dao::Recordset> costs =
+        model::OpenKeyedTable(QStringLiteral("SuppressionPerAcreCost"));
+    std::unique_ptr<dao::Recordset> nvc = model::OpenKeyedTable(QStringLiteral("NVCPerAcre"));
+};
+
+void AddCostRows(const PrepFile& prep, dao::Recordset& rs, qint32 zoneKey, qint32 newKey)
+{
+    u91Trace::TraceLine(QStringLiteral("frmImport.ImportPerAcreCost"));
+    for (qint32 sequence = 1; sequence <= 9; ++sequence) {
+        const std::array<float, 2> row = prep.CostRow(zoneKey, sequence);
+        rs.AddNew();
+        rs.SetField(QStringLiteral("FMZKey"), newKey);
+        rs.SetField(QStringLiteral("Sequence"), sequence);
+        rs.SetField(QStringLiteral("TopSize"), row[0]);
+        rs.SetField(QStringLiteral("Cost"), row[1]);
+        rs.Update();
+    }
+}
+
+void AddNVCRows(const PrepFile& prep, dao::Recordset& rs, qint32 locationCode, qint32 newKey)
+{
+    u91Trace::TraceLine(QStringLiteral("frmImport.ImportNVCPerAcre"));
+    for (qint32 resource = 1; resource <= 14; ++resource) {
+        const std::array<float, 6> values = prep.NVCRow(locationCode, resource);
+        rs.AddNew();
+        rs.SetField(QStringLiteral("FMZKey"), newKey);
+        rs.SetField(QStringLiteral("ResourceNumber"), resource);
+        for (int level = 1; level <= 6; ++level)
+            rs.SetField(QStringLiteral("Fil") + QString::number(level), values[size_t(level - 1)]);
+        rs.Update();
+    }
+}
+
+// ImportFMZRL on tables already open.
+qint32 AddZone(const PrepFile& prep, ZoneRowTables& tables, qint32 locationCode)
+{
+    u91Trace::TraceLine(QStringLiteral("frmImport.ImportFMZRL ") + QString::number(locationCode));
+    const qint32 zoneKey = locationCode / 100;
+    const qint32 location = locationCode % 100;
+    const QString name = prep.ZoneName(zoneKey) + QStringLiteral("-") + QString::number(location);
+    const qint32 newKey = g33FMZs::NewFMZ(QString(), name)->ItemKey();
+    AddCostRows(prep, *tables.costs, zoneKey, newKey);
+    AddNVCRows(prep, *tables.nvc, locationCode, newKey);
+    return newKey;
 }
 
 // What the run may have put into the caches of the data model before it was rolled back.
@@ -154,10 +205,14 @@ void Run(const PrepFile& prep, const ImportChoice& choice)
             step = QStringLiteral("Importing the RMA ") + goal.managementArea;
             ImportRMA(prep, goal.key);
         }
+        std::optional<ZoneRowTables> tables;
         for (const PrepFile::Location& location : choice.locations) {
             step = QStringLiteral("Importing the FMZ ") + location.name;
-            ImportFMZRL(prep, location.code);
+            if (!tables)
+                tables.emplace();
+            AddZone(prep, *tables, location.code);
         }
+        tables.reset();
         step = QStringLiteral("Recording the name of the imported file");
         u14Properties::Property_Set(QStringLiteral("ImportFCD"), choice.fileName);
         step = QStringLiteral("Completing the import");
@@ -204,45 +259,21 @@ void ImportRMA(const PrepFile& prep, qint32 key)
 
 qint32 ImportFMZRL(const PrepFile& prep, qint32 locationCode)
 {
-    u91Trace::TraceLine(QStringLiteral("frmImport.ImportFMZRL ") + QString::number(locationCode));
-    const qint32 zoneKey = locationCode / 100;
-    const qint32 location = locationCode % 100;
-    const QString name = prep.ZoneName(zoneKey) + QStringLiteral("-") + QString::number(location);
-    const qint32 newKey = g33FMZs::NewFMZ(QString(), name)->ItemKey();
-    ImportPerAcreCost(prep, zoneKey, newKey);
-    ImportNVCPerAcre(prep, locationCode, newKey);
-    return newKey;
+    ZoneRowTables tables;
+    return AddZone(prep, tables, locationCode);
 }
 
 void ImportPerAcreCost(const PrepFile& prep, qint32 zoneKey, qint32 newKey)
 {
-    u91Trace::TraceLine(QStringLiteral("frmImport.ImportPerAcreCost"));
     auto rs = model::OpenKeyedTable(QStringLiteral("SuppressionPerAcreCost"));
-    for (qint32 sequence = 1; sequence <= 9; ++sequence) {
-        const std::array<float, 2> row = prep.CostRow(zoneKey, sequence);
-        rs->AddNew();
-        rs->SetField(QStringLiteral("FMZKey"), newKey);
-        rs->SetField(QStringLiteral("Sequence"), sequence);
-        rs->SetField(QStringLiteral("TopSize"), row[0]);
-        rs->SetField(QStringLiteral("Cost"), row[1]);
-        rs->Update();
-    }
+    AddCostRows(prep, *rs, zoneKey, newKey);
     rs->Close();
 }
 
 void ImportNVCPerAcre(const PrepFile& prep, qint32 locationCode, qint32 newKey)
 {
-    u91Trace::TraceLine(QStringLiteral("frmImport.ImportNVCPerAcre"));
     auto rs = model::OpenKeyedTable(QStringLiteral("NVCPerAcre"));
-    for (qint32 resource = 1; resource <= 14; ++resource) {
-        const std::array<float, 6> values = prep.NVCRow(locationCode, resource);
-        rs->AddNew();
-        rs->SetField(QStringLiteral("FMZKey"), newKey);
-        rs->SetField(QStringLiteral("ResourceNumber"), resource);
-        for (int level = 1; level <= 6; ++level)
-            rs->SetField(QStringLiteral("Fil") + QString::number(level), values[size_t(level - 1)]);
-        rs->Update();
-    }
+    AddNVCRows(prep, *rs, locationCode, newKey);
     rs->Close();
 }
 
