@@ -54,11 +54,11 @@ QString RoundText(int round, qint32 item)
     return QStringLiteral("round %1 item %2").arg(round).arg(item);
 }
 
-// Every table of the file with its fields and a digest of its rows.
+// Every table of the file with its fields and a digest of its rows. A kill can leave the journal
+// of an unfinished change beside the file: the open rolls it back, as the next open of any
+// program does, so a read-only open (which may not write the file) is not enough here.
 QString Contents(const QString& path)
 {
-    // Not read-only: a kill in the middle of a change leaves a journal that only an open that
-    // may write rolls back, as every open of the program does; a read-only one refuses the file.
     auto db = dao::Database::Open(path, dao::OpenMode::Shared);
     QStringList tables;
     for (const QString& table : db->TableNames()) {
