@@ -11,6 +11,7 @@
 #include "worksheets/analysis/RegisterAnalysisWorksheets.h"
 #include "worksheets/analysis/RegisterComparisonWorksheets.h"
 #include "worksheets/planning/PlanningWorksheets.h"
+#include "worksheets/setup/RegisterSetupWorksheets.h"
 
 namespace ProgramWiring {
 
@@ -26,6 +27,7 @@ void WireTovala(Edition edition)
     worksheets_planning::RegisterWorksheets();
     tovala::RegisterAnalysisWorksheets();
     tovala::RegisterComparisonWorksheets();
+    tovala::RegisterSetupWorksheets();
     if (basic)
         WorksheetDispatch::RegisterForm<basic::frm11Intro>(QStringLiteral("w11"));
     else
