@@ -84,14 +84,14 @@ TEST_F(ExportedDrawingTest, TheGraphGridOfTheRichTextShowsInWriter)
 
     const QString profile = QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString();
     RunTool(Tool("soffice"), {QStringLiteral("-env:UserInstallation=") + profile,
-                          QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                          QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path(), rtf});
+                              QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                              QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path(), rtf});
     const QString pdf = dir.filePath(QStringLiteral("graphs.pdf"));
     ASSERT_TRUE(QFile::exists(pdf)) << "LibreOffice did not convert the rich text";
     // 60 dots to the inch: 24 twips a pixel.
     RunTool(Tool("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
-                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                           QStringLiteral("1"), pdf, dir.filePath(QStringLiteral("page"))});
+                               QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                               QStringLiteral("1"), pdf, dir.filePath(QStringLiteral("page"))});
     const QStringList images =
         QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
     ASSERT_EQ(images.size(), 1);
