@@ -12,6 +12,7 @@
 #include "worksheets/analysis/RegisterAnalysisWorksheets.h"
 #include "worksheets/analysis/RegisterComparisonWorksheets.h"
 #include "worksheets/planning/PlanningWorksheets.h"
+#include "worksheets/setup/RegisterSetupWorksheets.h"
 
 namespace ProgramWiring {
 
@@ -27,6 +28,7 @@ void WireTovala(Edition edition)
     worksheets_planning::RegisterWorksheets();
     tovala::RegisterAnalysisWorksheets();
     tovala::RegisterComparisonWorksheets();
+    tovala::RegisterSetupWorksheets();
     tovala::RegisterReportWorksheets();
     if (basic)
         WorksheetDispatch::RegisterForm<basic::frm11Intro>(QStringLiteral("w11"));
