@@ -15,11 +15,11 @@
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/common/TopicEditor.h"
+#include "worksheets/common/TopicPanel.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QResizeEvent>
 
 namespace tovala {
 
@@ -46,6 +46,7 @@ frm82Topics::frm82Topics(QWidget* parent) : WorksheetForm(QStringLiteral("w82"),
     // As wide as the column and two lines high, so that a long label shows whole.
     m_lblAlternative = MakeLabel(QStringLiteral("lblAlternative"), QString(), 60, 480, 3075, 495);
     m_lblAlternative->setWordWrap(true);
+    m_lblAlternative->setTextFormat(Qt::PlainText);
     m_lblAlternative->setAlignment(Qt::AlignCenter);
     m_lblAlternative->setFrameStyle(QFrame::Box | QFrame::Plain);
     MakeLabel(QStringLiteral("Label1(9)"),
@@ -64,6 +65,7 @@ frm82Topics::frm82Topics(QWidget* parent) : WorksheetForm(QStringLiteral("w82"),
     m_lblInstructions =
         MakeLabel(QStringLiteral("lblInstructions"), QString(), 60, 4740, 3075, 1215);
     m_lblInstructions->setWordWrap(true);
+    m_lblInstructions->setTextFormat(Qt::PlainText);
     m_lblInstructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FormColors::SetBackColor(m_lblInstructions, FormColors::LightYellow);
 
@@ -79,19 +81,8 @@ frm82Topics::frm82Topics(QWidget* parent) : WorksheetForm(QStringLiteral("w82"),
     m_txtHeading->setObjectName(QStringLiteral("txtHeading"));
     m_txtHeading->setGeometry(RectFromTwips(3960, 60, 5835, 492));
 
-    m_panel = new QFrame(this);
-    m_panel->setObjectName(QStringLiteral("SSPanel1"));
-    m_panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    m_panel->setGeometry(RectFromTwips(3180, 600, 8595, 6675));
     m_editor = new TopicEditor(this, {/*ruler*/ true, /*focusToChecker*/ true});
-    m_editor->TXButtonBar1()->setParent(m_panel);
-    m_editor->TXButtonBar1()->setGeometry(RectFromTwips(30, 0, 7155, 375));
-    m_editor->cmdSpellcheck()->setParent(m_panel);
-    m_editor->cmdSpellcheck()->setGeometry(RectFromTwips(7260, 60, 1215, 315));
-    m_editor->TXRuler1()->setParent(m_panel);
-    m_editor->TXRuler1()->setGeometry(RectFromTwips(30, 420, 8535, 195));
-    m_editor->txtBody()->setParent(m_panel);
-    m_editor->txtBody()->setGeometry(RectFromTwips(30, 660, 8535, 5955));
+    m_panel = MakeDecisionTopicPanel(*this, *m_editor);
     m_editor->txtBody()->setEnabled(false);
     m_txtHeading->setEnabled(false);
 
@@ -205,24 +196,7 @@ void frm82Topics::cmdDelete_Click()
 void frm82Topics::resizeEvent(QResizeEvent* event)
 {
     WorksheetForm::resizeEvent(event);
-    const int innerHeight = widgets::PixelsToTwips(height());
-    const int innerWidth = widgets::PixelsToTwips(width());
-    QRect panel = m_panel->geometry();
-    richedit::RichEdit* body = m_editor->txtBody();
-    if (innerHeight > 1200) {
-        const int panelHeight = innerHeight - widgets::PixelsToTwips(panel.top()) - 30;
-        panel.setHeight(widgets::TwipsToPixels(panelHeight));
-        body->resize(body->width(),
-                     widgets::TwipsToPixels(panelHeight - widgets::PixelsToTwips(body->y()) - 30));
-    }
-    if (innerWidth > 4000) {
-        const int panelWidth = innerWidth - widgets::PixelsToTwips(panel.left()) - 30;
-        panel.setWidth(widgets::TwipsToPixels(panelWidth));
-        const int inner = widgets::TwipsToPixels(panelWidth - 60);
-        m_editor->TXRuler1()->resize(inner, m_editor->TXRuler1()->height());
-        body->resize(inner, body->height());
-    }
-    m_panel->setGeometry(panel);
+    FitTopicPanel(*this, *m_panel, *m_editor);
 }
 
 } // namespace tovala

@@ -1,13 +1,9 @@
 #include "ReportFixtureA.h"
 
+#include "ReportAnalysis.h"
+
 #include "frame/ui/a1Tovala.h"
-#include "model/c0Item.h"
-#include "model/g0Items.h"
-#include "model/c51Alternative.h"
-#include "model/c53Outcome.h"
-#include "model/g2Situation.h"
-#include "model/g51Alternatives.h"
-#include "model/g53Outcomes.h"
+#include "frame/u11Datafile.h"
 #include "platform/print/LayoutEngine.h"
 #include "platform/rtf/Rtf.h"
 #include "reports/ReportSections.h"
@@ -16,7 +12,7 @@
 
 void ReportFixtureA::SetUp()
 {
-    PlanningFixture::SetUp();
+    AnalysisFixtureA::SetUp();
     OpenFile();
     reports::ClearProducers();
     reports::RegisterReportProducers();
@@ -29,42 +25,39 @@ void ReportFixtureA::SetUp()
 void ReportFixtureA::TearDown()
 {
     reports::ClearProducers();
-    PlanningFixture::TearDown();
+    AnalysisFixtureA::TearDown();
 }
 
 void ReportFixtureA::SetSituationItem(qint32 key, const QString& body)
 {
-    const auto item = g2Situation::GetSituationItem(key);
-    item->SetBody(body);
-    item->SaveChanges();
+    ReportAnalysis::SetItem(key, body);
 }
 
 qint32 ReportFixtureA::AddTopic(qint32 group, const QString& heading, const QString& body)
 {
-    const qint32 key = g0Items::NewItem(QString(), group);
-    const auto item = g0Items::GetItem(key);
-    item->SetHeading(heading);
-    item->SetBody(body);
-    item->SaveChanges();
-    return key;
+    return ReportAnalysis::AddTopic(group, heading, body);
 }
 
 void ReportFixtureA::MakeAlternatives(const QStringList& headings, int level)
 {
-    g53Outcomes::SetAnalysisLevel(level);
-    while (g51Alternatives::GetAlternatives()->Count() > 0)
-        g51Alternatives::DeleteAlternative(g51Alternatives::GetAlternatives()->At(1)->ItemKey());
-    for (int n = 0; n < headings.size(); ++n) {
-        const auto alternative = g51Alternatives::NewAlternative(QString(QChar('A' + n)));
-        alternative->SetHeading(headings[n]);
-        alternative->SaveChanges();
-        for (int i = 1; i <= 3; ++i) {
-            const auto outcome = alternative->Outcome(i);
-            outcome->SetFireSize(QString::number(100 * (10 * (n + 1) + i)));
-            outcome->SaveChanges();
-        }
-    }
-    Reload();
+    u11Datafile::CloseDatafile();
+    OpenAnalysis(headings, level);
+}
+
+void ReportFixtureA::RegisterNotingProducers()
+{
+    reports::ClearProducers();
+    for (const auto& section : reports::ReportSections())
+        reports::RegisterProducer(
+            section.producer,
+            [this, section](print::ReportPrinter& p, const reports::ReportOptions& o) {
+                produced.push_back(section.number);
+                seen.push_back(o);
+                u8Print::PrintSet_Save(p);
+                ReportUtilities::PrintPageHeader(p, o);
+                ReportUtilities::PrintSectionTitle(p, section.caption);
+                u8Print::PrintSet_Restore(p);
+            });
 }
 
 void ReportFixtureA::Reload()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlanningFixture.h"
+#include "AnalysisFixtureA.h"
 
 #include "platform/print/RecordingPrinter.h"
 #include "reports/ReportOptions.h"
@@ -15,7 +15,7 @@
 // registered, and a recording printer on its own layout engine (Letter paper, margins of 720
 // twips) with a document started, as a production run gives each section. The report font is
 // searched afresh for every case.
-class ReportFixtureA : public PlanningFixture
+class ReportFixtureA : public AnalysisFixtureA
 {
 protected:
     void SetUp() override;
@@ -26,10 +26,12 @@ protected:
     // Adds an item under the group (22 situation topics, 28 summary topics, 21 areas) with the
     // heading and the body, and returns its key.
     qint32 AddTopic(qint32 group, const QString& heading, const QString& body);
-    // Replaces the file's alternatives by new ones with the headings (letters A, B ...), outcome
-    // i of alternative n with the fire size 100 x (10 x n + i), and sets the level of analysis;
-    // then drops every cache.
+    // Opens the file again with new alternatives of the headings (AnalysisFixtureA::OpenAnalysis)
+    // at the level of analysis.
     void MakeAlternatives(const QStringList& headings, int level);
+    // Replaces every producer by one that notes its section in `produced` and its options in
+    // `seen`, and prints the page header and its caption as the section title.
+    void RegisterNotingProducers();
     // Drops every cache of the data model, as a file load does.
     void Reload();
 
@@ -47,6 +49,8 @@ protected:
 
     print::RecordingPrinter printer;
     reports::ReportOptions options;
+    std::vector<int> produced;
+    std::vector<reports::ReportOptions> seen;
 };
 
 // Texts in the failure messages of the checks.

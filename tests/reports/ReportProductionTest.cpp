@@ -17,19 +17,7 @@ protected:
     void SetUp() override
     {
         ReportFixtureA::SetUp();
-        reports::ClearProducers();
-        // Every section prints its number under its caption, as a producer does.
-        for (const auto& section : reports::ReportSections())
-            reports::RegisterProducer(
-                section.producer,
-                [this, section](print::ReportPrinter& p, const reports::ReportOptions& o) {
-                    produced.push_back(section.number);
-                    seen.push_back(o);
-                    u8Print::PrintSet_Save(p);
-                    ReportUtilities::PrintPageHeader(p, o);
-                    ReportUtilities::PrintSectionTitle(p, section.caption);
-                    u8Print::PrintSet_Restore(p);
-                });
+        RegisterNotingProducers();
         printer.EndDocument();
         printer.Clear();
     }
@@ -41,9 +29,6 @@ protected:
             ticks[size_t(n - 1)] = true;
         reports::ProduceSelectedSections(printer, reports::SelectSections(ticks), options);
     }
-
-    std::vector<int> produced;
-    std::vector<reports::ReportOptions> seen;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "reports/ReportSections.h"
 #include "reports/forms/frm83Print.h"
 #include "reports/forms/frmPreview.h"
+#include "tests/support/PdfTools.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -25,15 +26,7 @@
 
 namespace {
 
-int PdfPages(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {pdf});
-    process.waitForFinished(30000);
-    const QString info = QString::fromUtf8(process.readAllStandardOutput());
-    const qsizetype at = info.indexOf(QStringLiteral("Pages:"));
-    return at < 0 ? 0 : info.mid(at + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
-}
+using pdftools::PdfPages;
 
 class frm83PrintTest : public ReportFixtureA
 {
@@ -44,16 +37,7 @@ protected:
         pdf = folder.filePath(QStringLiteral("printed.pdf"));
         pdfPrinter.setOutputFormat(QPrinter::PdfFormat);
         pdfPrinter.setOutputFileName(pdf);
-        // Every section a producer of its own that notes what it was given.
-        reports::ClearProducers();
-        for (const auto& section : reports::ReportSections())
-            reports::RegisterProducer(
-                section.producer,
-                [this, section](print::ReportPrinter& p, const reports::ReportOptions& o) {
-                    produced.push_back(section.number);
-                    seen.push_back(o);
-                    p.PrintParagraph(section.caption);
-                });
+        RegisterNotingProducers();
         main = std::make_unique<QWidget>();
         Open();
     }
@@ -89,8 +73,6 @@ protected:
     tovala::frm83Print* form = nullptr;
     QPrinter pdfPrinter;
     QString pdf;
-    std::vector<int> produced;
-    std::vector<reports::ReportOptions> seen;
 };
 
 } // namespace
