@@ -123,6 +123,13 @@ void LayoutEngine::FinishPage()
     if (m_pages.empty() || m_finished)
         return;
     ReportPage& page = Current();
+    PutHeader(page);
+    // A finished page takes no more items: a long report keeps hundreds of pages.
+    page.items.shrink_to_fit();
+}
+
+void LayoutEngine::PutHeader(ReportPage& page)
+{
     QStringList parts = PageHeader();
     while (parts.size() < 3)
         parts << QString();

@@ -68,7 +68,9 @@ private:
     QByteArray ParagraphPiece(const ParagraphStyle& style, const std::vector<TextRun>& runs,
                               bool inCell);
     int FontIndex(const QByteArray& entry);
-    QByteArray HeaderGroup(const char* word, const QStringList& parts);
+    // The font table's entry of the header font, added when it is not there yet.
+    int HeaderFontIndex();
+    QByteArray HeaderGroup(const char* word, const QStringList& parts, int fontIndex);
     void FinishSection();
     void Assemble();
 
