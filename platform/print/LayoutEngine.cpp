@@ -528,6 +528,13 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
         AddText(cell.block, cell.left + padX, textTop, from, to, clip);
     };
 
+    // The column-group marks, (row index, column index), in row order.
+    std::vector<std::pair<size_t, int>> marks;
+    for (long ri = 0; ri < rowCount; ++ri)
+        for (int c = 0; c < columns; ++c)
+            if (number(TableCell::ColumnGroupMark, firstRow + ri, c + 1) != 0)
+                marks.emplace_back(size_t(ri), c);
+
     // Rows placed on the page being filled, and progress through rows split across pages.
     std::vector<PlacedRow> onPage;
     bool pageStartedFresh = Fresh(y);
@@ -574,19 +581,16 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
             for (int c = 1; c < columns; ++c)
                 AddLine(edge[c], segTop, edge[c], segBottom, RulePen());
         // Column-group marks: a rule right of the column from the marked row down.
-        for (long ri = 0; ri < rowCount; ++ri)
-            for (int c = 0; c < columns; ++c) {
-                if (number(TableCell::ColumnGroupMark, firstRow + ri, c + 1) == 0)
-                    continue;
-                double top = -1;
-                for (const PlacedRow& placed : onPage)
-                    if (placed.index >= size_t(ri)) {
-                        top = placed.top;
-                        break;
-                    }
-                if (top >= 0)
-                    AddLine(edge[c + 1], top, edge[c + 1], segBottom, RulePen());
-            }
+        for (const auto& [ri, c] : marks) {
+            double top = -1;
+            for (const PlacedRow& placed : onPage)
+                if (placed.index >= ri) {
+                    top = placed.top;
+                    break;
+                }
+            if (top >= 0)
+                AddLine(edge[c + 1], top, edge[c + 1], segBottom, RulePen());
+        }
         onPage.clear();
     };
 

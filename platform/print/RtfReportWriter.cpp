@@ -318,6 +318,15 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
                     owner[ri + dr][c + dc] = {ri, c};
         }
     }
+    // A column-group mark rules the right edge of its column from its row to the table's end:
+    // the first marked row of each column.
+    std::vector<long> firstMark(columns, lastRow + 1);
+    for (int c = 0; c < columns; ++c)
+        for (long r = firstRow; r <= lastRow; ++r)
+            if (number(TableCell::ColumnGroupMark, r, c + 1) != 0) {
+                firstMark[c] = r;
+                break;
+            }
     const int border = table.border;
     QByteArray out;
     for (long ri = 0; ri < rowCount; ++ri) {
@@ -349,12 +358,9 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
                 border == 7 ||
                 ((border == 1 || border == 3 || border == 6 || border == 4) && lastOfTable);
             bool leftSide = border == 7 || (border == 4 && anchorColumn == 0);
-            bool rightSide = border == 7 || (border == 4 && lastColumn == columns - 1) ||
-                             ((border == 5 || border == 6) && lastColumn < columns - 1) ||
-                             table.Columns()[lastColumn].rule;
-            for (long mr = firstRow; mr <= r && !rightSide; ++mr)
-                if (number(TableCell::ColumnGroupMark, mr, lastColumn + 1) != 0)
-                    rightSide = true;
+            const bool rightSide = border == 7 || (border == 4 && lastColumn == columns - 1) ||
+                                   ((border == 5 || border == 6) && lastColumn < columns - 1) ||
+                                   table.Columns()[lastColumn].rule || firstMark[lastColumn] <= r;
             double topWidth = 10;
             double bottomWidth = 10;
             if (!covered && (ruleAbove > 0 || category)) {
