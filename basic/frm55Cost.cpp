@@ -1,0 +1,394 @@
+#include "basic/frm55Cost.h"
+
+#include "frame/UIMode.h"
+#include "frame/u91Trace.h"
+#include "model/c35AACTable.h"
+#include "model/c51Alternative.h"
+#include "model/c53Outcome.h"
+#include "model/g33FMZs.h"
+#include "model/g51Alternatives.h"
+#include "model/g53Outcomes.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/text/NumberText.h"
+#include "platform/widgets/FLabel.h"
+#include "platform/widgets/Twips.h"
+#include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/StretchLayout.h"
+#include "worksheets/common/TextBox.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <cmath>
+
+using grid::FlexGrid;
+using widgets::RectFromTwips;
+
+namespace basic {
+
+namespace {
+
+constexpr int FirstClassRow = 2;
+constexpr int ClassCount = c35AACTable::ClassCount;
+const QString SizeHeading = QStringLiteral("Fire size, in acres");
+const QString CostHeading = QStringLiteral("Suppression\r cost/acre");
+
+// The money figures of the outcome summary: "#,0" shows 0 as "0", "#,#" shows nothing for it.
+QString Dollars(float value)
+{
+    return numtext::Format(value, QStringLiteral("#,0"));
+}
+QString DollarsOrNothing(float value)
+{
+    return numtext::Format(value, QStringLiteral("#,#"));
+}
+
+} // namespace
+
+frm55Cost::frm55Cost(QWidget* parent) : WorksheetForm(QStringLiteral("w55"), parent)
+{
+    auto wrapping = [this](const QString& name, const QString& caption, int left, int top,
+                           int width, int height) {
+        QLabel* label = MakeLabel(name, caption, left, top, width, height);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    };
+    wrapping(QStringLiteral("lblInstructions"),
+                 QStringLiteral("To have the program compute an estimated cost based on fire "
+                                "size, enter a cost per acre value below.  You may enter a single "
+                                "value or different values for different fire sizes.\n"
+                                "Then step through each of the outcomes from the drop-down list "
+                                "on the right to make any adjustments."),
+                 120, 60, 4800, 1155);
+    m_grdCosts = new FlexGrid(this);
+    m_grdCosts->setObjectName(QStringLiteral("grdCosts"));
+    m_grdCosts->setGeometry(RectFromTwips(120, 1320, 3720, 3060));
+    m_grdCosts->SetEditable(true);
+    wrapping(
+        QStringLiteral("lblUpperBound"),
+        QStringLiteral("To enter values for different fire sizes, enter the upper bound in the "
+                       "\"To\" column.  For example, if fires below 1000 acres have a different "
+                       "average cost than fires above 1000 acres, enter 1000 in the \"To\" "
+                       "column."),
+        120, 4500, 4800, 1035);
+
+    const int right = 5160;
+    const int rightWidth = 6540;
+    MakeLabel(QStringLiteral("lblOutcome"), QStringLiteral("Outcome"), right, 60, 2400, 255);
+    m_cboOutcomes = new ItemComboBox(this);
+    m_cboOutcomes->setObjectName(QStringLiteral("cboOutcomes"));
+    m_cboOutcomes->setGeometry(RectFromTwips(right, 315, rightWidth, 315));
+    auto panel = [this](const char* name, int left) {
+        auto* p = new QLabel(this);
+        p->setObjectName(QString::fromLatin1(name));
+        p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        p->setGeometry(RectFromTwips(left, 720, 2100, 315));
+        return p;
+    };
+    m_pnlSize = panel("pnlSize", right);
+    m_pnlContain = panel("pnlContain", right + 2220);
+    m_pnlControl = panel("pnlControl", right + 4440);
+
+    // Each figure's caption on the left of the column, its value right-aligned beside it.
+    const int valueLeft = right + 4440;
+    auto figure = [&](const char* name, const QString& caption, int n, int top) {
+        wrapping(QStringLiteral("Label1(%1)").arg(n), caption, right, top, 4320, 315);
+        QLabel* value = MakeLabel(QString::fromLatin1(name), QString(), valueLeft, top, 2100, 315);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        return value;
+    };
+    m_lblSizeCost =
+        figure("lblSizeCost", QStringLiteral("Estimated suppression cost based on fire size"), 0,
+               1200);
+    m_lblSRUseCost =
+        figure("lblSRUseCost", QStringLiteral("Estimated cost of suppression resources"), 1, 1590);
+    wrapping(QStringLiteral("Label1(2)"),
+             QStringLiteral("To adjust the suppression cost, enter the revised estimate here."),
+             right, 1980, 4320, 435);
+    m_txtAdjustedCost = new TextBox(this);
+    m_txtAdjustedCost->setObjectName(QStringLiteral("txtAdjustedCost"));
+    m_txtAdjustedCost->setGeometry(RectFromTwips(valueLeft, 1980, 2100, 315));
+    m_txtAdjustedCost->setAlignment(Qt::AlignCenter);
+    m_txtAdjustedCost->SetMaxLength(12);
+    m_txtAdjustedCost->SetSelectOnEntry(true);
+    m_lblEstimatedCost =
+        figure("lblEstimatedCost", QStringLiteral("Estimated suppression cost"), 3, 2490);
+    QFont bold = m_lblEstimatedCost->font();
+    bold.setBold(true);
+    m_lblEstimatedCost->setFont(bold);
+
+    wrapping(QStringLiteral("Label1(4)"),
+             QStringLiteral("Describe the basis or rationale for the cost estimate"), right, 2940,
+             rightWidth, 255);
+    m_txtCostRationale = new MultiLineTextBox(this);
+    m_txtCostRationale->setObjectName(QStringLiteral("txtCostRationale"));
+    m_txtCostRationale->setGeometry(RectFromTwips(right, 3195, rightWidth, 1260));
+    m_txtCostRationale->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    QGroupBox* guidelines =
+        MakeFrame(this, QStringLiteral("pnlGuidelines"),
+                  QStringLiteral("Guidelines for estimating suppression cost:"), right, 4560,
+                  rightWidth, 2700);
+    m_FLabel1 = new widgets::FLabel(guidelines);
+    m_FLabel1->setObjectName(QStringLiteral("FLabel1"));
+    m_FLabel1->setGeometry(RectFromTwips(120, 300, rightWidth - 240, 2280));
+
+    // The right-hand column takes the room beyond the design; the rationale and the guidelines
+    // take the extra height.
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    layout->Add(m_cboOutcomes, StretchLayout::GrowWide);
+    layout->Add(m_txtCostRationale, {0, 1, 0, 0.5});
+    layout->Add(guidelines, {0, 1, 0.5, 0.5});
+    (new StretchLayout(guidelines))->Add(m_FLabel1, StretchLayout::Grow);
+
+    connect(m_grdCosts, &FlexGrid::EnterCell, this,
+            [this] { Handle(QStringLiteral("grdCosts_EnterCell"), [this] { grdCosts_EnterCell(); }); });
+    connect(m_grdCosts, &FlexGrid::BeforeEdit, this,
+            [this](int, int col, bool& cancel) { grdCosts_BeforeEdit(col, cancel); });
+    connect(m_grdCosts, &FlexGrid::ChangeEdit, this, [this] {
+        Handle(QStringLiteral("grdCosts_ChangeEdit"), [this] { grdCosts_ChangeEdit(); });
+    });
+    connect(m_grdCosts, &FlexGrid::AfterEdit, this, [this](int row, int col) {
+        Handle(QStringLiteral("grdCosts_AfterEdit"),
+               [this, row, col] { grdCosts_AfterEdit(row, col); });
+    });
+    connect(m_cboOutcomes, &ItemComboBox::Click, this, [this] {
+        Handle(QStringLiteral("frm55Cost.cboOutcomes_Click"), [this] { cboOutcomes_Click(); });
+    });
+    connect(m_txtAdjustedCost, &TextBox::Change, this, [this] {
+        Handle(QStringLiteral("frm55Cost.txtAdjustedCost_Change"),
+               [this] { txtAdjustedCost_Change(); });
+    });
+    connect(m_txtCostRationale, &MultiLineTextBox::Change, this, [this] {
+        Handle(QStringLiteral("frm55Cost.txtCostRationale_Change"),
+               [this] { txtCostRationale_Change(); });
+    });
+}
+
+void frm55Cost::Setup()
+{
+    BeginSetup();
+    UIMode::ProgramModeGuard programMode;
+    SetupGrid();
+    ShowGuidelines();
+    DisplayAACData();
+    LoadOutcomeList();
+    if (m_cboOutcomes->ListCount() > 0)
+        m_cboOutcomes->SetListIndex(0);
+}
+
+void frm55Cost::SaveChanges()
+{
+    u91Trace::TraceLine(QStringLiteral("frm55Cost.SaveChanges"));
+    if (m_table)
+        m_table->SaveChanges();
+    if (m_outcome)
+        m_outcome->SaveChanges();
+}
+
+void frm55Cost::SetupGrid()
+{
+    u91Trace::TraceLine(QStringLiteral("SetupGrid"));
+    m_grdCosts->SetCols(3);
+    m_grdCosts->SetRows(FirstClassRow + ClassCount);
+    m_grdCosts->SetFixedRows(2);
+    m_grdCosts->SetFixedCols(0);
+    m_grdCosts->SetMergeCells(grid::MergeMode::FixedOnly);
+    m_grdCosts->SetMergeRow(0, true);
+    m_grdCosts->SetMergeCol(CostCol, true);
+    // A bound of 0 shows as "0.00" and a cost of 0 as "$0": no cell shows a bare ".00" or "$".
+    const char* const formats[] = {"#,0.00", "#,0.00", "$#,0"};
+    for (int col = 0; col < 3; ++col) {
+        m_grdCosts->SetColWidth(col, 1200);
+        m_grdCosts->SetColDataType(col, col == CostCol ? grid::DataType::Currency
+                                                       : grid::DataType::Single);
+        m_grdCosts->SetColFormat(col, QString::fromLatin1(formats[col]));
+        m_grdCosts->SetColAlignment(col, grid::Alignment::RightCenter);
+        m_grdCosts->SetFixedAlignment(col, grid::Alignment::CenterCenter);
+    }
+    m_grdCosts->SetTextMatrix(0, FromCol, SizeHeading);
+    m_grdCosts->SetTextMatrix(0, ToCol, SizeHeading);
+    m_grdCosts->SetTextMatrix(0, CostCol, CostHeading);
+    m_grdCosts->SetTextMatrix(1, FromCol, QStringLiteral("From"));
+    m_grdCosts->SetTextMatrix(1, ToCol, QStringLiteral("To"));
+    m_grdCosts->SetTextMatrix(1, CostCol, CostHeading);
+}
+
+void frm55Cost::ShowGuidelines()
+{
+    m_FLabel1->SetCaption(
+        QStringLiteral("If historical costs are available, they should be used ") +
+        QStringLiteral("as an initial starting point.  ") +
+        QStringLiteral("Revise costs as necessary to reflect the current incident.") +
+        QStringLiteral("|CR|Describe the basis for the cost estimate in the space provided.") +
+        QStringLiteral("|CR|Consider the following factors when making a cost estimate:") +
+        QStringLiteral("|CR||PARALEFT:180|- Fire location") +
+        QStringLiteral("|CR|- Distance to non-Federal lands") + QStringLiteral("|CR|- Access") +
+        QStringLiteral("|CR|- Terrain") + QStringLiteral("|CR|- Land management direction") +
+        QStringLiteral("|CR|- Fuel types") + QStringLiteral("|CR|- Duration") +
+        QStringLiteral("|CR|- Values at risk") +
+        QStringLiteral("|CR|- Other factors that might influence overall cost"));
+}
+
+void frm55Cost::DisplayAACData()
+{
+    u91Trace::TraceLine(QStringLiteral("DisplayAACData"));
+    m_table = g33FMZs::GetAACTable(0);
+    UIMode::ProgramModeGuard programMode;
+    m_grdCosts->SetTextMatrix(FirstClassRow, FromCol, QStringLiteral("0"));
+    for (int i = 1; i <= ClassCount; ++i) {
+        const int row = i + 1;
+        const float top = m_table->TopSize(i);
+        m_grdCosts->SetTextMatrix(row, ToCol, top > 0.0f ? numtext::SingleText(top) : QString());
+        m_grdCosts->SetTextMatrix(row, CostCol, numtext::SingleText(m_table->Cost(i)));
+        if (i < ClassCount)
+            ShowNextLowerBound(row + 1, top);
+    }
+}
+
+QString frm55Cost::NextLowerBound(float b)
+{
+    if (!(b > 0.0f) || b >= 9999999.0f)
+        return QString();
+    if (numtext::Format(b, QStringLiteral("#.0")) == QLatin1String(".9"))
+        return QStringLiteral("1");
+    const double bound = double(b);
+    if (bound < 1.0)
+        return numtext::DoubleText(bound + 0.01);
+    if (bound == 9.0)
+        return QStringLiteral("10");
+    if (bound < 10.0)
+        return numtext::DoubleText(bound + 0.1);
+    return numtext::DoubleText(std::floor(bound) + 1.0);
+}
+
+void frm55Cost::ShowNextLowerBound(int row, float upperBound)
+{
+    m_grdCosts->SetTextMatrix(row, FromCol, NextLowerBound(upperBound));
+}
+
+void frm55Cost::grdCosts_EnterCell()
+{
+    u91Trace::TraceLine(QStringLiteral("grdCosts_EnterCell"));
+    const int col = m_grdCosts->Col();
+    if (UIMode::InUserMode() && (col == ToCol || col == CostCol) &&
+        m_grdCosts->Row() >= FirstClassRow)
+        m_grdCosts->EditCell();
+}
+
+void frm55Cost::grdCosts_BeforeEdit(int col, bool& cancel)
+{
+    if (col == FromCol || m_grdCosts->Row() < FirstClassRow) {
+        cancel = true;
+        return;
+    }
+    m_grdCosts->SetEditMaxLength(col == ToCol ? 9 : 7);
+}
+
+void frm55Cost::grdCosts_ChangeEdit()
+{
+    if (!UIMode::InUserMode() || !m_table)
+        return;
+    const int sizeClass = m_grdCosts->EditRow() - 1;
+    if (sizeClass < 1 || sizeClass > ClassCount)
+        return;
+    // The editor takes at most nine characters: no typed number leaves the single range.
+    const float value = float(numtext::LeadingNumber(m_grdCosts->EditText()));
+    if (m_grdCosts->EditCol() == ToCol)
+        m_table->SetTopSize(sizeClass, value);
+    else if (m_grdCosts->EditCol() == CostCol)
+        m_table->SetCost(sizeClass, value);
+    // The outcome's costs are computed from this very table: they follow the typing.
+    ShowComputedCosts();
+}
+
+void frm55Cost::grdCosts_AfterEdit(int row, int col)
+{
+    u91Trace::TraceLine(QStringLiteral("grdCosts_AfterEdit %1, %2").arg(row).arg(col));
+    const int sizeClass = row - 1;
+    if (!m_table || sizeClass < 1 || sizeClass > ClassCount)
+        return;
+    UIMode::ProgramModeGuard programMode;
+    // The cells show what is stored, not the text it was read from (a To of 0 shows empty).
+    if (col == ToCol) {
+        const float top = m_table->TopSize(sizeClass);
+        m_grdCosts->SetTextMatrix(row, col, top > 0.0f ? numtext::SingleText(top) : QString());
+        if (sizeClass < ClassCount)
+            ShowNextLowerBound(row + 1, top);
+    } else if (col == CostCol) {
+        m_grdCosts->SetTextMatrix(row, col, numtext::SingleText(m_table->Cost(sizeClass)));
+    }
+}
+
+void frm55Cost::LoadOutcomeList()
+{
+    UIMode::ProgramModeGuard programMode;
+    m_cboOutcomes->Clear();
+    for (const auto& alternative : *g51Alternatives::GetAlternatives()) {
+        m_cboOutcomes->AddItem(alternative->Label().left(25) + QLatin1Char(' ') +
+                               g53Outcomes::OutcomeName(1));
+        m_cboOutcomes->SetNewestItemData(alternative->ItemKey() * 10 + 1);
+    }
+    m_cboOutcomes->AddItem(QStringLiteral("Worst case"));
+    m_cboOutcomes->SetNewestItemData(1);
+}
+
+void frm55Cost::cboOutcomes_Click()
+{
+    u91Trace::TraceLine(QStringLiteral("cboOutcomes_Click ") + m_cboOutcomes->Text());
+    if (UIMode::InUserMode())
+        SaveChanges();
+    m_outcome = g53Outcomes::GetListedOutcome(*m_cboOutcomes);
+    ShowOutcomeCosts();
+}
+
+void frm55Cost::ShowOutcomeCosts()
+{
+    UIMode::ProgramModeGuard programMode;
+    ShowOutcomeSummary();
+    m_lblSRUseCost->setText(DollarsOrNothing(m_outcome->SRUseCost()));
+    m_txtAdjustedCost->SetText(DollarsOrNothing(m_outcome->AdjustedCost()));
+    m_txtCostRationale->SetText(m_outcome->CostRationale());
+    ShowComputedCosts();
+}
+
+void frm55Cost::ShowOutcomeSummary()
+{
+    m_pnlSize->setText(QStringLiteral("Size: ") + m_outcome->FireSize() +
+                       QStringLiteral(" acres"));
+    m_pnlContain->setText(QStringLiteral("Contain: ") + m_outcome->ContainTime() +
+                          QStringLiteral(" days"));
+    m_pnlControl->setText(QStringLiteral("Control: ") + m_outcome->ControlTime() +
+                          QStringLiteral(" days"));
+}
+
+void frm55Cost::ShowComputedCosts()
+{
+    if (!m_outcome)
+        return;
+    m_lblSizeCost->setText(Dollars(m_outcome->CostBySize()));
+    m_lblEstimatedCost->setText(Dollars(m_outcome->EstimatedCost()));
+}
+
+void frm55Cost::txtAdjustedCost_Change()
+{
+    if (!UIMode::InUserMode() || !m_outcome)
+        return;
+    // The box shows the amount with its thousands separators, and may be edited as shown.
+    QString text = m_txtAdjustedCost->Text();
+    text.remove(QLatin1Char(','));
+    m_outcome->SetAdjustedCost(float(numtext::LeadingNumber(text)));
+    m_lblEstimatedCost->setText(Dollars(m_outcome->EstimatedCost()));
+}
+
+void frm55Cost::txtCostRationale_Change()
+{
+    if (!UIMode::InUserMode() || !m_outcome)
+        return;
+    m_outcome->SetCostRationale(m_txtCostRationale->Text());
+}
+
+} // namespace basic
