@@ -18,8 +18,10 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 
 using grid::FlexGrid;
@@ -55,7 +57,7 @@ frm55Cost::frm55Cost(QWidget* parent) : WorksheetForm(QStringLiteral("w55"), par
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     };
-    wrapping(QStringLiteral("lblInstructions"),
+    QLabel* instructions = wrapping(QStringLiteral("lblInstructions"),
                  QStringLiteral("To have the program compute an estimated cost based on fire "
                                 "size, enter a cost per acre value below.  You may enter a single "
                                 "value or different values for different fire sizes.\n"
@@ -66,13 +68,18 @@ frm55Cost::frm55Cost(QWidget* parent) : WorksheetForm(QStringLiteral("w55"), par
     m_grdCosts->setObjectName(QStringLiteral("grdCosts"));
     m_grdCosts->setGeometry(RectFromTwips(120, 1320, 3720, 3060));
     m_grdCosts->SetEditable(true);
-    wrapping(
+    // The grid is made as large as its cells: it has nothing to scroll.
+    m_grdCosts->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grdCosts->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QLabel* gridNote = wrapping(
         QStringLiteral("lblUpperBound"),
         QStringLiteral("To enter values for different fire sizes, enter the upper bound in the "
                        "\"To\" column.  For example, if fires below 1000 acres have a different "
                        "average cost than fires above 1000 acres, enter 1000 in the \"To\" "
                        "column."),
         120, 4500, 4800, 1035);
+    m_instructions = instructions;
+    m_gridNote = gridNote;
 
     const int right = 5160;
     const int rightWidth = 6540;
@@ -180,6 +187,24 @@ void frm55Cost::Setup()
         m_cboOutcomes->SetListIndex(0);
 }
 
+void frm55Cost::showEvent(QShowEvent* event)
+{
+    WorksheetForm::showEvent(event);
+    LayOutLeftColumn();
+}
+
+void frm55Cost::LayOutLeftColumn()
+{
+    // The instructions, the grid and the note below it, one under the other, each whole at
+    // the font the form shows them in.
+    FitHeight(m_instructions);
+    const int gap = widgets::TwipsToPixels(105);
+    m_grdCosts->move(m_grdCosts->x(), m_instructions->geometry().bottom() + 1 + gap);
+    FitGridToCells();
+    m_gridNote->move(m_gridNote->x(), m_grdCosts->geometry().bottom() + 1 + gap);
+    FitHeight(m_gridNote);
+}
+
 void frm55Cost::SaveChanges()
 {
     u91Trace::TraceLine(QStringLiteral("frm55Cost.SaveChanges"));
@@ -192,6 +217,11 @@ void frm55Cost::SaveChanges()
 void frm55Cost::SetupGrid()
 {
     u91Trace::TraceLine(QStringLiteral("SetupGrid"));
+    ShapeGrid();
+}
+
+void frm55Cost::ShapeGrid()
+{
     m_grdCosts->SetCols(3);
     m_grdCosts->SetRows(FirstClassRow + ClassCount);
     m_grdCosts->SetFixedRows(2);
@@ -215,6 +245,33 @@ void frm55Cost::SetupGrid()
     m_grdCosts->SetTextMatrix(1, FromCol, QStringLiteral("From"));
     m_grdCosts->SetTextMatrix(1, ToCol, QStringLiteral("To"));
     m_grdCosts->SetTextMatrix(1, CostCol, CostHeading);
+    // Both lines of the cost heading whole, whatever the font.
+    const QFontMetrics metrics(m_grdCosts->font());
+    int heading = 0;
+    for (const QString& line : CostHeading.split(QLatin1Char('\r')))
+        heading = std::max(heading, metrics.horizontalAdvance(line));
+    m_grdCosts->SetColWidth(CostCol, std::max(1200, widgets::PixelsToTwips(heading) + 180));
+}
+
+void frm55Cost::FitGridToCells()
+{
+    int width = 0;
+    for (int col = 0; col < m_grdCosts->Cols(); ++col)
+        width += m_grdCosts->ColWidth(col);
+    int height = 0;
+    for (int row = 0; row < m_grdCosts->Rows(); ++row)
+        height += m_grdCosts->RowHeight(row);
+    // The frame, and a pixel for the last grid line of each direction.
+    const int frame = 2 * m_grdCosts->frameWidth() + 4;
+    m_grdCosts->resize(widgets::TwipsToPixels(width) + frame,
+                       widgets::TwipsToPixels(height) + frame);
+}
+
+void frm55Cost::FitHeight(QLabel* label)
+{
+    const int needed = label->heightForWidth(label->width()) + 2;
+    if (needed > label->height())
+        label->resize(label->width(), needed);
 }
 
 void frm55Cost::ShowGuidelines()

@@ -52,7 +52,17 @@ public:
     // b + 0.1 below 10; else the whole part of b, plus 1. Sums in double precision.
     static QString NextLowerBound(float b);
 
+protected:
+    // The left-hand column is laid out at the font the form is shown with.
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The grid's rows, columns, formats and headings; then the grid as large as its cells.
+    void ShapeGrid();
+    void FitGridToCells();
+    void LayOutLeftColumn();
+    // A wrapping label made as tall as its text needs.
+    static void FitHeight(QLabel* label);
     void ShowGuidelines();
     void ShowNextLowerBound(int row, float upperBound);
     void LoadOutcomeList();
@@ -69,6 +79,8 @@ private:
     void txtAdjustedCost_Change();
     void txtCostRationale_Change();
 
+    QLabel* m_instructions = nullptr;
+    QLabel* m_gridNote = nullptr;
     grid::FlexGrid* m_grdCosts = nullptr;
     ItemComboBox* m_cboOutcomes = nullptr;
     QLabel* m_pnlSize = nullptr;

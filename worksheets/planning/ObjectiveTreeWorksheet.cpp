@@ -104,6 +104,13 @@ ObjectiveTreeWorksheet::ObjectiveTreeWorksheet(const QString& id, QWidget* paren
         m_cmdAdd->hide();
         m_cmdDelete->hide();
         m_rightPanel->hide();
+        // The editing panel and its controls take the right-hand panel's place.
+        const int extra = widgets::TwipsToPixels(8100 + 3675 - (2760 + 5295));
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 m_editPanel, m_txtName, m_editor->TXButtonBar1(), m_editor->txtBody()})
+            control->resize(control->width() + extra, control->height());
+        m_editor->cmdSpellcheck()->move(m_editor->cmdSpellcheck()->x() + extra,
+                                        m_editor->cmdSpellcheck()->y());
     }
 
     // Form_Load's part of the rich-text editing.
