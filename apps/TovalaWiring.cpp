@@ -10,9 +10,11 @@
 #include "model/ModelEdition.h"
 #include "model/ModelReleases.h"
 #include "platform/ui/Services.h"
+#include "reports/forms/RegisterReportWorksheets.h"
 #include "worksheets/analysis/RegisterAnalysisWorksheets.h"
 #include "worksheets/analysis/RegisterComparisonWorksheets.h"
 #include "worksheets/planning/PlanningWorksheets.h"
+#include "worksheets/setup/RegisterSetupWorksheets.h"
 
 namespace ProgramWiring {
 
@@ -33,6 +35,8 @@ void WireTovala(Edition edition)
     worksheets_planning::RegisterWorksheets();
     tovala::RegisterAnalysisWorksheets();
     tovala::RegisterComparisonWorksheets();
+    tovala::RegisterSetupWorksheets();
+    tovala::RegisterReportWorksheets();
     if (basic)
         basic::RegisterBasicWorksheets();
     else
