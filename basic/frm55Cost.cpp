@@ -15,6 +15,8 @@
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/TextBox.h"
+#include "worksheets/setupshared/CostPerAcreGrid.h"
+#include "worksheets/setupshared/GridFit.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -31,9 +33,7 @@ namespace basic {
 
 namespace {
 
-constexpr int FirstClassRow = 2;
-constexpr int ClassCount = c35AACTable::ClassCount;
-const QString SizeHeading = QStringLiteral("Fire size, in acres");
+constexpr int FirstClassRow = setupshared::FirstCostRow;
 const QString CostHeading = QStringLiteral("Suppression\r cost/acre");
 
 // The money figures of the outcome summary: "#,0" shows 0 as "0", "#,#" shows nothing for it.
@@ -68,9 +68,6 @@ frm55Cost::frm55Cost(QWidget* parent) : WorksheetForm(QStringLiteral("w55"), par
     m_grdCosts->setObjectName(QStringLiteral("grdCosts"));
     m_grdCosts->setGeometry(RectFromTwips(120, 1320, 3720, 3060));
     m_grdCosts->SetEditable(true);
-    // The grid is made as large as its cells: it has nothing to scroll.
-    m_grdCosts->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grdCosts->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QLabel* gridNote = wrapping(
         QStringLiteral("lblUpperBound"),
         QStringLiteral("To enter values for different fire sizes, enter the upper bound in the "
@@ -153,8 +150,9 @@ frm55Cost::frm55Cost(QWidget* parent) : WorksheetForm(QStringLiteral("w55"), par
 
     connect(m_grdCosts, &FlexGrid::EnterCell, this,
             [this] { Handle(QStringLiteral("grdCosts_EnterCell"), [this] { grdCosts_EnterCell(); }); });
-    connect(m_grdCosts, &FlexGrid::BeforeEdit, this,
-            [this](int, int col, bool& cancel) { grdCosts_BeforeEdit(col, cancel); });
+    connect(m_grdCosts, &FlexGrid::BeforeEdit, this, [this](int, int, bool& cancel) {
+        setupshared::grdCosts_BeforeEdit(*m_grdCosts, cancel);
+    });
     connect(m_grdCosts, &FlexGrid::ChangeEdit, this, [this] {
         Handle(QStringLiteral("grdCosts_ChangeEdit"), [this] { grdCosts_ChangeEdit(); });
     });
@@ -200,7 +198,7 @@ void frm55Cost::LayOutLeftColumn()
     FitHeight(m_instructions);
     const int gap = widgets::TwipsToPixels(105);
     m_grdCosts->move(m_grdCosts->x(), m_instructions->geometry().bottom() + 1 + gap);
-    FitGridToCells();
+    setupshared::FitGridToCells(*m_grdCosts);
     m_gridNote->move(m_gridNote->x(), m_grdCosts->geometry().bottom() + 1 + gap);
     FitHeight(m_gridNote);
 }
@@ -222,49 +220,13 @@ void frm55Cost::SetupGrid()
 
 void frm55Cost::ShapeGrid()
 {
-    m_grdCosts->SetCols(3);
-    m_grdCosts->SetRows(FirstClassRow + ClassCount);
-    m_grdCosts->SetFixedRows(2);
-    m_grdCosts->SetFixedCols(0);
-    m_grdCosts->SetMergeCells(grid::MergeMode::FixedOnly);
-    m_grdCosts->SetMergeRow(0, true);
-    m_grdCosts->SetMergeCol(CostCol, true);
-    // A bound of 0 shows as "0.00" and a cost of 0 as "$0": no cell shows a bare ".00" or "$".
-    const char* const formats[] = {"#,0.00", "#,0.00", "$#,0"};
-    for (int col = 0; col < 3; ++col) {
-        m_grdCosts->SetColWidth(col, 1200);
-        m_grdCosts->SetColDataType(col, col == CostCol ? grid::DataType::Currency
-                                                       : grid::DataType::Single);
-        m_grdCosts->SetColFormat(col, QString::fromLatin1(formats[col]));
-        m_grdCosts->SetColAlignment(col, grid::Alignment::RightCenter);
-        m_grdCosts->SetFixedAlignment(col, grid::Alignment::CenterCenter);
-    }
-    m_grdCosts->SetTextMatrix(0, FromCol, SizeHeading);
-    m_grdCosts->SetTextMatrix(0, ToCol, SizeHeading);
+    // The cost-per-acre grid of the Setup section, with narrower columns and its own heading.
+    setupshared::SetupCostGrid(*m_grdCosts);
+    m_grdCosts->SetColWidth(FromCol, 1200);
+    m_grdCosts->SetColWidth(ToCol, 1200);
     m_grdCosts->SetTextMatrix(0, CostCol, CostHeading);
-    m_grdCosts->SetTextMatrix(1, FromCol, QStringLiteral("From"));
-    m_grdCosts->SetTextMatrix(1, ToCol, QStringLiteral("To"));
     m_grdCosts->SetTextMatrix(1, CostCol, CostHeading);
-    // Both lines of the cost heading whole, whatever the font.
-    const QFontMetrics metrics(m_grdCosts->font());
-    int heading = 0;
-    for (const QString& line : CostHeading.split(QLatin1Char('\r')))
-        heading = std::max(heading, metrics.horizontalAdvance(line));
-    m_grdCosts->SetColWidth(CostCol, std::max(1200, widgets::PixelsToTwips(heading) + 180));
-}
-
-void frm55Cost::FitGridToCells()
-{
-    int width = 0;
-    for (int col = 0; col < m_grdCosts->Cols(); ++col)
-        width += m_grdCosts->ColWidth(col);
-    int height = 0;
-    for (int row = 0; row < m_grdCosts->Rows(); ++row)
-        height += m_grdCosts->RowHeight(row);
-    // The frame, and a pixel for the last grid line of each direction.
-    const int frame = 2 * m_grdCosts->frameWidth() + 4;
-    m_grdCosts->resize(widgets::TwipsToPixels(width) + frame,
-                       widgets::TwipsToPixels(height) + frame);
+    m_grdCosts->SetColWidth(CostCol, setupshared::ColumnWidthForTexts(*m_grdCosts, CostCol, 1200));
 }
 
 void frm55Cost::FitHeight(QLabel* label)
@@ -295,36 +257,10 @@ void frm55Cost::DisplayAACData()
     u91Trace::TraceLine(QStringLiteral("DisplayAACData"));
     m_table = g33FMZs::GetAACTable(0);
     UIMode::ProgramModeGuard programMode;
-    m_grdCosts->SetTextMatrix(FirstClassRow, FromCol, QStringLiteral("0"));
-    for (int i = 1; i <= ClassCount; ++i) {
-        const int row = i + 1;
-        const float top = m_table->TopSize(i);
-        m_grdCosts->SetTextMatrix(row, ToCol, top > 0.0f ? numtext::SingleText(top) : QString());
-        m_grdCosts->SetTextMatrix(row, CostCol, numtext::SingleText(m_table->Cost(i)));
-        if (i < ClassCount)
-            ShowNextLowerBound(row + 1, top);
-    }
-}
-
-QString frm55Cost::NextLowerBound(float b)
-{
-    if (!(b > 0.0f) || b >= 9999999.0f)
-        return QString();
-    if (numtext::Format(b, QStringLiteral("#.0")) == QLatin1String(".9"))
-        return QStringLiteral("1");
-    const double bound = double(b);
-    if (bound < 1.0)
-        return numtext::DoubleText(bound + 0.01);
-    if (bound == 9.0)
-        return QStringLiteral("10");
-    if (bound < 10.0)
-        return numtext::DoubleText(bound + 0.1);
-    return numtext::DoubleText(std::floor(bound) + 1.0);
-}
-
-void frm55Cost::ShowNextLowerBound(int row, float upperBound)
-{
-    m_grdCosts->SetTextMatrix(row, FromCol, NextLowerBound(upperBound));
+    const std::shared_ptr<c35AACTable> table = m_table;
+    setupshared::DisplayCosts(
+        *m_grdCosts, [&](int sizeClass) { return table->TopSize(sizeClass); },
+        [&](int sizeClass) { return table->Cost(sizeClass); });
 }
 
 void frm55Cost::grdCosts_EnterCell()
@@ -336,48 +272,22 @@ void frm55Cost::grdCosts_EnterCell()
         m_grdCosts->EditCell();
 }
 
-void frm55Cost::grdCosts_BeforeEdit(int col, bool& cancel)
-{
-    if (col == FromCol || m_grdCosts->Row() < FirstClassRow) {
-        cancel = true;
-        return;
-    }
-    m_grdCosts->SetEditMaxLength(col == ToCol ? 9 : 7);
-}
-
 void frm55Cost::grdCosts_ChangeEdit()
 {
     if (!UIMode::InUserMode() || !m_table)
         return;
-    const int sizeClass = m_grdCosts->EditRow() - 1;
-    if (sizeClass < 1 || sizeClass > ClassCount)
-        return;
-    // The editor takes at most nine characters: no typed number leaves the single range.
-    const float value = float(numtext::LeadingNumber(m_grdCosts->EditText()));
-    if (m_grdCosts->EditCol() == ToCol)
-        m_table->SetTopSize(sizeClass, value);
-    else if (m_grdCosts->EditCol() == CostCol)
-        m_table->SetCost(sizeClass, value);
     // The outcome's costs are computed from this very table: they follow the typing.
-    ShowComputedCosts();
+    if (setupshared::StoreTypedCost(*m_grdCosts, *m_table))
+        ShowComputedCosts();
 }
 
 void frm55Cost::grdCosts_AfterEdit(int row, int col)
 {
     u91Trace::TraceLine(QStringLiteral("grdCosts_AfterEdit %1, %2").arg(row).arg(col));
-    const int sizeClass = row - 1;
-    if (!m_table || sizeClass < 1 || sizeClass > ClassCount)
+    if (!m_table)
         return;
     UIMode::ProgramModeGuard programMode;
-    // The cells show what is stored, not the text it was read from (a To of 0 shows empty).
-    if (col == ToCol) {
-        const float top = m_table->TopSize(sizeClass);
-        m_grdCosts->SetTextMatrix(row, col, top > 0.0f ? numtext::SingleText(top) : QString());
-        if (sizeClass < ClassCount)
-            ShowNextLowerBound(row + 1, top);
-    } else if (col == CostCol) {
-        m_grdCosts->SetTextMatrix(row, col, numtext::SingleText(m_table->Cost(sizeClass)));
-    }
+    setupshared::ShowStoredCost(*m_grdCosts, row, col, *m_table);
 }
 
 void frm55Cost::LoadOutcomeList()

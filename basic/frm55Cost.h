@@ -47,11 +47,6 @@ public:
 
     std::shared_ptr<c53Outcome> CurrentOutcome() const { return m_outcome; }
 
-    // The From of the class after one whose upper bound is b acres: empty for b not above 0 or
-    // from 9999999 on; 1 when b to one decimal reads 0.9; b + 0.01 below 1; 10 for exactly 9;
-    // b + 0.1 below 10; else the whole part of b, plus 1. Sums in double precision.
-    static QString NextLowerBound(float b);
-
 protected:
     // The left-hand column is laid out at the font the form is shown with.
     void showEvent(QShowEvent* event) override;
@@ -59,12 +54,10 @@ protected:
 private:
     // The grid's rows, columns, formats and headings; then the grid as large as its cells.
     void ShapeGrid();
-    void FitGridToCells();
     void LayOutLeftColumn();
     // A wrapping label made as tall as its text needs.
     static void FitHeight(QLabel* label);
     void ShowGuidelines();
-    void ShowNextLowerBound(int row, float upperBound);
     void LoadOutcomeList();
     void ShowOutcomeCosts();
     void ShowOutcomeSummary();
@@ -72,7 +65,6 @@ private:
     void ShowComputedCosts();
 
     void grdCosts_EnterCell();
-    void grdCosts_BeforeEdit(int col, bool& cancel);
     void grdCosts_ChangeEdit();
     void grdCosts_AfterEdit(int row, int col);
     void cboOutcomes_Click();

@@ -81,24 +81,19 @@ TEST_F(CostAnalysis, ShowsTheUnitsCostTableAndTheFirstTargetsCosts)
                     .contains(QStringLiteral("|CR||PARALEFT:180|- Fire location|CR|")));
 }
 
-TEST_F(CostAnalysis, TheNextClassStartsJustAboveTheUpperBoundBefore)
+TEST_F(CostAnalysis, TheNextClassStartsJustAboveTheUpperBoundTyped)
 {
-    // As the From column shows them: the sums are made from the single-precision bound.
-    const std::pair<float, const char*> cases[] = {
-        {0.5f, "0.51"},   {0.9f, "1.00"},   {0.87f, "1.00"},       {0.8f, "0.81"},
-        {5, "5.10"},      {9, "10.00"},     {9.9f, "10.00"},       {99.5f, "100.00"},
-        {1000, "1,001.00"}, {0, ""},        {-3, ""},              {9999999, ""},
-        {9999998, "9,999,999.00"}};
-    for (const auto& [bound, from] : cases) {
-        const QString text = frm55Cost::NextLowerBound(bound);
-        EXPECT_EQ(text.isEmpty() ? text
-                                 : numtext::Format(numtext::ToDouble(text), QStringLiteral("#,0.00")),
-                  QString::fromLatin1(from))
-            << bound;
-    }
     Show();
-    TypeInCell(Grid(), 2, frm55Cost::ToCol, QStringLiteral("0.5"));
-    EXPECT_EQ(Grid()->DisplayText(3, frm55Cost::FromCol), QStringLiteral("0.51"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.5", "0.51"}, {"0.9", "1.00"}, {"5", "5.10"}, {"9", "10.00"}, {"1000", "1,001.00"},
+        {"0", ""}};
+    for (const auto& [typed, from] : cases) {
+        SCOPED_TRACE(typed);
+        TypeInCell(Grid(), 2, frm55Cost::ToCol, QString::fromLatin1(typed));
+        EXPECT_EQ(Grid()->DisplayText(3, frm55Cost::FromCol), QString::fromLatin1(from));
+    }
+    // Only the From of the class after the one edited.
+    EXPECT_EQ(Grid()->DisplayText(4, frm55Cost::FromCol), QStringLiteral("101.00"));
 }
 
 TEST_F(CostAnalysis, ACostPerAcreTypedChangesTheOutcomesCostsAtOnceAndIsWrittenOnLeaving)
