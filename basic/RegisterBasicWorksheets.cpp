@@ -7,6 +7,7 @@
 #include "basic/frm54ItemImpacts.h"
 #include "basic/frm55Cost.h"
 #include "basic/frm62Graph.h"
+#include "basic/r4Objectives.h"
 #include "frame/ui/WorksheetDispatch.h"
 #include "worksheets/analysis/frm64Matrix.h"
 
@@ -23,6 +24,7 @@ void RegisterBasicWorksheets()
     RegisterForm<frm55Cost>(QStringLiteral("w55"));
     RegisterForm<frm62Graph>(QStringLiteral("w62"));
     RegisterForm<tovala::frm64Matrix>(QStringLiteral("w64"));
+    r4Objectives::RegisterProducer();
 }
 
 } // namespace basic
