@@ -26,7 +26,7 @@ void frm33Objectives::Setup()
 {
     BeginSetup();
     SetupGrid();
-    DisplayObjectives();
+    DisplayTree();
     SelectFirstRow();
 }
 

@@ -14,9 +14,8 @@ class frm33Objectives : public tovala::ObjectiveTreeWorksheet
 public:
     explicit frm33Objectives(QWidget* parent = nullptr);
 
+    // SetupGrid, then DisplayObjectives (the flat list) with its first row current.
     void Setup() override;
-    void DisplayObjectives() { DisplayTree(); }
-    void DisplayCurrentObjective() { DisplayCurrentNode(); }
 
 protected:
     std::shared_ptr<NodeList> Tree() override;

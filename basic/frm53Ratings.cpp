@@ -9,12 +9,8 @@
 namespace basic {
 
 frm53Ratings::frm53Ratings(QWidget* parent)
-    : OutcomeRatingWorksheet(QStringLiteral("w53"), parent, /*safety*/ false,
-                             {QStringLiteral(" Objectives"),
-                              QStringLiteral("Rating for objective:"),
-                              QStringLiteral("Select each objective in turn"),
-                              QStringLiteral("Rate how well each outcome satisfies the objective")},
-                             4785, QStringLiteral("frmRatings"))
+    : OutcomeRatingWorksheet(QStringLiteral("w53"), parent, /*safety*/ false, ObjectiveCaptions(),
+                             ObjectiveGridHeight, QStringLiteral("frmRatings"))
 {
     setWindowTitle(QStringLiteral("Evaluate"));
     connect(Grid1(), &grid::FlexGrid::Click, this,

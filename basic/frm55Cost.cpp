@@ -14,6 +14,7 @@
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/common/StretchLayout.h"
+#include "worksheets/analysis/frm56Summary.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/setupshared/CostPerAcreGrid.h"
 #include "worksheets/setupshared/GridFit.h"
@@ -238,18 +239,7 @@ void frm55Cost::FitHeight(QLabel* label)
 
 void frm55Cost::ShowGuidelines()
 {
-    m_FLabel1->SetCaption(
-        QStringLiteral("If historical costs are available, they should be used ") +
-        QStringLiteral("as an initial starting point.  ") +
-        QStringLiteral("Revise costs as necessary to reflect the current incident.") +
-        QStringLiteral("|CR|Describe the basis for the cost estimate in the space provided.") +
-        QStringLiteral("|CR|Consider the following factors when making a cost estimate:") +
-        QStringLiteral("|CR||PARALEFT:180|- Fire location") +
-        QStringLiteral("|CR|- Distance to non-Federal lands") + QStringLiteral("|CR|- Access") +
-        QStringLiteral("|CR|- Terrain") + QStringLiteral("|CR|- Land management direction") +
-        QStringLiteral("|CR|- Fuel types") + QStringLiteral("|CR|- Duration") +
-        QStringLiteral("|CR|- Values at risk") +
-        QStringLiteral("|CR|- Other factors that might influence overall cost"));
+    m_FLabel1->SetCaption(tovala::frm56Summary::CostGuidelines());
 }
 
 void frm55Cost::DisplayAACData()
@@ -257,10 +247,7 @@ void frm55Cost::DisplayAACData()
     u91Trace::TraceLine(QStringLiteral("DisplayAACData"));
     m_table = g33FMZs::GetAACTable(0);
     UIMode::ProgramModeGuard programMode;
-    const std::shared_ptr<c35AACTable> table = m_table;
-    setupshared::DisplayCosts(
-        *m_grdCosts, [&](int sizeClass) { return table->TopSize(sizeClass); },
-        [&](int sizeClass) { return table->Cost(sizeClass); });
+    setupshared::DisplayCosts(*m_grdCosts, *m_table);
 }
 
 void frm55Cost::grdCosts_EnterCell()
@@ -345,9 +332,7 @@ void frm55Cost::txtAdjustedCost_Change()
     if (!UIMode::InUserMode() || !m_outcome)
         return;
     // The box shows the amount with its thousands separators, and may be edited as shown.
-    QString text = m_txtAdjustedCost->Text();
-    text.remove(QLatin1Char(','));
-    m_outcome->SetAdjustedCost(float(numtext::LeadingNumber(text)));
+    m_outcome->SetAdjustedCost(tovala::frm56Summary::TypedCost(m_txtAdjustedCost->Text()));
     m_lblEstimatedCost->setText(Dollars(m_outcome->EstimatedCost()));
 }
 

@@ -44,13 +44,9 @@ protected:
         BasicFixture::TearDown();
     }
     widgets::IndexTab* Sections() const { return window->Tabs()->vsTab1(); }
-    widgets::IndexTab* Worksheets() const { return window->Tabs()->vsTab2(); }
     void GoTo(int section, int tab, const char* id)
     {
-        if (Sections()->CurrTab() != section)
-            ClickTab(Sections(), section);
-        ClickTab(Worksheets(), tab);
-        ASSERT_TEXT_EQ(a3Tovalaforms::CurrentWorksheet, QString::fromLatin1(id));
+        SmallAnalysisSteps::GoTo(Sections(), window->Tabs()->vsTab2(), section, tab, id);
     }
     static void Replace(const char* name, const QString& text)
     {

@@ -111,6 +111,13 @@ OutcomeRatingWorksheet::OutcomeRatingWorksheet(const QString& id, QWidget* paren
     });
 }
 
+OutcomeRatingWorksheet::Captions OutcomeRatingWorksheet::ObjectiveCaptions()
+{
+    return {QStringLiteral(" Objectives"), QStringLiteral("Rating for objective:"),
+            QStringLiteral("Select each objective in turn"),
+            QStringLiteral("Rate how well each outcome satisfies the objective")};
+}
+
 void OutcomeRatingWorksheet::Form_Unload()
 {
     u91Trace::TraceFormUnload(m_traceName);

@@ -56,6 +56,10 @@ protected:
         QString selectHint; // Label1(0), under the list
         QString rateHint;   // Label1(1), above the grid
     };
+    // The captions and grid height of the objective ratings worksheets of both editions.
+    static Captions ObjectiveCaptions();
+    static constexpr int ObjectiveGridHeight = 4785;
+
     // traceName: the form's name in its traces ("" for its object name).
     OutcomeRatingWorksheet(const QString& id, QWidget* parent, bool safety,
                            const Captions& captions, int gridHeight,

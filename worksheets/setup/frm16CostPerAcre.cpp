@@ -85,10 +85,7 @@ void frm16CostPerAcre::DisplayData()
 {
     m_table = g33FMZs::GetAACTable(m_zoneKey);
     UIMode::ProgramModeGuard programMode;
-    const std::shared_ptr<c35AACTable> table = m_table;
-    setupshared::DisplayCosts(
-        *m_grdCosts, [&](int sizeClass) { return table->TopSize(sizeClass); },
-        [&](int sizeClass) { return table->Cost(sizeClass); });
+    setupshared::DisplayCosts(*m_grdCosts, *m_table);
 }
 
 void frm16CostPerAcre::cboFMZ_Click()

@@ -95,6 +95,13 @@ void DisplayCosts(grid::FlexGrid& grid, const std::function<float(int sizeClass)
     }
 }
 
+void DisplayCosts(grid::FlexGrid& grid, const c35AACTable& table)
+{
+    DisplayCosts(
+        grid, [&](int sizeClass) { return table.TopSize(sizeClass); },
+        [&](int sizeClass) { return table.Cost(sizeClass); });
+}
+
 bool StoreTypedCost(grid::FlexGrid& grid, c35AACTable& table)
 {
     const int sizeClass = grid.EditRow() - 1;

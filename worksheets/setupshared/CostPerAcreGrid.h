@@ -43,6 +43,9 @@ void ShowNextLowerBound(grid::FlexGrid& grid, int row, float x);
 void DisplayCosts(grid::FlexGrid& grid, const std::function<float(int sizeClass)>& topSize,
                   const std::function<float(int sizeClass)>& cost);
 
+// DisplayCosts of the main program's cost table.
+void DisplayCosts(grid::FlexGrid& grid, const c35AACTable& table);
+
 // grdCosts_ChangeEdit: the leading number of the editor's text (0 without one) becomes the To
 // or the cost of the class edited; false when the editor stands on no class's cell.
 bool StoreTypedCost(grid::FlexGrid& grid, c35AACTable& table);
