@@ -58,7 +58,8 @@ frm55Cost::frm55Cost(QWidget* parent) : WorksheetForm(QStringLiteral("w55"), par
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     };
-    QLabel* instructions = wrapping(QStringLiteral("lblInstructions"),
+    QLabel* instructions =
+        wrapping(QStringLiteral("lblInstructions"),
                  QStringLiteral("To have the program compute an estimated cost based on fire "
                                 "size, enter a cost per acre value below.  You may enter a single "
                                 "value or different values for different fire sizes.\n"
@@ -105,9 +106,8 @@ frm55Cost::frm55Cost(QWidget* parent) : WorksheetForm(QStringLiteral("w55"), par
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         return value;
     };
-    m_lblSizeCost =
-        figure("lblSizeCost", QStringLiteral("Estimated suppression cost based on fire size"), 0,
-               1200);
+    m_lblSizeCost = figure(
+        "lblSizeCost", QStringLiteral("Estimated suppression cost based on fire size"), 0, 1200);
     m_lblSRUseCost =
         figure("lblSRUseCost", QStringLiteral("Estimated cost of suppression resources"), 1, 1590);
     wrapping(QStringLiteral("Label1(2)"),
@@ -133,10 +133,9 @@ frm55Cost::frm55Cost(QWidget* parent) : WorksheetForm(QStringLiteral("w55"), par
     m_txtCostRationale->setGeometry(RectFromTwips(right, 3195, rightWidth, 1260));
     m_txtCostRationale->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    QGroupBox* guidelines =
-        MakeFrame(this, QStringLiteral("pnlGuidelines"),
-                  QStringLiteral("Guidelines for estimating suppression cost:"), right, 4560,
-                  rightWidth, 2700);
+    QGroupBox* guidelines = MakeFrame(this, QStringLiteral("pnlGuidelines"),
+                                      QStringLiteral("Guidelines for estimating suppression cost:"),
+                                      right, 4560, rightWidth, 2700);
     m_FLabel1 = new widgets::FLabel(guidelines);
     m_FLabel1->setObjectName(QStringLiteral("FLabel1"));
     m_FLabel1->setGeometry(RectFromTwips(120, 300, rightWidth - 240, 2280));
@@ -149,8 +148,9 @@ frm55Cost::frm55Cost(QWidget* parent) : WorksheetForm(QStringLiteral("w55"), par
     layout->Add(guidelines, {0, 1, 0.5, 0.5});
     (new StretchLayout(guidelines))->Add(m_FLabel1, StretchLayout::Grow);
 
-    connect(m_grdCosts, &FlexGrid::EnterCell, this,
-            [this] { Handle(QStringLiteral("grdCosts_EnterCell"), [this] { grdCosts_EnterCell(); }); });
+    connect(m_grdCosts, &FlexGrid::EnterCell, this, [this] {
+        Handle(QStringLiteral("grdCosts_EnterCell"), [this] { grdCosts_EnterCell(); });
+    });
     connect(m_grdCosts, &FlexGrid::BeforeEdit, this, [this](int, int, bool& cancel) {
         setupshared::grdCosts_BeforeEdit(*m_grdCosts, cancel);
     });
@@ -311,8 +311,7 @@ void frm55Cost::ShowOutcomeCosts()
 
 void frm55Cost::ShowOutcomeSummary()
 {
-    m_pnlSize->setText(QStringLiteral("Size: ") + m_outcome->FireSize() +
-                       QStringLiteral(" acres"));
+    m_pnlSize->setText(QStringLiteral("Size: ") + m_outcome->FireSize() + QStringLiteral(" acres"));
     m_pnlContain->setText(QStringLiteral("Contain: ") + m_outcome->ContainTime() +
                           QStringLiteral(" days"));
     m_pnlControl->setText(QStringLiteral("Control: ") + m_outcome->ControlTime() +

@@ -11,9 +11,9 @@ void PrintObjectives(print::ReportPrinter& printer, const reports::ReportOptions
 {
     u91Trace::TraceLine(QStringLiteral("PrintObjectives"));
     // The full edition's table, each objective a heading row with its description.
-    ::r4Objectives::PrintCriteria(printer, options,
-                                  {QStringLiteral("Objectives"), {QStringLiteral("Objective")}, true},
-                                  g41Objectives::CategoryCollection());
+    ::r4Objectives::PrintCriteria(
+        printer, options, {QStringLiteral("Objectives"), {QStringLiteral("Objective")}, true},
+        g41Objectives::CategoryCollection());
 }
 
 void RegisterProducer()

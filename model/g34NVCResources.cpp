@@ -47,7 +47,8 @@ QString GetResourceName(qint32 resource)
 
 void SetResourceName(qint32 resource, const QString& name)
 {
-    model::RequireFeature(model::Feature::ResourceNames, QStringLiteral("g34NVCResources.SetResourceName"));
+    model::RequireFeature(model::Feature::ResourceNames,
+                          QStringLiteral("g34NVCResources.SetResourceName"));
     const size_t i = Index(resource);
     S().names[i] = name;
     S().changed[i] = true;
@@ -75,7 +76,8 @@ void LoadResourceNames()
 // The changed names are written as one change; should it roll back, they stay marked changed.
 void SaveResourceNames()
 {
-    model::RequireFeature(model::Feature::ResourceNames, QStringLiteral("g34NVCResources.SaveResourceNames"));
+    model::RequireFeature(model::Feature::ResourceNames,
+                          QStringLiteral("g34NVCResources.SaveResourceNames"));
     if (std::none_of(S().changed.begin(), S().changed.end(), [](bool changed) { return changed; }))
         return;
     dao::Transaction change(model::LoadedDatafile());

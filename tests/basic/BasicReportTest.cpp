@@ -68,12 +68,11 @@ TEST_F(BasicReport, TheObjectivesSectionPrintsTheFlatObjectivesWithTheirDescript
     Run({4});
     // The header, then one row per flat objective: no priority, no weight, and none of the
     // nodes below them that the template holds.
-    EXPECT_EQ(ObjectiveRows(),
-              (QList<print::TableRows>{{{QStringLiteral("Objective")}},
-                                       {{QStringLiteral("Economic")}},
-                                       {{QStringLiteral("Environmental")}},
-                                       {{QStringLiteral("Social")}},
-                                       {{QStringLiteral("Fire Management")}}}));
+    EXPECT_EQ(ObjectiveRows(), (QList<print::TableRows>{{{QStringLiteral("Objective")}},
+                                                        {{QStringLiteral("Economic")}},
+                                                        {{QStringLiteral("Environmental")}},
+                                                        {{QStringLiteral("Social")}},
+                                                        {{QStringLiteral("Fire Management")}}}));
     QStringList paragraphs;
     for (const auto& call : printer.CallsOf(QStringLiteral("PrintParagraph")))
         paragraphs << call.text;

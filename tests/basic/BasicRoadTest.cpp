@@ -52,7 +52,10 @@ protected:
     {
         ReplaceText(SmallAnalysisSteps::Control<QLineEdit>(QString::fromLatin1(name)), text);
     }
-    static FlexGrid* Grid(const char* name) { return SmallAnalysisSteps::Control<FlexGrid>(QString::fromLatin1(name)); }
+    static FlexGrid* Grid(const char* name)
+    {
+        return SmallAnalysisSteps::Control<FlexGrid>(QString::fromLatin1(name));
+    }
     static void RateFirstRow(const char* value)
     {
         FlexGrid* grid = Grid("Grid1");
@@ -74,7 +77,8 @@ TEST_F(BasicRoad, ATeamDoesTheBasicAnalysisPreviewsItsReportAndTovalaOpensTheFil
 
     GoTo(3, 2, "w32");
     ClickButton(SmallAnalysisSteps::Control<QPushButton>(QStringLiteral("cmdAdd")));
-    QTest::keyClicks(SmallAnalysisSteps::Control<TextBox>(QStringLiteral("txtName")), QStringLiteral("Snags"));
+    QTest::keyClicks(SmallAnalysisSteps::Control<TextBox>(QStringLiteral("txtName")),
+                     QStringLiteral("Snags"));
 
     GoTo(3, 3, "w33");
     Replace("txtName", QStringLiteral("Keep costs down"));
@@ -88,8 +92,9 @@ TEST_F(BasicRoad, ATeamDoesTheBasicAnalysisPreviewsItsReportAndTovalaOpensTheFil
     Replace("txtSize", QStringLiteral("5000"));
     ChooseEntry(SmallAnalysisSteps::Control<QComboBox>(QStringLiteral("cboAlternatives")),
                 QStringLiteral("A. Direct attack"));
-    EXPECT_TEXT_EQ(SmallAnalysisSteps::Control<QComboBox>(QStringLiteral("cboOutcomes"))->currentText(),
-                   QStringLiteral("1. Target"));
+    EXPECT_TEXT_EQ(
+        SmallAnalysisSteps::Control<QComboBox>(QStringLiteral("cboOutcomes"))->currentText(),
+        QStringLiteral("1. Target"));
     Replace("txtSize", QStringLiteral("400"));
 
     GoTo(5, 2, "w52");
@@ -112,9 +117,9 @@ TEST_F(BasicRoad, ATeamDoesTheBasicAnalysisPreviewsItsReportAndTovalaOpensTheFil
     const qint32 economic = 3;
     EXPECT_EQ(ClosedFileValue(QStringLiteral("SELECT Body FROM Items WHERE ItemKey = 11")),
               QStringLiteral("Bear Creek"));
-    EXPECT_EQ(ClosedFileValue(QStringLiteral("SELECT Name FROM Objectives WHERE Key = ?1"),
-                              {economic}),
-              QStringLiteral("Keep costs down"));
+    EXPECT_EQ(
+        ClosedFileValue(QStringLiteral("SELECT Name FROM Objectives WHERE Key = ?1"), {economic}),
+        QStringLiteral("Keep costs down"));
     EXPECT_EQ(ClosedFileValue(QStringLiteral("SELECT Value FROM Scores WHERE CriterionKey = ?1 "
                                              "AND OutcomeKey = 11"),
                               {economic})
@@ -143,7 +148,8 @@ TEST_F(BasicRoad, ATeamDoesTheBasicAnalysisPreviewsItsReportAndTovalaOpensTheFil
     EXPECT_EQ(a->Outcome(1)->FireSize(), QStringLiteral("400"));
     EXPECT_FLOAT_EQ(a->Outcome(1)->EstimatedCost(), 150000.0f);
     ShowWorksheet(4, 3);
-    EXPECT_TRUE(SmallAnalysisSteps::Control<QRadioButton>(QStringLiteral("optOutcomes(1)"))->isChecked());
+    EXPECT_TRUE(
+        SmallAnalysisSteps::Control<QRadioButton>(QStringLiteral("optOutcomes(1)"))->isChecked());
 }
 
 } // namespace

@@ -33,9 +33,9 @@ protected:
     }
     QVariant Stored(qint32 key, const char* field)
     {
-        return Value(QStringLiteral("SELECT %1 FROM Objectives WHERE Key = ?1")
-                         .arg(QLatin1String(field)),
-                     {key});
+        return Value(
+            QStringLiteral("SELECT %1 FROM Objectives WHERE Key = ?1").arg(QLatin1String(field)),
+            {key});
     }
 };
 
@@ -43,8 +43,7 @@ TEST_F(FlatObjectives, ListsTheRootsChildrenOnlyUnindentedWithNothingToAddOrDele
 {
     Show();
     EXPECT_EQ(Grid()->TextMatrix(0, 0), QStringLiteral("Objective"));
-    EXPECT_EQ(GridTexts(),
-              (QStringList{"Economic", "Environmental", "Social", "Fire Management"}));
+    EXPECT_EQ(GridTexts(), (QStringList{"Economic", "Environmental", "Social", "Fire Management"}));
     for (int row = 1; row < Grid()->Rows(); ++row)
         EXPECT_NE(Grid()->CellBackColor(row, 0), FormColors::LightGreen) << row;
     EXPECT_EQ(Grid()->Row(), 1);

@@ -67,8 +67,8 @@ TEST_F(CostAnalysis, ShowsTheUnitsCostTableAndTheFirstTargetsCosts)
               (QStringList{"0", "11", "101", "301", "1001", "5001", "10001", "50001", "100001"}));
     EXPECT_EQ(Column(frm55Cost::ToCol).mid(0, 3), (QStringList{"10", "100", "300"}));
     EXPECT_EQ(Column(frm55Cost::CostCol).mid(0, 2), (QStringList{"1500", "900"}));
-    EXPECT_EQ(ComboEntries(Outcomes()), (QStringList{"A. Direct attack 1. Target",
-                                                "B. Indirect 1. Target", "Worst case"}));
+    EXPECT_EQ(ComboEntries(Outcomes()),
+              (QStringList{"A. Direct attack 1. Target", "B. Indirect 1. Target", "Worst case"}));
     EXPECT_EQ(Label("pnlSize"), QStringLiteral("Size: 1100 acres"));
     EXPECT_EQ(Label("pnlContain"), QStringLiteral("Contain:  days"));
     EXPECT_EQ(Label("lblSizeCost"), QStringLiteral("275,000"));
@@ -84,9 +84,9 @@ TEST_F(CostAnalysis, ShowsTheUnitsCostTableAndTheFirstTargetsCosts)
 TEST_F(CostAnalysis, TheNextClassStartsJustAboveTheUpperBoundTyped)
 {
     Show();
-    const std::pair<const char*, const char*> cases[] = {
-        {"0.5", "0.51"}, {"0.9", "1.00"}, {"5", "5.10"}, {"9", "10.00"}, {"1000", "1,001.00"},
-        {"0", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"0.5", "0.51"},      {"0.9", "1.00"},
+                                                         {"5", "5.10"},        {"9", "10.00"},
+                                                         {"1000", "1,001.00"}, {"0", ""}};
     for (const auto& [typed, from] : cases) {
         SCOPED_TRACE(typed);
         TypeInCell(Grid(), 2, frm55Cost::ToCol, QString::fromLatin1(typed));

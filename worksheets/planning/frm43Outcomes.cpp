@@ -140,8 +140,8 @@ frm43Outcomes::frm43Outcomes(QWidget* parent, const WithoutLevels* variant)
     const int shift = variant ? -1680 : 0;
     QLabel* explanation = nullptr;
     if (variant) {
-        explanation = MakeLabel(QStringLiteral("lblExplanation"), variant->note, 120, 120, 10695,
-                                1035);
+        explanation =
+            MakeLabel(QStringLiteral("lblExplanation"), variant->note, 120, 120, 10695, 1035);
         FormColors::SetBackColor(explanation, FormColors::LightYellow);
     } else {
         explanation = MakeLabel(
@@ -160,18 +160,19 @@ frm43Outcomes::frm43Outcomes(QWidget* parent, const WithoutLevels* variant)
     explanation->setWordWrap(true);
     explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    MakeLabel(QStringLiteral("lblAlternative"), QStringLiteral("Alternative"), 120, 3000 + shift, 3495,
-              255);
+    MakeLabel(QStringLiteral("lblAlternative"), QStringLiteral("Alternative"), 120, 3000 + shift,
+              3495, 255);
     m_cboAlternatives = new ItemComboBox(this);
     m_cboAlternatives->setObjectName(QStringLiteral("cboAlternatives"));
     m_cboAlternatives->setGeometry(RectFromTwips(120, 3255 + shift, 3495, 315));
-    MakeLabel(QStringLiteral("lblOutcome"), QStringLiteral("Outcome"), 3720, 3000 + shift, 2295, 255);
+    MakeLabel(QStringLiteral("lblOutcome"), QStringLiteral("Outcome"), 3720, 3000 + shift, 2295,
+              255);
     m_cboOutcomes = new ItemComboBox(this);
     m_cboOutcomes->setObjectName(QStringLiteral("cboOutcomes"));
     m_cboOutcomes->setGeometry(RectFromTwips(3720, 3255 + shift, 2295, 315));
 
-    MakeLabel(QStringLiteral("lblDescribe"), QStringLiteral("Describe the outcome"), 120, 3720 + shift,
-              3495, 255);
+    MakeLabel(QStringLiteral("lblDescribe"), QStringLiteral("Describe the outcome"), 120,
+              3720 + shift, 3495, 255);
     m_editor = new TopicEditor(this, {/*ruler*/ false, /*focusToChecker*/ true});
     m_editor->TXButtonBar1()->setGeometry(RectFromTwips(120, 3975 + shift, 5895, 390));
     m_editor->cmdSpellcheck()->setGeometry(RectFromTwips(6120, 3975 + shift, 1215, 375));
