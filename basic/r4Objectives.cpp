@@ -10,10 +10,14 @@ namespace basic::r4Objectives {
 void PrintObjectives(print::ReportPrinter& printer, const reports::ReportOptions& options)
 {
     u91Trace::TraceLine(QStringLiteral("PrintObjectives"));
-    // The full edition's table, each objective a heading row with its description.
-    ::r4Objectives::PrintCriteria(
-        printer, options, {QStringLiteral("Objectives"), {QStringLiteral("Objective")}, true},
-        g41Objectives::CategoryCollection());
+    // The full edition's table, each objective a heading row with its description; the header
+    // has no priority and weight columns to mark off.
+    ::r4Objectives::PrintCriteria(printer, options,
+                                  {QStringLiteral("Objectives"),
+                                   {QStringLiteral("Objective")},
+                                   true,
+                                   QStringLiteral("7800|>2100|^800;")},
+                                  g41Objectives::CategoryCollection());
 }
 
 void RegisterProducer()

@@ -66,6 +66,8 @@ TEST_F(BasicReport, TheObjectivesSectionPrintsTheFlatObjectivesWithTheirDescript
          {QStringLiteral("{\\rtf1\\ansi Keep the cost down\\par }"), flat[0]});
     a1Tovala::ClearCollections();
     Run({4});
+    EXPECT_EQ(printer.CallsOf(QStringLiteral("TableString")).front().text,
+              QStringLiteral("7800|>2100|^800;"));
     // The header, then one row per flat objective: no priority, no weight, and none of the
     // nodes below them that the template holds.
     EXPECT_EQ(ObjectiveRows(), (QList<print::TableRows>{{{QStringLiteral("Objective")}},
