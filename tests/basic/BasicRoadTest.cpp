@@ -104,8 +104,14 @@ TEST_F(BasicRoad, ATeamDoesTheBasicAnalysisPreviewsItsReportAndTovalaOpensTheFil
     GoTo(5, 5, "w55");
     Replace("txtAdjustedCost", QStringLiteral("150000"));
 
+    // Every other worksheet of the edition shows without a message.
+    GoTo(4, 4, "w44");
+    GoTo(4, 5, "w45");
+    GoTo(5, 4, "w54");
+    GoTo(2, 3, "w23");
     GoTo(6, 2, "w63");
     GoTo(6, 3, "w65");
+    GoTo(7, 2, "w82");
     GoTo(7, 3, "w83");
     ClickButton(SmallAnalysisSteps::Control<QPushButton>(QStringLiteral("cmdPreview")));
     tovala::frmPreview* preview = tovala::frmPreview::Loaded();
