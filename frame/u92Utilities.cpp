@@ -2,10 +2,22 @@
 
 #include "platform/ui/Services.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <stdexcept>
 
 namespace u92Utilities {
+
+QString DateSeparator()
+{
+    const QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    for (const QChar c : format) {
+        if (!c.isLetter() && !c.isSpace() && c != QLatin1Char('\''))
+            return QString(c);
+    }
+    return QStringLiteral("/");
+}
 
 bool ConfirmDelete(const QString& what)
 {

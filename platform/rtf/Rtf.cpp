@@ -42,6 +42,20 @@ void InsertDocument(QTextCursor& cursor, const QTextDocument& part, bool newPara
     }
 }
 
+// Appends one character of plain text as rich text: the three markup characters escaped,
+// anything beyond 7 bits as an escape so it survives whatever code page reads the bytes.
+void AppendTextCharacter(QByteArray& out, char16_t ch)
+{
+    if (ch == '\\' || ch == '{' || ch == '}') {
+        out += '\\';
+        out += char(ch);
+    } else if (ch < 0x80) {
+        out += char(ch);
+    } else {
+        cp1252::AppendEscaped(out, ch);
+    }
+}
+
 } // namespace
 
 QByteArray RtfHeader()
@@ -77,17 +91,28 @@ QByteArray PlainTextToRtf(const QString& text)
         if (ch == '\r' && i + 1 < end && text[i + 1] == QLatin1Char('\n')) {
             out += "\\par ";
             ++i;
-        } else if (ch == '\\' || ch == '{' || ch == '}') {
-            out += '\\';
-            out += char(ch);
-        } else if (ch < 0x80) {
-            out += char(ch);
         } else {
-            // Written as escapes so the text survives whatever code page reads the bytes.
-            cp1252::AppendEscaped(out, ch);
+            AppendTextCharacter(out, ch);
         }
     }
     out += "\\par }";
+    return out;
+}
+
+QByteArray EscapedText(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t ch = text[i].unicode();
+        if (ch == '\r' || ch == '\n') {
+            out += "\\par ";
+            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+        } else {
+            AppendTextCharacter(out, ch);
+        }
+    }
     return out;
 }
 
