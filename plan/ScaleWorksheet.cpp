@@ -105,9 +105,14 @@ ScaleWorksheet::ScaleWorksheet(const QString& id, int helpContext, ScaleChart::K
                 const int top = ChartTop + PlanRules::LineEndY(position) - RowHeight / 2;
                 option = MakeOption(this, QStringLiteral("optValue"), n, text,
                                     QRect(left, top, SideWidth, RowHeight));
-                // The circles stand next to the chart.
+                // The circles stand next to the chart, and the option is as wide as its circle
+                // and caption, so that a click beside them selects nothing.
                 if (key == 1)
                     option->setLayoutDirection(Qt::RightToLeft);
+                const int width =
+                    std::min(SideWidth, widgets::PixelsToTwips(option->sizeHint().width()));
+                option->setGeometry(widgets::RectFromTwips(
+                    key == 1 ? ChartLeft - 120 - width : left, top, width, RowHeight));
             } else {
                 const int x = ChartLeft + PlanRules::LineEndX(position);
                 const int top = key == 2 ? ChartTop - 300 : ChartTop + ChartHeight + 60;

@@ -166,9 +166,7 @@ void frm12General::BoxChange(const Field& field, TextBox* box)
             SetTitleBar(box->Text());
         return;
     }
-    m_propertyPending = true;
-    m_pendingKey = QString::fromLatin1(field.key);
-    m_pendingValue = box->Text();
+    m_pendingProperties.Mutable().insert(QString::fromLatin1(field.key), box->Text());
 }
 
 void frm12General::BoxKeyDown(const Field& field, int& keyCode)
@@ -182,10 +180,11 @@ void frm12General::BoxKeyDown(const Field& field, int& keyCode)
 
 void frm12General::Update()
 {
-    if (m_propertyPending) {
-        u14Properties::Property_Set(m_pendingKey, m_pendingValue);
-        m_propertyPending.SetWithWrite(false);
-    }
+    const QMap<QString, QString> pending = m_pendingProperties;
+    for (auto it = pending.constBegin(); it != pending.constEnd(); ++it)
+        u14Properties::Property_Set(it.key(), it.value());
+    if (!pending.isEmpty())
+        m_pendingProperties.SetWithWrite({});
     g2Situation::SaveSituationItems();
 }
 

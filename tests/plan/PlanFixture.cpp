@@ -12,6 +12,25 @@
 #include "tests/support/TraceLog.h"
 
 #include <QFile>
+#include <QtTest/QTest>
+
+bool ShowActive(QWidget* form)
+{
+    form->resize(900, 640);
+    form->show();
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form);
+}
+
+void Type(QWidget* widget, const QString& text)
+{
+    QTest::keyClicks(widget, text);
+}
+
+void Press(QWidget* widget, int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(widget, Qt::Key(qtKey), modifiers);
+}
 
 QString PlanTemplatePath()
 {
