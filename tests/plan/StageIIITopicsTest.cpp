@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
@@ -304,8 +305,10 @@ TEST_F(StageIII, TheExportHoldsEveryTopicInKeyOrderAndNeverTouchesTheClipboard)
     // Heading paragraphs in key order, each followed by its body's paragraphs.
     QStringList headings;
     for (QTextBlock block = read.begin(); block.isValid(); block = block.next()) {
+        if (block.text().isEmpty())
+            continue;
         const QTextCharFormat format = block.begin().fragment().charFormat();
-        if (!block.text().isEmpty() && format.fontWeight() == QFont::Bold) {
+        if (format.fontWeight() == QFont::Bold) {
             headings << block.text();
             const double points = format.fontPointSize();
             EXPECT_DOUBLE_EQ(points, block.text().startsWith(QLatin1String("  ")) ? 11 : 12)
@@ -316,6 +319,11 @@ TEST_F(StageIII, TheExportHoldsEveryTopicInKeyOrderAndNeverTouchesTheClipboard)
     for (int key = 1; key <= 20; ++key)
         expected << Heading(key);
     EXPECT_EQ(headings, expected);
+    // A body keeps its own format after the bold heading.
+    const QTextCursor body = read.find(QStringLiteral("Meadow objectives"));
+    ASSERT_FALSE(body.isNull());
+    EXPECT_NE(body.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_DOUBLE_EQ(body.charFormat().fontPointSize(), 10);
     const QString plain = read.toPlainText();
     EXPECT_LT(plain.indexOf(Heading(2)), plain.indexOf(QStringLiteral("Meadow objectives")));
     EXPECT_LT(plain.indexOf(QStringLiteral("Meadow objectives")), plain.indexOf(Heading(3)));

@@ -1,8 +1,9 @@
 #include "PlanningFixture.h"
 
+#include "tests/support/DataFileValues.h"
+
 #include "apps/ProgramWiring.h"
 #include "frame/ProgramFolder.h"
-#include "frame/TemplateSchema.h"
 #include "frame/u11Datafile.h"
 #include "frame/ui/a1Tovala.h"
 #include "frame/ui/a3Tovalaforms.h"
@@ -30,36 +31,8 @@
 
 using namespace tovala;
 
-namespace {
-
-// The template of the build, or one made here when the build has not made it yet.
-QString TemplatePath()
-{
-    const QString built = QStringLiteral(TOVALA_PROGRAM_DIR "/TVL.new");
-    if (QFile::exists(built))
-        return built;
-    static QTemporaryDir generatedFolder;
-    static const QString generated = [] {
-        const QString file = generatedFolder.filePath(QStringLiteral("TVL.new"));
-        TemplateSchema::WriteTemplate(file);
-        return file;
-    }();
-    return generated;
-}
-
-QVariant FirstValue(dao::Database& db, const QString& sql, const QVariantList& params)
-{
-    std::unique_ptr<dao::Recordset> rs = db.OpenRecordset(sql, params);
-    QVariant value;
-    if (rs->RecordCount() > 0) {
-        rs->MoveFirst();
-        value = rs->Field(rs->FieldNames().value(0));
-    }
-    rs->Close();
-    return value;
-}
-
-} // namespace
+using datafilevalues::FirstValue;
+using datafilevalues::TemplatePath;
 
 bool ShowActive(QWidget* form, const QSize& size)
 {
