@@ -2,9 +2,12 @@
 
 #include "frame/u19RowData.h"
 #include "frame/u91Trace.h"
+#include "model/GroupedTable.h"
 #include "model/LoadedDatafile.h"
 #include "model/g33FMZs.h"
+#include "platform/text/NumberText.h"
 
+#include <cmath>
 #include <stdexcept>
 
 size_t c35AACTable::Index(qint32 sizeClass)
@@ -41,17 +44,40 @@ float c35AACTable::CostForSize(float fireSize) const
     return CalcCostForSize(fireSize);
 }
 
+std::optional<double> c35AACTable::NextLowerBound(float topSize)
+{
+    if (topSize <= 0 || topSize >= 9999999.0f)
+        return std::nullopt;
+    // Sizes from 0.85 up to 0.95 read 0.9, and the class above them starts at 1.
+    if (numtext::Format(topSize, QStringLiteral("0.0")) == QStringLiteral("0.9"))
+        return 1.0;
+    const double x = topSize;
+    if (x < 1)
+        return x + 0.01;
+    if (x == 9)
+        return 10.0;
+    if (x < 10)
+        return x + 0.1;
+    return std::floor(x + 1);
+}
+
 void c35AACTable::Initialize(qint32 zoneKey)
 {
     u91Trace::TraceLine(QStringLiteral("c35AACTable.Initialize ") + QString::number(zoneKey));
     m_zoneKey = zoneKey;
-    auto rs = model::OpenKeyedTable(QStringLiteral("SuppressionPerAcreCost"));
-    for (qint32 i = 1; i <= ClassCount; ++i) {
-        rs->Seek(QStringLiteral("="), {zoneKey, i});
-        m_topSizes[Index(i)] = u19RowData::FieldSingle(*rs, QStringLiteral("TopSize"));
-        m_costs[Index(i)] = u19RowData::FieldSingle(*rs, QStringLiteral("Cost"));
-    }
-    rs->Close();
+    m_topSizes = {};
+    m_costs = {};
+    // The zone's rows of classes 1 to 9, from one read of the table for all zones.
+    static GroupedTable rows(QStringLiteral("SuppressionPerAcreCost"),
+                             QStringLiteral("SELECT * FROM SuppressionPerAcreCost"),
+                             QStringLiteral("FMZKey"));
+    rows.ForEachRow(zoneKey, [this](const dao::Recordset& rs) {
+        const qint32 i = u19RowData::FieldLong(rs, QStringLiteral("Sequence"));
+        if (i < 1 || i > ClassCount)
+            return;
+        m_topSizes[Index(i)] = u19RowData::FieldSingle(rs, QStringLiteral("TopSize"));
+        m_costs[Index(i)] = u19RowData::FieldSingle(rs, QStringLiteral("Cost"));
+    });
 }
 
 void c35AACTable::SaveChanges()

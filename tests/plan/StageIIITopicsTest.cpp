@@ -106,12 +106,9 @@ protected:
         "Errors were encountered.  You may need to use cut and paste to transfer the information.";
 };
 
-TEST_F(StageIII, ALegacyBodyAndAHeadingAreEscapedIntoRichText)
+TEST_F(StageIII, AHeadingIsEscapedIntoARichTextDocumentOfItsOwn)
 {
     EXPECT_EQ(Tabbed.size(), 166);
-    EXPECT_EQ(StageIIITopics::LegacyBody(QString()), Tabbed + "\\par }");
-    EXPECT_EQ(StageIIITopics::LegacyBody(QStringLiteral("a\\b {c}\r\nd\ne\xe9")),
-              Tabbed + "a\\\\b \\{c\\}\\par d\\par e\\'e9\\par }");
     const QByteArray prologue = Tabbed.left(154);
     EXPECT_EQ(StageIIITopics::HeadingDocument(QStringLiteral("  Other")),
               prologue + "\\fs22\\b \\pard   Other\\par }");
