@@ -9,6 +9,7 @@
 #include "plan/frm32Plan.h"
 #include "plan/frm33Export.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/SourceDatabase.h"
 #include "platform/richedit/RichEdit.h"
 #include "platform/rtf/Rtf.h"
 #include "worksheets/common/ItemListBox.h"
@@ -252,6 +253,26 @@ TEST_F(StageIII, AFileThatCannotBeReadIsReportedAndReleased)
     // Nothing of the other file is left open.
     std::unique_ptr<dao::Database> db = dao::Database::Open(noTopics, dao::OpenMode::Exclusive);
     db->Close();
+}
+
+// A Jet database is read through the Jet reader; one that is no data file of ours has no
+// Properties table and is reported, with nothing changed.
+TEST_F(StageIII, AJetDatabaseIsReadAndOneThatIsNoDataFileIsReported)
+{
+    const QString jet = QStringLiteral(TOVALA_FIXTURES_DIR "/jet/nwind.mdb");
+    if (!QFile::exists(jet))
+        GTEST_SKIP() << "no Jet fixture";
+    std::unique_ptr<dao::SourceDatabase> source = StageIIITopics::OpenSource(jet);
+    EXPECT_TRUE(source->TableExists(QStringLiteral("Orders")));
+    source->Close();
+    OpenFile();
+    const QMap<int, QString> before = Bodies();
+    marvik::frm33Export form;
+    form.Setup();
+    fake.QueueFile(jet);
+    form.cmdImport_Click();
+    EXPECT_EQ(Texts(), QStringList{QString::fromLatin1(Errors)});
+    EXPECT_EQ(Bodies(), before);
 }
 
 TEST_F(StageIII, AfterAnImportTheTopicsWorksheetShowsTheNewBodies)
