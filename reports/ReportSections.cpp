@@ -108,7 +108,7 @@ const std::vector<ReportSection>& ReportSections(const QString& edition)
 
 const std::vector<ReportSection>& ReportSections()
 {
-    return ReportSections(u11Datafile::ProgramEdition());
+    return ReportSections(EditionStamp(u11Datafile::ProgramEdition()));
 }
 
 void RegisterProducer(const QString& name, SectionProducer producer)
