@@ -24,13 +24,18 @@ dao::Recordset& Properties()
 
 } // namespace
 
-QString Property_Get(const QString& key)
+std::optional<QString> Property_Find(const QString& key)
 {
     dao::Recordset& rs = Properties();
     rs.Seek(QStringLiteral("="), key);
     if (rs.NoMatch())
-        return QString();
+        return std::nullopt;
     return u19RowData::FieldString(rs, ValueField);
+}
+
+QString Property_Get(const QString& key)
+{
+    return Property_Find(key).value_or(QString());
 }
 
 QString Property_GetDefault(const QString& key, const QString& defaultValue)
