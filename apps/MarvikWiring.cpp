@@ -5,6 +5,8 @@
 #include "model/ModelReleases.h"
 #include "plan/MarvikWorksheets.h"
 #include "plan/frm11Intro.h"
+#include "plan/frm42Contents.h"
+#include "plan/frm43Report.h"
 #include "plan/frm19Status.h"
 #include "platform/ui/Services.h"
 
@@ -18,6 +20,8 @@ void WireMarvik()
     model::RegisterSteps();
     WorksheetDispatch::RegisterForm<marvik::frm11Intro>(QStringLiteral("w11"));
     WorksheetDispatch::RegisterForm<marvik::frm19Status>(QStringLiteral("w19"));
+    WorksheetDispatch::RegisterForm<marvik::frm42Contents>(QStringLiteral("w42"));
+    WorksheetDispatch::RegisterForm<marvik::frm43Report>(QStringLiteral("w43"));
 }
 
 } // namespace ProgramWiring
