@@ -245,7 +245,9 @@ int KB_DeleteSubsection(dao::Database& db, dao::Recordset& contents, qint32 key)
     const QString name = u19RowData::FieldString(contents, QStringLiteral("Name"));
     const std::vector<qint32> keys = SubtreeKeys(contents, key);
     QString what = name;
-    if (keys.size() > 1)
+    if (keys.size() == 2)
+        what += QStringLiteral(" and the entry below it");
+    else if (keys.size() > 2)
         what += QStringLiteral(" and the %1 entries below it").arg(keys.size() - 1);
     ui::Message question;
     question.text = QStringLiteral("Do you really want to delete ") + what;
