@@ -58,6 +58,9 @@ void ProduceSelectedSections(print::ReportPrinter& printer,
     u91Trace::TraceLine(QStringLiteral("ProduceSelectedSections"));
     options.sectionsToPrintCount = selection.count;
     u8Print::PrintSet_Init();
+    // The header of the last run stays with the control; a run that produces nothing shows an
+    // empty page.
+    printer.SetPageHeader({QString(), QString(), QString()});
     printer.StartDocument();
     if (printer.PageHeight() <= 14400)
         printer.SetBottomMargin(360);

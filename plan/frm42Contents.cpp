@@ -51,6 +51,9 @@ frm42Contents::frm42Contents(QWidget* parent) : WorksheetForm(QStringLiteral("w4
     m_cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
     m_cmdDelete->setGeometry(widgets::RectFromTwips(3000, 5520, 1455, 315));
 
+    // The captions show whole at the font in use.
+    for (QPushButton* button : {m_cmdAdd, m_cmdDelete})
+        button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
     // The checklist takes the room the frame gives; the buttons stay below it.
     StretchLayout* layout = StretchLayout::ForForm(this);
     layout->Add(m_grid, StretchLayout::Grow);

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace marvik {
 
 namespace {
@@ -40,6 +42,8 @@ frm43Report::frm43Report(QWidget* parent) : WorksheetForm(QStringLiteral("w43"),
         box->setGeometry(
             widgets::RectFromTwips(780, SectionTops[section.number - 1], 2835, 255));
         box->setChecked(section.ticked);
+        // The caption shows whole at the font in use.
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
         m_chkSection[size_t(section.number - 1)] = box;
     }
     QGroupBox* colours = MakeFrame(this, QStringLiteral("Panel3D1(0)"),

@@ -73,6 +73,8 @@ TEST_F(frm42ContentsTest, TheOutlineShowsTheSectionsShadedAndTheirProductsIndent
     // The headings of the tick columns show whole.
     EXPECT_FALSE(grid->IsTextCut(0, 1));
     EXPECT_FALSE(grid->IsTextCut(0, 2));
+    for (QPushButton* button : {form->cmdAdd(), form->cmdDelete()})
+        EXPECT_GE(button->width(), button->sizeHint().width());
     // Sections cannot be deleted; products can.
     EXPECT_FALSE(form->cmdDelete()->isEnabled());
     grid->Select(2, 1);
