@@ -83,7 +83,8 @@ std::vector<qint32> SubtreeKeys(dao::Recordset& contents, qint32 key)
         if (!reached.insert(k).second || !SeekRow(contents, k))
             continue;
         keys.push_back(k);
-        const std::vector<qint32> children = Chain(contents, LinkOf(contents, ChildKeyField), reached);
+        const std::vector<qint32> children =
+            Chain(contents, LinkOf(contents, ChildKeyField), reached);
         pending.insert(pending.end(), children.rbegin(), children.rend());
     }
     return keys;
@@ -226,9 +227,8 @@ bool RemoveChildLink(dao::Recordset& contents, qint32 key, qint32 parentKey)
                                   "its link in the checklist was not found, so nothing was "
                                   "deleted."),
                    ui::Buttons::OK, {}, ui::Icon::Critical);
-        u91Trace::TraceError(QStringLiteral("ChildLink between %1 and %2 not found")
-                                 .arg(parentKey)
-                                 .arg(key));
+        u91Trace::TraceError(
+            QStringLiteral("ChildLink between %1 and %2 not found").arg(parentKey).arg(key));
     }
     return found;
 }

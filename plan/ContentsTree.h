@@ -7,7 +7,7 @@
 namespace dao {
 class Database;
 class Recordset;
-}
+} // namespace dao
 
 // The documentation checklist as the plan table MarvikContents stores it: a tree of rows linked
 // by first-child (ChildKey) and next-sibling (SiblingKey) keys under the root row 1, which is

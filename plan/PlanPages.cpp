@@ -28,9 +28,9 @@ void PrintDecisionTable(print::ReportPrinter& printer, dao::Recordset& questions
     printer.SetBold(false);
     printer.SetSpacingBefore(25);
     printer.SetSpacingAfter(25);
-    printer.TableString(QStringLiteral("^7000|^1200|^1200;"),
-                        {{QStringLiteral("Decision Element"), QStringLiteral("Yes"),
-                          QStringLiteral("No")}});
+    printer.TableString(
+        QStringLiteral("^7000|^1200|^1200;"),
+        {{QStringLiteral("Decision Element"), QStringLiteral("Yes"), QStringLiteral("No")}});
     printer.SetFontSize(12);
     printer.SetSpacingBefore(100);
     printer.SetSpacingAfter(100);
@@ -39,9 +39,9 @@ void PrintDecisionTable(print::ReportPrinter& printer, dao::Recordset& questions
         const qint32 answer = Marvikdata::Answer(questions, key);
         // Answer leaves the recordset on the row, or with no match when it is missing.
         const QString question = u19RowData::FieldString(questions, QStringLiteral("Question"));
-        printer.TableString(QStringLiteral("7000|^1200|^1200;"),
-                            {{question, answer == 1 ? mark : QString(),
-                              answer == 2 ? mark : QString()}});
+        printer.TableString(
+            QStringLiteral("7000|^1200|^1200;"),
+            {{question, answer == 1 ? mark : QString(), answer == 2 ? mark : QString()}});
     }
 }
 

@@ -57,8 +57,8 @@ void PrintPageHeader(print::ReportPrinter& printer, const reports::ReportOptions
     // The header's parts are kept apart, so a fire name with "|" or "%d" in it is shown as it
     // stands and never moves the page number.
     const QString fireName = g2Situation::GetSituationItem(11)->Body();
-    const QString page = options.sectionsToPrintCount >= 3 ? QStringLiteral("Page %d")
-                                                           : QStringLiteral("Page ___");
+    const QString page =
+        options.sectionsToPrintCount >= 3 ? QStringLiteral("Page %d") : QStringLiteral("Page ___");
     printer.SetPageHeader({subtitle, fireName, page});
     printer.SetHeaderBorder(2);
     u8Print::PrintSet_Save(printer);

@@ -41,6 +41,7 @@ dao::Database& Datafile()
 
 frm42Contents::frm42Contents(QWidget* parent) : WorksheetForm(QStringLiteral("w42"), parent)
 {
+    SetHelpContextID(3420);
     m_grid = new FlexGrid(this);
     m_grid->setObjectName(QStringLiteral("Grid1"));
     m_grid->setGeometry(widgets::RectFromTwips(120, 360, 6495, 5055));
@@ -136,10 +137,10 @@ void frm42Contents::DisplayOutline()
         const ContentsTree::ContentsMapEntry& entry = m_map[size_t(row)];
         const bool section = entry.IsSection();
         m_grid->SetTextMatrix(row, NameCol, section ? entry.Name : Indent + entry.Name);
-        m_grid->SetTextMatrix(row, NeededCol, entry.Needed ? QStringLiteral("-1")
-                                                           : QStringLiteral("0"));
-        m_grid->SetTextMatrix(row, CompletedCol, entry.Completed ? QStringLiteral("-1")
-                                                                 : QStringLiteral("0"));
+        m_grid->SetTextMatrix(row, NeededCol,
+                              entry.Needed ? QStringLiteral("-1") : QStringLiteral("0"));
+        m_grid->SetTextMatrix(row, CompletedCol,
+                              entry.Completed ? QStringLiteral("-1") : QStringLiteral("0"));
         m_grid->SetCellBackColor(row, NameCol, row, CompletedCol,
                                  section ? FormColors::LightGreen : -1);
         m_grid->SetRowData(row, entry.Key);

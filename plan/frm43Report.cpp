@@ -26,6 +26,7 @@ constexpr int SectionTops[11] = {900, 1320, 1620, 1920, 2400, 2700, 3000, 3480, 
 
 frm43Report::frm43Report(QWidget* parent) : WorksheetForm(QStringLiteral("w43"), parent)
 {
+    SetHelpContextID(3430);
     auto button = [this](const char* name, const QString& caption, int left, int top, int width) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
@@ -39,8 +40,7 @@ frm43Report::frm43Report(QWidget* parent) : WorksheetForm(QStringLiteral("w43"),
     for (const auto& section : PlanReport::Sections()) {
         auto* box = new QCheckBox(section.caption, this);
         box->setObjectName(QStringLiteral("chkSection(%1)").arg(section.number));
-        box->setGeometry(
-            widgets::RectFromTwips(780, SectionTops[section.number - 1], 2835, 255));
+        box->setGeometry(widgets::RectFromTwips(780, SectionTops[section.number - 1], 2835, 255));
         box->setChecked(section.ticked);
         // The caption shows whole at the font in use.
         box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
@@ -176,8 +176,7 @@ void frm43Report::SaveSelectedSections()
     if (!path.isEmpty()) {
         UIMode::ProgramModeGuard programMode;
         frmPreview& preview = frmPreview::Instance();
-        RunReportStep(QStringLiteral("SaveSelectedSections"),
-                      [&] { preview.SaveToFile(path); });
+        RunReportStep(QStringLiteral("SaveSelectedSections"), [&] { preview.SaveToFile(path); });
     }
     u91Trace::TraceFinished(QStringLiteral("SaveSelectedSections"));
 }

@@ -15,8 +15,8 @@ void PR_Assess(print::ReportPrinter& printer, const reports::ReportOptions& opti
     u8Print::PrintSet_Save(printer);
     Reports::PrintPageHeader(printer, options, QStringLiteral("Marvik - Stage I"),
                              QStringLiteral("Decision Criteria Checklist"));
-    PlanPages::PrintDecisionTable(
-        printer, Marvikdata::Recordset(Marvikdata::PlanTable::Assessment), 5);
+    PlanPages::PrintDecisionTable(printer, Marvikdata::Recordset(Marvikdata::PlanTable::Assessment),
+                                  5);
 
     printer.PrintParagraph(QString());
     printer.SetBold(true);

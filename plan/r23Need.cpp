@@ -94,8 +94,8 @@ void DrawNeedLabels(print::ReportPrinter& printer)
          {QStringLiteral("Documented") + crlf + QStringLiteral("or Potential") + crlf +
               QStringLiteral("Fire Behavior"),
           Align::Left, 1000, 5000, 1500},
-         {QStringLiteral("Time of") + crlf + QStringLiteral("Season"), Align::Centered, 9900,
-          5100, 1000},
+         {QStringLiteral("Time of") + crlf + QStringLiteral("Season"), Align::Centered, 9900, 5100,
+          1000},
          {QStringLiteral("Complexity"), Align::Centered, 4500, 10500, 3000}},
         {{QStringLiteral("High"), Align::Centered, 3000, 3300, 1000},
          {QStringLiteral("Moderate"), Align::Centered, 5500, 3300, 1000},
@@ -113,8 +113,7 @@ void DrawNeedLabels(print::ReportPrinter& printer)
 
 void DrawNeedSelection(print::ReportPrinter& printer, const reports::ReportOptions& options)
 {
-    PlanCharts::DrawSelection(printer, options,
-                              Marvikdata::Recordset(Marvikdata::PlanTable::Need));
+    PlanCharts::DrawSelection(printer, options, Marvikdata::Recordset(Marvikdata::PlanTable::Need));
     printer.SetPenWidth(0);
 }
 

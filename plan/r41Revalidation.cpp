@@ -15,8 +15,8 @@ void PR_Revalidation(print::ReportPrinter& printer, const reports::ReportOptions
     u8Print::PrintSet_Save(printer);
     Reports::PrintPageHeader(printer, options, QStringLiteral("Periodic Fire Assessment"),
                              QStringLiteral("Periodic Fire Assessment, Part 1: Re-validation"));
-    PlanPages::PrintDecisionTable(
-        printer, Marvikdata::Recordset(Marvikdata::PlanTable::Revalidation), 6);
+    PlanPages::PrintDecisionTable(printer,
+                                  Marvikdata::Recordset(Marvikdata::PlanTable::Revalidation), 6);
     printer.SetTableBorder(0);
     printer.SetSpacingBefore(0);
     printer.SetSpacingAfter(0);

@@ -117,10 +117,10 @@ TEST_F(ContentsTreeTest, DeletingAProductLinksItsNeighboursAroundIt)
         fake.QueueAnswer(ui::Answer::Yes);
         EXPECT_EQ(KB_DeleteSubsection(Db(), Contents(), c.key), Deleted);
         EXPECT_EQ(Children(7), c.left);
-        EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM MarvikContents WHERE Key = ?"),
-                        {c.key})
-                      .toInt(),
-                  0);
+        EXPECT_EQ(
+            Value(QStringLiteral("SELECT COUNT(*) FROM MarvikContents WHERE Key = ?"), {c.key})
+                .toInt(),
+            0);
     }
     const ui::Message& question = fake.Messages().back();
     EXPECT_EQ(question.text, QStringLiteral("Do you really want to delete Product 10"));
@@ -143,7 +143,8 @@ TEST_F(ContentsTreeTest, AProductGoesWithTheProductsBelowIt)
     fake.QueueAnswer(ui::Answer::Yes);
     EXPECT_EQ(KB_DeleteSubsection(Db(), Contents(), 9), Deleted);
     EXPECT_EQ(fake.Messages().back().text,
-              QStringLiteral("Do you really want to delete Complexity rating and the 2 entries below it"));
+              QStringLiteral(
+                  "Do you really want to delete Complexity rating and the 2 entries below it"));
     for (qint32 k : {9, child, grandchild})
         EXPECT_EQ(
             Value(QStringLiteral("SELECT COUNT(*) FROM MarvikContents WHERE Key = ?"), {k}).toInt(),

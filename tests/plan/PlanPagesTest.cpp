@@ -63,9 +63,9 @@ TEST_F(PlanPagesTest, PageHeaderNumbersPagesFromThreeSectionsAndKeepsTheFireName
     options.sectionsToPrintCount = 2;
     Reports::PrintPageHeader(printer, options, QStringLiteral("Marvik - Stage I"),
                              QStringLiteral("Fire Situation"));
-    EXPECT_EQ(printer.PageHeader(), (QStringList{QStringLiteral("Marvik - Stage I"),
-                                                 QStringLiteral("Ridge"),
-                                                 QStringLiteral("Page ___")}));
+    EXPECT_EQ(printer.PageHeader(),
+              (QStringList{QStringLiteral("Marvik - Stage I"), QStringLiteral("Ridge"),
+                           QStringLiteral("Page ___")}));
     EXPECT_EQ(printer.HeaderBorder(), 2);
     EXPECT_EQ(printer.HeaderFontName(), QStringLiteral("Arial"));
     EXPECT_EQ(printer.HeaderFontSize(), 10);
@@ -105,7 +105,7 @@ TEST_F(PlanPagesTest, LinesAreExportedAsShapesMeasuredFromTheMargins)
     Reports::DrawLine(printer, options, 9015, 3600, 3000, 3600);
     const QStringList shapes = Texts(QStringLiteral("SetRawExportText"));
     ASSERT_EQ(shapes.size(), 2);
-    const QMap<QString, long> expected{{"shpleft", 1560},  {"shptop", 2160},  {"shpright", 7575},
+    const QMap<QString, long> expected{{"shpleft", 1560},   {"shptop", 2160},  {"shpright", 7575},
                                        {"shpbottom", 2160}, {"shapeType", 20}, {"fFlipH", 0},
                                        {"fFlipV", 1},       {"lineColor", 0},  {"lineWidth", 720}};
     EXPECT_EQ(ShapeNumbers(shapes[0]), expected);
@@ -136,7 +136,8 @@ TEST_F(PlanPagesTest, TheChecklistPageIsATitlePageWithTheOutlineAsATable)
     EXPECT_EQ(Texts(QStringLiteral("PrintParagraph")).value(0), QStringLiteral("Marvikplan"));
     const auto tables = printer.CallsOf(QStringLiteral("TableString"));
     ASSERT_EQ(tables.size(), 3u + 23u);
-    EXPECT_EQ(tables[0].Line(), QStringLiteral("TableString: 1000|3000|6000; [|Fire Name:|Elk Creek]"));
+    EXPECT_EQ(tables[0].Line(),
+              QStringLiteral("TableString: 1000|3000|6000; [|Fire Name:|Elk Creek]"));
     EXPECT_EQ(tables[1].Line(),
               QStringLiteral("TableString: 1000|3000|6000; [|Incident Number:|MT-LNF-0042]"));
     EXPECT_EQ(tables[2].Line(), QStringLiteral("TableString: 6600|^1440|^1440; "
@@ -145,7 +146,7 @@ TEST_F(PlanPagesTest, TheChecklistPageIsATitlePageWithTheOutlineAsATable)
                                                "[Stage I: Initial Fire Assessment|x|]"));
     // The name's "|" and ";" stay in its cell.
     EXPECT_EQ(tables[4].rows, (print::TableRows{{QString(), QStringLiteral("Maps | fire; area"),
-                                                  QStringLiteral("x"), QStringLiteral("x")}}));
+                                                 QStringLiteral("x"), QStringLiteral("x")}}));
     EXPECT_EQ(tables[4].text, QStringLiteral("200|6400|^1440|^1440;"));
     EXPECT_EQ(tables[5].rows.value(0).value(2), QString());
 
@@ -184,12 +185,12 @@ TEST_F(PlanPagesTest, TheSituationPageListsTheFactsAndOnTheNextPageTheConditions
     ASSERT_EQ(rows.size(), 13);
     const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yy"));
     EXPECT_EQ(rows[0], (QStringList{QStringLiteral("Fire Name"), QStringLiteral("Elk Creek")}));
-    EXPECT_EQ(rows[2], (QStringList{QStringLiteral("Jurisdiction(s)"),
-                                    QStringLiteral("USFS | State")}));
-    EXPECT_EQ(rows[7], (QStringList{QStringLiteral("Start Date/Time"),
-                                    QStringLiteral("07/14/04  ")}));
-    EXPECT_EQ(rows[8], (QStringList{QStringLiteral("Discovery Date/Time"),
-                                    QStringLiteral("07/14/04  ")}));
+    EXPECT_EQ(rows[2],
+              (QStringList{QStringLiteral("Jurisdiction(s)"), QStringLiteral("USFS | State")}));
+    EXPECT_EQ(rows[7],
+              (QStringList{QStringLiteral("Start Date/Time"), QStringLiteral("07/14/04  ")}));
+    EXPECT_EQ(rows[8],
+              (QStringList{QStringLiteral("Discovery Date/Time"), QStringLiteral("07/14/04  ")}));
     EXPECT_EQ(rows[9], (QStringList{QStringLiteral("Date/Time Prepared"), today + "  "}));
     EXPECT_EQ(rows[12].value(0), QStringLiteral("Cause"));
     // Printing stores nothing: the date shown by default is not written.
@@ -198,7 +199,8 @@ TEST_F(PlanPagesTest, TheSituationPageListsTheFactsAndOnTheNextPageTheConditions
     // The conditions start on a page of their own, whatever the length of the facts.
     EXPECT_EQ(printer.CallsOf(QStringLiteral("NewPage")).size(), 1u);
     const QStringList paragraphs = Texts(QStringLiteral("PrintParagraph"));
-    const QStringList blocks = paragraphs.mid(paragraphs.indexOf(QStringLiteral("Fuel Conditions")));
+    const QStringList blocks =
+        paragraphs.mid(paragraphs.indexOf(QStringLiteral("Fuel Conditions")));
     EXPECT_EQ(blocks, (QStringList{"Fuel Conditions", "Dry.\r\nCuring grass.", "",
                                    "Fire Behavior - Current and Forecast", "", "",
                                    "Weather - Current and Forecast", "", "",
@@ -210,8 +212,8 @@ TEST_F(PlanPagesTest, TheSituationPageListsTheFactsAndOnTheNextPageTheConditions
     SetProperty(QStringLiteral("MarvikTime"), QStringLiteral("1420"));
     printer.Clear();
     r11Situation::PR_Situation(printer, options);
-    EXPECT_EQ(TableRows()[9], (QStringList{QStringLiteral("Date/Time Prepared"),
-                                           QStringLiteral("  1420")}));
+    EXPECT_EQ(TableRows()[9],
+              (QStringList{QStringLiteral("Date/Time Prepared"), QStringLiteral("  1420")}));
 }
 
 TEST_F(PlanPagesTest, DecisionPagesMarkEachAnswerUnderYesOrNo)
@@ -226,8 +228,9 @@ TEST_F(PlanPagesTest, DecisionPagesMarkEachAnswerUnderYesOrNo)
     EXPECT_EQ(rows[1].mid(1), (QStringList{"x", ""}));
     EXPECT_EQ(rows[2].mid(1), (QStringList{"", "x"}));
     EXPECT_EQ(rows[3].mid(1), (QStringList{"", ""}));
-    EXPECT_EQ(rows[5].value(0),
-              Value(QStringLiteral("SELECT Question FROM MarvikAssessment WHERE Key = 5")).toString());
+    EXPECT_EQ(
+        rows[5].value(0),
+        Value(QStringLiteral("SELECT Question FROM MarvikAssessment WHERE Key = 5")).toString());
     EXPECT_EQ(rows[6], (QStringList{"Suppression-oriented response:", ""}));
     EXPECT_EQ(rows[7], (QStringList{"Other appropriate management response:", ""}));
     EXPECT_EQ(rows[8], (QStringList{Underscores(48), Underscores(20)}));
@@ -259,9 +262,8 @@ TEST_F(PlanPagesTest, TheRiskChartDrawsItsRegionsFrameAndTheChosenPositions)
     EXPECT_EQ(lines[20], QStringLiteral("3210,3600-3210,7590"));
     EXPECT_EQ(lines[39], QStringLiteral("4800,9600-9000,5400"));
     EXPECT_EQ(lines[97], QStringLiteral("7005,7395-9000,9390"));
-    EXPECT_EQ(lines.mid(98, 4),
-              (QStringList{"3000,3600-9015,3600", "3000,3600-3000,9615", "3000,9615-9015,9615",
-                           "9015,3600-9015,9615"}));
+    EXPECT_EQ(lines.mid(98, 4), (QStringList{"3000,3600-9015,3600", "3000,3600-3000,9615",
+                                             "3000,9615-9015,9615", "9015,3600-9015,9615"}));
     // D = 2, S = 0; T and P at 0.
     EXPECT_EQ(lines.mid(102), (QStringList{"3015,4100-9000,9100", "8500,3615-8500,9600"}));
     // B/W patterns: every pen black; the selection drawn 30 twips wide.
@@ -376,7 +378,8 @@ TEST_F(PlanPagesTest, AShortTermTopicThatWouldRunPastTheFootStartsANewPage)
     const qsizetype heading = lines.indexOf(QStringLiteral("PrintParagraph: Holding"), measured);
     ASSERT_GT(newPage, measured);
     EXPECT_LT(newPage, heading);
-    EXPECT_TRUE(lines.mid(newPage, heading - newPage).contains(QStringLiteral("SetRightMargin: 1440")));
+    EXPECT_TRUE(
+        lines.mid(newPage, heading - newPage).contains(QStringLiteral("SetRightMargin: 1440")));
     EXPECT_EQ(lines.value(heading - 1), QStringLiteral("SetBold: 1"));
     // The section puts back the margins it started with.
     EXPECT_EQ(printer.RightMargin(), 720);
@@ -439,12 +442,15 @@ TEST_F(PlanPagesTest, TheSignatureTableIsAFormOfTwentyRowsBelowATallHeader)
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(tables[0].text, QStringLiteral("5000|1200|1300|1300;"));
     ASSERT_EQ(tables[0].header.size(), 4);
-    EXPECT_EQ(tables[0].header[0], QStringLiteral("Assessment Frequency:\r\n\r\n\r\nValid Date(s):"));
+    EXPECT_EQ(tables[0].header[0],
+              QStringLiteral("Assessment Frequency:\r\n\r\n\r\nValid Date(s):"));
     EXPECT_TRUE(tables[0].rows.isEmpty());
     const QStringList cells = LinesStarting(QStringLiteral("SetTableCell"));
     for (const char* expected :
-         {"SetTableCell: RowCount (-1,0,-1,-1) = 20", "SetTableCell: CellText (1,1,-1,-1) = Name/Title",
-          "SetTableCell: CellText (1,4,-1,-1) = Y/N/NA", "SetTableCell: CellAlignment (1,0,-1,-1) = 7",
+         {"SetTableCell: RowCount (-1,0,-1,-1) = 20",
+          "SetTableCell: CellText (1,1,-1,-1) = Name/Title",
+          "SetTableCell: CellText (1,4,-1,-1) = Y/N/NA",
+          "SetTableCell: CellAlignment (1,0,-1,-1) = 7",
           "SetTableCell: CellAlignment (0,3,0,4) = 6", "SetTableCell: RotatedText (0,3,0,4) = 1",
           "SetTableCell: RowHeight (0,0,-1,-1) = 2800", "SetTableCell: RowHeight (1,0,20,0) = 400"})
         EXPECT_TRUE(cells.contains(QLatin1String(expected))) << expected;

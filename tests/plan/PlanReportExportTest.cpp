@@ -47,10 +47,9 @@ int PdfPages(const QString& pdf)
 // The text of each page of a PDF.
 QStringList PdfPageTexts(const QString& pdf)
 {
-    QStringList pages =
-        QString::fromUtf8(RunTool(Tool("pdftotext"), {QStringLiteral("-layout"), pdf,
-                                                      QStringLiteral("-")}))
-            .split(QChar('\f'));
+    QStringList pages = QString::fromUtf8(RunTool(Tool("pdftotext"), {QStringLiteral("-layout"),
+                                                                      pdf, QStringLiteral("-")}))
+                            .split(QChar('\f'));
     while (!pages.isEmpty() && pages.back().trimmed().isEmpty())
         pages.removeLast();
     return pages;

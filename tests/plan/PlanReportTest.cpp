@@ -127,17 +127,16 @@ TEST_F(PlanReportTest, EverySectionStartsOnANewPageAndTheTitlePageHasNoHeader)
 TEST_F(PlanReportTest, FewerThanThreeSectionsLeaveThePageNumberToBeWrittenIn)
 {
     PlanReport::ProduceSelectedSections(printer, Ticked({1, 2}), options);
-    EXPECT_EQ(PageHeaders(), (QStringList{"||", "Marvik - Stage I||Page ___",
-                                          "Marvik - Stage I||Page ___"}));
+    EXPECT_EQ(PageHeaders(),
+              (QStringList{"||", "Marvik - Stage I||Page ___", "Marvik - Stage I||Page ___"}));
     printer.Clear();
     PlanReport::ProduceSelectedSections(printer, Ticked({2, 3, 11}), options);
     EXPECT_TRUE(PageHeaders().value(0).endsWith(QLatin1String("|Page %d")));
 
     printer.Clear();
     PlanReport::ProduceSelectedSections(printer, Ticked({}), options);
-    EXPECT_EQ(printer.Lines(),
-              (QStringList{"SetPageHeader: [||]", "StartDocument", "NewPageEvent 1", "EndDocument",
-                           "PageEnd 1: ||"}));
+    EXPECT_EQ(printer.Lines(), (QStringList{"SetPageHeader: [||]", "StartDocument",
+                                            "NewPageEvent 1", "EndDocument", "PageEnd 1: ||"}));
 }
 
 TEST_F(PlanReportTest, OnlyPagesOfTenInchesOrLessGetTheShortBottomMargin)
@@ -166,6 +165,7 @@ TEST_F(PlanReportTest, ASectionThatFailsStopsTheRunAndIsNamed)
 TEST_F(frm43ReportTest, TheWorksheetOpensWithTheStagesOneToThreeTickedAndBlackPatterns)
 {
     EXPECT_EQ(WorksheetDispatch::CurrentWorksheet, QStringLiteral("w43"));
+    EXPECT_EQ(form->HelpContextID(), 3430);
     for (int n = 1; n <= 11; ++n) {
         EXPECT_EQ(form->chkSection(n)->isChecked(), n <= 8) << n;
         // Every caption shows whole.

@@ -55,9 +55,10 @@ void Fill()
     Property("CurrentFireSize", QStringLiteral("35 acres"));
     Property("Location", QStringLiteral("T14N R18W Sec 22, 47.05 N 113.95 W"));
     Property("Cause", QStringLiteral("Lightning"));
-    Property("FuelConditions",
-             QStringLiteral("Timber litter and heavy dead down fuels under subalpine fir; 1000-hour "
-                            "fuel moisture 14 percent.\r\nGrass on the south aspects is cured."));
+    Property(
+        "FuelConditions",
+        QStringLiteral("Timber litter and heavy dead down fuels under subalpine fir; 1000-hour "
+                       "fuel moisture 14 percent.\r\nGrass on the south aspects is cured."));
     Property("FireBehavior", QStringLiteral("Creeping and smouldering with single-tree torching "
                                             "in the afternoons; spread of 10 to 20 acres a day."));
     Property("WeatherConditions",

@@ -58,6 +58,7 @@ protected:
 TEST_F(frm42ContentsTest, TheOutlineShowsTheSectionsShadedAndTheirProductsIndented)
 {
     EXPECT_EQ(WorksheetDispatch::CurrentWorksheet, QStringLiteral("w42"));
+    EXPECT_EQ(form->HelpContextID(), 3420);
     ASSERT_EQ(grid->Rows(), 24);
     EXPECT_EQ(grid->TextMatrix(0, 0), QStringLiteral("Documentation Product"));
     EXPECT_EQ(grid->TextMatrix(0, 1), QStringLiteral("Needed"));
@@ -159,8 +160,9 @@ TEST_F(frm42ContentsTest, DeleteSubsectionKeepsTheGridInStepWithTheTable)
     fake.QueueAnswer(ui::Answer::No);
     form->cmdDelete()->click();
     EXPECT_EQ(Rows(), 25);
-    EXPECT_EQ(fake.Messages().back().text,
-              QStringLiteral("Do you really want to delete Complexity rating and the entry below it"));
+    EXPECT_EQ(
+        fake.Messages().back().text,
+        QStringLiteral("Do you really want to delete Complexity rating and the entry below it"));
 
     fake.QueueAnswer(ui::Answer::Yes);
     form->cmdDelete()->click();
