@@ -4,6 +4,7 @@
 
 #include "PlanReportFixture.h"
 #include "PlanSample.h"
+#include "tests/support/PdfTools.h"
 
 #include "plan/PlanReport.h"
 #include "plan/frmPreview.h"
@@ -12,10 +13,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -23,26 +21,9 @@ using marvik::frmPreview;
 
 namespace {
 
-QString Tool(const char* name)
-{
-    return QStandardPaths::findExecutable(QLatin1String(name));
-}
-
-QByteArray RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 60000)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs))
-        process.kill();
-    return process.readAllStandardOutput();
-}
-
-int PdfPages(const QString& pdf)
-{
-    const QByteArray info = RunTool(Tool("pdfinfo"), {pdf});
-    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(QString::fromUtf8(info)).captured(1).toInt();
-}
+using pdftools::PdfPages;
+using pdftools::RunTool;
+using pdftools::Tool;
 
 // The text of each page of a PDF.
 QStringList PdfPageTexts(const QString& pdf)
@@ -108,15 +89,8 @@ TEST_F(PlanReportExportTest, AFilledPlanPrintsAndSavesAsRichTextThatWriterOpensW
     const QString rtf = folder.filePath(QStringLiteral("plan.rtf"));
     preview.SaveToFile(rtf);
 
-    const QString profile =
-        QUrl::fromLocalFile(folder.filePath(QStringLiteral("profile"))).toString();
-    RunTool(Tool("soffice"),
-            {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-             QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-             folder.filePath(QStringLiteral("lo")), rtf},
-            180000);
-    const QString written = folder.filePath(QStringLiteral("lo/plan.pdf"));
-    ASSERT_TRUE(QFile::exists(written)) << "LibreOffice did not convert the rich text";
+    const QString written = pdftools::ConvertWithWriter(rtf, folder.path());
+    ASSERT_FALSE(written.isEmpty()) << "LibreOffice did not convert the rich text";
 
     const int pages = PdfPages(printed);
     EXPECT_GE(pages, 12);

@@ -26,14 +26,6 @@ void PlanReportFixture::SetProperty(const QString& key, const QString& value)
     u14Properties::Property_Set(key, value);
 }
 
-QStringList PlanReportFixture::Texts(const QString& role) const
-{
-    QStringList texts;
-    for (const auto& call : printer.CallsOf(role))
-        texts << call.text;
-    return texts;
-}
-
 QStringList PlanReportFixture::LinesStarting(const QString& start) const
 {
     QStringList lines;

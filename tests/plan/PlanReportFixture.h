@@ -21,7 +21,7 @@ protected:
     void SetProperty(const QString& key, const QString& value);
 
     // The texts of the calls of a role, in order.
-    QStringList Texts(const QString& role) const;
+    QStringList Texts(const QString& role) const { return printer.TextsOf(role); }
     // The recorded lines that begin with the text, in order.
     QStringList LinesStarting(const QString& start) const;
     // The cells of every table string printed, one list per row.

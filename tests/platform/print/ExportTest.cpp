@@ -1,4 +1,5 @@
 #include "SampleReport.h"
+#include "tests/support/PdfTools.h"
 
 #include "platform/print/PreviewWindow.h"
 #include "platform/print/PrinterControl.h"
@@ -10,14 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QPageLayout>
-#include <QProcess>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -25,27 +23,9 @@ using namespace print;
 
 namespace {
 
-QString Tool(const char* name)
-{
-    return QStandardPaths::findExecutable(QLatin1String(name));
-}
-
-// Runs a tool to its end; its standard output.
-QByteArray RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 60000)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs))
-        process.kill();
-    return process.readAllStandardOutput();
-}
-
-int PdfPages(const QString& pdf)
-{
-    const QByteArray info = RunTool(Tool("pdfinfo"), {pdf});
-    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(QString::fromUtf8(info)).captured(1).toInt();
-}
+using pdftools::PdfPages;
+using pdftools::RunTool;
+using pdftools::Tool;
 
 // The words of each page of a PDF, sorted: the same text whatever its order on the page.
 QList<QStringList> PdfWords(const QString& pdf)
@@ -246,14 +226,8 @@ TEST(ExportTest, TheRichTextOpensInWriterWithThePagesAndTextOfThePdf)
     sample::WriteSampleReport(control);
     control.SetExportFile(QString());
 
-    const QString profile = QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString();
-    RunTool(Tool("soffice"),
-            {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-             QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-             dir.filePath(QStringLiteral("lo")), rtfPath},
-            180000);
-    const QString theirs = dir.filePath(QStringLiteral("lo/report.pdf"));
-    ASSERT_TRUE(QFile::exists(theirs)) << "LibreOffice did not convert the rich text";
+    const QString theirs = pdftools::ConvertWithWriter(rtfPath, dir.path());
+    ASSERT_FALSE(theirs.isEmpty()) << "LibreOffice did not convert the rich text";
     EXPECT_EQ(PdfPages(theirs), PdfPages(ours));
     const auto ourWords = PdfWords(ours);
     const auto theirWords = PdfWords(theirs);
