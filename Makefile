@@ -1,8 +1,11 @@
-# Quick start: `make run` builds and starts Tovala; `make test` builds and runs every test.
+# Quick start: `make run` builds and starts Tovala; `make test` builds and runs every test;
+# `make bench` builds optimised and runs the benchmarks.
 BUILD ?= build
+# The optimised build for users and for the benchmarks: it keeps no test hooks.
+RELEASE ?= build-release
 JOBS ?= $(shell nproc)
 
-.PHONY: deps test-deps configure build run test clean
+.PHONY: deps test-deps configure build release-configure release run bench test clean
 
 deps:
 	@scripts/install-deps
@@ -16,11 +19,24 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	@scripts/run-program Tovala
+release-configure: deps
+	@cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DTOVALA_FAULT_INJECTION=OFF -DTOVALA_BUILD_TESTS=OFF
+
+# The four programs side by side in one program folder, with what they expect beside them.
+release: release-configure
+	@cmake --build $(RELEASE) -j $(JOBS)
+
+run: release
+	@BUILD=$(RELEASE) scripts/run-program Tovala
+
+bench: release-configure
+	@cmake --build $(RELEASE) -j $(JOBS) --target bench_model bench_worksheets
+	@$(RELEASE)/bench/bench_model
+	@$(RELEASE)/bench/bench_worksheets
 
 test: test-deps build
 	@scripts/run-tests $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(RELEASE)

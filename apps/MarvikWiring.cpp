@@ -2,6 +2,7 @@
 
 #include "frame/u11Datafile.h"
 #include "frame/ui/WorksheetDispatch.h"
+#include "legacy/u18Convert3.h"
 #include "model/ModelReleases.h"
 #include "plan/MarvikWorksheets.h"
 #include "plan/frm11Intro.h"
@@ -18,6 +19,8 @@ void WireMarvik()
     ui::SetProgramTitle(QStringLiteral("Marvik"));
     WorksheetDispatch::SetTable(&marvik::Worksheets());
     model::RegisterSteps();
+    // The data-file open converts files of the older edition.
+    u18Convert3::RegisterConverter();
     WorksheetDispatch::RegisterForm<marvik::frm11Intro>(QStringLiteral("w11"));
     WorksheetDispatch::RegisterForm<marvik::frm19Status>(QStringLiteral("w19"));
     WorksheetDispatch::RegisterForm<marvik::frm42Contents>(QStringLiteral("w42"));

@@ -12,6 +12,7 @@ void Unwire()
     WorksheetDispatch::SetTable(nullptr);
     ModelSteps::Clear();
     u11Datafile::SetProgramEdition(Edition::Standard);
+    u11Datafile::SetLegacyConverter(nullptr);
 }
 
 } // namespace ProgramWiring

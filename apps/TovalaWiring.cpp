@@ -4,11 +4,14 @@
 #include "frame/u11Datafile.h"
 #include "frame/ui/TovalaWorksheets.h"
 #include "frame/ui/WorksheetDispatch.h"
+#include "legacy/u18Convert3.h"
 #include "frame/ui/frm11Intro.h"
 #include "model/ModelReleases.h"
 #include "platform/ui/Services.h"
 #include "worksheets/analysis/RegisterAnalysisWorksheets.h"
+#include "worksheets/analysis/RegisterComparisonWorksheets.h"
 #include "worksheets/planning/PlanningWorksheets.h"
+#include "worksheets/setup/RegisterSetupWorksheets.h"
 
 namespace ProgramWiring {
 
@@ -19,8 +22,12 @@ void WireTovala(Edition edition)
     ui::SetProgramTitle(basic ? QStringLiteral("Tovala Basic") : QStringLiteral("Tovala"));
     WorksheetDispatch::SetTable(&tovala::Worksheets(edition));
     model::RegisterSteps();
+    // The data-file open converts files of the older edition.
+    u18Convert3::RegisterConverter();
     worksheets_planning::RegisterWorksheets();
     tovala::RegisterAnalysisWorksheets();
+    tovala::RegisterComparisonWorksheets();
+    tovala::RegisterSetupWorksheets();
     if (basic)
         WorksheetDispatch::RegisterForm<basic::frm11Intro>(QStringLiteral("w11"));
     else

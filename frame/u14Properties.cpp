@@ -6,11 +6,97 @@
 
 #include "platform/dao/DaoError.h"
 
+#include <QHash>
+
+#include <array>
+#include <optional>
+
 namespace u14Properties {
 
 namespace {
 
 const QString ValueField = QStringLiteral("Value");
+
+// What seeks of the table found, by the key as it was asked (the seek ignores letter case, so
+// two spellings of a key are two entries for the same row); no value: no row. It holds for the
+// change mark it was read under only.
+struct Seen
+{
+    dao::ChangeMark mark;
+    QHash<QString, std::optional<QString>> values;
+    // The keys asked for last, found again by their text's address before any hashing: the
+    // computations ask for the same few keys, given as the same literals, again and again. The
+    // copy kept here keeps that text alive and unchanged, so the same address is the same key.
+    static constexpr int Recent = 4;
+    std::array<std::pair<QString, std::optional<QString>>, Recent> recent;
+    int nextRecent = 0;
+};
+
+Seen seenValues;
+
+// The values seen while the table stood as it stands now: those seen before a change are
+// forgotten.
+QHash<QString, std::optional<QString>>& ValuesSeen(const dao::Recordset& rs)
+{
+    Seen& seen = seenValues;
+    const dao::ChangeMark mark = rs.TableChangeMark();
+    if (!(seen.mark == mark)) {
+        seen.values.clear();
+        seen.recent = {};
+        seen.mark = mark;
+    }
+    return seen.values;
+}
+
+// The value a seek of the key found while the table stood as it stands now; nullptr when the
+// key was not looked for since the last change.
+const std::optional<QString>* Known(const dao::Recordset& rs, const QString& key)
+{
+    const auto& values = ValuesSeen(rs);
+    Seen& seen = seenValues;
+    for (const auto& [recentKey, value] : seen.recent)
+        if (recentKey.constData() == key.constData() && recentKey.size() == key.size() &&
+            !recentKey.isNull())
+            return &value;
+    const auto it = values.constFind(key);
+    if (it == values.cend())
+        return nullptr;
+    auto& slot = seen.recent[size_t(seen.nextRecent)];
+    seen.nextRecent = (seen.nextRecent + 1) % Seen::Recent;
+    slot = {key, *it};
+    return &slot.second;
+}
+
+// Seeks the key: the stored value, none without a row. The recordset stays on the row.
+std::optional<QString> SeekValue(dao::Recordset& rs, const QString& key)
+{
+    rs.Seek(QStringLiteral("="), key);
+    std::optional<QString> value;
+    if (!rs.NoMatch())
+        value = u19RowData::FieldString(rs, ValueField);
+    ValuesSeen(rs).insert(key, value);
+    return value;
+}
+
+// Updates the pending add or edit. A failed one is cancelled: a pending edit would stay in the
+// way of every later use of the table.
+void Store(dao::Recordset& rs)
+{
+    try {
+        rs.Update();
+    } catch (...) {
+        rs.CancelUpdate();
+        throw;
+    }
+}
+
+void AddRow(dao::Recordset& rs, const QString& key, const QString& value)
+{
+    rs.AddNew();
+    rs.SetField(QStringLiteral("Property"), key);
+    rs.SetField(ValueField, value);
+    Store(rs);
+}
 
 // The open Properties recordset; its absence is an error for the caller, as any use of a
 // closed recordset is.
@@ -27,10 +113,9 @@ dao::Recordset& Properties()
 std::optional<QString> Property_Find(const QString& key)
 {
     dao::Recordset& rs = Properties();
-    rs.Seek(QStringLiteral("="), key);
-    if (rs.NoMatch())
-        return std::nullopt;
-    return u19RowData::FieldString(rs, ValueField);
+    if (const auto* known = Known(rs, key))
+        return *known;
+    return SeekValue(rs, key);
 }
 
 QString Property_Get(const QString& key)
@@ -41,20 +126,13 @@ QString Property_Get(const QString& key)
 QString Property_GetDefault(const QString& key, const QString& defaultValue)
 {
     dao::Recordset& rs = Properties();
-    rs.Seek(QStringLiteral("="), key);
-    if (rs.NoMatch()) {
-        rs.AddNew();
-        rs.SetField(QStringLiteral("Property"), key);
-        rs.SetField(ValueField, defaultValue);
-        try {
-            rs.Update();
-        } catch (...) {
-            rs.CancelUpdate();
-            throw;
-        }
-        return defaultValue;
-    }
-    return u19RowData::FieldString(rs, ValueField);
+    const auto* known = Known(rs, key);
+    if (known && known->has_value())
+        return **known;
+    if (const std::optional<QString> stored = SeekValue(rs, key))
+        return *stored;
+    AddRow(rs, key, defaultValue);
+    return defaultValue;
 }
 
 void Property_Set(const QString& key, const QString& value)
@@ -65,24 +143,19 @@ void Property_Set(const QString& key, const QString& value)
         return;
     }
     dao::Recordset& rs = Properties();
-    rs.Seek(QStringLiteral("="), key);
-    if (rs.NoMatch()) {
-        rs.AddNew();
-        rs.SetField(QStringLiteral("Property"), key);
-        rs.SetField(ValueField, value);
-    } else {
-        if (u19RowData::FieldString(rs, ValueField) == value)
-            return;
-        rs.Edit();
-        rs.SetField(ValueField, value);
+    const auto* known = Known(rs, key);
+    if (known && known->has_value() && **known == value)
+        return;
+    const std::optional<QString> stored = SeekValue(rs, key);
+    if (!stored) {
+        AddRow(rs, key, value);
+        return;
     }
-    try {
-        rs.Update();
-    } catch (...) {
-        // A pending edit would stay in the way of every later use of the table.
-        rs.CancelUpdate();
-        throw;
-    }
+    if (*stored == value)
+        return;
+    rs.Edit();
+    rs.SetField(ValueField, value);
+    Store(rs);
 }
 
 } // namespace u14Properties

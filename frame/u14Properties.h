@@ -5,7 +5,10 @@
 #include <optional>
 
 // The key/value store of the data file (table Properties), read and written through the open
-// u11Datafile::PropertiesRS(). Nothing is cached: every call seeks the table.
+// u11Datafile::PropertiesRS(). Every value is read afresh from the table as it stands: what a
+// seek found is kept only until the next change of the table through the data layer (any
+// write, Execute or rollback moves the table's change mark), so the computations that ask for
+// a setting thousands of times do not seek for it each time.
 namespace u14Properties {
 
 // The stored value, "" when there is no row (no row is added).

@@ -93,6 +93,9 @@ qint32 FieldLong(const dao::Recordset& rs, const QString& field)
     if (rs.NoMatch())
         return 0;
     const QVariant value = rs.Field(field);
+    // The form the data layer gives every whole-number field, read without a conversion.
+    if (value.typeId() == QMetaType::Int)
+        return value.value<int>();
     if (value.isNull())
         return 0;
     if (IsInteger(value.typeId())) {
@@ -116,11 +119,12 @@ float FieldSingle(const dao::Recordset& rs, const QString& field)
     if (rs.NoMatch())
         return 0.0f;
     const QVariant value = rs.Field(field);
+    if (value.typeId() == QMetaType::Float)
+        return value.value<float>();
     if (value.isNull())
         return 0.0f;
-    if (value.typeId() == QMetaType::Float)
-        return value.toFloat();
-    const double number = NumberOf(value);
+    const double number =
+        value.typeId() == QMetaType::Double ? value.value<double>() : NumberOf(value);
     if (std::isfinite(number) && std::fabs(number) > std::numeric_limits<float>::max())
         Overflow();
     return static_cast<float>(number);

@@ -3,6 +3,7 @@
 #include "platform/ui/Services.h"
 
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 namespace u92Utilities {
@@ -43,6 +44,22 @@ qint32 ComboItemData(const ItemDataList& combo)
     return ListItemData(combo);
 }
 
+namespace {
+
+// 10 to the n: exact in double up to 10^22, so the table gives what pow gives, without its cost
+// at every rounding.
+double PowerOfTen(qint32 n)
+{
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (n >= 0 && n < qint32(std::size(powers)))
+        return powers[n];
+    return std::pow(10.0, n);
+}
+
+} // namespace
+
 float RoundSignificant(float x, qint32 n)
 {
     // A NaN would never end the search for the decade below, an infinity has none.
@@ -54,7 +71,7 @@ float RoundSignificant(float x, qint32 n)
     double p = 1;
     while (p < m)
         p *= 10;
-    const float q = static_cast<float>(p / std::pow(10.0, n));
+    const float q = static_cast<float>(p / PowerOfTen(n));
     if (q == 0.0f || !std::isfinite(q))
         throw std::overflow_error("Overflow");
     // Single-precision division as the original, then to the nearest integer, halves to even.

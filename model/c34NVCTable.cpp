@@ -3,6 +3,7 @@
 #include "frame/u14Properties.h"
 #include "frame/u19RowData.h"
 #include "frame/u92Utilities.h"
+#include "model/GroupedTable.h"
 #include "model/LoadedDatafile.h"
 #include "model/g33FMZs.h"
 
@@ -10,16 +11,30 @@
 
 namespace {
 
-QString LevelField(qint32 level)
+// The field of a level's value: "Fil1" to "Fil6".
+const QString& LevelField(qint32 level)
 {
-    return QStringLiteral("Fil") + QString::number(level);
+    static const QString fields[c34NVCTable::LevelCount] = {
+        QStringLiteral("Fil1"), QStringLiteral("Fil2"), QStringLiteral("Fil3"),
+        QStringLiteral("Fil4"), QStringLiteral("Fil5"), QStringLiteral("Fil6")};
+    return fields[level - 1];
 }
 
 // With "No" (also when the row is missing) only losses count: a gain is taken as 0.
 bool GainsCount()
 {
-    return u14Properties::Property_GetDefault(QStringLiteral("UseNVCGains"),
-                                              QStringLiteral("No")) != QLatin1String("No");
+    static const QString key = QStringLiteral("UseNVCGains");
+    static const QString no = QStringLiteral("No");
+    const QString text = u14Properties::Property_GetDefault(key, no);
+    // The same stored text as the last time (kept alive here) gives the same answer.
+    static QString lastText;
+    static bool lastAnswer = false;
+    if (text.isNull() || text.constData() != lastText.constData() ||
+        text.size() != lastText.size()) {
+        lastAnswer = text != no;
+        lastText = text;
+    }
+    return lastAnswer;
 }
 
 float Counted(float value, bool gainsCount)
@@ -49,6 +64,7 @@ float c34NVCTable::NVCCellValue(qint32 resource, qint32 level) const
 void c34NVCTable::SetNVCCellValue(qint32 resource, qint32 level, float value)
 {
     Cell(resource, level) = value;
+    m_totals = {};
     m_dirty = true;
 }
 
@@ -65,13 +81,18 @@ bool c34NVCTable::bResourceValue(qint32 resource) const
 void c34NVCTable::Initialize(qint32 zoneKey)
 {
     m_zoneKey = zoneKey;
-    auto rs = model::OpenKeyedTable(QStringLiteral("NVCPerAcre"));
-    for (qint32 i = 1; i <= ResourceCount; ++i) {
-        rs->Seek(QStringLiteral("="), {zoneKey, i});
+    m_values = {};
+    m_totals = {};
+    // The zone's rows of resources 1 to 14, from one read of the table for all zones.
+    static GroupedTable rows(QStringLiteral("NVCPerAcre"),
+                             QStringLiteral("SELECT * FROM NVCPerAcre"), QStringLiteral("FMZKey"));
+    rows.ForEachRow(zoneKey, [this](const dao::Recordset& rs) {
+        const qint32 i = u19RowData::FieldLong(rs, QStringLiteral("ResourceNumber"));
+        if (i < 1 || i > ResourceCount)
+            return;
         for (qint32 j = 1; j <= LevelCount; ++j)
-            Cell(i, j) = u19RowData::FieldSingle(*rs, LevelField(j));
-    }
-    rs->Close();
+            Cell(i, j) = u19RowData::FieldSingle(rs, LevelField(j));
+    });
 }
 
 void c34NVCTable::SaveChanges()
@@ -102,14 +123,37 @@ void c34NVCTable::SaveChanges()
     change.Commit();
 }
 
+std::array<float, 6> c34NVCTable::FilTotals() const
+{
+    const bool gainsCount = GainsCount();
+    std::array<float, LevelCount> totals;
+    for (qint32 level = 1; level <= LevelCount; ++level)
+        totals[size_t(level - 1)] = CountedTotal(level, gainsCount);
+    return totals;
+}
+
+// The property is read at every call; the sums are made again only after a value changed.
 float c34NVCTable::CalcFilTotal(qint32 level) const
 {
     Cell(1, level); // the level's range check, before the property is read
-    const bool gainsCount = GainsCount();
+    return CountedTotal(level, GainsCount());
+}
+
+float c34NVCTable::LevelSum(qint32 level, bool gainsCount) const
+{
+    Cell(1, level);
     float sum = 0.0f;
     for (qint32 i = 1; i <= ResourceCount; ++i)
         sum = sum + Counted(Cell(i, level), gainsCount);
-    return u92Utilities::RoundSignificant(sum, 3);
+    return sum;
+}
+
+float c34NVCTable::CountedTotal(qint32 level, bool gainsCount) const
+{
+    std::optional<float>& total = m_totals[gainsCount ? 1 : 0][size_t(level - 1)];
+    if (!total)
+        total = u92Utilities::RoundSignificant(LevelSum(level, gainsCount), 3);
+    return *total;
 }
 
 bool c34NVCTable::CalcResourceValue(qint32 resource) const

@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 #include <array>
+#include <optional>
 
 // One zone's net value change table: 14 resources by 6 fire intensity levels, in dollars per
 // acre (a loss negative), mirrored from the zone's 14 NVCPerAcre rows. The totals and the
@@ -24,6 +25,11 @@ public:
     void SetNVCCellValue(qint32 resource, qint32 level, float value);
     // The level's total over the 14 resources under the gains rule, to 3 significant digits.
     float FilTotal(qint32 level) const;
+    // The six level totals at once, level 1 first, under one reading of the gains rule.
+    std::array<float, 6> FilTotals() const;
+    // The plain sum of the level's 14 values in single precision, not rounded; a gain counts
+    // 0 unless gainsCount (the worksheet's column totals, which follow its option at once).
+    float LevelSum(qint32 level, bool gainsCount) const;
     // Whether the resource has a value that counts under the gains rule at any level.
     bool bResourceValue(qint32 resource) const;
 
@@ -40,12 +46,16 @@ public:
 
 private:
     float CalcFilTotal(qint32 level) const;
+    float CountedTotal(qint32 level, bool gainsCount) const;
     bool CalcResourceValue(qint32 resource) const;
     float& Cell(qint32 resource, qint32 level);
     const float& Cell(qint32 resource, qint32 level) const;
 
     qint32 m_zoneKey = 0;
     std::array<float, ResourceCount * LevelCount> m_values{};
+    // The level totals as last computed, for losses only [0] and with gains [1]; dropped
+    // whenever a value changes.
+    mutable std::array<std::array<std::optional<float>, LevelCount>, 2> m_totals;
     model::FileBound<bool> m_dirty = false;
     model::FileBound<bool> m_deleted = false;
 };

@@ -2,6 +2,7 @@
 
 #include "frame/u19RowData.h"
 #include "frame/u91Trace.h"
+#include "model/GroupedTable.h"
 #include "model/LoadedDatafile.h"
 #include "model/g33FMZs.h"
 
@@ -45,13 +46,19 @@ void c35AACTable::Initialize(qint32 zoneKey)
 {
     u91Trace::TraceLine(QStringLiteral("c35AACTable.Initialize ") + QString::number(zoneKey));
     m_zoneKey = zoneKey;
-    auto rs = model::OpenKeyedTable(QStringLiteral("SuppressionPerAcreCost"));
-    for (qint32 i = 1; i <= ClassCount; ++i) {
-        rs->Seek(QStringLiteral("="), {zoneKey, i});
-        m_topSizes[Index(i)] = u19RowData::FieldSingle(*rs, QStringLiteral("TopSize"));
-        m_costs[Index(i)] = u19RowData::FieldSingle(*rs, QStringLiteral("Cost"));
-    }
-    rs->Close();
+    m_topSizes = {};
+    m_costs = {};
+    // The zone's rows of classes 1 to 9, from one read of the table for all zones.
+    static GroupedTable rows(QStringLiteral("SuppressionPerAcreCost"),
+                             QStringLiteral("SELECT * FROM SuppressionPerAcreCost"),
+                             QStringLiteral("FMZKey"));
+    rows.ForEachRow(zoneKey, [this](const dao::Recordset& rs) {
+        const qint32 i = u19RowData::FieldLong(rs, QStringLiteral("Sequence"));
+        if (i < 1 || i > ClassCount)
+            return;
+        m_topSizes[Index(i)] = u19RowData::FieldSingle(rs, QStringLiteral("TopSize"));
+        m_costs[Index(i)] = u19RowData::FieldSingle(rs, QStringLiteral("Cost"));
+    });
 }
 
 void c35AACTable::SaveChanges()

@@ -24,10 +24,20 @@ void c41Objective::SetDescription(const QString& value)
     m_dirty = true;
 }
 
+namespace {
+quint64 priorityRevision = 1;
+} // namespace
+
+quint64 c41Objective::PriorityRevision()
+{
+    return priorityRevision;
+}
+
 void c41Objective::SetPriority(qint32 value)
 {
     m_priority = value;
     m_dirty = true;
+    ++priorityRevision;
 }
 
 float c41Objective::Weight() const
@@ -48,6 +58,7 @@ void c41Objective::Initialize(qint32 key, const QString& name, const QString& de
     m_description = description;
     m_priority = priority;
     m_parentKey = parentKey;
+    ++priorityRevision;
 }
 
 void c41Objective::SaveChanges()
@@ -129,11 +140,16 @@ float c41Objective::CalcWeight() const
     return static_cast<float>(static_cast<double>(m_priority) / total);
 }
 
+// The priorities of GetChildren's members, added up without building the list.
 qint32 c41Objective::CalcChildrenPriorities() const
 {
     qint32 sum = 0;
-    for (const auto& child : GetChildren())
-        sum += child->Priority();
+    if (bSafetyRoot() || bSafetyIssue())
+        return sum;
+    for (const auto& node : *g41Objectives::AllObjectives()) {
+        if (node->ParentKey() == m_key && node->ItemKey() != m_key)
+            sum += node->Priority();
+    }
     return sum;
 }
 
@@ -185,4 +201,22 @@ void c41Objective::DeleteObjectiveRecord()
     if (!rs->NoMatch())
         rs->Delete();
     rs->Close();
+}
+
+void PriorityTotals::Update(const KeyedList<c41Objective>& tree)
+{
+    if (m_list == tree.Revision() && m_priorities == c41Objective::PriorityRevision())
+        return;
+    qint32 total = 0;
+    qint32 count = 0;
+    for (const auto& node : tree) {
+        if ((node.get()->*m_kind)()) {
+            total += node->Priority();
+            ++count;
+        }
+    }
+    m_total = total;
+    m_count = count;
+    m_list = tree.Revision();
+    m_priorities = c41Objective::PriorityRevision();
 }

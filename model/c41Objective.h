@@ -51,6 +51,9 @@ public:
     bool IsDirty() const { return m_dirty; }
     bool IsDeleted() const { return m_deleted; }
 
+    // A number that changes whenever the priority of any node is set (or initialized).
+    static quint64 PriorityRevision();
+
 private:
     float CalcWeight() const;
     qint32 CalcChildrenPriorities() const;
@@ -64,4 +67,34 @@ private:
     qint32 m_priority = 0;
     model::FileBound<bool> m_dirty = false;
     model::FileBound<bool> m_deleted = false;
+};
+
+// The sum of the priorities of the members of one kind in a tree (objectives, or safety
+// issues) and their number. The weights ask for both at every computation; they are counted
+// again only when the tree's members or any priority changed since.
+class PriorityTotals
+{
+public:
+    using Kind = bool (c41Objective::*)() const;
+    explicit PriorityTotals(Kind kind) : m_kind(kind) {}
+
+    qint32 Total(const KeyedList<c41Objective>& tree)
+    {
+        Update(tree);
+        return m_total;
+    }
+    qint32 Count(const KeyedList<c41Objective>& tree)
+    {
+        Update(tree);
+        return m_count;
+    }
+
+private:
+    void Update(const KeyedList<c41Objective>& tree);
+
+    Kind m_kind;
+    quint64 m_list = 0;
+    quint64 m_priorities = 0;
+    qint32 m_total = 0;
+    qint32 m_count = 0;
 };

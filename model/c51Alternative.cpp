@@ -105,6 +105,11 @@ qint32 c51Alternative::EstimatedSize()
     return RoundedTo2(OutcomeList().EstimatedSize());
 }
 
+qint64 c51Alternative::ExpectedCostAndLoss()
+{
+    return qint64(ExpectedCost()) + qint64(ExpectedLoss());
+}
+
 std::shared_ptr<c53Outcome> c51Alternative::Outcome(qint32 i)
 {
     return OutcomeList().Outcome(i);

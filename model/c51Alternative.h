@@ -41,6 +41,9 @@ public:
     qint32 ExpectedCost();
     qint32 EstimatedCost();
     qint32 EstimatedSize();
+    // ExpectedCost + ExpectedLoss: the total a comparison shows beside them, summed wide enough
+    // that two large figures never overflow.
+    qint64 ExpectedCostAndLoss();
     // Outcome i, 1 to 3.
     std::shared_ptr<c53Outcome> Outcome(qint32 i);
     qint32 OutcomePercent(qint32 i);

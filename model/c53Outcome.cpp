@@ -1,5 +1,6 @@
 #include "model/c53Outcome.h"
 
+#include "model/GroupedTable.h"
 #include "model/LoadedDatafile.h"
 #include "model/c62RatingList.h"
 #include "model/c64BurnArea.h"
@@ -242,12 +243,27 @@ bool c53Outcome::Initialize(qint32 parentKey, qint32 childIndex)
 {
     m_parentKey = parentKey;
     m_outcomeIndex = childIndex;
-    auto rs = model::LoadedDatafile().OpenRecordset(
-        QStringLiteral("SELECT * FROM Outcomes WHERE ParentKey = ") + QString::number(parentKey) +
-        QStringLiteral(" AND ChildIndex = ") + QString::number(childIndex) +
-        QStringLiteral(" ORDER BY ItemKey"));
-    if (rs->RecordCount() <= 0) {
-        rs->Close();
+    // The alternative's rows from one read of the table for all alternatives; of several rows
+    // with the outcome number, the one with the lowest key.
+    static GroupedTable rows(QStringLiteral("Outcomes"),
+                             QStringLiteral("SELECT * FROM Outcomes ORDER BY ItemKey"),
+                             QStringLiteral("ParentKey"));
+    bool found = false;
+    rows.ForEachRow(parentKey, [&](const dao::Recordset& rs) {
+        if (found || rs.IsNull(QStringLiteral("ChildIndex")) ||
+            FieldLong(rs, QStringLiteral("ChildIndex")) != childIndex)
+            return;
+        found = true;
+        m_itemKey = FieldLong(rs, QStringLiteral("ItemKey"));
+        m_description = FieldString(rs, QStringLiteral("Description"));
+        m_fireSize = FieldSingle(rs, QStringLiteral("FireSize"));
+        m_containTime = FieldLong(rs, QStringLiteral("ContainTime"));
+        m_controlTime = FieldLong(rs, QStringLiteral("ControlTime"));
+        m_success = numtext::RoundToLong(FieldSingle(rs, QStringLiteral("Success")));
+        m_adjustedCost = FieldSingle(rs, QStringLiteral("AdjustedCost"));
+        m_costRationale = FieldString(rs, QStringLiteral("CostRationale"));
+    });
+    if (!found) {
         // A file that lost the shared worst case: its object keeps the fixed key 1 that lists,
         // grids and ratings use for it, so a save puts the row back under that key.
         if (parentKey == 0 && childIndex == 1 &&
@@ -255,16 +271,6 @@ bool c53Outcome::Initialize(qint32 parentKey, qint32 childIndex)
             m_itemKey = 1;
         return false;
     }
-    rs->MoveFirst();
-    m_itemKey = FieldLong(*rs, QStringLiteral("ItemKey"));
-    m_description = FieldString(*rs, QStringLiteral("Description"));
-    m_fireSize = FieldSingle(*rs, QStringLiteral("FireSize"));
-    m_containTime = FieldLong(*rs, QStringLiteral("ContainTime"));
-    m_controlTime = FieldLong(*rs, QStringLiteral("ControlTime"));
-    m_success = numtext::RoundToLong(FieldSingle(*rs, QStringLiteral("Success")));
-    m_adjustedCost = FieldSingle(*rs, QStringLiteral("AdjustedCost"));
-    m_costRationale = FieldString(*rs, QStringLiteral("CostRationale"));
-    rs->Close();
     return true;
 }
 

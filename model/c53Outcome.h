@@ -42,6 +42,8 @@ public:
     void SetControlTime(const QString& value);
     qint32 Success() const { return m_success; }
     void SetSuccess(qint32 value);
+    // The chance of the other branch of this outcome's node: 100 - Success.
+    qint32 FailurePercent() const { return 100 - m_success; }
 
     std::shared_ptr<c64BurnArea> BurnArea(qint32 fmzKey);
     const KeyedList<c64BurnArea>& BurnAreaCollection();

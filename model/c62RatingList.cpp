@@ -4,7 +4,7 @@
 #include "model/g41Objectives.h"
 #include "model/g42SafetyIssues.h"
 
-#include "model/LoadedDatafile.h"
+#include "model/GroupedTable.h"
 
 #include "frame/u19RowData.h"
 
@@ -48,21 +48,16 @@ float c62RatingList::RawSafetyScore(qint32 key) const
 
 void c62RatingList::Initialize(qint32 outcomeKey)
 {
-    // Every stored rating of the outcome in one read; a criterion without a row reads 0 and "".
+    // Every stored rating of the outcome, from one read of the table for all outcomes; a
+    // criterion without a row reads 0 and "".
+    static GroupedTable scores(QStringLiteral("Scores"), QStringLiteral("SELECT * FROM Scores"),
+                               QStringLiteral("OutcomeKey"));
     QHash<qint32, std::pair<float, QString>> stored;
-    {
-        auto rs = model::LoadedDatafile().OpenRecordset(
-            QStringLiteral("SELECT CriterionKey, Value, Description FROM Scores WHERE "
-                           "OutcomeKey = ?1"),
-            {outcomeKey});
-        while (!rs->IsEOF()) {
-            stored.insert(u19RowData::FieldLong(*rs, QStringLiteral("CriterionKey")),
-                          {u19RowData::FieldSingle(*rs, QStringLiteral("Value")),
-                           u19RowData::FieldString(*rs, QStringLiteral("Description"))});
-            rs->MoveNext();
-        }
-        rs->Close();
-    }
+    scores.ForEachRow(outcomeKey, [&stored](const dao::Recordset& rs) {
+        stored.insert(u19RowData::FieldLong(rs, QStringLiteral("CriterionKey")),
+                      {u19RowData::FieldSingle(rs, QStringLiteral("Value")),
+                       u19RowData::FieldString(rs, QStringLiteral("Description"))});
+    });
     const auto init = [&](c62Rating& rating, qint32 criterionKey, bool bSafety, bool bCategory) {
         const auto row = stored.value(criterionKey);
         rating.InitializeWith(outcomeKey, criterionKey, bSafety, bCategory, row.first, row.second);

@@ -10,9 +10,14 @@
 
 namespace {
 
-QString LevelField(qint32 level)
+// The field of a level's amount: "FIL1Portion" to "FIL6Portion".
+const QString& LevelField(qint32 level)
 {
-    return QStringLiteral("FIL") + QString::number(level) + QStringLiteral("Portion");
+    static const QString fields[c64BurnArea::LevelCount] = {
+        QStringLiteral("FIL1Portion"), QStringLiteral("FIL2Portion"),
+        QStringLiteral("FIL3Portion"), QStringLiteral("FIL4Portion"),
+        QStringLiteral("FIL5Portion"), QStringLiteral("FIL6Portion")};
+    return fields[level - 1];
 }
 
 [[noreturn]] void Overflow()
@@ -62,16 +67,64 @@ qint32 c64BurnArea::FILPercent(qint32 level) const
     return CalcFILPercent(level);
 }
 
+std::optional<std::array<qint32, c64BurnArea::LevelCount>>
+c64BurnArea::LevelShares(const Amounts& amounts)
+{
+    qint32 total = 0;
+    for (qint32 amount : amounts)
+        total = Checked(qint64(total) + amount);
+    if (total == 0)
+        return std::nullopt;
+    // Every level's product is checked, as the six are computed together.
+    std::array<qint32, LevelCount> percents;
+    for (size_t n = 0; n < LevelCount; ++n) {
+        const qint32 product = Checked(qint64(amounts[n]) * 100);
+        percents[n] = Checked(qint64(std::nearbyint(double(product) / double(total))));
+    }
+    return percents;
+}
+
+// With no amount at all each level counts as 16 percent (not 17), which the analysis has
+// always computed with.
+std::array<qint32, c64BurnArea::LevelCount> c64BurnArea::FILPercents() const
+{
+    std::array<qint32, LevelCount> sixteen;
+    sixteen.fill(16);
+    return LevelShares(m_levelAmounts).value_or(sixteen);
+}
+
+std::optional<qint32> c64BurnArea::LevelShare(const Amounts& amounts, qint32 level)
+{
+    const size_t asked = Index(level);
+    if (const auto shares = LevelShares(amounts))
+        return (*shares)[asked];
+    return std::nullopt;
+}
+
+c64BurnArea::RowAmounts c64BurnArea::AmountsOf(const dao::Recordset& row)
+{
+    RowAmounts amounts;
+    amounts.zone = u19RowData::FieldLong(row, QStringLiteral("Portion"));
+    for (qint32 n = 1; n <= LevelCount; ++n)
+        amounts.levels[Index(n)] = u19RowData::FieldLong(row, LevelField(n));
+    return amounts;
+}
+
 void c64BurnArea::Initialize(qint32 outcomeKey, qint32 zoneKey)
+{
+    auto rs = model::OpenKeyedTable(QStringLiteral("OutcomeFMZs"));
+    rs->Seek(QStringLiteral("="), {outcomeKey, zoneKey});
+    const RowAmounts amounts = AmountsOf(*rs);
+    rs->Close();
+    InitializeWith(outcomeKey, zoneKey, amounts);
+}
+
+void c64BurnArea::InitializeWith(qint32 outcomeKey, qint32 zoneKey, const RowAmounts& amounts)
 {
     m_outcomeKey = outcomeKey;
     m_zoneKey = zoneKey;
-    auto rs = model::OpenKeyedTable(QStringLiteral("OutcomeFMZs"));
-    rs->Seek(QStringLiteral("="), {outcomeKey, zoneKey});
-    m_zoneAmount = u19RowData::FieldLong(*rs, QStringLiteral("Portion"));
-    for (qint32 n = 1; n <= LevelCount; ++n)
-        m_levelAmounts[Index(n)] = u19RowData::FieldLong(*rs, LevelField(n));
-    rs->Close();
+    m_zoneAmount = amounts.zone;
+    m_levelAmounts = amounts.levels;
     m_dirty = false;
 }
 
@@ -105,26 +158,8 @@ void c64BurnArea::SaveChanges()
     m_dirty.SetWithWrite(false);
 }
 
-// With no amount at all each level counts as 16 percent (not 17), which the analysis has
-// always computed with.
 qint32 c64BurnArea::CalcFILPercent(qint32 level) const
 {
-    return LevelShare(m_levelAmounts, level).value_or(16);
-}
-
-std::optional<qint32> c64BurnArea::LevelShare(const Amounts& amounts, qint32 level)
-{
-    const size_t asked = Index(level);
-    qint32 total = 0;
-    for (qint32 amount : amounts)
-        total = Checked(qint64(total) + amount);
-    if (total == 0)
-        return std::nullopt;
-    // Every level's product is checked, as the six are computed together.
-    qint32 percents[LevelCount];
-    for (size_t n = 0; n < LevelCount; ++n) {
-        const qint32 product = Checked(qint64(amounts[n]) * 100);
-        percents[n] = Checked(qint64(std::nearbyint(double(product) / double(total))));
-    }
-    return percents[asked];
+    const size_t asked = Index(level); // an unknown level fails before any computation
+    return FILPercents()[asked];
 }

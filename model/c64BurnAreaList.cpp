@@ -1,11 +1,15 @@
 #include "model/c64BurnAreaList.h"
 
+#include "frame/u19RowData.h"
+#include "model/GroupedTable.h"
 #include "model/c33FMZ.h"
 #include "model/c34NVCTable.h"
 #include "model/c35AACTable.h"
 #include "model/c64BurnArea.h"
 #include "model/g33FMZs.h"
 #include "platform/dao/DaoError.h"
+
+#include <QHash>
 
 #include <cmath>
 #include <limits>
@@ -61,21 +65,31 @@ void c64BurnAreaList::Initialize(qint32 outcomeKey)
     m_outcomeKey = outcomeKey;
     m_burnAreas.Clear();
     m_single.reset();
-    if (g33FMZs::FMZCount() <= 0) {
+    const bool zones = g33FMZs::FMZCount() > 0;
+    // The outcome's rows of the zones it has burn areas in, from one read of the table for all
+    // outcomes; a zone without a row has 0 everywhere.
+    static GroupedTable rows(QStringLiteral("OutcomeFMZs"),
+                             QStringLiteral("SELECT * FROM OutcomeFMZs"),
+                             QStringLiteral("OutcomeKey"));
+    QHash<qint32, c64BurnArea::RowAmounts> amounts;
+    rows.ForEachRow(outcomeKey, [&](const dao::Recordset& rs) {
+        const qint32 zoneKey = u19RowData::FieldLong(rs, QStringLiteral("FMZKey"));
+        if (zones ? g33FMZs::GetFMZs().Contains(zoneKey) : zoneKey == 0)
+            amounts.insert(zoneKey, c64BurnArea::AmountsOf(rs));
+    });
+    if (!zones) {
         auto area = std::make_shared<c64BurnArea>();
-        area->Initialize(outcomeKey, 0);
+        area->InitializeWith(outcomeKey, 0, amounts.value(0));
         m_single = area;
         return;
     }
     for (const auto& zone : g33FMZs::GetFMZs()) {
         auto area = std::make_shared<c64BurnArea>();
-        area->Initialize(outcomeKey, zone->ItemKey());
+        area->InitializeWith(outcomeKey, zone->ItemKey(), amounts.value(zone->ItemKey()));
         m_burnAreas.Add(zone->ItemKey(), area);
     }
 }
 
-// Zone shares truncate (they may add up to less than 100); with no amounts at all the zones
-// share equally, rounded.
 qint32 c64BurnAreaList::CalcFMZPercent(qint32 position) const
 {
     const qint32 count = m_burnAreas.Count();
@@ -83,6 +97,16 @@ qint32 c64BurnAreaList::CalcFMZPercent(qint32 position) const
         return 100;
     if (position < 1 || position > count)
         throw std::out_of_range("Subscript out of range: zone position");
+    return ZonePercents()[static_cast<size_t>(position - 1)];
+}
+
+// Zone shares truncate (they may add up to less than 100); with no amounts at all the zones
+// share equally, rounded; a single zone has all of it.
+std::vector<qint32> c64BurnAreaList::ZonePercents() const
+{
+    const qint32 count = m_burnAreas.Count();
+    if (count <= 1)
+        return std::vector<qint32>(static_cast<size_t>(count), 100);
     qint32 sum = 0;
     for (const auto& area : m_burnAreas)
         sum = Checked(qint64(sum) + area->FMZPortion());
@@ -94,24 +118,29 @@ qint32 c64BurnAreaList::CalcFMZPercent(qint32 position) const
         else
             percents.push_back(static_cast<qint32>(std::nearbyint(100.0 / double(count))));
     }
-    return percents[static_cast<size_t>(position - 1)];
+    return percents;
 }
 
+// The two sums share their order and precision: for each zone in list order (or the single
+// burn area), for each level, value x zone share x level share is added to the Single sum.
 float c64BurnAreaList::CalcTotalNVCPerAcre() const
 {
     float sum = 0.0f;
     if (m_burnAreas.IsEmpty()) {
-        const auto table = g33FMZs::GetNVCTable(0);
-        for (qint32 l = 1; l <= c64BurnArea::LevelCount; ++l)
-            sum = table->FilTotal(l) * Fraction(m_single->FILPercent(l)) + sum;
+        const auto totals = g33FMZs::GetNVCTable(0)->FilTotals();
+        const auto levels = m_single->FILPercents();
+        for (size_t l = 0; l < size_t(c64BurnArea::LevelCount); ++l)
+            sum = totals[l] * Fraction(levels[l]) + sum;
         return sum;
     }
-    qint32 i = 0;
+    const std::vector<qint32> zones = ZonePercents();
+    size_t i = 0;
     for (const auto& area : m_burnAreas) {
-        const float z = Fraction(CalcFMZPercent(++i));
-        const auto table = g33FMZs::GetNVCTable(area->fmzKey());
-        for (qint32 l = 1; l <= c64BurnArea::LevelCount; ++l)
-            sum = table->FilTotal(l) * z * Fraction(area->FILPercent(l)) + sum;
+        const float z = Fraction(zones[i++]);
+        const auto totals = g33FMZs::GetNVCTable(area->fmzKey())->FilTotals();
+        const auto levels = area->FILPercents();
+        for (size_t l = 0; l < size_t(c64BurnArea::LevelCount); ++l)
+            sum = totals[l] * z * Fraction(levels[l]) + sum;
     }
     return sum;
 }
@@ -121,16 +150,19 @@ float c64BurnAreaList::CalcResourceNVCPerAcre(qint32 resource) const
     float sum = 0.0f;
     if (m_burnAreas.IsEmpty()) {
         const auto table = g33FMZs::GetNVCTable(0);
+        const auto levels = m_single->FILPercents();
         for (qint32 l = 1; l <= c64BurnArea::LevelCount; ++l)
-            sum = table->NVCCellValue(resource, l) * Fraction(m_single->FILPercent(l)) + sum;
+            sum = table->NVCCellValue(resource, l) * Fraction(levels[size_t(l - 1)]) + sum;
         return sum;
     }
-    qint32 i = 0;
+    const std::vector<qint32> zones = ZonePercents();
+    size_t i = 0;
     for (const auto& area : m_burnAreas) {
-        const float z = Fraction(CalcFMZPercent(++i));
+        const float z = Fraction(zones[i++]);
         const auto table = g33FMZs::GetNVCTable(area->fmzKey());
+        const auto levels = area->FILPercents();
         for (qint32 l = 1; l <= c64BurnArea::LevelCount; ++l)
-            sum = table->NVCCellValue(resource, l) * z * Fraction(area->FILPercent(l)) + sum;
+            sum = table->NVCCellValue(resource, l) * z * Fraction(levels[size_t(l - 1)]) + sum;
     }
     return sum;
 }
@@ -140,10 +172,11 @@ float c64BurnAreaList::CalcCostBySize(float fireSize) const
 {
     if (m_burnAreas.IsEmpty())
         return fireSize * g33FMZs::GetAACTable(0)->CostForSize(fireSize);
+    const std::vector<qint32> zones = ZonePercents();
     float sum = 0.0f;
-    qint32 i = 0;
+    size_t i = 0;
     for (const auto& area : m_burnAreas) {
-        const float z = Fraction(CalcFMZPercent(++i));
+        const float z = Fraction(zones[i++]);
         const float c = g33FMZs::GetAACTable(area->fmzKey())->CostForSize(fireSize);
         sum = fireSize * c * z + sum;
     }

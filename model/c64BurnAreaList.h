@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 #include <memory>
+#include <vector>
 
 class c64BurnArea;
 
@@ -43,6 +44,8 @@ public:
 
 private:
     qint32 CalcFMZPercent(qint32 position) const;
+    // The whole percents of all zones in list order.
+    std::vector<qint32> ZonePercents() const;
     float CalcTotalNVCPerAcre() const;
     float CalcResourceNVCPerAcre(qint32 resource) const;
     float CalcCostBySize(float fireSize) const;

@@ -36,6 +36,13 @@ void c66ItemImpact::Initialize(qint32 outcomeKey, qint32 itemKey)
     rs->Close();
 }
 
+void c66ItemImpact::InitializeWith(qint32 outcomeKey, qint32 itemKey, float amount)
+{
+    m_outcomeKey = outcomeKey;
+    m_itemKey = itemKey;
+    m_amount = amount;
+}
+
 void c66ItemImpact::SaveChanges()
 {
     if (!m_dirty)

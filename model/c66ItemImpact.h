@@ -24,6 +24,9 @@ public:
     // Points the object at (outcome, item) and reads its amount (0 without a row). May be
     // called again to point it elsewhere; the dirty flag is left as it was.
     void Initialize(qint32 outcomeKey, qint32 itemKey);
+    // The same with the amount already read (an item-impact list reads all rows of its outcome
+    // at once).
+    void InitializeWith(qint32 outcomeKey, qint32 itemKey, float amount);
     // When dirty, writes the amount, adding the row when it is missing while the outcome and the
     // threatened item still exist (a loss of a deleted one is not written).
     void SaveChanges();

@@ -1,5 +1,7 @@
 #include "model/c66ItemImpactList.h"
 
+#include "frame/u19RowData.h"
+#include "model/GroupedTable.h"
 #include "model/c36ThreatenedItem.h"
 #include "model/c66ItemImpact.h"
 #include "model/g36ThreatenedItems.h"
@@ -18,11 +20,22 @@ void c66ItemImpactList::Initialize(qint32 outcomeKey)
 {
     m_outcomeKey = outcomeKey;
     m_impacts.Clear();
+    // One loss per listed item, 0 until its row is read: the outcome's rows come from one read
+    // of the table for all outcomes. Rows of items no longer listed are not read.
     for (const auto& item : g36ThreatenedItems::GetThreatenedItems()) {
         auto impact = std::make_shared<c66ItemImpact>();
-        impact->Initialize(outcomeKey, item->ItemKey());
+        impact->InitializeWith(outcomeKey, item->ItemKey(), 0.0f);
         m_impacts.Add(item->ItemKey(), impact);
     }
+    static GroupedTable impacts(QStringLiteral("ItemImpacts"),
+                                QStringLiteral("SELECT * FROM ItemImpacts"),
+                                QStringLiteral("OutcomeKey"));
+    impacts.ForEachRow(outcomeKey, [&](const dao::Recordset& rs) {
+        const qint32 itemKey = u19RowData::FieldLong(rs, QStringLiteral("ItemKey"));
+        if (const auto impact = m_impacts.Find(itemKey))
+            impact->InitializeWith(outcomeKey, itemKey,
+                                   u19RowData::FieldSingle(rs, QStringLiteral("ItemLoss")));
+    });
 }
 
 float c66ItemImpactList::CalcItemImpact() const

@@ -1,5 +1,6 @@
 #include "model/c68SRUseList.h"
 
+#include "model/GroupedTable.h"
 #include "model/LoadedDatafile.h"
 #include "model/c38SRType.h"
 #include "model/c68SRUse.h"
@@ -39,21 +40,21 @@ float c68SRUseList::SRUseCost() const
 void c68SRUseList::Initialize(qint32 outcomeKey)
 {
     m_outcomeKey = outcomeKey;
+    // The outcome's uses in ItemIndex order, from one read of the table for all outcomes (the
+    // table has no index on the outcome: a query per outcome would read all of it each time).
+    static GroupedTable rows(QStringLiteral("SRUses"),
+                             QStringLiteral("SELECT * FROM SRUses ORDER BY OutcomeKey, ItemIndex"),
+                             QStringLiteral("OutcomeKey"));
     SRUseKeyedList uses;
-    auto rs = model::LoadedDatafile().OpenRecordset(
-        QStringLiteral("SELECT * FROM SRUses WHERE OutcomeKey = ?1 ORDER BY ItemIndex"),
-        {outcomeKey});
-    while (!rs->IsEOF()) {
-        const qint32 key = u19RowData::FieldLong(*rs, QStringLiteral("ItemKey"));
+    rows.ForEachRow(outcomeKey, [&](const dao::Recordset& rs) {
+        const qint32 key = u19RowData::FieldLong(rs, QStringLiteral("ItemKey"));
         auto use = std::make_shared<c68SRUse>();
-        use->Initialize(key, outcomeKey, u19RowData::FieldLong(*rs, QStringLiteral("ItemIndex")),
-                        u19RowData::FieldLong(*rs, QStringLiteral("SRTypeKey")),
-                        u19RowData::FieldLong(*rs, QStringLiteral("Quantity")),
-                        u19RowData::FieldLong(*rs, QStringLiteral("Periods")));
+        use->Initialize(key, outcomeKey, u19RowData::FieldLong(rs, QStringLiteral("ItemIndex")),
+                        u19RowData::FieldLong(rs, QStringLiteral("SRTypeKey")),
+                        u19RowData::FieldLong(rs, QStringLiteral("Quantity")),
+                        u19RowData::FieldLong(rs, QStringLiteral("Periods")));
         uses.Add(key, use);
-        rs->MoveNext();
-    }
-    rs->Close();
+    });
     m_uses = std::move(uses);
 }
 

@@ -25,8 +25,8 @@ std::unique_ptr<dao::Recordset> ChildQuery(qint32 parentKey)
 {
     // The key orders siblings that share a ChildIndex (after a deletion and an addition).
     return model::LoadedDatafile().OpenRecordset(
-        QStringLiteral("SELECT * FROM Items WHERE ParentKey = ") + QString::number(parentKey) +
-        QStringLiteral(" ORDER BY ChildIndex, ItemKey"));
+        QStringLiteral("SELECT * FROM Items WHERE ParentKey = ?1 ORDER BY ChildIndex, ItemKey"),
+        {parentKey});
 }
 
 } // namespace

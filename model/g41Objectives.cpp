@@ -137,7 +137,17 @@ ObjectiveList BuildActiveCategories()
 
 ObjectiveList ActiveObjectives()
 {
-    return BuildActiveObjectives();
+    // Every rating list of every outcome asks for the same members: the list is built again
+    // only when the tree's members or a priority changed since.
+    static ObjectiveList active;
+    static quint64 builtFor[2] = {0, 0};
+    const auto all = AllObjectives();
+    if (builtFor[0] != all->Revision() || builtFor[1] != c41Objective::PriorityRevision()) {
+        active = BuildActiveObjectives();
+        builtFor[0] = all->Revision();
+        builtFor[1] = c41Objective::PriorityRevision();
+    }
+    return active;
 }
 
 ObjectiveList ActiveCategories()
@@ -150,24 +160,18 @@ std::shared_ptr<c41Objective> GetObjective(qint32 key)
     return AllObjectives()->Item(key);
 }
 
+namespace {
+PriorityTotals objectiveTotals(&c41Objective::bObjective);
+} // namespace
+
 qint32 TotalObjectivePriority()
 {
-    qint32 total = 0;
-    for (const auto& node : *AllObjectives()) {
-        if (node->bObjective())
-            total += node->Priority();
-    }
-    return total;
+    return objectiveTotals.Total(*AllObjectives());
 }
 
 qint32 ObjectiveCount()
 {
-    qint32 count = 0;
-    for (const auto& node : *AllObjectives()) {
-        if (node->bObjective())
-            ++count;
-    }
-    return count;
+    return objectiveTotals.Count(*AllObjectives());
 }
 
 void ReleaseObjectives()

@@ -66,24 +66,18 @@ std::shared_ptr<c41Objective> GetSafetyIssue(qint32 key)
     return AllSafetyIssues()->Item(key);
 }
 
+namespace {
+PriorityTotals safetyTotals(&c41Objective::bSafetyIssue);
+} // namespace
+
 qint32 TotalSafetyPriority()
 {
-    qint32 total = 0;
-    for (const auto& node : *AllSafetyIssues()) {
-        if (node->bSafetyIssue())
-            total += node->Priority();
-    }
-    return total;
+    return safetyTotals.Total(*AllSafetyIssues());
 }
 
 qint32 SafetyIssueCount()
 {
-    qint32 count = 0;
-    for (const auto& node : *AllSafetyIssues()) {
-        if (node->bSafetyIssue())
-            ++count;
-    }
-    return count;
+    return safetyTotals.Count(*AllSafetyIssues());
 }
 
 void ReleaseSafetyIssues()

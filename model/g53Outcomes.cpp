@@ -37,16 +37,34 @@ std::shared_ptr<c53Outcome> GetWorstCaseOutcome()
     return worstCase;
 }
 
-qint32 GetAnalysisLevel()
+namespace {
+
+// A value that is no level (text, 0, 7 ...) reads as the default: every computation relies on a
+// level of 1 to 3.
+qint32 LevelOf(const QString& text)
 {
-    const QString text = u14Properties::Property_GetDefault(AnalysisLevelKey, QStringLiteral("1"));
-    // A value that is no level (text, 0, 7 ...) reads as the default: every computation relies
-    // on a level of 1 to 3.
     const double value = numtext::LeadingNumber(text);
     if (!(value >= 0.5 && value <= 3.5))
         return 1;
     const qint32 level = numtext::RoundToLong(value);
     return level >= 1 && level <= 3 ? level : 1;
+}
+
+} // namespace
+
+qint32 GetAnalysisLevel()
+{
+    const QString text = u14Properties::Property_GetDefault(AnalysisLevelKey, QStringLiteral("1"));
+    // The expected values ask for the level thousands of times while the stored text stays the
+    // one already read (the very same text, kept alive here): it is read as a level once.
+    static QString lastText;
+    static qint32 lastLevel = 1;
+    if (text.isNull() || text.constData() != lastText.constData() ||
+        text.size() != lastText.size()) {
+        lastLevel = LevelOf(text);
+        lastText = text;
+    }
+    return lastLevel;
 }
 
 void SetAnalysisLevel(qint32 level)
@@ -197,9 +215,15 @@ qint32 NewOutcomeRecord(qint32 parentKey, qint32 i)
 void AddOutcomeBurnAreas(qint32 outcomeKey)
 {
     dao::Transaction change(model::LoadedDatafile());
-    g64BurnAreas::NewBurnAreaRecord(outcomeKey, 0);
+    // A row already there was left by an outcome row that a damaged file lost under the same
+    // key: the outcome made again in its place takes it over rather than failing on it.
+    auto add = [outcomeKey](qint32 zoneKey) {
+        if (!model::KeyedRowExists(QStringLiteral("OutcomeFMZs"), {outcomeKey, zoneKey}))
+            g64BurnAreas::NewBurnAreaRecord(outcomeKey, zoneKey);
+    };
+    add(0);
     for (const auto& zone : g33FMZs::GetFMZs())
-        g64BurnAreas::NewBurnAreaRecord(outcomeKey, zone->ItemKey());
+        add(zone->ItemKey());
     change.Commit();
 }
 

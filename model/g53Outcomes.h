@@ -42,7 +42,8 @@ QString OutcomeShortName(qint32 i);
 void AddOutcomes(qint32 alternativeKey);
 // Adds one Outcomes row with the highest key + 1 and returns the key.
 qint32 NewOutcomeRecord(qint32 parentKey, qint32 i);
-// The zone-0 burn-area row of a new outcome and one per zone.
+// The zone-0 burn-area row of a new outcome and one per zone; a row that is already there (left
+// by a lost outcome row of the same key) is kept.
 void AddOutcomeBurnAreas(qint32 outcomeKey);
 
 } // namespace g53Outcomes

@@ -9,9 +9,8 @@ namespace {
 void DeleteScoresWhere(const QString& field, qint32 key)
 {
     dao::Transaction change(model::LoadedDatafile());
-    auto rs =
-        model::LoadedDatafile().OpenRecordset(QStringLiteral("SELECT * FROM Scores WHERE ") +
-                                              field + QStringLiteral(" = ") + QString::number(key));
+    auto rs = model::LoadedDatafile().OpenRecordset(
+        QStringLiteral("SELECT * FROM Scores WHERE ") + field + QStringLiteral(" = ?1"), {key});
     if (rs->RecordCount() > 0) {
         rs->MoveFirst();
         while (!rs->IsEOF()) {

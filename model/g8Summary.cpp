@@ -1,6 +1,14 @@
 #include "model/g8Summary.h"
 
+#include "model/FileBound.h"
 #include "model/ListTargets.h"
+#include "model/LoadedDatafile.h"
+#include "model/c51Alternative.h"
+#include "model/c53Outcome.h"
+#include "model/g51Alternatives.h"
+
+#include "platform/dao/Database.h"
+#include "platform/rtf/Rtf.h"
 
 namespace g8Summary {
 
@@ -28,6 +36,43 @@ void FillSummaryList(ListTarget& list)
 void SaveSummaryItems()
 {
     g0Items::SaveCachedItems();
+}
+
+QString AlternativeDescription(c51Alternative& alternative)
+{
+    // A description without text adds no empty paragraph.
+    QList<QByteArray> bodies;
+    for (const QString& body : {alternative.Body(), alternative.Outcome(1)->Description()})
+        if (!rtf::PlainText(body.toLatin1()).trimmed().isEmpty())
+            bodies << body.toLatin1();
+    return QString::fromLatin1(rtf::JoinRtf(bodies));
+}
+
+bool SelectedDescriptionEdited()
+{
+    const QString body = GetSummaryItem(SelectedAlternativeTopic)->Body();
+    if (rtf::PlainText(body.toLatin1()).trimmed().isEmpty())
+        return false;
+    const auto selected = g51Alternatives::GetSelectedAlternative();
+    if (!selected)
+        return true;
+    // Files of the older program hold the two stored texts joined by a line end.
+    const QString older =
+        selected->Body() + QStringLiteral("\r\n") + selected->Outcome(1)->Description();
+    return body != AlternativeDescription(*selected) && body != older;
+}
+
+void ChooseAlternative(c51Alternative& alternative)
+{
+    // The choice and its description reach the file together or not at all; when they do not,
+    // the topic shows again what the file holds.
+    dao::Transaction change(model::LoadedDatafile());
+    const auto topic = GetSummaryItem(SelectedAlternativeTopic);
+    model::OnRollback([topic, before = topic->Body()] { topic->SetBody(before); });
+    g51Alternatives::SetSelectedAlternative(alternative);
+    topic->SetBody(AlternativeDescription(alternative));
+    SaveSummaryItems();
+    change.Commit();
 }
 
 } // namespace g8Summary

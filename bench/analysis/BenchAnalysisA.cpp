@@ -3,12 +3,10 @@
 // alternatives, and beside it the time the data model alone takes for the figures that
 // worksheet shows. Prints the times; asserts nothing about them.
 
-#include "frame/ProgramFolder.h"
-#include "frame/TemplateSchema.h"
+#include "bench/analysis/BenchAnalysisData.h"
 #include "frame/u11Datafile.h"
 #include "frame/ui/a1Tovala.h"
 #include "frame/ui/a3Tovalaforms.h"
-#include "model/ModelReleases.h"
 #include "model/c33FMZ.h"
 #include "model/c36ThreatenedItem.h"
 #include "model/c41Objective.h"
@@ -40,105 +38,9 @@
 #include <memory>
 #include <vector>
 
+using namespace BenchAnalysis;
+
 namespace {
-
-// The sizes of the model benchmark's analysis.
-constexpr int Alternatives = 26;
-constexpr int Categories = 8;
-constexpr int Objectives = 60;
-constexpr int SafetyIssues = 12;
-constexpr int Zones = 30;
-constexpr int ResourceTypes = 40;
-constexpr int UsesPerOutcome = 20;
-constexpr int ThreatenedItems = 100;
-
-void Exec(const QString& sql, const QVariantList& params = {})
-{
-    u11Datafile::DatafileDB()->Execute(sql, params);
-}
-
-// Every outcome of the analysis at level 3, the shared worst case last.
-std::vector<std::shared_ptr<c53Outcome>> AllOutcomes()
-{
-    std::vector<std::shared_ptr<c53Outcome>> outcomes;
-    for (const auto& alternative : *g51Alternatives::GetAlternatives())
-        for (int i = 1; i <= 3; ++i)
-            outcomes.push_back(alternative->Outcome(i));
-    outcomes.push_back(g53Outcomes::GetWorstCaseOutcome());
-    return outcomes;
-}
-
-// The structure through the data model, the bulk rows (ratings, losses, resource uses, net
-// value change) by statements.
-void Build()
-{
-    dao::Transaction transaction(*u11Datafile::DatafileDB());
-    g53Outcomes::SetAnalysisLevel(3);
-    while (g51Alternatives::GetAlternatives()->Count() > 0)
-        g51Alternatives::DeleteAlternative(g51Alternatives::GetAlternatives()->At(1)->ItemKey());
-    for (int z = 1; z <= Zones; ++z)
-        g33FMZs::NewFMZ(QStringLiteral("Z%1").arg(z), QStringLiteral("Zone %1").arg(z));
-    g33FMZs::ReleaseFMZs();
-    for (int n = 0; n < Alternatives; ++n) {
-        auto alternative = g51Alternatives::NewAlternative(QString(QChar('A' + n)));
-        alternative->SetHeading(QStringLiteral("Strategy %1").arg(n + 1));
-        alternative->SaveChanges();
-        for (int i = 1; i <= 3; ++i) {
-            auto outcome = alternative->Outcome(i);
-            outcome->SetFireSize(QString::number(500 * (n + 1) + 100 * i));
-            outcome->SaveChanges();
-        }
-    }
-    // Categories and objectives below the template's own.
-    std::vector<qint32> criteria;
-    for (int c = 0; c < Categories; ++c) {
-        auto category = g41Objectives::NewObjective(QStringLiteral("Category %1").arg(c + 1), 1);
-        category->SetPriority(5);
-        category->SaveChanges();
-        for (int o = 0; o < Objectives / Categories + (c < Objectives % Categories ? 1 : 0); ++o) {
-            auto objective = g41Objectives::NewObjective(
-                QStringLiteral("Objective %1.%2").arg(c + 1).arg(o + 1), category->ItemKey());
-            objective->SetPriority(1 + o % 10);
-            objective->SaveChanges();
-            criteria.push_back(objective->ItemKey());
-        }
-    }
-    for (int s = 0; s < SafetyIssues; ++s)
-        criteria.push_back(
-            g42SafetyIssues::NewSafetyIssue(QStringLiteral("Issue %1").arg(s + 1), 2)->ItemKey());
-    std::vector<qint32> items;
-    for (int t = 0; t < ThreatenedItems; ++t)
-        items.push_back(
-            g36ThreatenedItems::NewThreatenedItem(QStringLiteral("Item %1").arg(t + 1))->ItemKey());
-    // A master list of the bench's own in place of the template's.
-    Exec(QStringLiteral("DELETE FROM SRUses"));
-    Exec(QStringLiteral("DELETE FROM SRTypes"));
-    for (int r = 1; r <= ResourceTypes; ++r)
-        Exec(QStringLiteral("INSERT INTO SRTypes (ItemKey, ChildIndex, LongName, ShortName, "
-                            "UnitType, UnitName, UnitCost) VALUES (?1, ?1, 'Type', 'T', 'time', "
-                            "'day', ?2)"),
-             {r, 100 * r});
-    Exec(QStringLiteral("UPDATE NVCPerAcre SET Fil1 = -10, Fil2 = -20, Fil3 = -40, Fil4 = -80, "
-                        "Fil5 = -160, Fil6 = -320"));
-    qint32 useKey = 1000;
-    for (const auto& outcome : AllOutcomes()) {
-        const qint32 key = outcome->ItemKey();
-        for (qint32 criterion : criteria)
-            Exec(QStringLiteral("INSERT INTO Scores (OutcomeKey, CriterionKey, Value, Description) "
-                                "VALUES (?1, ?2, ?3, 'Rated')"),
-                 {key, criterion, (key + criterion) % 11});
-        for (qint32 item : items)
-            Exec(QStringLiteral("INSERT INTO ItemImpacts (OutcomeKey, ItemKey, ItemLoss) VALUES "
-                                "(?1, ?2, ?3)"),
-                 {key, item, 1000 * (item % 7)});
-        for (int u = 1; u <= UsesPerOutcome; ++u)
-            Exec(QStringLiteral("INSERT INTO SRUses (ItemKey, OutcomeKey, ItemIndex, SRTypeKey, "
-                                "Quantity, Periods) VALUES (?1, ?2, ?3, ?4, 2, 3)"),
-                 {++useKey, key, u, 1 + u % ResourceTypes});
-    }
-    transaction.Commit();
-    a1Tovala::ClearCollections();
-}
 
 // The best of the runs, in milliseconds.
 double BestMs(int runs, const std::function<void()>& prepare, const std::function<void()>& work)
@@ -178,11 +80,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    ProgramFolder::SetPath(dir.path());
-    model::RegisterSteps();
-    const QString path = dir.filePath(QStringLiteral("bench.tvl"));
-    TemplateSchema::WriteTemplate(path);
-    if (!u11Datafile::OpenDatafile(path))
+    if (!BenchAnalysis::OpenNewFile(dir.path()))
         return 1;
     QElapsedTimer timer;
     timer.start();

@@ -1,289 +1,27 @@
 // Loads an analysis of the largest realistic size cold from its data file and computes every
 // expected value of every alternative, and compares the time with a plain SQLite read of the
-// same rows. Prints the figures; asserts nothing about time.
+// same rows. Prints the figures of every phase with their spread over the runs; asserts
+// nothing about time.
 
-#include "frame/DataFileSchema.h"
+#include "bench/common/MaxAnalysis.h"
+
 #include "frame/ProgramFolder.h"
-#include "frame/u11Datafile.h"
-#include "model/ModelReleases.h"
-#include "model/c41Objective.h"
-#include "model/c51Alternative.h"
-#include "model/c53Outcome.h"
-#include "model/g41Objectives.h"
-#include "model/g42SafetyIssues.h"
-#include "model/g51Alternatives.h"
-#include "model/g53Outcomes.h"
-#include "platform/dao/Database.h"
-#include "platform/dao/Recordset.h"
-#include "platform/rtf/Rtf.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QStringList>
 #include <QTemporaryDir>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+using namespace maxanalysis;
+
 namespace {
 
-constexpr int Alternatives = 26;
-constexpr int Categories = 8;
-constexpr int Objectives = 60;
-constexpr int SafetyIssues = 12;
-constexpr int Zones = 30;
-constexpr int ResourceTypes = 40;
-constexpr int UsesPerOutcome = 20;
-constexpr int ThreatenedItems = 100;
-
-// The tables the model reads for an analysis, for the plain read.
-const QStringList ReadTables{QStringLiteral("Properties"),
-                             QStringLiteral("Items"),
-                             QStringLiteral("Outcomes"),
-                             QStringLiteral("OutcomeFMZs"),
-                             QStringLiteral("Objectives"),
-                             QStringLiteral("Scores"),
-                             QStringLiteral("FMZList"),
-                             QStringLiteral("NVCPerAcre"),
-                             QStringLiteral("SuppressionPerAcreCost"),
-                             QStringLiteral("SRTypes"),
-                             QStringLiteral("SRUses"),
-                             QStringLiteral("ItemImpacts")};
-
-void Build(const QString& path)
+void PrintLine(const char* label, const QString& figures)
 {
-    auto db = dao::Database::Create(path);
-    DataFileSchema::CreateCurrentTables(*db);
-    dao::Transaction transaction(*db);
-    auto exec = [&](const char* sql, const QVariantList& params = {}) {
-        db->Execute(QString::fromLatin1(sql), params);
-    };
-    exec("INSERT INTO Properties (Property, Value) VALUES ('DataFormatID', ?1)",
-         {QString::fromLatin1(DataFileSchema::CurrentFormatID)});
-    exec("INSERT INTO Properties (Property, Value) VALUES ('AnalysisLevel', '3')");
-    for (int group : {21, 22, 26, 28})
-        exec("INSERT INTO Items (ItemKey, ItemName) VALUES (?1, 'Group')", {group});
-    const QString body = QString::fromLatin1(rtf::EmptyRtf());
-
-    // Objectives: root 1 with 8 categories (keys 3..10), objectives from key 11; root 2 with the
-    // safety issues. Each chain is written with its ChildKey and SiblingKey links.
-    exec("INSERT INTO Objectives (Key, Name, Priority, ParentKey, ChildKey) "
-         "VALUES (1, 'Objectives', 10, 0, 3)");
-    exec("INSERT INTO Objectives (Key, Name, Priority, ParentKey, ChildKey) "
-         "VALUES (2, 'Safety Issues', 10, 0, ?1)",
-         {11 + Objectives});
-    int objectiveKey = 11;
-    std::vector<int> criteria;
-    for (int c = 0; c < Categories; ++c) {
-        const int key = 3 + c;
-        const int count = Objectives / Categories + (c < Objectives % Categories ? 1 : 0);
-        exec("INSERT INTO Objectives (Key, Name, Explanation, Priority, ParentKey, ChildKey, "
-             "SiblingKey) VALUES (?1, ?2, ?3, 5, 1, ?4, ?5)",
-             {key, QStringLiteral("Category %1").arg(c + 1), body, objectiveKey,
-              c + 1 < Categories ? key + 1 : 0});
-        for (int o = 0; o < count; ++o, ++objectiveKey) {
-            exec("INSERT INTO Objectives (Key, Name, Explanation, Priority, ParentKey, "
-                 "SiblingKey) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                 {objectiveKey, QStringLiteral("Objective %1").arg(objectiveKey), body,
-                  objectiveKey % 11, key, o + 1 < count ? objectiveKey + 1 : 0});
-            criteria.push_back(objectiveKey);
-        }
-    }
-    for (int s = 0; s < SafetyIssues; ++s, ++objectiveKey) {
-        exec("INSERT INTO Objectives (Key, Name, Explanation, Priority, ParentKey, SiblingKey) "
-             "VALUES (?1, ?2, ?3, ?4, 2, ?5)",
-             {objectiveKey, QStringLiteral("Safety issue %1").arg(s + 1), body, 1 + s % 10,
-              s + 1 < SafetyIssues ? objectiveKey + 1 : 0});
-        criteria.push_back(objectiveKey);
-    }
-
-    for (int z = 1; z <= Zones; ++z) {
-        exec("INSERT INTO FMZList (Key, FMZCode, Name) VALUES (?1, ?2, ?3)",
-             {z, QStringLiteral("Z%1").arg(z), QStringLiteral("Zone %1").arg(z)});
-    }
-    for (int z = 0; z <= Zones; ++z) {
-        for (int r = 1; r <= 14; ++r)
-            exec("INSERT INTO NVCPerAcre (FMZKey, ResourceNumber, Fil1, Fil2, Fil3, Fil4, Fil5, "
-                 "Fil6) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-                 {z, r, -1.0 * r, -2.0 * r, -3.5 * r, -5.0 * r + z, -8.0 * r, -12.0 * r});
-        const double tops[] = {10, 100, 300, 1000, 5000, 10000, 50000, 100000, 1000000};
-        for (int s = 1; s <= 9; ++s)
-            exec("INSERT INTO SuppressionPerAcreCost (FMZKey, Sequence, TopSize, Cost) "
-                 "VALUES (?1, ?2, ?3, ?4)",
-                 {z, s, tops[s - 1], 2000.0 / s + z});
-    }
-    for (int t = 1; t <= ResourceTypes; ++t)
-        exec("INSERT INTO SRTypes (ItemKey, ParentKey, ChildIndex, LongName, ShortName, "
-             "UnitType, UnitName, UnitCost) VALUES (?1, 1, ?1, ?2, ?3, ?4, 'days', ?5)",
-             {t, QStringLiteral("Resource type %1").arg(t), QStringLiteral("R%1").arg(t),
-              t % 2 ? QStringLiteral("time") : QStringLiteral("item"), 150.0 * t});
-    int itemKey = 300;
-    std::vector<int> threatened;
-    for (int i = 1; i <= ThreatenedItems; ++i, ++itemKey) {
-        exec("INSERT INTO Items (ItemKey, ItemName, ParentKey, ChildIndex, Body) "
-             "VALUES (?1, ?2, 23, ?3, ?4)",
-             {itemKey, QStringLiteral("Structure %1").arg(i), i, body});
-        threatened.push_back(itemKey);
-    }
-
-    // The shared worst case, then three outcomes per alternative.
-    std::vector<int> outcomes{1};
-    exec("INSERT INTO Outcomes (ItemKey, ParentKey, ChildIndex, ItemName, Description, Success, "
-         "CostSource, FireSize) VALUES (1, 0, 1, 'Worst case', ?1, 100, 1, 250000)",
-         {body});
-    int outcomeKey = 2;
-    for (int a = 0; a < Alternatives; ++a, ++itemKey) {
-        exec("INSERT INTO Items (ItemKey, ItemName, Heading, Body, ParentKey, ChildIndex) "
-             "VALUES (?1, ?2, ?3, ?4, 26, ?5)",
-             {itemKey, QString(QChar(u'A' + a)), QStringLiteral("Strategy %1").arg(a + 1), body,
-              a + 1});
-        for (int i = 1; i <= 3; ++i, ++outcomeKey) {
-            exec("INSERT INTO Outcomes (ItemKey, ParentKey, ChildIndex, ItemName, Description, "
-                 "Success, CostSource, FireSize, ContainTime, ControlTime, AdjustedCost) "
-                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6, 1, ?7, 3, 5, ?8)",
-                 {outcomeKey, itemKey, i, QStringLiteral("%1. Outcome").arg(i), body,
-                  40 + (a * 7 + i * 13) % 60, 500.0 * i * i + 37 * a,
-                  a % 5 == 0 && i == 1 ? 250000.0 : 0.0});
-            outcomes.push_back(outcomeKey);
-        }
-    }
-    int useKey = 1;
-    for (int o : outcomes) {
-        for (int z = 0; z <= Zones; ++z)
-            exec("INSERT INTO OutcomeFMZs (OutcomeKey, FMZKey, Portion, FIL1Portion, "
-                 "FIL2Portion, FIL3Portion, FIL4Portion, FIL5Portion, FIL6Portion) "
-                 "VALUES (?1, ?2, ?3, 5, 10, 20, 30, 20, 15)",
-                 {o, z, z == 0 ? 50 : (o + z) % 17});
-        for (int criterion : criteria)
-            exec("INSERT INTO Scores (OutcomeKey, CriterionKey, Value, Description) "
-                 "VALUES (?1, ?2, ?3, ?4)",
-                 {o, criterion, float((o * 3 + criterion) % 11), body});
-        if (o != 1) {
-            for (int u = 1; u <= UsesPerOutcome; ++u, ++useKey)
-                exec("INSERT INTO SRUses (ItemKey, OutcomeKey, ItemIndex, SRTypeKey, Quantity, "
-                     "Periods) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                     {useKey, o, u, 1 + (o + u) % ResourceTypes, 1 + u % 4, 1 + o % 6});
-        }
-        for (int item : threatened)
-            exec("INSERT INTO ItemImpacts (OutcomeKey, ItemKey, ItemLoss) VALUES (?1, ?2, ?3)",
-                 {o, item, 1000.0 * ((o + item) % 9)});
-    }
-    transaction.Commit();
-    db->Close();
-}
-
-// Every expected value of every alternative, summed so that nothing is optimised away.
-double ComputeEverything(int* values)
-{
-    double checksum = 0;
-    int count = 0;
-    const auto categories = g41Objectives::ActiveCategories();
-    const auto objectives = g41Objectives::ActiveObjectives();
-    const auto issues = g42SafetyIssues::AllSafetyIssues();
-    for (const auto& alternative : *g51Alternatives::GetAlternatives()) {
-        for (qint32 i = 1; i <= 3; ++i, ++count)
-            checksum += alternative->OutcomePercent(i);
-        checksum += alternative->ExpectedScore();
-        checksum += alternative->ExpectedSafetyScore();
-        checksum += alternative->ExpectedLoss();
-        checksum += alternative->ExpectedCost();
-        checksum += alternative->EstimatedCost();
-        checksum += alternative->EstimatedSize();
-        count += 6;
-        for (const auto& category : categories) {
-            checksum += alternative->ExpectedCategoryScore(category->ItemKey());
-            ++count;
-        }
-        for (const auto& objective : objectives) {
-            if (objective->bCategory())
-                continue;
-            checksum += alternative->ExpectedWgtObjScore(objective->ItemKey());
-            checksum += alternative->ExpectedRawObjScore(objective->ItemKey());
-            count += 2;
-        }
-        for (const auto& issue : *issues) {
-            if (!issue->bSafetyIssue())
-                continue;
-            checksum += alternative->ExpectedWgtSafetyScore(issue->ItemKey());
-            checksum += alternative->ExpectedRawSafetyScore(issue->ItemKey());
-            count += 2;
-        }
-    }
-    *values = count;
-    return checksum;
-}
-
-// The cold load split by what it reads, in the order the computations first need it; each
-// entry is the time in nanoseconds of one phase.
-struct LoadPhases
-{
-    qint64 alternatives = 0; // the alternatives and their outcome rows
-    qint64 ratings = 0;      // the rating lists (and the criteria trees)
-    qint64 burnAreas = 0;    // the burn-area lists (and the zones with their tables)
-    qint64 itemImpacts = 0;  // the item-impact lists (and the threatened items)
-    qint64 resourceUses = 0; // the resource-use lists (and the resource types)
-};
-
-LoadPhases LoadByPhase()
-{
-    LoadPhases phases;
-    QElapsedTimer timer;
-    std::vector<std::shared_ptr<c53Outcome>> outcomes;
-    timer.start();
-    for (const auto& alternative : *g51Alternatives::GetAlternatives())
-        for (qint32 i = 1; i <= 3; ++i)
-            outcomes.push_back(alternative->Outcome(i));
-    outcomes.push_back(g53Outcomes::GetWorstCaseOutcome());
-    phases.alternatives = timer.nsecsElapsed();
-    timer.restart();
-    for (const auto& outcome : outcomes)
-        outcome->TotalScore();
-    phases.ratings = timer.nsecsElapsed();
-    timer.restart();
-    for (const auto& outcome : outcomes)
-        outcome->NVCLoss();
-    phases.burnAreas = timer.nsecsElapsed();
-    timer.restart();
-    for (const auto& outcome : outcomes)
-        outcome->ItemImpact();
-    phases.itemImpacts = timer.nsecsElapsed();
-    timer.restart();
-    for (const auto& outcome : outcomes)
-        outcome->SRUseCost();
-    phases.resourceUses = timer.nsecsElapsed();
-    return phases;
-}
-
-// Every column of every row of the analysis tables, read with SQLite alone.
-qint64 PlainRead(const QString& path, double* checksum)
-{
-    sqlite3* db = nullptr;
-    QElapsedTimer timer;
-    timer.start();
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    qint64 cells = 0;
-    double sum = 0;
-    for (const QString& table : ReadTables) {
-        sqlite3_stmt* statement = nullptr;
-        const QByteArray sql = (QStringLiteral("SELECT * FROM ") + table).toUtf8();
-        sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            const int columns = sqlite3_column_count(statement);
-            for (int c = 0; c < columns; ++c, ++cells) {
-                if (sqlite3_column_type(statement, c) == SQLITE_TEXT)
-                    sum += sqlite3_column_bytes(statement, c);
-                else
-                    sum += sqlite3_column_double(statement, c);
-            }
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    *checksum = sum + double(cells);
-    return timer.nsecsElapsed();
+    std::printf("%-44s %s\n", label, figures.toLocal8Bit().constData());
 }
 
 } // namespace
@@ -302,59 +40,72 @@ int main(int argc, char** argv)
     Build(path);
     const qint64 buildNs = timer.nsecsElapsed();
 
-    // The number of timed runs, the best of which is shown: the first argument, else 1.
-    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 1;
-    qint64 coldBest = 0;
-    qint64 warmBest = 0;
-    qint64 plainBest = 0;
-    int values = 0;
+    // The number of timed runs: the first argument, else 5.
+    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
+    std::vector<qint64> open, alternatives, ratings, burnAreas, itemImpacts, resourceUses,
+        computation, cold, warm, plain;
     double checksum = 0;
+    int values = 0;
+    double heldMiB = 0;
     for (int run = 0; run < runs; ++run) {
-        // Cold: the file is opened and every cache of the model is empty, as after File Open.
-        model::ReleaseEverything();
-        timer.restart();
-        u11Datafile::AttachDatafile(dao::Database::Open(path, dao::OpenMode::Exclusive));
-        checksum = ComputeEverything(&values);
-        const qint64 cold = timer.nsecsElapsed();
+        const double before = ResidentMemoryMiB();
+        const LoadPhases phases = ColdLoad(path);
+        heldMiB = std::max(heldMiB, ResidentMemoryMiB() - before);
+        checksum = phases.checksum;
+        values = phases.values;
+        open.push_back(phases.open);
+        alternatives.push_back(phases.alternatives);
+        ratings.push_back(phases.ratings);
+        burnAreas.push_back(phases.burnAreas);
+        itemImpacts.push_back(phases.itemImpacts);
+        resourceUses.push_back(phases.resourceUses);
+        computation.push_back(phases.computation);
+        cold.push_back(phases.Total());
         // Warm: the same values again, every list already loaded.
         timer.restart();
-        ComputeEverything(&values);
-        const qint64 warm = timer.nsecsElapsed();
-        model::ReleaseEverything();
-        u11Datafile::CloseDatafile();
+        int again = 0;
+        WarmComputation(&again);
+        warm.push_back(timer.nsecsElapsed());
+        CloseModel();
         double plainChecksum = 0;
-        const qint64 plain = PlainRead(path, &plainChecksum);
-        if (run == 0 || cold < coldBest)
-            coldBest = cold;
-        if (run == 0 || warm < warmBest)
-            warmBest = warm;
-        if (run == 0 || plain < plainBest)
-            plainBest = plain;
+        plain.push_back(PlainRead(path, &plainChecksum));
     }
 
-    // One more cold load, split by phase, to show where the time of a cold load goes.
-    model::ReleaseEverything();
-    u11Datafile::AttachDatafile(dao::Database::Open(path, dao::OpenMode::Exclusive));
-    const LoadPhases phases = LoadByPhase();
-    model::ReleaseEverything();
-    u11Datafile::CloseDatafile();
-
-    std::printf("Analysis: %d alternatives x 3 outcomes, %d objectives in %d categories, "
-                "%d safety issues, %d zones, %d resource types (%d uses per outcome), "
-                "%d threatened items\n",
-                Alternatives, Objectives, Categories, SafetyIssues, Zones, ResourceTypes,
-                UsesPerOutcome, ThreatenedItems);
-    std::printf("Building the data file:              %10.2f ms\n", buildNs / 1e6);
-    std::printf("Open, load cold and compute %5d values: %8.2f ms (best of %d)\n", values,
-                coldBest / 1e6, runs);
-    std::printf("The same values again, loaded:       %10.2f ms\n", warmBest / 1e6);
-    std::printf("Plain SQLite read of the same rows:  %10.2f ms\n", plainBest / 1e6);
-    std::printf("Ratio cold model / plain read:       %10.1f\n",
-                plainBest > 0 ? double(coldBest) / double(plainBest) : 0.0);
-    std::printf("Cold load by phase: alternatives and outcomes %.2f ms, rating lists %.2f ms, "
-                "burn-area lists %.2f ms, item-impact lists %.2f ms, resource-use lists %.2f ms\n",
-                phases.alternatives / 1e6, phases.ratings / 1e6, phases.burnAreas / 1e6,
-                phases.itemImpacts / 1e6, phases.resourceUses / 1e6);
+    const Spread coldSpread = SpreadOf(cold);
+    const Spread warmSpread = SpreadOf(warm);
+    const Spread plainSpread = SpreadOf(plain);
+    std::printf("Analysis: %s\n", Describe().toLocal8Bit().constData());
+    std::printf("Median of %d runs, with the smallest and the largest in brackets.\n", runs);
+    PrintLine("Building the data file:", QStringLiteral("%1 ms").arg(buildNs / 1e6, 0, 'f', 2));
+    PrintLine("Cold: opening the file", Milliseconds(SpreadOf(open)));
+    PrintLine("Cold: alternatives and outcomes", Milliseconds(SpreadOf(alternatives)));
+    PrintLine("Cold: rating lists", Milliseconds(SpreadOf(ratings)));
+    PrintLine("Cold: burn-area lists", Milliseconds(SpreadOf(burnAreas)));
+    PrintLine("Cold: item-impact lists", Milliseconds(SpreadOf(itemImpacts)));
+    PrintLine("Cold: resource-use lists", Milliseconds(SpreadOf(resourceUses)));
+    PrintLine(QStringLiteral("Cold: computation of %1 values").arg(values).toLocal8Bit(),
+              Milliseconds(SpreadOf(computation)));
+    PrintLine("Cold load and computation, in all:", Milliseconds(coldSpread));
+    PrintLine("Warm: the same values again, loaded:", Milliseconds(warmSpread));
+    PrintLine("Plain SQLite read of the same rows:", Milliseconds(plainSpread));
+    // Each run's ratio compares two readings taken moments apart, so a machine busy with other
+    // work changes both alike; their median and spread are shown.
+    const auto ratios = [&](const std::vector<qint64>& times) {
+        std::vector<double> r;
+        for (size_t i = 0; i < times.size(); ++i)
+            r.push_back(plain[i] > 0 ? double(times[i]) / double(plain[i]) : 0.0);
+        std::sort(r.begin(), r.end());
+        return QStringLiteral("%1 (%2 .. %3)")
+            .arg(r[r.size() / 2], 0, 'f', 2)
+            .arg(r.front(), 0, 'f', 2)
+            .arg(r.back(), 0, 'f', 2);
+    };
+    PrintLine("Ratio cold / plain read, run by run:", ratios(cold));
+    PrintLine("Ratio warm / plain read, run by run:", ratios(warm));
+    PrintLine("Peak resident memory of the process:",
+              QStringLiteral("%1 MiB").arg(PeakMemoryMiB(), 0, 'f', 1));
+    PrintLine("Resident growth while the model is loaded:",
+              QStringLiteral("%1 MiB").arg(heldMiB, 0, 'f', 1));
     std::printf("Checksum %.3f\n", checksum);
     return 0;
 }

@@ -195,8 +195,16 @@ double BarChart::ValueAxisMaximum() const
     return static_cast<QValueAxis*>(axes.first())->max();
 }
 
+void BarChart::SetRedraw(bool redraw)
+{
+    m_redraw = redraw;
+    Rebuild();
+}
+
 void BarChart::Rebuild()
 {
+    if (!m_redraw)
+        return;
     QChart* c = chart();
     c->removeAllSeries();
     for (QAbstractAxis* axis : c->axes()) {

@@ -54,6 +54,11 @@ public:
     long SeriesColor(int column) const;
     void SetSeriesColor(int column, long colour);
 
+    // While Redraw is off, changes are kept but not drawn; turning it on again draws them all
+    // at once (a fill of many cells redraws once instead of once a cell).
+    bool Redraw() const { return m_redraw; }
+    void SetRedraw(bool redraw);
+
     QString Title() const { return m_title; }
     void SetTitle(const QString& title);
     QString ValueAxisTitle() const { return m_valueAxisTitle; }
@@ -83,6 +88,7 @@ private:
     bool m_stacking = false;
     bool m_showLegend = false;
     bool m_autoScale = true;
+    bool m_redraw = true;
     double m_minimum = 0;
     double m_maximum = 0;
     QString m_title;

@@ -36,6 +36,7 @@ constexpr int InvalidOperation = 3219;  // e.g. a write on a read-only recordset
 constexpr int FieldNotUpdatable = 3164; // a Counter field of a stored row
 constexpr int ObjectClosed = 3420;      // the recordset or its database is closed
 constexpr int NoCurrentIndex = 3019;    // Seek before SetIndex
+constexpr int InvalidArgument = 3001;   // e.g. a position outside the recordset
 constexpr int NotAFile = 3044;          // the path names a folder, not a file
 constexpr int Damaged = 3049;           // the file's pages fail SQLite's integrity check
 constexpr int FolderReadOnly = 3051;    // the file's folder cannot be written, so no change can be

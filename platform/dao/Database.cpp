@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QSet>
 #include <QUuid>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -172,9 +173,10 @@ void Exec(sqlite3* db, const QString& sql, const QVariantList& params = {})
     st.Run();
 }
 
-qint64 QueryInt(sqlite3* db, const QString& sql, const QVariantList& params = {})
+qint64 QueryInt(sqlite3* db, const QString& sql, const QVariantList& params = {},
+                StatementCache* cache = nullptr)
 {
-    SqlStatement st(db, sql);
+    SqlStatement st(db, sql, cache);
     st.BindAll(params);
     return st.Step() ? st.ColumnInt(0) : 0;
 }
@@ -213,10 +215,12 @@ void CreateMetaTables(sqlite3* db)
              "PRIMARY KEY (tbl, field))");
 }
 
-bool HasMetaTables(sqlite3* db)
+bool HasMetaTables(sqlite3* db, StatementCache* cache = nullptr)
 {
-    return QueryInt(db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND "
-                        "name='_dao_fields'") > 0;
+    return QueryInt(db,
+                    "SELECT count(*) FROM sqlite_master WHERE type='table' AND "
+                    "name='_dao_fields'",
+                    {}, cache) > 0;
 }
 
 // The bookkeeping goes into a file with its first change of a table definition, never at the
@@ -510,6 +514,12 @@ int TableMeta::IndexIndex(const QString& index) const
 
 // ---- Database::Impl
 
+namespace {
+std::atomic<quint64> g_handles{0};
+} // namespace
+
+Database::Impl::Impl() : serial(++g_handles) {}
+
 void Database::Impl::CheckOpen() const
 {
     if (!db)
@@ -525,8 +535,10 @@ void Database::Impl::CheckWritable() const
 
 QString Database::Impl::StoredTableName(const QString& table) const
 {
-    SqlStatement st(db, "SELECT name FROM sqlite_master WHERE type='table' AND "
-                        "name = ?1 COLLATE NOCASE");
+    SqlStatement st(db,
+                    "SELECT name FROM sqlite_master WHERE type='table' AND "
+                    "name = ?1 COLLATE NOCASE",
+                    Statements());
     st.BindAll({table});
     return st.Step() ? st.Column(0).toString() : QString();
 }
@@ -534,7 +546,7 @@ QString Database::Impl::StoredTableName(const QString& table) const
 const TableMeta& Database::Impl::Meta(const QString& table)
 {
     CheckOpen();
-    const QString key = table.toLower();
+    const QString key = FoldName(table);
     auto it = metaCache.find(key);
     if (it != metaCache.end())
         return it->second;
@@ -543,10 +555,12 @@ const TableMeta& Database::Impl::Meta(const QString& table)
         throw DaoError(err::TableNotFound, "Could not find the table '" + table + "'.");
     TableMeta meta;
     meta.name = stored;
-    const bool hasMeta = HasMetaTables(db);
+    const bool hasMeta = HasMetaTables(db, Statements());
     if (hasMeta) {
-        SqlStatement st(db, "SELECT name, type, size, required, defval FROM _dao_fields "
-                            "WHERE tbl = ?1 ORDER BY ord");
+        SqlStatement st(db,
+                        "SELECT name, type, size, required, defval FROM _dao_fields "
+                        "WHERE tbl = ?1 ORDER BY ord",
+                        Statements());
         st.BindAll({stored});
         while (st.Step()) {
             FieldDef f;
@@ -580,8 +594,10 @@ const TableMeta& Database::Impl::Meta(const QString& table)
             meta.sqlIndexNames << ix.name;
         }
     } else {
-        SqlStatement st(db, "SELECT name, sqlname, fields, isprimary, isunique FROM _dao_indexes "
-                            "WHERE tbl = ?1 ORDER BY rowid");
+        SqlStatement st(db,
+                        "SELECT name, sqlname, fields, isprimary, isunique FROM _dao_indexes "
+                        "WHERE tbl = ?1 ORDER BY rowid",
+                        Statements());
         st.BindAll({stored});
         while (st.Step()) {
             IndexDef ix;
@@ -599,13 +615,14 @@ const TableMeta& Database::Impl::Meta(const QString& table)
 qint64 Database::Impl::PeekCounter(const QString& table, const QString& field)
 {
     qint64 next = 1;
-    if (HasMetaTables(db))
+    if (HasMetaTables(db, Statements()))
         next = std::max(next, QueryInt(db,
                                        "SELECT next FROM _dao_counters WHERE tbl = ?1 AND "
                                        "field = ?2",
-                                       {table, field}));
+                                       {table, field}, Statements()));
     const qint64 highest =
-        QueryInt(db, "SELECT coalesce(max(" + QuoteName(field) + "), 0) FROM " + QuoteName(table));
+        QueryInt(db, "SELECT coalesce(max(" + QuoteName(field) + "), 0) FROM " + QuoteName(table),
+                 {}, Statements());
     return std::max(next, highest + 1);
 }
 
@@ -647,7 +664,9 @@ std::unique_ptr<Database> Database::Open(const QString& path, OpenMode mode)
         // Nothing is written to a file before it has been read and accepted.
         CheckContents(path, !readOnly, mode != OpenMode::Exclusive);
         const QByteArray name = QFile::encodeName(path);
-        const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+        // One thread uses a handle at a time: SQLite need not lock it at every call.
+        const int flags =
+            (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
         const int rc = sqlite3_open_v2(name.constData(), &d.db, flags, nullptr);
         if (rc != SQLITE_OK)
             ThrowSqlite(d.db, rc, "Opening '" + path + "'");
@@ -698,7 +717,8 @@ std::unique_ptr<Database> Database::CreateInMemory()
     d.path = ":memory:";
     d.mode = OpenMode::Exclusive;
     const int rc =
-        sqlite3_open_v2(":memory:", &d.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(":memory:", &d.db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK)
         ThrowSqlite(d.db, rc, "Creating a database in memory");
     ConfigureConnection(d.db);
@@ -724,6 +744,8 @@ void Database::Close()
     for (RecordsetLink* rs : open)
         rs->Detach();
     d->recordsets.clear();
+    d->statements.Clear();
+    d->shapes.clear();
     if (d->db) {
         if (d->transactionDepth > 0) {
             sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -763,22 +785,52 @@ sqlite3* Database::Handle() const
     return d->db;
 }
 
+namespace {
+
+// Whether a statement can only change rows, by the word it opens with: the others (CREATE,
+// DROP, ALTER ...) may change table definitions too.
+bool ChangesRowsOnly(const QString& sql)
+{
+    qsizetype start = 0;
+    while (start < sql.size() && sql.at(start).isSpace())
+        ++start;
+    qsizetype end = start;
+    while (end < sql.size() && sql.at(end).isLetter())
+        ++end;
+    const QStringView word = QStringView(sql).mid(start, end - start);
+    if (end < sql.size() && (sql.at(end).isLetterOrNumber() || sql.at(end) == QLatin1Char('_')))
+        return false;
+    for (const char* rowWord : {"INSERT", "UPDATE", "DELETE", "REPLACE"})
+        if (word.compare(QLatin1String(rowWord), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 int Database::Execute(const QString& sql, const QVariantList& params)
 {
     d->CheckOpen();
-    SqlStatement st(d->db, sql);
+    SqlStatement st(d->db, sql, d->Statements());
     st.BindAll(params);
     const bool writes = !st.ReadOnly();
     if (writes && d->mode == OpenMode::ReadOnly)
         throw DaoError(err::ReadOnly, "The database '" + d->path + "' is open read-only.");
+    // The data layer cannot tell which tables a statement changed: every one may have.
+    const auto changed = [&] {
+        if (!writes)
+            return;
+        if (ChangesRowsOnly(sql))
+            d->RowsChanged();
+        else
+            d->TouchAll();
+    };
     try {
         const int n = st.Run();
-        if (writes)
-            d->TouchAll();
+        changed();
         return n;
     } catch (...) {
-        if (writes)
-            d->TouchAll();
+        changed();
         throw;
     }
 }
@@ -806,10 +858,16 @@ void Database::CommitTrans()
     d->CheckOpen();
     if (d->transactionDepth == 0)
         throw DaoError(err::NotInTransaction, "You tried to commit without BeginTrans.");
-    if (d->transactionDepth == 1)
-        Exec(d->db, "COMMIT");
-    else
-        Exec(d->db, "RELEASE " + SavepointName(d->transactionDepth));
+    try {
+        if (d->transactionDepth == 1)
+            Exec(d->db, "COMMIT");
+        else
+            Exec(d->db, "RELEASE " + SavepointName(d->transactionDepth));
+    } catch (...) {
+        // A failed commit may have rolled the transaction back already.
+        d->TouchAll();
+        throw;
+    }
     --d->transactionDepth;
     std::vector<std::function<void()>> steps = std::move(d->undoLevels.back());
     d->undoLevels.pop_back();
@@ -863,6 +921,12 @@ int Database::TransactionDepth() const
     return d->transactionDepth;
 }
 
+ChangeMark Database::TableChangeMark(const QString& table) const
+{
+    d->CheckOpen();
+    return ChangeMark{d->serial, d->Version(table), d->OutsideVersion()};
+}
+
 QStringList Database::TableNames() const
 {
     d->CheckOpen();
@@ -914,7 +978,7 @@ void Database::CreateTable(const QString& table, const std::vector<FieldDef>& fi
     }
     Savepoint sp(d->db);
     EnsureMetaTables(d->db);
-    d->metaCache.erase(table.toLower());
+    d->metaCache.erase(FoldName(table));
     Exec(d->db, "CREATE TABLE " + QuoteName(table) + " (" + columns.join(", ") + ")");
     for (size_t i = 0; i < fields.size(); ++i) {
         InsertFieldMeta(d->db, table, int(i) + 1, fields[i]);
@@ -924,12 +988,12 @@ void Database::CreateTable(const QString& table, const std::vector<FieldDef>& fi
             CreateCounterTriggers(d->db, table, fields[i].name);
         }
     }
-    d->metaCache.erase(table.toLower());
+    d->metaCache.erase(FoldName(table));
     try {
         for (const IndexDef& ix : indexes)
             CreateIndex(table, ix);
     } catch (...) {
-        d->metaCache.erase(table.toLower());
+        d->metaCache.erase(FoldName(table));
         throw;
     }
     sp.Release();

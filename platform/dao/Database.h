@@ -16,6 +16,18 @@ namespace dao {
 
 class Recordset;
 
+// Where a table's rows stood when a handle last saw them: it moves with every write to the table
+// through the handle (recordsets, Execute, schema calls), every rollback and, on a file not held
+// exclusively, every change another connection made to the file. Two equal marks mean the rows
+// did not change in between; marks of different handles are never equal.
+struct ChangeMark
+{
+    quint64 handle = 0;
+    quint64 version = 0;
+    qint64 outside = 0;
+    bool operator==(const ChangeMark&) const = default;
+};
+
 enum class OpenMode {
     Exclusive, // nobody else, in this or another process, can open the file until Close
     Shared,    // others may read and write too
@@ -23,7 +35,8 @@ enum class OpenMode {
 };
 
 // An open data file (an SQLite database laid out as Jet tables). Every write is durable on
-// the disk when the call that made it returns. All calls throw DaoError on failure.
+// the disk when the call that made it returns. All calls throw DaoError on failure. A database
+// and its recordsets are used by one thread at a time.
 class Database : public SourceDatabase
 {
 public:
@@ -68,6 +81,9 @@ public:
     // them. Outside a transaction there is nothing to undo and the step is dropped. A step
     // that throws is passed over.
     void OnRollback(std::function<void()> undo);
+
+    // The table's change mark, for a cache of what was read from it.
+    ChangeMark TableChangeMark(const QString& table) const;
 
     // Schema, as Jet's TableDefs, Fields and Indexes collections offer it.
     QStringList TableNames() const override;

@@ -2,6 +2,7 @@
 
 #include "platform/dao/Database.h"
 #include "platform/dao/Schema.h"
+#include "platform/dao/SqlStatement.h"
 
 #include <QHash>
 #include <QString>
@@ -15,6 +16,33 @@
 struct sqlite3;
 
 namespace dao {
+
+// The lower-case form of a table, field or index name, by which the data layer files them. The
+// names are nearly always plain ASCII, which is folded here without the general case mapping.
+inline QString FoldName(const QString& name)
+{
+    const qsizetype n = name.size();
+    qsizetype i = 0;
+    for (const QChar* c = name.constData(); i < n; ++i) {
+        const char16_t u = c[i].unicode();
+        if (u >= 0x80)
+            return name.toLower();
+        if (u >= 'A' && u <= 'Z')
+            break;
+    }
+    if (i == n)
+        return name;
+    QString folded = name;
+    QChar* out = folded.data();
+    for (; i < n; ++i) {
+        const char16_t u = out[i].unicode();
+        if (u >= 0x80)
+            return name.toLower();
+        if (u >= 'A' && u <= 'Z')
+            out[i] = QChar(char16_t(u + ('a' - 'A')));
+    }
+    return folded;
+}
 
 // What the data layer knows of one table: Jet's fields and indexes, and the SQLite names of
 // the indexes (SQLite index names are global to the file, Jet's belong to a table).
@@ -54,9 +82,27 @@ struct RecordsetLink
     virtual void Detach() = 0;
 };
 
+// What the data layer learnt of a SELECT the first time it ran: whether it is a dynaset (a view
+// of one table's own columns) and how to run it. Kept by SQL text while the schema stands.
+struct SelectShape
+{
+    bool updatable = false;
+    QString table;             // Dynaset: the stored name of its table
+    QString sql;               // the statement run: a dynaset's selects its rows' rowid, then
+                               // every field of the table in order (its own columns when they
+                               // are just that, else ahead of them)
+    int leading = 0;           // the columns ahead of the select's own
+    QStringList columnNames;   // the names the select gave its columns
+    QStringList columnOrigins; // Dynaset: the table field each column reads
+    std::vector<int> columnOf; // Dynaset: the index of that field (-1: none)
+    std::vector<FieldDef> snapshotFields;
+};
+
 // The state of an open database shared with its recordsets.
 struct Database::Impl
 {
+    Impl();
+    const quint64 serial; // tells handles apart in their change marks
     sqlite3* db = nullptr;
     int lockFd = -1;
     QString lockKey;
@@ -70,43 +116,59 @@ struct Database::Impl
     // recordset raises its table's version; an Execute or a rollback raises all of them.
     quint64 epoch = 1;
     quint64 schema = 1; // raised by every change of a table definition
-    QHash<QString, quint64> tableVersions;
+    // By lower-case table name; a slot never moves, so a recordset keeps a pointer to its own.
+    std::map<QString, quint64> tableVersions;
     std::map<QString, TableMeta> metaCache; // by lower-case table name
+    // Prepared statements for reuse, valid for the schema they were prepared under.
+    mutable StatementCache statements;
+    mutable quint64 statementsSchema = 0;
+    QHash<QString, SelectShape> shapes; // by the SELECT's text, for the schema below
+    quint64 shapesSchema = 0;
     std::set<RecordsetLink*> recordsets;
     // The row lists last read, by table and key fields (Recordset's ListKey), shared as they
     // stand between the table-type recordsets: opening one, or setting its index, on a table
     // that has not changed takes the list instead of reading and sorting the table again.
     QHash<QString, KeptRowList> keptRows;
 
+    // The table's slot by its lower-case name.
+    quint64* VersionSlot(const QString& tableKey) { return &tableVersions[tableKey]; }
     quint64 Version(const QString& table) const
     {
-        return epoch + tableVersions.value(table.toLower());
+        const auto it = tableVersions.find(FoldName(table));
+        return epoch + (it == tableVersions.end() ? 0 : it->second);
     }
-    void Touch(const QString& table) { ++tableVersions[table.toLower()]; }
-    void TouchAll()
+    void Touch(const QString& table) { ++*VersionSlot(FoldName(table)); }
+    // Rows of any table may have changed (an Execute that writes rows).
+    void RowsChanged()
     {
         ++epoch;
+        keptRows.clear();
+    }
+    // Rows and definitions of any table may have changed (a rollback, a statement of any kind).
+    void TouchAll()
+    {
+        RowsChanged();
         ++schema;
         metaCache.clear();
-        keptRows.clear();
     }
     // A count of the changes other connections made to the file, which this handle's versions
     // do not see; 0 when the file is open exclusively, as no one else can change it then.
     qint64 OutsideVersion() const;
-    // The kept list under the key, when its table has not changed since; else null.
-    std::shared_ptr<const RowList> KeptRows(const QString& key, const QString& table,
+    // The kept list under the key, when its table still stands at the version; else null.
+    std::shared_ptr<const RowList> KeptRows(const QString& key, quint64 version,
                                             qint64 outside) const
     {
         const auto it = keptRows.constFind(key);
-        if (it == keptRows.cend() || it->version != Version(table) || it->schema != schema ||
+        if (it == keptRows.cend() || it->version != version || it->schema != schema ||
             it->outside != outside)
             return nullptr;
         return it->rows;
     }
-    void KeepRows(const QString& key, const QString& table, quint64 version, qint64 outside,
+    // Keeps the list read at the version, when the table still stands at the current one.
+    void KeepRows(const QString& key, quint64 version, quint64 current, qint64 outside,
                   std::shared_ptr<const RowList> rows)
     {
-        if (version != Version(table))
+        if (version != current)
             return;
         keptRows.insert(key, KeptRowList{version, schema, outside, std::move(rows)});
     }
@@ -119,10 +181,21 @@ struct Database::Impl
     }
     void SchemaChanged(const QString& table)
     {
-        metaCache.erase(table.toLower());
+        metaCache.erase(FoldName(table));
         ++schema;
         Touch(table);
     }
+    // The kept statements, emptied first when the schema changed since they were prepared.
+    StatementCache* Statements() const
+    {
+        if (statementsSchema != schema) {
+            statements.Clear();
+            statementsSchema = schema;
+        }
+        return &statements;
+    }
+    // How to run a SELECT, learnt the first time and kept while the schema stands.
+    SelectShape ShapeOfSelect(const QString& sql);
     void CheckOpen() const;
     void CheckWritable() const;
     // The table's definition; throws err::TableNotFound when there is no such table.

@@ -154,26 +154,51 @@ QVariant ToStorage(const FieldDef& field, const QVariant& value)
     return value;
 }
 
+namespace {
+
+// The stored number as SQLite gave it (an integer or a real), read without the general
+// conversion; other forms (text in a number field) converted as QVariant does.
+double StoredDouble(const QVariant& stored)
+{
+    if (stored.typeId() == QMetaType::Double)
+        return stored.value<double>();
+    if (stored.typeId() == QMetaType::LongLong)
+        return double(stored.value<qlonglong>());
+    return stored.toDouble();
+}
+
+qlonglong StoredInteger(const QVariant& stored)
+{
+    if (stored.typeId() == QMetaType::LongLong)
+        return stored.value<qlonglong>();
+    return stored.toLongLong();
+}
+
+} // namespace
+
 QVariant FromStorage(FieldType type, const QVariant& stored)
 {
-    if (!stored.isValid() || stored.isNull())
+    // Integers and reals as SQLite gives them are never null: they need no test for it.
+    const int storedType = stored.typeId();
+    if (storedType != QMetaType::LongLong && storedType != QMetaType::Double &&
+        (!stored.isValid() || stored.isNull()))
         return QVariant();
     switch (type) {
     case FieldType::Boolean:
-        return QVariant(int(stored.toDouble() != 0.0 ? -1 : 0));
+        return QVariant(int(StoredDouble(stored) != 0.0 ? -1 : 0));
     case FieldType::Byte:
     case FieldType::Integer:
     case FieldType::Long:
     case FieldType::Counter:
         if (stored.typeId() == QMetaType::Double)
-            return QVariant(int(std::nearbyint(stored.toDouble())));
-        return QVariant(int(stored.toLongLong()));
+            return QVariant(int(std::nearbyint(stored.value<double>())));
+        return QVariant(int(StoredInteger(stored)));
     case FieldType::Currency:
-        return QVariant(std::nearbyint(stored.toDouble() * 10000.0) / 10000.0);
+        return QVariant(std::nearbyint(StoredDouble(stored) * 10000.0) / 10000.0);
     case FieldType::Single:
-        return QVariant(float(stored.toDouble()));
+        return QVariant(float(StoredDouble(stored)));
     case FieldType::Double:
-        return QVariant(stored.toDouble());
+        return QVariant(StoredDouble(stored));
     case FieldType::Date: {
         if (stored.typeId() == QMetaType::QString)
             return QVariant(DateFromText(stored.toString()));

@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <sqlite3.h>
 
 namespace dao {
@@ -81,12 +82,15 @@ struct Recordset::Impl : RecordsetLink
     Database::Impl* db = nullptr;
     Kind kind = Kind::Table;
     QString table; // stored name; empty for a snapshot
+    QString tableKey; // its lower-case name
+    quint64* versionSlot = nullptr;
     std::vector<FieldDef> fields;
     QStringList columnNames;   // Dynaset and Snapshot: the names the select gave its columns
     std::vector<int> columnOf; // Dynaset: the table field each column reads (-1: none)
     QStringList columnOrigins; // Dynaset: the name of that field
     QString indexName;
     std::vector<int> keyFields;
+    QString listKey; // ListKey() of the key fields
     // The ordered rows. A table-type recordset shares the list its database keeps for the table
     // and index until it changes the list itself, when it takes a copy of its own (ownRows).
     std::shared_ptr<const RowList> rowList = std::make_shared<const RowList>();
@@ -98,6 +102,9 @@ struct Recordset::Impl : RecordsetLink
     bool noMatch = false;
     quint64 seen = 0;
     quint64 seenSchema = 0;
+    // Dynaset: the table's version when the rows' values were read with them; 0 when they must
+    // be read afresh (the file is shared, so others may change them).
+    quint64 valuesVersion = 0;
     Pending pending = Pending::None;
     QVariantList buffer;
     std::vector<bool> touched;
@@ -120,13 +127,28 @@ struct Recordset::Impl : RecordsetLink
         ownRows.reset();
     }
 
+    void SetTable(const QString& storedName)
+    {
+        table = storedName;
+        tableKey = FoldName(storedName);
+        versionSlot = db->VersionSlot(tableKey);
+        listKey = tableKey;
+    }
+    // The table's version: it moves with every change of its rows through the database.
+    quint64 Version() const { return db->epoch + *versionSlot; }
+    void SetKeyFields(std::vector<int> keys)
+    {
+        keyFields = std::move(keys);
+        listKey = ListKey();
+    }
+
     const RowList& Rows() const { return *rowList; }
     // The list to change in place: the recordset's own, copied first when another recordset
     // may read it. The database's kept entry does not count: the change makes it stale anyway.
     RowList& MutableRows()
     {
         if (ownRows && db && ownRows.use_count() == 3)
-            db->ForgetRows(ListKey(), ownRows.get());
+            db->ForgetRows(listKey, ownRows.get());
         if (!ownRows || ownRows.use_count() > 2) { // rowList and ownRows are this recordset's
             ownRows = std::make_shared<RowList>(*rowList);
             rowList = ownRows;
@@ -136,14 +158,14 @@ struct Recordset::Impl : RecordsetLink
     // The key under which the database keeps this table's rows in the current index's order.
     QString ListKey() const
     {
-        QString key = table.toLower();
+        QString key = tableKey;
         for (int k : keyFields)
-            key += QLatin1Char('\n') + fields[k].name.toLower();
+            key += QLatin1Char('\n') + FoldName(fields[k].name);
         return key;
     }
     // After a change of its own to a list that was up to date, the list is again the table as
     // it stands: hand it to the database for the recordsets opened next.
-    void Publish() { db->KeepRows(ListKey(), table, seen, seenOutside, rowList); }
+    void Publish() { db->KeepRows(listKey, seen, Version(), seenOutside, rowList); }
 
     void CheckUsable() const
     {
@@ -159,17 +181,46 @@ struct Recordset::Impl : RecordsetLink
             throw DaoError(err::ReadOnly, "The database is open read-only.");
     }
 
+    // Names are mostly given as they are stored: the exact ones are looked for first.
     int FieldIndex(const QString& name) const
     {
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (fields[i].name == name)
+                return int(i);
         for (size_t i = 0; i < fields.size(); ++i)
             if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
                 return int(i);
         return -1;
     }
+    // The names looked up last, with the field each named. A name is found again by its text's
+    // address: the copy kept here keeps that text alive and unchanged, so the same address is
+    // the same name (callers mostly pass the same literals row after row).
+    static constexpr int KeptNames = 12;
+    mutable std::array<std::pair<QString, int>, KeptNames> keptNames;
+    mutable int nextKeptName = 0;
+    void ForgetNames() const
+    {
+        keptNames = {};
+        nextKeptName = 0;
+    }
     int FieldIndexOrThrow(const QString& name) const
+    {
+        for (const auto& [kept, index] : keptNames)
+            if (kept.constData() == name.constData() && kept.size() == name.size() &&
+                !kept.isNull())
+                return index;
+        const int i = LookUpField(name);
+        keptNames[size_t(nextKeptName)] = {name, i};
+        nextKeptName = (nextKeptName + 1) % KeptNames;
+        return i;
+    }
+    int LookUpField(const QString& name) const
     {
         int i = -1;
         if (kind == Kind::Dynaset) {
+            for (int c = 0; c < columnNames.size() && i < 0; ++c)
+                if (columnNames[c] == name)
+                    i = columnOf[c];
             for (int c = 0; c < columnNames.size() && i < 0; ++c)
                 if (columnNames[c].compare(name, Qt::CaseInsensitive) == 0)
                     i = columnOf[c];
@@ -222,20 +273,19 @@ struct Recordset::Impl : RecordsetLink
     // has not changed since it was read, else read (and kept for the next ones) now.
     void Load()
     {
-        const QString key = ListKey();
+        const QString& key = listKey;
         const qint64 outside = db->OutsideVersion();
-        seen = db->Version(table);
+        seen = Version();
         seenOutside = outside;
         ownRows.reset();
-        if (auto kept = db->KeptRows(key, table, outside)) {
+        if (auto kept = db->KeptRows(key, seen, outside)) {
             rowList = std::move(kept);
             return;
         }
         auto rows = std::make_shared<RowList>();
         // Whole rows in table order, as opening the table read them, hold the keys already.
-        const auto all = WholeRows() && !keyFields.empty()
-                             ? db->KeptRows(table.toLower(), table, outside)
-                             : nullptr;
+        const auto all =
+            WholeRows() && !keyFields.empty() ? db->KeptRows(tableKey, seen, outside) : nullptr;
         if (all) {
             rows->reserve(all->size());
             for (const Row& a : *all) {
@@ -247,8 +297,9 @@ struct Recordset::Impl : RecordsetLink
                 rows->push_back(std::move(r));
             }
         } else {
-            SqlStatement st(db->db, "SELECT " + KeySelect() + " FROM " + QuoteName(table) +
-                                        " ORDER BY _rowid_");
+            SqlStatement st(
+                db->db, "SELECT " + KeySelect() + " FROM " + QuoteName(table) + " ORDER BY _rowid_",
+                db->Statements());
             while (st.Step())
                 rows->push_back(RowOf(st));
         }
@@ -257,15 +308,16 @@ struct Recordset::Impl : RecordsetLink
                              [this](const Row& a, const Row& b) { return Less(a, b); });
         ownRows = std::move(rows);
         rowList = ownRows;
-        db->KeepRows(key, table, seen, seenOutside, rowList);
+        db->KeepRows(key, seen, Version(), seenOutside, rowList);
     }
 
     Row ReadKeys(qint64 rowid) const
     {
         Row r;
         r.rowid = rowid;
-        SqlStatement st(db->db, "SELECT " + KeySelect() + " FROM " + QuoteName(table) +
-                                    " WHERE _rowid_ = ?1");
+        SqlStatement st(
+            db->db, "SELECT " + KeySelect() + " FROM " + QuoteName(table) + " WHERE _rowid_ = ?1",
+            db->Statements());
         st.BindAll({rowid});
         if (st.Step())
             r = RowOf(st);
@@ -300,6 +352,7 @@ struct Recordset::Impl : RecordsetLink
             touched = newTouched;
         }
         fields = meta.fields;
+        ForgetNames();
         for (int c = 0; c < columnOrigins.size(); ++c)
             columnOf[c] = meta.FieldIndex(columnOrigins[c]);
         std::vector<int> keys;
@@ -310,7 +363,7 @@ struct Recordset::Impl : RecordsetLink
         if (ix < 0)
             indexName.clear();
         if (keys != keyFields) {
-            keyFields = keys;
+            SetKeyFields(std::move(keys));
             seen = 0; // the order changed: read the list again
         }
         cacheRowid = -1;
@@ -322,7 +375,7 @@ struct Recordset::Impl : RecordsetLink
     {
         CheckUsable();
         RefreshSchema();
-        if (kind != Kind::Table || seen == db->Version(table))
+        if (kind != Kind::Table || seen == Version())
             return;
         const qint64 n = qint64(Rows().size());
         const bool bof = pos < 0, eof = pos >= n && !currentGone;
@@ -366,18 +419,21 @@ struct Recordset::Impl : RecordsetLink
         return cols.join(", ");
     }
 
-    // The stored values of the current record (Table and Dynaset), read once per change.
+    // The stored values of the current record (Table and Dynaset): those read with the list
+    // while the table has not changed since, else read once per change.
     const QVariantList& CurrentValues() const
     {
         const Row& row = Rows()[pos];
         const qint64 rowid = row.rowid;
-        const quint64 version = db->Version(table);
-        if (WholeRows() && seen == version && row.values.size() == qsizetype(fields.size()))
+        const quint64 version = Version();
+        if (row.values.size() == qsizetype(fields.size()) &&
+            (kind == Kind::Dynaset ? valuesVersion == version : WholeRows() && seen == version))
             return row.values;
         if (cacheRowid == rowid && cacheVersion == version)
             return cache;
-        SqlStatement st(db->db, "SELECT " + SelectList() + " FROM " + QuoteName(table) +
-                                    " WHERE _rowid_ = ?1");
+        SqlStatement st(
+            db->db, "SELECT " + SelectList() + " FROM " + QuoteName(table) + " WHERE _rowid_ = ?1",
+            db->Statements());
         st.BindAll({rowid});
         if (!st.Step())
             throw DaoError(err::RecordDeleted, "Record is deleted.");
@@ -430,7 +486,7 @@ std::unique_ptr<Recordset> Database::OpenTable(const QString& table)
     Recordset::Impl& r = *rs->d;
     r.db = d.get();
     r.kind = Recordset::Impl::Kind::Table;
-    r.table = meta.name;
+    r.SetTable(meta.name);
     r.fields = meta.fields;
     r.seenSchema = d->schema;
     r.Load();
@@ -439,73 +495,136 @@ std::unique_ptr<Recordset> Database::OpenTable(const QString& table)
     return rs;
 }
 
+namespace {
+
+// More than the programs' own distinct selects; past it the shapes are learnt again.
+constexpr int MaxKeptShapes = 256;
+
+// The word that opens a select.
+const QRegularExpression& SelectWord()
+{
+    static const QRegularExpression word("^\\s*SELECT\\b",
+                                         QRegularExpression::CaseInsensitiveOption);
+    return word;
+}
+
+} // namespace
+
+// A select of one table's own columns is updatable: SQLite tells where each result column comes
+// from.
+SelectShape Database::Impl::ShapeOfSelect(const QString& sql)
+{
+    Impl& d = *this;
+    if (d.shapesSchema != d.schema) {
+        d.shapes.clear();
+        d.shapesSchema = d.schema;
+    }
+    const auto kept = d.shapes.constFind(sql);
+    if (kept != d.shapes.cend())
+        return *kept;
+    SelectShape shape;
+    QString origin;
+    {
+        SqlStatement probe(d.db, sql, d.Statements());
+        if (!probe.ReadOnly())
+            throw DaoError(err::InvalidOperation, "OpenRecordset takes a SELECT statement.");
+        shape.updatable = probe.ColumnCount() > 0 && !HasAggregateShape(sql) &&
+                          SelectWord().match(sql).hasMatch();
+        for (int c = 0; c < probe.ColumnCount() && shape.updatable; ++c) {
+            const QString t = probe.ColumnTableName(c);
+            if (t.isEmpty() || (!origin.isEmpty() && t.compare(origin, Qt::CaseInsensitive) != 0))
+                shape.updatable = false;
+            origin = t;
+        }
+        if (shape.updatable && (origin.startsWith("_dao_") || origin.startsWith("sqlite_")))
+            shape.updatable = false;
+        for (int c = 0; c < probe.ColumnCount(); ++c) {
+            shape.columnNames << probe.ColumnName(c);
+            if (shape.updatable) {
+                shape.columnOrigins << probe.ColumnOriginName(c);
+                continue;
+            }
+            const QString decl = probe.ColumnDeclType(c);
+            FieldDef f = fieldValue::FieldFromDeclaration(probe.ColumnName(c), decl);
+            if (decl.isEmpty())
+                f.size = -1; // an expression: its value is kept as SQLite computed it
+            shape.snapshotFields.push_back(f);
+        }
+        shape.sql = sql;
+    }
+    if (shape.updatable) {
+        // The rows' rowids and whole values come in the same pass as the select's own columns:
+        // a select of every field in the table's order (SELECT *) reads them as they are, any
+        // other has them read ahead of its own.
+        const TableMeta& meta = d.Meta(origin);
+        shape.table = meta.name;
+        bool fieldsInOrder = shape.columnOrigins.size() == qsizetype(meta.fields.size());
+        for (qsizetype c = 0; c < shape.columnOrigins.size(); ++c) {
+            shape.columnOf.push_back(meta.FieldIndex(shape.columnOrigins[c]));
+            fieldsInOrder = fieldsInOrder && shape.columnOf.back() == int(c);
+        }
+        QString leading = QStringLiteral(" _rowid_ AS _dao_rowid,");
+        shape.leading = 1;
+        if (!fieldsInOrder) {
+            for (const FieldDef& f : meta.fields)
+                leading += ' ' + QuoteName(f.name) + ',';
+            shape.leading = 1 + int(meta.fields.size());
+        }
+        shape.sql.insert(SelectWord().match(sql).capturedEnd(), leading);
+    }
+    if (d.shapes.size() >= MaxKeptShapes)
+        d.shapes.clear();
+    d.shapes.insert(sql, shape);
+    return shape;
+}
+
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVariantList& params)
 {
     d->CheckOpen();
     std::unique_ptr<Recordset> rs(new Recordset);
     Recordset::Impl& r = *rs->d;
     r.db = d.get();
-    // A select of one table's own columns is updatable: find out by asking SQLite where each
-    // result column comes from.
-    QString origin;
-    bool updatable = false;
-    {
-        SqlStatement probe(d->db, sql);
-        if (!probe.ReadOnly())
-            throw DaoError(err::InvalidOperation, "OpenRecordset takes a SELECT statement.");
-        updatable = probe.ColumnCount() > 0 && !HasAggregateShape(sql) &&
-                    QRegularExpression("^\\s*SELECT\\b", QRegularExpression::CaseInsensitiveOption)
-                        .match(sql)
-                        .hasMatch();
-        for (int c = 0; c < probe.ColumnCount() && updatable; ++c) {
-            const QString t = probe.ColumnTableName(c);
-            if (t.isEmpty() || (!origin.isEmpty() && t.compare(origin, Qt::CaseInsensitive) != 0))
-                updatable = false;
-            origin = t;
-        }
-        if (updatable && (origin.startsWith("_dao_") || origin.startsWith("sqlite_")))
-            updatable = false;
-    }
-    if (updatable) {
-        const TableMeta& meta = d->Meta(origin);
+    const SelectShape shape = d->ShapeOfSelect(sql);
+    r.columnNames = shape.columnNames;
+    if (shape.updatable) {
+        const TableMeta& meta = d->Meta(shape.table);
         r.kind = Recordset::Impl::Kind::Dynaset;
-        r.table = meta.name;
+        r.SetTable(meta.name);
         r.fields = meta.fields;
         r.seenSchema = d->schema;
-        static const QRegularExpression select("^\\s*SELECT\\b",
-                                               QRegularExpression::CaseInsensitiveOption);
-        QString rewritten = sql;
-        const auto m = select.match(rewritten);
-        rewritten.insert(m.capturedEnd(), " _rowid_ AS _dao_rowid,");
-        SqlStatement st(d->db, rewritten);
+        r.columnOf = shape.columnOf;
+        r.columnOrigins = shape.columnOrigins;
+        // On a file held exclusively the table's version tells every change, so the values read
+        // now serve until it moves; on a shared one each record is read when it is current.
+        const bool keepValues = d->mode == OpenMode::Exclusive;
+        const int n = int(r.fields.size());
+        SqlStatement st(d->db, shape.sql, d->Statements());
         st.BindAll(params);
-        for (int c = 1; c < st.ColumnCount(); ++c) {
-            r.columnNames << st.ColumnName(c);
-            r.columnOf.push_back(meta.FieldIndex(st.ColumnOriginName(c)));
-            r.columnOrigins << st.ColumnOriginName(c);
-        }
+        RowList& rows = r.MutableRows();
         while (st.Step()) {
             Recordset::Impl::Row row;
             row.rowid = st.ColumnInt(0);
-            r.MutableRows().push_back(std::move(row));
+            if (keepValues) {
+                row.values.reserve(n);
+                for (int i = 0; i < n; ++i)
+                    row.values << st.Column(1 + i);
+            }
+            rows.push_back(std::move(row));
         }
+        r.valuesVersion = keepValues ? r.Version() : 0;
     } else {
         r.kind = Recordset::Impl::Kind::Snapshot;
-        SqlStatement st(d->db, sql);
+        r.fields = shape.snapshotFields;
+        SqlStatement st(d->db, shape.sql, d->Statements());
         st.BindAll(params);
-        for (int c = 0; c < st.ColumnCount(); ++c) {
-            r.columnNames << st.ColumnName(c);
-            const QString decl = st.ColumnDeclType(c);
-            FieldDef f = fieldValue::FieldFromDeclaration(st.ColumnName(c), decl);
-            if (decl.isEmpty())
-                f.size = -1; // an expression: its value is kept as SQLite computed it
-            r.fields.push_back(f);
-        }
+        RowList& rows = r.MutableRows();
+        const int columns = st.ColumnCount();
         while (st.Step()) {
             Recordset::Impl::Row row;
-            for (int c = 0; c < st.ColumnCount(); ++c)
+            row.values.reserve(columns);
+            for (int c = 0; c < columns; ++c)
                 row.values << st.Column(c);
-            r.MutableRows().push_back(std::move(row));
+            rows.push_back(std::move(row));
         }
     }
     r.pos = 0;
@@ -536,7 +655,7 @@ void Recordset::SetIndex(const QString& name)
     }
     d->DropPending();
     d->indexName = meta.indexes[i].name;
-    d->keyFields = keys;
+    d->SetKeyFields(std::move(keys));
     d->Load();
     d->pos = 0;
     d->currentGone = false;
@@ -668,6 +787,23 @@ int Recordset::RecordCount() const
     return int(d->Rows().size());
 }
 
+int Recordset::AbsolutePosition() const
+{
+    const_cast<Impl&>(*d).EnsureFresh();
+    return d->HasCurrent() ? int(d->pos) : -1;
+}
+
+void Recordset::SetAbsolutePosition(int position)
+{
+    d->EnsureFresh();
+    if (position < 0 || position >= int(d->Rows().size()))
+        throw DaoError(err::InvalidArgument, "Invalid argument: no record at position " +
+                                                 QString::number(position) + ".");
+    d->DropPending();
+    d->currentGone = false;
+    d->pos = position;
+}
+
 void Recordset::AddNew()
 {
     d->CheckUpdatable();
@@ -704,8 +840,10 @@ void Recordset::Update()
         throw DaoError(err::NoUpdateOrAddNew, "Update or CancelUpdate without AddNew or Edit.");
     d->CheckPrimaryAndRequired();
     Database::Impl& db = *d->db;
-    const quint64 before = db.Version(d->table);
+    const quint64 before = d->Version();
     const bool listFresh = d->kind != Impl::Kind::Table || d->seen == before;
+    // A dynaset's own write changes only the row written: the others' values stay good.
+    const bool valuesFresh = d->kind == Impl::Kind::Dynaset && d->valuesVersion == before;
     const QString t = QuoteName(d->table);
     if (d->pending == Impl::Pending::Adding) {
         // A counter nobody set takes the next number as it stands now, should another handle
@@ -723,22 +861,27 @@ void Recordset::Update()
                 marks << "?" + QString::number(values.size());
             }
         }
-        SqlStatement st(db.db, cols.isEmpty() ? "INSERT INTO " + t + " DEFAULT VALUES"
-                                              : "INSERT INTO " + t + " (" + cols.join(", ") +
-                                                    ") VALUES (" + marks.join(", ") + ")");
+        SqlStatement st(db.db,
+                        cols.isEmpty() ? "INSERT INTO " + t + " DEFAULT VALUES"
+                                       : "INSERT INTO " + t + " (" + cols.join(", ") +
+                                             ") VALUES (" + marks.join(", ") + ")",
+                        db.Statements());
         st.BindAll(values);
         st.Run();
         const qint64 rowid = sqlite3_last_insert_rowid(db.db);
-        db.Touch(d->table);
+        ++*d->versionSlot;
         d->DropPending();
         if (d->kind == Impl::Kind::Dynaset) {
-            // A dynaset shows added rows at its end; the current record stays.
+            // A dynaset shows added rows at its end (their values read when current); the
+            // current record stays.
             const bool eof = !d->currentGone && d->pos >= qint64(d->Rows().size());
             Impl::Row r;
             r.rowid = rowid;
             d->MutableRows().push_back(r);
             if (eof)
                 d->pos = qint64(d->Rows().size());
+            if (valuesFresh)
+                d->valuesVersion = d->Version();
         } else if (listFresh) {
             const Impl::Row r = d->ReadKeys(rowid);
             const qint64 at = d->LowerBound(r);
@@ -746,7 +889,7 @@ void Recordset::Update()
             rows.insert(rows.begin() + at, r);
             if (d->pos >= at)
                 ++d->pos;
-            d->seen = db.Version(d->table);
+            d->seen = d->Version();
             d->Publish();
         }
     } else {
@@ -761,13 +904,23 @@ void Recordset::Update()
         const qint64 rowid = d->editRowid;
         if (!sets.isEmpty()) {
             values << rowid;
-            SqlStatement st(db.db, "UPDATE " + t + " SET " + sets.join(", ") +
-                                       " WHERE _rowid_ = ?" + QString::number(values.size()));
+            SqlStatement st(db.db,
+                            "UPDATE " + t + " SET " + sets.join(", ") + " WHERE _rowid_ = ?" +
+                                QString::number(values.size()),
+                            db.Statements());
             st.BindAll(values);
             st.Run();
-            db.Touch(d->table);
+            ++*d->versionSlot;
         }
         d->DropPending();
+        if (valuesFresh && !sets.isEmpty()) {
+            // The edited row's values are read again when it is current.
+            RowList& rows = d->MutableRows();
+            for (Impl::Row& r : rows)
+                if (r.rowid == rowid)
+                    r.values.clear();
+            d->valuesVersion = d->Version();
+        }
         if (d->kind == Impl::Kind::Table && listFresh && !sets.isEmpty()) {
             // The edited record stays current, wherever its new key puts it.
             RowList& rows = d->MutableRows();
@@ -780,7 +933,7 @@ void Recordset::Update()
             rows.insert(rows.begin() + at, r);
             d->pos = at;
             d->currentGone = false;
-            d->seen = db.Version(d->table);
+            d->seen = d->Version();
             d->Publish();
         }
     }
@@ -800,20 +953,25 @@ void Recordset::Delete()
     d->DropPending();
     d->CheckCurrent();
     Database::Impl& db = *d->db;
-    const bool listFresh = d->kind != Impl::Kind::Table || d->seen == db.Version(d->table);
+    const quint64 before = d->Version();
+    const bool listFresh = d->kind != Impl::Kind::Table || d->seen == before;
+    const bool valuesFresh = d->kind == Impl::Kind::Dynaset && d->valuesVersion == before;
     const Impl::Row row = d->Rows()[d->pos];
-    SqlStatement st(db.db, "DELETE FROM " + QuoteName(d->table) + " WHERE _rowid_ = ?1");
+    SqlStatement st(db.db, "DELETE FROM " + QuoteName(d->table) + " WHERE _rowid_ = ?1",
+                    db.Statements());
     st.BindAll({row.rowid});
     st.Run();
-    db.Touch(d->table);
+    ++*d->versionSlot;
     RowList& rows = d->MutableRows();
     rows.erase(rows.begin() + d->pos);
     d->goneRow = row;
     d->currentGone = true;
     if (d->kind == Impl::Kind::Table && listFresh) {
-        d->seen = db.Version(d->table);
+        d->seen = d->Version();
         d->Publish();
     }
+    if (valuesFresh)
+        d->valuesVersion = d->Version();
     d->cacheRowid = -1;
 }
 
@@ -842,7 +1000,9 @@ QVariant Recordset::Field(const QString& name) const
         }
         return fieldValue::FromStorage(d->fields[i].type, v);
     }
-    const_cast<Impl&>(*d).EnsureFresh();
+    // Row after row of the same list, nothing has changed in between: only check that.
+    if (d->seenSchema != d->db->schema || (d->kind == Impl::Kind::Table && d->seen != d->Version()))
+        const_cast<Impl&>(*d).EnsureFresh();
     const int i = d->FieldIndexOrThrow(name);
     if (d->pending != Impl::Pending::None)
         return fieldValue::FromStorage(d->fields[i].type, d->buffer[i]);
@@ -872,6 +1032,14 @@ QStringList Recordset::FieldNames() const
     for (const FieldDef& f : d->fields)
         names << f.name;
     return names;
+}
+
+ChangeMark Recordset::TableChangeMark() const
+{
+    d->CheckUsable();
+    if (d->kind == Impl::Kind::Snapshot)
+        throw DaoError(err::InvalidOperation, "A snapshot has no table of its own.");
+    return ChangeMark{d->db->serial, d->Version(), d->db->OutsideVersion()};
 }
 
 void Recordset::Close()

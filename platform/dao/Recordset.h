@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dao/Database.h"
 #include "platform/dao/Schema.h"
 
 #include <QString>
@@ -8,8 +9,6 @@
 #include <memory>
 
 namespace dao {
-
-class Database;
 
 // A DAO-style recordset: a current record in an ordered set of rows. Table-type recordsets
 // are ordered by their current index (Index/SetIndex) and support Seek; recordsets from a
@@ -55,6 +54,11 @@ public:
     bool IsBOF() const;
     bool IsEOF() const; // EOF itself is a C macro
     int RecordCount() const;
+    // The position of the current record from 0, -1 when there is none. Setting it makes the
+    // record at that position current; a position outside 0 to RecordCount - 1 is
+    // err::InvalidArgument.
+    int AbsolutePosition() const;
+    void SetAbsolutePosition(int position);
 
     void AddNew();
     void Edit();
@@ -69,6 +73,10 @@ public:
     void SetField(const QString& name, const QVariant& value);
     bool IsNull(const QString& name) const { return Field(name).isNull(); }
     QStringList FieldNames() const;
+
+    // Table-type and dynaset: the change mark of the recordset's table (Database.h), for a cache
+    // of what was read from it.
+    ChangeMark TableChangeMark() const;
 
     void Close();
 

@@ -56,8 +56,53 @@ void ThrowSqlite(sqlite3* db, int rc, const QString& context)
     }
 }
 
-SqlStatement::SqlStatement(sqlite3* db, const QString& sql) : m_db(db), m_sql(sql)
+namespace {
+// More statements than the programs' own distinct texts; past it, new ones are not kept.
+constexpr int MaxKeptStatements = 256;
+} // namespace
+
+sqlite3_stmt* StatementCache::Take(const QString& sql, quint64* generation)
 {
+    *generation = m_generation;
+    const auto it = m_idle.find(sql);
+    if (it == m_idle.end() || it->empty())
+        return nullptr;
+    sqlite3_stmt* stmt = it->back();
+    it->pop_back();
+    --m_count;
+    return stmt;
+}
+
+void StatementCache::Give(const QString& sql, sqlite3_stmt* stmt, quint64 generation)
+{
+    if (generation != m_generation || m_count >= MaxKeptStatements) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    m_idle[sql].push_back(stmt);
+    ++m_count;
+}
+
+void StatementCache::Clear()
+{
+    for (const auto& statements : std::as_const(m_idle))
+        for (sqlite3_stmt* stmt : statements)
+            sqlite3_finalize(stmt);
+    m_idle.clear();
+    m_count = 0;
+    ++m_generation;
+}
+
+SqlStatement::SqlStatement(sqlite3* db, const QString& sql, StatementCache* cache)
+    : m_db(db), m_sql(sql), m_cache(cache)
+{
+    if (m_cache) {
+        m_stmt = m_cache->Take(sql, &m_generation);
+        if (m_stmt)
+            return;
+    }
     const QByteArray text = sql.toUtf8();
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_stmt, &tail);
@@ -74,7 +119,10 @@ SqlStatement::SqlStatement(sqlite3* db, const QString& sql) : m_db(db), m_sql(sq
 
 SqlStatement::~SqlStatement()
 {
-    sqlite3_finalize(m_stmt);
+    if (m_cache && m_stmt)
+        m_cache->Give(m_sql, m_stmt, m_generation);
+    else
+        sqlite3_finalize(m_stmt);
 }
 
 QVariant StorageOfParameter(const QVariant& value)
@@ -201,18 +249,23 @@ QString SqlStatement::ColumnOriginName(int i) const
 
 QVariant SqlStatement::Column(int i) const
 {
-    switch (sqlite3_column_type(m_stmt, i)) {
+    // The column's value once, instead of a column call with its checks for the type and again
+    // for the value: what the column calls do, without SQLite's locking, which a connection used
+    // by one thread at a time (Database) does not need.
+    sqlite3_value* value = sqlite3_column_value(m_stmt, i);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(m_stmt, i)));
+        return QVariant(qint64(sqlite3_value_int64(value)));
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(m_stmt, i));
-    case SQLITE_TEXT:
-        return QVariant(
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i)),
-                              sqlite3_column_bytes(m_stmt, i)));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, i)),
-                                   sqlite3_column_bytes(m_stmt, i)));
+        return QVariant(sqlite3_value_double(value));
+    case SQLITE_TEXT: {
+        const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        return QVariant(QString::fromUtf8(text, sqlite3_value_bytes(value)));
+    }
+    case SQLITE_BLOB: {
+        const char* blob = static_cast<const char*>(sqlite3_value_blob(value));
+        return QVariant(QByteArray(blob, sqlite3_value_bytes(value)));
+    }
     default:
         return QVariant();
     }

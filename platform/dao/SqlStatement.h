@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -13,12 +15,39 @@ namespace dao {
 // err::DuplicateKey, a locked file err::FileInUse, and so on).
 [[noreturn]] void ThrowSqlite(sqlite3* db, int rc, const QString& context);
 
-// One prepared statement, finalized when it goes out of scope. Parameters are bound by
-// position; values are converted as the data layer stores them (bool as -1/0, dates as text).
+// Prepared statements of one connection kept for reuse, by their SQL text. A statement in use
+// is out of the cache, so two users at once never share one; one given back is reset and
+// unbound, and so holds no lock. Clear finalizes them all (the schema changed, or the
+// connection closes); a statement taken before a Clear is finalized when it comes back.
+class StatementCache
+{
+public:
+    StatementCache() = default;
+    ~StatementCache() { Clear(); }
+    StatementCache(const StatementCache&) = delete;
+    StatementCache& operator=(const StatementCache&) = delete;
+
+    // A kept statement of the text, nullptr when there is none; *generation names the state of
+    // the cache it was taken from.
+    sqlite3_stmt* Take(const QString& sql, quint64* generation);
+    // Keeps a statement its user is done with, or finalizes it when the cache was cleared since
+    // it was taken or is full.
+    void Give(const QString& sql, sqlite3_stmt* stmt, quint64 generation);
+    void Clear();
+
+private:
+    QHash<QString, std::vector<sqlite3_stmt*>> m_idle;
+    int m_count = 0;
+    quint64 m_generation = 1;
+};
+
+// One prepared statement, finalized when it goes out of scope, or handed back to the cache it
+// came from. Parameters are bound by position; values are converted as the data layer stores
+// them (bool as -1/0, dates as text).
 class SqlStatement
 {
 public:
-    SqlStatement(sqlite3* db, const QString& sql);
+    SqlStatement(sqlite3* db, const QString& sql, StatementCache* cache = nullptr);
     ~SqlStatement();
     SqlStatement(const SqlStatement&) = delete;
     SqlStatement& operator=(const SqlStatement&) = delete;
@@ -46,6 +75,8 @@ private:
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;
+    StatementCache* m_cache = nullptr;
+    quint64 m_generation = 0;
 };
 
 // The form in which a parameter value is stored: what Bind binds.

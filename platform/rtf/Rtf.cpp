@@ -64,19 +64,20 @@ QByteArray RtfHeaderTabbed()
         "\\fs20 \\pard ");
 }
 
-QByteArray PlainTextToRtf(const QString& text)
+namespace {
+
+// Appends the first end characters of plain text as rich text: "\", "{" and "}" escaped,
+// characters above 127 as escapes. A CR LF pair ends a paragraph; with everyLineEnd, so does
+// a lone CR or LF.
+void AppendPlainText(QByteArray& out, const QString& text, qsizetype end, bool everyLineEnd)
 {
-    qsizetype end = text.size();
-    while (end > 0 && (text[end - 1] == QLatin1Char(' ') || text[end - 1] == QLatin1Char('\r') ||
-                       text[end - 1] == QLatin1Char('\n')))
-        --end;
-    QByteArray out = RtfHeader();
-    out.reserve(out.size() + end + 8);
     for (qsizetype i = 0; i < end; ++i) {
         const char16_t ch = text[i].unicode();
         if (ch == '\r' && i + 1 < end && text[i + 1] == QLatin1Char('\n')) {
             out += "\\par ";
             ++i;
+        } else if (everyLineEnd && (ch == '\r' || ch == '\n')) {
+            out += "\\par ";
         } else if (ch == '\\' || ch == '{' || ch == '}') {
             out += '\\';
             out += char(ch);
@@ -87,6 +88,28 @@ QByteArray PlainTextToRtf(const QString& text)
             cp1252::AppendEscaped(out, ch);
         }
     }
+}
+
+} // namespace
+
+QByteArray PlainTextToRtf(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && (text[end - 1] == QLatin1Char(' ') || text[end - 1] == QLatin1Char('\r') ||
+                       text[end - 1] == QLatin1Char('\n')))
+        --end;
+    QByteArray out = RtfHeader();
+    out.reserve(out.size() + end + 8);
+    AppendPlainText(out, text, end, false);
+    out += "\\par }";
+    return out;
+}
+
+QByteArray PlainTextToTabbedRtf(const QString& text)
+{
+    QByteArray out = RtfHeaderTabbed();
+    out.reserve(out.size() + text.size() + 8);
+    AppendPlainText(out, text, text.size(), true);
     out += "\\par }";
     return out;
 }

@@ -54,6 +54,12 @@ QByteArray WriteRtf(const QTextDocument& doc);
 // beyond it; closed by "\par }". The empty text gives EmptyRtf.
 QByteArray PlainTextToRtf(const QString& text);
 
+// A plain-text body carried over from the oldest plan-topic format: RtfHeaderTabbed, the text
+// with "\", "{" and "}" escaped and characters above 127 written as escapes, each line end
+// (CR LF, or a lone CR or LF) a paragraph mark "\par ", then "\par }". Nothing is trimmed; the
+// empty text gives one empty paragraph.
+QByteArray PlainTextToTabbedRtf(const QString& text);
+
 // The text of a rich text without its formatting: paragraphs and line breaks separated by
 // CR LF, tabs as tab characters. Empty for EmptyRtf.
 QString PlainText(const QByteArray& rtf);

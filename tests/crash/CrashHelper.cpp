@@ -54,10 +54,12 @@ QString RoundText(int round, qint32 item)
     return QStringLiteral("round %1 item %2").arg(round).arg(item);
 }
 
-// Every table of the file with its fields and a digest of its rows.
+// Every table of the file with its fields and a digest of its rows. A kill can leave the journal
+// of an unfinished change beside the file: the open rolls it back, as the next open of any
+// program does, so a read-only open (which may not write the file) is not enough here.
 QString Contents(const QString& path)
 {
-    auto db = dao::Database::Open(path, dao::OpenMode::ReadOnly);
+    auto db = dao::Database::Open(path, dao::OpenMode::Shared);
     QStringList tables;
     for (const QString& table : db->TableNames()) {
         QStringList fields;

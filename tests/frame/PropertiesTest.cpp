@@ -6,11 +6,15 @@
 
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/FaultInjection.h"
 #include "platform/dao/Recordset.h"
 
 #include <sqlite3.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 using namespace framefixture;
 using u14Properties::Property_Get;
@@ -105,6 +109,103 @@ TEST_F(PropertiesTest, ReadingWithTheFileClosedIsAnErrorForTheCaller)
                  dao::DaoError);
     // Set checks first and only leaves its error lines.
     EXPECT_NO_THROW(Property_Set(QStringLiteral("AnalysisLevel"), QStringLiteral("1")));
+}
+
+// Reads do not seek again while the table is unchanged; whatever way a write takes through the
+// data layer, the next read sees what the table holds.
+TEST_F(PropertiesTest, EveryWriteThroughTheDataLayerIsSeenByTheNextRead)
+{
+    dao::Database& db = *u11Datafile::DatafileDB();
+    auto editValue = [](dao::Recordset& rs, const QString& value) {
+        rs.Edit();
+        rs.SetField(QStringLiteral("Value"), value);
+        rs.Update();
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> writes{
+        {"Execute",
+         [&] {
+             db.Execute(QStringLiteral(
+                 "UPDATE Properties SET Value = 'Yes' WHERE Property = 'UseNVCGains'"));
+         }},
+        {"another table-type recordset",
+         [&] {
+             auto rs = db.OpenTable(QStringLiteral("Properties"));
+             rs->SetIndex(QStringLiteral("PrimaryKey"));
+             rs->Seek(QStringLiteral("="), QStringLiteral("UseNVCGains"));
+             editValue(*rs, QStringLiteral("Yes"));
+         }},
+        {"a dynaset",
+         [&] {
+             editValue(*db.OpenRecordset(QStringLiteral(
+                           "SELECT * FROM Properties WHERE Property = 'UseNVCGains'")),
+                       QStringLiteral("Yes"));
+         }},
+        {"a commit of nested transactions",
+         [&] {
+             dao::Transaction outer(db);
+             dao::Transaction inner(db);
+             Property_Set(QStringLiteral("UseNVCGains"), QStringLiteral("Yes"));
+             inner.Commit();
+             outer.Commit();
+         }},
+    };
+    for (const auto& [how, write] : writes) {
+        SCOPED_TRACE(how);
+        Property_Set(QStringLiteral("UseNVCGains"), QStringLiteral("No"));
+        ASSERT_EQ(Property_Get(QStringLiteral("UseNVCGains")), QStringLiteral("No"));
+        // The seek ignores letter case: a key spelt otherwise reads the same row.
+        ASSERT_EQ(Property_GetDefault(QStringLiteral("usenvcgains"), QString()),
+                  QStringLiteral("No"));
+        write();
+        EXPECT_EQ(Property_Get(QStringLiteral("UseNVCGains")), QStringLiteral("Yes"));
+        EXPECT_EQ(Property_Get(QStringLiteral("usenvcgains")), QStringLiteral("Yes"));
+    }
+
+    db.Execute(QStringLiteral("DELETE FROM Properties WHERE Property = 'UseNVCGains'"));
+    EXPECT_EQ(Property_Get(QStringLiteral("UseNVCGains")), QString());
+    EXPECT_EQ(Property_GetDefault(QStringLiteral("UseNVCGains"), QStringLiteral("No")),
+              QStringLiteral("No"));
+}
+
+TEST_F(PropertiesTest, ARolledBackWriteReadsAsTheValueBeforeIt)
+{
+    dao::Database& db = *u11Datafile::DatafileDB();
+    Property_Set(QStringLiteral("AnalysisLevel"), QStringLiteral("1"));
+    {
+        dao::Transaction outer(db);
+        Property_Set(QStringLiteral("AnalysisLevel"), QStringLiteral("2"));
+        {
+            dao::Transaction inner(db);
+            Property_Set(QStringLiteral("AnalysisLevel"), QStringLiteral("3"));
+            EXPECT_EQ(Property_Get(QStringLiteral("AnalysisLevel")), QStringLiteral("3"));
+        } // the savepoint rolls back
+        EXPECT_EQ(Property_Get(QStringLiteral("AnalysisLevel")), QStringLiteral("2"));
+        // An unchanged value writes nothing, so it must not be taken for the one rolled back.
+        Property_Set(QStringLiteral("AnalysisLevel"), QStringLiteral("2"));
+    }
+    EXPECT_EQ(Property_Get(QStringLiteral("AnalysisLevel")), QStringLiteral("1"));
+    EXPECT_EQ(Property_GetDefault(QStringLiteral("AnalysisLevel"), QStringLiteral("3")),
+              QStringLiteral("1"));
+}
+
+TEST_F(PropertiesTest, AWriteThatFailsLeavesTheStoredValueToBeRead)
+{
+    if (!dao::faults::Enabled())
+        GTEST_SKIP() << "this build counts no writes";
+    Property_Set(QStringLiteral("UseNVCGains"), QStringLiteral("No"));
+    ASSERT_EQ(Property_Get(QStringLiteral("UseNVCGains")), QStringLiteral("No"));
+    {
+        dao::faults::ScopedFault fault(0);
+        EXPECT_THROW(Property_Set(QStringLiteral("UseNVCGains"), QStringLiteral("Yes")),
+                     dao::DaoError);
+    }
+    EXPECT_EQ(Property_Get(QStringLiteral("UseNVCGains")), QStringLiteral("No"));
+    {
+        dao::faults::ScopedFault fault(0);
+        EXPECT_THROW(Property_GetDefault(QStringLiteral("FIL option"), QStringLiteral("1")),
+                     dao::DaoError);
+    }
+    EXPECT_EQ(Property_Get(QStringLiteral("FIL option")), QString());
 }
 
 class RowDataTest : public FrameTest

@@ -34,6 +34,22 @@ TEST_F(c34NVCTableTest, LevelTotalCountsGainsOnlyWhenTheGainsRuleSaysYes)
     EXPECT_FALSE(table->bResourceValue(4)); // all six 0
 }
 
+TEST_F(c34NVCTableTest, AValueSetInTheTableCountsInTheNextTotalUnderEitherRule)
+{
+    SetNVCRow(0, 1, {0, 0, -100, 0, 0, 0});
+    auto table = g33FMZs::GetNVCTable(0);
+    SetProperty(QStringLiteral("UseNVCGains"), QStringLiteral("No"));
+    EXPECT_EQ(table->FilTotal(3), -100.0f);
+    table->SetNVCCellValue(2, 3, 40);
+    EXPECT_EQ(table->FilTotal(3), -100.0f);
+    SetProperty(QStringLiteral("UseNVCGains"), QStringLiteral("Yes"));
+    EXPECT_EQ(table->FilTotal(3), -60.0f);
+    table->SetNVCCellValue(1, 3, -300);
+    EXPECT_EQ(table->FilTotal(3), -260.0f);
+    SetProperty(QStringLiteral("UseNVCGains"), QStringLiteral("No"));
+    EXPECT_EQ(table->FilTotal(3), -300.0f);
+}
+
 TEST_F(c34NVCTableTest, WithoutTheGainsRowTotalsCountLossesOnlyAndTheRowIsAdded)
 {
     SetNVCRow(0, 1, {0, 0, 100, 0, 0, 0});

@@ -90,6 +90,30 @@ TEST_F(ObjectivesTest, WeightsArePrioritiesOverTheTotalOfTheirKind)
     }
 }
 
+TEST_F(ObjectivesTest, WeightsFollowEveryPriorityAndEveryCriterionAddedOrDeletedAtOnce)
+{
+    AddTree({{3, 1, 5}, {4, 3, 10}, {6, 3, 10}, {50, 2, 5}, {51, 2, 5}});
+    const auto objective = g41Objectives::GetObjective(4);
+    EXPECT_FLOAT_EQ(objective->Weight(), 0.5f);
+    g41Objectives::GetObjective(6)->SetPriority(30);
+    EXPECT_FLOAT_EQ(objective->Weight(), 0.25f);
+    g41Objectives::NewObjective(QString(), 3); // priority 0: the total stays, the count grows
+    EXPECT_FLOAT_EQ(objective->Weight(), 0.25f);
+    objective->SetPriority(0);
+    g41Objectives::GetObjective(6)->SetPriority(0);
+    EXPECT_FLOAT_EQ(objective->Weight(), 1.0f / 3);
+
+    const auto issue = g42SafetyIssues::GetSafetyIssue(50);
+    EXPECT_FLOAT_EQ(issue->Weight(), 0.5f);
+    g42SafetyIssues::DeleteSafetyIssue(51);
+    EXPECT_FLOAT_EQ(issue->Weight(), 1.0f);
+    // A tree read again reads the stored priorities.
+    Exec(QStringLiteral("UPDATE Objectives SET Priority = 1 WHERE Key = 4"));
+    Exec(QStringLiteral("UPDATE Objectives SET Priority = 3 WHERE Key = 6"));
+    g41Objectives::ReleaseObjectives();
+    EXPECT_FLOAT_EQ(g41Objectives::GetObjective(4)->Weight(), 0.25f);
+}
+
 TEST_F(ObjectivesTest, OnlyPrioritisedCriteriaAndCategoriesWithPrioritisedObjectivesAreActive)
 {
     AddTree({{3, 1, 5}, {5, 1, 0}, {8, 1, 5}, {4, 3, 10}, {6, 3, 0}, {7, 5, 5}, {9, 8, 0}});

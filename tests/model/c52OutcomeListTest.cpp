@@ -118,6 +118,27 @@ TEST_F(ExpectedValuesTest, TheExpectedCostIsRoundedToTwoDigits)
     EXPECT_EQ(A()->EstimatedCost(), 120000);
 }
 
+TEST_F(ExpectedValuesTest, TheTotalOfCostAndLossIsTheSumOfTheRoundedFiguresBeyondTheLongRange)
+{
+    Level(3);
+    Success(10, 60);
+    Success(11, 75);
+    SetOutcome(10, QStringLiteral("AdjustedCost"), 120000);
+    SetOutcome(11, QStringLiteral("AdjustedCost"), 450000);
+    SetOutcome(12, QStringLiteral("AdjustedCost"), 2300000);
+    Loss(10, 1250);
+    EXPECT_EQ(A()->ExpectedCostAndLoss(), 440000 + 750); // 437 thousand, 750 of loss
+    for (qint32 outcome : {10, 11, 12})
+        SetOutcome(outcome, QStringLiteral("AdjustedCost"), 2000000000.0);
+    Exec(QStringLiteral("DELETE FROM ItemImpacts"));
+    for (qint32 outcome : {10, 11, 12})
+        Loss(outcome, 1500000000.0f);
+    g51Alternatives::ReleaseAlternatives();
+    EXPECT_EQ(A()->ExpectedCost(), 2000000000);
+    EXPECT_EQ(A()->ExpectedLoss(), 1500000000);
+    EXPECT_EQ(A()->ExpectedCostAndLoss(), Q_INT64_C(3500000000));
+}
+
 TEST_F(ExpectedValuesTest, ExpectedLossesRoundByMagnitudeHalvesToEven)
 {
     struct Case
@@ -230,6 +251,21 @@ TEST_F(ExpectedValuesTest, AnAlternativeWithMissingOutcomeRowsGetsThemBack)
     EXPECT_EQ(Count(QStringLiteral("OutcomeFMZs"), QStringLiteral("OutcomeKey = ?1"), {key}), 1);
     EXPECT_EQ(a->Outcome(2)->Success(), 100);
     EXPECT_EQ(a->Outcome(0), nullptr);
+}
+
+TEST_F(ExpectedValuesTest, AnOutcomeMadeAgainTakesOverTheRowsLeftUnderItsKey)
+{
+    // Rows of an outcome 13 whose own row was lost; B's outcomes are lost too, and the first of
+    // them made again gets key 13, the highest + 1.
+    Exec(
+        QStringLiteral("INSERT INTO OutcomeFMZs (OutcomeKey, FMZKey, Portion) VALUES (13, 0, 30)"));
+    AddScore(13, 4, 7);
+    Exec(QStringLiteral("DELETE FROM Outcomes WHERE ParentKey = 310"));
+    auto b = g51Alternatives::GetAlternative(310);
+    ASSERT_NE(b->Outcome(3), nullptr);
+    EXPECT_EQ(b->Outcome(1)->ItemKey(), 13);
+    EXPECT_EQ(Count(QStringLiteral("OutcomeFMZs"), QStringLiteral("OutcomeKey = 13")), 1);
+    EXPECT_FLOAT_EQ(b->Outcome(1)->RawObjScore(4), 7);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/common/TopicEditor.h"
+#include "worksheets/common/TopicPanel.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -220,24 +221,7 @@ void frm23Situation::cmdDelete_Click()
 void frm23Situation::resizeEvent(QResizeEvent* event)
 {
     WorksheetForm::resizeEvent(event);
-    const int innerHeight = widgets::PixelsToTwips(height());
-    const int innerWidth = widgets::PixelsToTwips(width());
-    QRect panel = m_panel->geometry();
-    if (innerHeight > 1200) {
-        const int panelHeight = innerHeight - widgets::PixelsToTwips(panel.top()) - 30;
-        panel.setHeight(widgets::TwipsToPixels(panelHeight));
-        richedit::RichEdit* body = m_editor->txtBody();
-        body->resize(body->width(),
-                     widgets::TwipsToPixels(panelHeight - widgets::PixelsToTwips(body->y()) - 30));
-    }
-    if (innerWidth > 4000) {
-        const int panelWidth = innerWidth - widgets::PixelsToTwips(panel.left()) - 30;
-        panel.setWidth(widgets::TwipsToPixels(panelWidth));
-        const int inner = widgets::TwipsToPixels(panelWidth - 60);
-        m_editor->TXRuler1()->resize(inner, m_editor->TXRuler1()->height());
-        m_editor->txtBody()->resize(inner, m_editor->txtBody()->height());
-    }
-    m_panel->setGeometry(panel);
+    FitTopicPanel(*this, *m_panel, *m_editor);
 }
 
 } // namespace tovala

@@ -112,3 +112,22 @@ TEST(BarChart, TitlesAndAFixedScaleAreShown)
 }
 
 } // namespace
+
+namespace {
+
+TEST(BarChart, WithRedrawOffChangesAreDrawnOnlyWhenItComesBackOn)
+{
+    BarChart chart;
+    chart.SetRedraw(false);
+    FillCosts(chart);
+    // Kept, not drawn.
+    EXPECT_EQ(chart.Data(2, 3), "-320");
+    QAbstractBarSeries* before = BarsOf(chart);
+    EXPECT_TRUE(before == nullptr || before->count() == 0);
+    chart.SetRedraw(true);
+    QAbstractBarSeries* bars = BarsOf(chart);
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->barSets()[2]->at(1), -320);
+}
+
+} // namespace

@@ -547,4 +547,20 @@ TEST(RtfReader, ReplaysEveryInputThatOnceBrokeTheReader)
     EXPECT_GT(count, 0);
 }
 
+TEST(PlainTextToTabbedRtf, CarriesAnOldPlainBodyWhole)
+{
+    const PlainCase cases[] = {
+        {"empty: one empty paragraph", "", "\\par }"},
+        {"lines of every ending", "one\r\ntwo\nthree\rfour",
+         "one\\par two\\par three\\par four\\par }"},
+        {"trailing blanks and breaks kept", "end \r\n", "end \\par \\par }"},
+        {"reserved characters", "C:\\dir {x}", "C:\\\\dir \\{x\\}\\par }"},
+        {"code page 1252", QString::fromUtf8("caf\u00e9"), "caf\\'e9\\par }"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlainTextToTabbedRtf(c.text), RtfHeaderTabbed() + c.body) << c.name;
+    EXPECT_EQ(RtfHeaderTabbed().size(), 166);
+    EXPECT_EQ(PlainText(PlainTextToTabbedRtf("Grass\r\nBrush {x}")), "Grass\r\nBrush {x}");
+}
+
 } // namespace

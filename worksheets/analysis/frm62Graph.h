@@ -1,0 +1,51 @@
+#pragma once
+
+#include "worksheets/common/WorksheetForm.h"
+
+#include <array>
+
+class QLabel;
+
+namespace chart {
+class BarChart;
+}
+
+namespace tovala {
+
+// Worksheet w62 "Graph" of the Comparison section (form caption "Comparison Graph"): every
+// alternative side by side in three bar charts, one above the other: the expected safety
+// score, the expected score of each active objective category (stacked), and the expected
+// suppression cost, expected loss and their total in thousands of dollars drawn below zero. It
+// only reads the data model; the charts are filled once, in Setup, and the frame commits
+// nothing for it.
+class frm62Graph : public WorksheetForm
+{
+    Q_OBJECT
+public:
+    explicit frm62Graph(QWidget* parent = nullptr);
+
+    void Setup() override;
+
+    void DisplaySafetyChart(chart::BarChart& chart);
+    void DisplayCriteriaChart(chart::BarChart& chart);
+    void DisplayCostChart(chart::BarChart& chart);
+    // Lays the three captions and charts out over the form's height.
+    void ResizeCharts();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The common first steps of the three fills: the chart's data cleared, the bar type, one
+    // row per alternative with its label cut to 28 characters. The cost chart names its three
+    // series between the row count and the row labels.
+    void StartChart(chart::BarChart& chart, const QStringList& costColumns = {});
+
+    chart::BarChart* m_chtSafety = nullptr;
+    chart::BarChart* m_chtCriteria = nullptr;
+    chart::BarChart* m_chtCosts = nullptr;
+    // Label1(1) to Label1(3).
+    std::array<QLabel*, 4> m_label{};
+};
+
+} // namespace tovala
