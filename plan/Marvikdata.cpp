@@ -4,6 +4,7 @@
 #include "frame/u14Properties.h"
 #include "frame/u19RowData.h"
 #include "frame/u91Trace.h"
+#include "model/ListTargets.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/ErrorText.h"
@@ -165,17 +166,17 @@ qint32 ComplexityValue(dao::Recordset& rs, qint32 key)
 }
 
 void WriteNumber(dao::Recordset& rs, qint32 key, const QString& field, qint32 value,
-                 const QVariantMap& newRow)
+                 const std::optional<QVariantMap>& newRow)
 {
     rs.Seek(QStringLiteral("="), key);
     if (rs.NoMatch()) {
-        if (newRow.isEmpty())
+        if (!newRow)
             throw dao::DaoError(dao::err::NoCurrentRecord,
                                 QStringLiteral("Row %1 is missing from the file.").arg(key));
         rs.AddNew();
         try {
             rs.SetField(KeyField, key);
-            for (auto it = newRow.constBegin(); it != newRow.constEnd(); ++it)
+            for (auto it = newRow->constBegin(); it != newRow->constEnd(); ++it)
                 rs.SetField(it.key(), it.value());
             rs.SetField(field, value);
             rs.Update();
@@ -196,6 +197,34 @@ void WriteNumber(dao::Recordset& rs, qint32 key, const QString& field, qint32 va
     } catch (...) {
         rs.CancelUpdate();
         throw;
+    }
+}
+
+void WriteTexts(dao::Recordset& rs, qint32 key, const QVariantMap& fields)
+{
+    rs.Seek(QStringLiteral("="), key);
+    if (rs.NoMatch())
+        throw dao::DaoError(dao::err::NoCurrentRecord,
+                            QStringLiteral("Row %1 is missing from the file.").arg(key));
+    rs.Edit();
+    try {
+        for (auto it = fields.constBegin(); it != fields.constEnd(); ++it)
+            rs.SetField(it.key(), it.value());
+        rs.Update();
+    } catch (...) {
+        rs.CancelUpdate();
+        throw;
+    }
+}
+
+void FillHeadingList(dao::Recordset& rs, ListTarget& list)
+{
+    list.Clear();
+    if (rs.RecordCount() <= 0)
+        return;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        list.AddItem(u19RowData::FieldString(rs, QStringLiteral("Heading")));
+        list.SetNewestItemData(u19RowData::FieldLong(rs, KeyField));
     }
 }
 

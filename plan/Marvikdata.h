@@ -3,6 +3,9 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+#include <optional>
+
+class ListTarget;
 
 namespace dao {
 class Recordset;
@@ -58,10 +61,17 @@ qint32 Answer(dao::Recordset& rs, qint32 key);
 qint32 ComplexityValue(dao::Recordset& rs, qint32 key);
 
 // Writes a number to field of the row with the key; nothing when the field holds it already.
-// A row the file lacks is added with the key and the fields of newRow (the table's own texts
-// for the key); with no newRow given a missing row is an error (dao::DaoError NoCurrentRecord).
+// A row the file lacks is added with the key, the number and the fields of newRow (the table's
+// own texts for the key); without newRow a missing row is an error (dao::DaoError
+// NoCurrentRecord).
 void WriteNumber(dao::Recordset& rs, qint32 key, const QString& field, qint32 value,
-                 const QVariantMap& newRow = {});
+                 const std::optional<QVariantMap>& newRow = std::nullopt);
+
+// Writes text fields of the row with the key (a topic's Heading, Body); a missing row is an
+// error (dao::DaoError NoCurrentRecord): the topics are the file's own and are never added.
+void WriteTexts(dao::Recordset& rs, qint32 key, const QVariantMap& fields);
+// Fills a list with the Heading of every row in key order, each entry carrying its Key.
+void FillHeadingList(dao::Recordset& rs, ListTarget& list);
 
 // The need decision stored in the Properties key "MarvikNeed": exactly "Yes" or "No"; any
 // other text, and no row, leave it undecided.

@@ -150,8 +150,8 @@ TEST_F(Marvikdata_, WritingANumberAddsAMissingRowOnlyWhereTheTableGivesIt)
     EXPECT_FALSE(Value("SELECT Key FROM MarvikComplexity WHERE Key = 12").isValid());
     Marvikdata::WriteNumber(
         rs, 12, QStringLiteral("Value"), 3,
-        {{QStringLiteral("Dimension"), QStringLiteral("Interagency coordination")},
-         {QStringLiteral("Weight"), 1}});
+        QVariantMap{{QStringLiteral("Dimension"), QStringLiteral("Interagency coordination")},
+                    {QStringLiteral("Weight"), 1}});
     EXPECT_EQ(Value("SELECT Value FROM MarvikComplexity WHERE Key = 12").toInt(), 3);
     EXPECT_EQ(Value("SELECT Weight FROM MarvikComplexity WHERE Key = 12").toInt(), 1);
 
