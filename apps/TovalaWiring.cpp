@@ -8,6 +8,7 @@
 #include "frame/ui/frm11Intro.h"
 #include "model/ModelReleases.h"
 #include "platform/ui/Services.h"
+#include "reports/forms/RegisterReportWorksheets.h"
 #include "worksheets/analysis/RegisterAnalysisWorksheets.h"
 #include "worksheets/analysis/RegisterComparisonWorksheets.h"
 #include "worksheets/planning/PlanningWorksheets.h"
@@ -28,6 +29,7 @@ void WireTovala(Edition edition)
     tovala::RegisterAnalysisWorksheets();
     tovala::RegisterComparisonWorksheets();
     tovala::RegisterSetupWorksheets();
+    tovala::RegisterReportWorksheets();
     if (basic)
         WorksheetDispatch::RegisterForm<basic::frm11Intro>(QStringLiteral("w11"));
     else

@@ -101,14 +101,14 @@ private:
 
 } // namespace
 
-const std::vector<ReportSection>& ReportSections(const QString& edition)
+const std::vector<ReportSection>& ReportSections(Edition edition)
 {
-    return edition == QLatin1String("Basic") ? BasicSections() : StandardSections();
+    return edition == Edition::Basic ? BasicSections() : StandardSections();
 }
 
 const std::vector<ReportSection>& ReportSections()
 {
-    return ReportSections(EditionStamp(u11Datafile::ProgramEdition()));
+    return ReportSections(u11Datafile::ProgramEdition());
 }
 
 void RegisterProducer(const QString& name, SectionProducer producer)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Edition.h"
 #include "reports/ReportOptions.h"
 
 #include <QString>
@@ -25,9 +26,9 @@ struct ReportSection
     QString producer;    // "r2Situation.PrintSituation"
 };
 
-// The sections of an edition's report in number order: 17 for "Standard", 10 for "Basic"
-// (any other text gives the standard ones).
-const std::vector<ReportSection>& ReportSections(const QString& edition);
+// The sections of an edition's report in number order: 17 for Tovala, 10 for the basic
+// edition (any other edition gives the full report's).
+const std::vector<ReportSection>& ReportSections(Edition edition);
 // The sections of the running program's edition.
 const std::vector<ReportSection>& ReportSections();
 

@@ -9,8 +9,6 @@
 #include "platform/ui/Services.h"
 #include "reports/u8Print.h"
 
-#include <QDir>
-
 #include <algorithm>
 #include <cmath>
 
@@ -41,8 +39,6 @@ QString GetRTFFileName()
 {
     ui::FileDialog dialog;
     dialog.folder = ProgramFolder::FilePath(QStringLiteral("docs"));
-    // The folder where saved reports are offered; the dialog opens elsewhere if it cannot be made.
-    QDir().mkpath(dialog.folder);
     dialog.defaultExt = QStringLiteral("rtf");
     const QString datafile = u11Datafile::DatafileName();
     dialog.fileName =

@@ -7,6 +7,7 @@
 #include "model/g53Outcomes.h"
 #include "platform/print/ReportPrinter.h"
 #include "platform/text/NumberText.h"
+#include "reports/OutcomePlaces.h"
 #include "reports/ReportUtilities.h"
 #include "reports/u8Print.h"
 
@@ -128,20 +129,20 @@ void PrintAlternativeSection(print::ReportPrinter& printer, c51Alternative& alte
     SetBodyCell(printer, 1, 1, 6, alternative.Body());
 
     const int level = g53Outcomes::GetAnalysisLevel();
-    PrintOutcomeDescription(printer, QStringLiteral("Target Outcome"),
+    PrintOutcomeDescription(printer, OutcomePlaces::TargetCaption,
                             alternative.Outcome(1)->Description(), 1);
     PrintOutcomeFacts(printer, alternative, 1, 1);
     if (level > 1) {
-        PrintOutcomeDescription(printer, QStringLiteral("Fallback Outcome"),
+        PrintOutcomeDescription(printer, OutcomePlaces::FallbackCaption,
                                 alternative.Outcome(2)->Description(), 3);
         PrintOutcomeFacts(printer, alternative, 2, 3);
     }
     if (level == 3) {
-        PrintOutcomeDescription(printer, QStringLiteral("Worst Case Outcome"),
+        PrintOutcomeDescription(printer, OutcomePlaces::WorstCaseCaption,
                                 alternative.Outcome(3)->Description(), 5);
         PrintOutcomeFacts(printer, alternative, 3, 5);
     } else {
-        PrintOutcomeDescription(printer, QStringLiteral("Worst Case Outcome"),
+        PrintOutcomeDescription(printer, OutcomePlaces::WorstCaseCaption,
                                 g53Outcomes::GetWorstCaseOutcome()->Description(), 5);
         PrintWorstCaseFacts(printer, alternative, 5);
     }

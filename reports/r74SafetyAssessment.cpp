@@ -9,6 +9,7 @@
 #include "model/g51Alternatives.h"
 #include "model/g53Outcomes.h"
 #include "platform/print/ReportPrinter.h"
+#include "reports/OutcomePlaces.h"
 #include "reports/ReportUtilities.h"
 #include "reports/u8Print.h"
 
@@ -41,10 +42,10 @@ void AddAssessmentTable(print::ReportPrinter& printer, c51Alternative& alternati
 void SetOutcomeHeadings(print::ReportPrinter& printer, int level)
 {
     printer.SetTableCell(TableCell::CellAlignment, CellRange(1, 1, 1, 3), 1);
-    printer.SetTableCell(TableCell::CellText, {1, 1}, QStringLiteral("Target Outcome"));
+    printer.SetTableCell(TableCell::CellText, {1, 1}, OutcomePlaces::TargetCaption);
     if (level > 1)
-        printer.SetTableCell(TableCell::CellText, {1, 2}, QStringLiteral("Fallback Outcome"));
-    printer.SetTableCell(TableCell::CellText, {1, 3}, QStringLiteral("Worst Case Outcome"));
+        printer.SetTableCell(TableCell::CellText, {1, 2}, OutcomePlaces::FallbackCaption);
+    printer.SetTableCell(TableCell::CellText, {1, 3}, OutcomePlaces::WorstCaseCaption);
 }
 
 void SetRatingCell(print::ReportPrinter& printer, const c53Outcome& outcome, qint32 issueKey,
@@ -56,7 +57,7 @@ void SetRatingCell(print::ReportPrinter& printer, const c53Outcome& outcome, qin
 void SetIssueRows(print::ReportPrinter& printer, c51Alternative& alternative, int level,
                   const g42SafetyIssues::SafetyIssueList& issues)
 {
-    const auto worstCase = level == 3 ? alternative.Outcome(3) : g53Outcomes::GetWorstCaseOutcome();
+    const auto worstCase = OutcomePlaces::WorstCase(alternative, level);
     for (int i = 2; i <= issues.Count(); ++i) {
         const auto& issue = issues.At(i);
         const long r = 2 * i - 2;

@@ -90,7 +90,7 @@ TEST_F(PlanReportExportTest, AFilledPlanPrintsAndSavesAsRichTextThatWriterOpensW
     preview.SaveToFile(rtf);
 
     const QString written = pdftools::ConvertWithWriter(rtf, folder.path());
-    ASSERT_FALSE(written.isEmpty()) << "LibreOffice did not convert the rich text";
+    ASSERT_TRUE(QFile::exists(written)) << "LibreOffice did not convert the rich text";
 
     const int pages = PdfPages(printed);
     EXPECT_GE(pages, 12);

@@ -7,6 +7,7 @@
 
 #include "platform/print/PrinterControl.h"
 #include "reports/ReportSections.h"
+#include "tests/support/PdfTools.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,26 +24,9 @@
 
 namespace {
 
-QString Tool(const char* name)
-{
-    return QStandardPaths::findExecutable(QLatin1String(name));
-}
-
-QByteArray RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 60000)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs))
-        process.kill();
-    return process.readAllStandardOutput();
-}
-
-int PdfPages(const QString& pdf)
-{
-    const QByteArray info = RunTool(Tool("pdfinfo"), {pdf});
-    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(QString::fromUtf8(info)).captured(1).toInt();
-}
+using pdftools::PdfPages;
+using pdftools::RunTool;
+using pdftools::Tool;
 
 // Whether a page image holds any ink, and whether ink touches its outer edge (text that runs
 // off the paper is cut there).
@@ -131,13 +115,7 @@ TEST_F(FullReportTest, TheWholeReportPrintsToPdfAndRichTextThatWriterOpensAlike)
         EXPECT_FALSE(ink.atEdge) << name.toStdString() << " has text running off the paper";
     }
 
-    const QString profile = QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString();
-    RunTool(Tool("soffice"),
-            {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-             QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-             dir.filePath(QStringLiteral("lo")), rtfPath},
-            180000);
-    const QString theirs = dir.filePath(QStringLiteral("lo/report.pdf"));
+    const QString theirs = pdftools::ConvertWithWriter(rtfPath, dir.path());
     ASSERT_TRUE(QFile::exists(theirs)) << "LibreOffice did not convert the rich text";
     EXPECT_LE(std::abs(PdfPages(theirs) - pages), 1)
         << "Writer: " << PdfPages(theirs) << " pages, ours: " << pages;
@@ -149,5 +127,6 @@ TEST_F(FullReportTest, TheWholeReportPrintsToPdfAndRichTextThatWriterOpensAlike)
         QFile::copy(pdf, keep + QStringLiteral("/report.pdf"));
         QFile::copy(theirs, keep + QStringLiteral("/writer.pdf"));
         QFile::copy(rtfPath, keep + QStringLiteral("/report.rtf"));
+        QFile::copy(path, keep + QStringLiteral("/analysis.tvl"));
     }
 }

@@ -52,6 +52,8 @@ void Exec(const QString& sql, const QVariantList& params = {})
     u11Datafile::DatafileDB()->Execute(sql, params);
 }
 
+} // namespace
+
 void SetItem(qint32 key, const QString& body)
 {
     const auto item = g2Situation::GetSituationItem(key);
@@ -68,8 +70,6 @@ qint32 AddTopic(qint32 group, const QString& heading, const QString& body)
     item->SaveChanges();
     return key;
 }
-
-} // namespace
 
 QString Narrative(const QString& subject, int paragraphs)
 {

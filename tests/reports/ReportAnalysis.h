@@ -22,6 +22,11 @@ struct Size
 
 void Build(const Size& size = {});
 
+// Sets the Body of a fixed situation item and writes it.
+void SetItem(qint32 key, const QString& body);
+// Adds an item under the group with the heading and the body, written; its key.
+qint32 AddTopic(qint32 group, const QString& heading, const QString& body);
+
 // A few sentences of narrative, as a rich-text body.
 QString Narrative(const QString& subject, int paragraphs);
 

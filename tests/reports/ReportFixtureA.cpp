@@ -1,9 +1,9 @@
 #include "ReportFixtureA.h"
 
+#include "ReportAnalysis.h"
+
 #include "frame/ui/a1Tovala.h"
-#include "model/c0Item.h"
-#include "model/g0Items.h"
-#include "model/g2Situation.h"
+#include "frame/u11Datafile.h"
 #include "platform/print/LayoutEngine.h"
 #include "platform/rtf/Rtf.h"
 #include "reports/ReportSections.h"
@@ -12,7 +12,7 @@
 
 void ReportFixtureA::SetUp()
 {
-    PlanningFixture::SetUp();
+    AnalysisFixtureA::SetUp();
     OpenFile();
     reports::ClearProducers();
     reports::RegisterReportProducers();
@@ -25,24 +25,39 @@ void ReportFixtureA::SetUp()
 void ReportFixtureA::TearDown()
 {
     reports::ClearProducers();
-    PlanningFixture::TearDown();
+    AnalysisFixtureA::TearDown();
 }
 
 void ReportFixtureA::SetSituationItem(qint32 key, const QString& body)
 {
-    const auto item = g2Situation::GetSituationItem(key);
-    item->SetBody(body);
-    item->SaveChanges();
+    ReportAnalysis::SetItem(key, body);
 }
 
 qint32 ReportFixtureA::AddTopic(qint32 group, const QString& heading, const QString& body)
 {
-    const qint32 key = g0Items::NewItem(QString(), group);
-    const auto item = g0Items::GetItem(key);
-    item->SetHeading(heading);
-    item->SetBody(body);
-    item->SaveChanges();
-    return key;
+    return ReportAnalysis::AddTopic(group, heading, body);
+}
+
+void ReportFixtureA::MakeAlternatives(const QStringList& headings, int level)
+{
+    u11Datafile::CloseDatafile();
+    OpenAnalysis(headings, level);
+}
+
+void ReportFixtureA::RegisterNotingProducers()
+{
+    reports::ClearProducers();
+    for (const auto& section : reports::ReportSections())
+        reports::RegisterProducer(
+            section.producer,
+            [this, section](print::ReportPrinter& p, const reports::ReportOptions& o) {
+                produced.push_back(section.number);
+                seen.push_back(o);
+                u8Print::PrintSet_Save(p);
+                ReportUtilities::PrintPageHeader(p, o);
+                ReportUtilities::PrintSectionTitle(p, section.caption);
+                u8Print::PrintSet_Restore(p);
+            });
 }
 
 void ReportFixtureA::Reload()
@@ -65,6 +80,53 @@ QStringList ReportFixtureA::LinesFrom(const QString& containing) const
         if (lines[i].contains(containing))
             return lines.mid(i);
     return {};
+}
+
+namespace {
+
+// The calls of table n, from its BeginTable to its EndTable.
+std::vector<print::RecordedCall> TableCalls(const print::RecordingPrinter& printer, int n)
+{
+    std::vector<print::RecordedCall> calls;
+    int seen = -1;
+    bool inside = false;
+    for (const auto& call : printer.Calls()) {
+        if (call.role == QLatin1String("BeginTable") && ++seen == n)
+            inside = true;
+        else if (inside && call.role == QLatin1String("EndTable"))
+            break;
+        else if (inside)
+            calls.push_back(call);
+    }
+    return calls;
+}
+
+} // namespace
+
+std::map<std::pair<long, long>, QString> ReportFixtureA::TableCells(int n) const
+{
+    std::map<std::pair<long, long>, QString> cells;
+    for (const auto& call : TableCalls(printer, n))
+        if (call.role == QLatin1String("SetTableCell") &&
+            (call.setting == print::TableCell::CellText ||
+             call.setting == print::TableCell::CellRichText))
+            cells[{call.range.row, call.range.column}] = call.value.text;
+    return cells;
+}
+
+QStringList ReportFixtureA::TableSettings(int n, print::TableCell setting) const
+{
+    QStringList settings;
+    for (const auto& call : TableCalls(printer, n))
+        if (call.role == QLatin1String("SetTableCell") && call.setting == setting)
+            settings << QStringLiteral("%1,%2,%3,%4=%5")
+                            .arg(call.range.row)
+                            .arg(call.range.column)
+                            .arg(call.range.lastRow)
+                            .arg(call.range.lastColumn)
+                            .arg(call.value.isText ? call.value.text
+                                                   : QString::number(call.value.number));
+    return settings;
 }
 
 QString ReportFixtureA::PageText(long page) const

@@ -17,19 +17,7 @@ protected:
     void SetUp() override
     {
         ReportFixtureA::SetUp();
-        reports::ClearProducers();
-        // Every section prints its number under its caption, as a producer does.
-        for (const auto& section : reports::ReportSections())
-            reports::RegisterProducer(
-                section.producer,
-                [this, section](print::ReportPrinter& p, const reports::ReportOptions& o) {
-                    produced.push_back(section.number);
-                    seen.push_back(o);
-                    u8Print::PrintSet_Save(p);
-                    ReportUtilities::PrintPageHeader(p, o);
-                    ReportUtilities::PrintSectionTitle(p, section.caption);
-                    u8Print::PrintSet_Restore(p);
-                });
+        RegisterNotingProducers();
         printer.EndDocument();
         printer.Clear();
     }
@@ -41,9 +29,6 @@ protected:
             ticks[size_t(n - 1)] = true;
         reports::ProduceSelectedSections(printer, reports::SelectSections(ticks), options);
     }
-
-    std::vector<int> produced;
-    std::vector<reports::ReportOptions> seen;
 };
 
 } // namespace
@@ -151,7 +136,7 @@ TEST_F(ReportProductionTest, AFailingSectionStopsTheRunNamingTheSection)
 
 TEST(ReportSectionsTest, TheBasicEditionHasTenSectionsAllTicked)
 {
-    const auto& basic = reports::ReportSections(QStringLiteral("Basic"));
+    const auto& basic = reports::ReportSections(Edition::Basic);
     ASSERT_EQ(basic.size(), 10u);
     QStringList captions;
     for (const auto& section : basic) {
@@ -163,5 +148,5 @@ TEST(ReportSectionsTest, TheBasicEditionHasTenSectionsAllTicked)
                              "Safety Issues,Alternatives,Estimated Suppression Cost,Values "
                              "Threatened,Safety Assessment,Decision Tree"));
     EXPECT_EQ(basic[7].producer, QStringLiteral("r63Impacts.PrintImpacts"));
-    EXPECT_EQ(reports::ReportSections(QStringLiteral("Standard")).size(), 17u);
+    EXPECT_EQ(reports::ReportSections(Edition::Standard).size(), 17u);
 }

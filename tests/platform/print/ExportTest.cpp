@@ -1,5 +1,4 @@
 #include "SampleReport.h"
-#include "tests/support/PdfTools.h"
 
 #include "platform/print/PreviewWindow.h"
 #include "platform/print/PrinterControl.h"
@@ -7,15 +6,19 @@
 #include "platform/rtf/Rtf.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/ScopedFakeServices.h"
+#include "tests/support/PdfTools.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPageLayout>
+#include <QProcess>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +168,37 @@ TEST(PrinterControlTest, ExportWritesOnlyTheFileAndPrintingGoesToThePrinter)
     EXPECT_THROW(sample::WriteSampleReport(control), PrintError);
 }
 
+TEST(PrinterControlTest, AKilledDocumentWritesNoFileAndPrintsNothing)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(pdf);
+    PrinterControl control;
+    control.SetPrinter(&printer);
+    const QString rtf = dir.filePath(QStringLiteral("report.rtf"));
+    control.SetExportFile(rtf);
+    control.SetExportFormat(5);
+    control.StartDocument();
+    control.PrintParagraph(QStringLiteral("Half a report"));
+    control.KillDocument();
+    EXPECT_FALSE(QFile::exists(rtf));
+
+    control.SetExportFile(QString());
+    control.SetPreviewMode(false);
+    control.StartDocument();
+    control.PrintParagraph(QStringLiteral("Half a report"));
+    control.KillDocument();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(control.Engine().PageCount(), 1);
+    // The next document goes out as usual.
+    control.StartDocument();
+    control.PrintParagraph(QStringLiteral("A whole report"));
+    control.EndDocument();
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
 TEST(PrinterControlTest, ThePrinterSetupChoiceSetsThePaperOfTheNextDocument)
 {
     ui::ScopedFakeServices fake;
@@ -227,7 +261,7 @@ TEST(ExportTest, TheRichTextOpensInWriterWithThePagesAndTextOfThePdf)
     control.SetExportFile(QString());
 
     const QString theirs = pdftools::ConvertWithWriter(rtfPath, dir.path());
-    ASSERT_FALSE(theirs.isEmpty()) << "LibreOffice did not convert the rich text";
+    ASSERT_TRUE(QFile::exists(theirs)) << "LibreOffice did not convert the rich text";
     EXPECT_EQ(PdfPages(theirs), PdfPages(ours));
     const auto ourWords = PdfWords(ours);
     const auto theirWords = PdfWords(theirs);
