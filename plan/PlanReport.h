@@ -30,8 +30,8 @@ const std::vector<PlanReportSection>& Sections();
 // starts the document, gives a page of 14400 twips or less a bottom margin of 360, produces the
 // selected sections in order with a new page between two of them (none after the last), and
 // ends the document. The page headers count options' sections as the selection's count. A
-// section that fails stops the run with a reports::ReportError, the document left unfinished
-// (no page is printed and no file written); the next run starts afresh.
+// section that fails stops the run with a reports::ReportError, the document left open for the
+// caller, which ends it without output (frmPreview::RunStep).
 void ProduceSelectedSections(print::ReportPrinter& printer,
                              const reports::SectionSelection& selection,
                              reports::ReportOptions options);

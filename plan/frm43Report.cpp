@@ -146,8 +146,8 @@ void frm43Report::PreviewSelectedSections()
     {
         UIMode::ProgramModeGuard programMode;
         preview.VSPrinter1().SetPreviewMode(true);
-        produced = RunReportStep(QStringLiteral("PreviewSelectedSections"),
-                                 [&] { preview.ProduceSelectedSections(); });
+        produced = preview.RunStep(QStringLiteral("PreviewSelectedSections"),
+                                   [&] { preview.ProduceSelectedSections(); });
     }
     if (produced)
         preview.Show();
@@ -162,8 +162,8 @@ void frm43Report::PrintSelectedSections()
     {
         UIMode::ProgramModeGuard programMode;
         preview.VSPrinter1().SetPreviewMode(false);
-        RunReportStep(QStringLiteral("PrintSelectedSections"),
-                      [&] { preview.ProduceSelectedSections(); });
+        preview.RunStep(QStringLiteral("PrintSelectedSections"),
+                        [&] { preview.ProduceSelectedSections(); });
     }
     u91Trace::TraceFinished(QStringLiteral("PrintSelectedSections"));
 }
@@ -176,7 +176,7 @@ void frm43Report::SaveSelectedSections()
     if (!path.isEmpty()) {
         UIMode::ProgramModeGuard programMode;
         frmPreview& preview = frmPreview::Instance();
-        RunReportStep(QStringLiteral("SaveSelectedSections"), [&] { preview.SaveToFile(path); });
+        preview.RunStep(QStringLiteral("SaveSelectedSections"), [&] { preview.SaveToFile(path); });
     }
     u91Trace::TraceFinished(QStringLiteral("SaveSelectedSections"));
 }

@@ -1,5 +1,6 @@
 #include "plan/frmPreview.h"
 
+#include "frame/UIMode.h"
 #include "frame/u91Trace.h"
 #include "frame/ui/Shell.h"
 #include "plan/PlanReport.h"
@@ -46,16 +47,6 @@ private:
     reports::ReportOptions& m_options;
 };
 
-// The hourglass for the scope, the normal pointer again however it ends.
-class HourglassScope
-{
-public:
-    HourglassScope() { ui::services().SetPointer(ui::Pointer::Hourglass); }
-    ~HourglassScope() { ui::services().SetPointer(ui::Pointer::Default); }
-    HourglassScope(const HourglassScope&) = delete;
-    HourglassScope& operator=(const HourglassScope&) = delete;
-};
-
 // The window of the form: placed and sized as a page where the screen allows, tracing its
 // loading, unloading and resizing.
 class PreviewForm : public print::PreviewWindow
@@ -98,22 +89,23 @@ protected:
 
 } // namespace
 
-bool RunReportStep(const QString& step, const std::function<void()>& action)
+bool frmPreview::RunStep(const QString& step, const std::function<void()>& action)
 {
+    QString failure;
     try {
         action();
         return true;
     } catch (const reports::ReportError& error) {
-        u91Trace::TraceError(step + QStringLiteral(": ") + error.Text());
-        ui::MsgBox(error.Text(), ui::Buttons::OK, {}, ui::Icon::Critical);
+        failure = error.Text();
     } catch (const print::PrintError& error) {
-        u91Trace::TraceError(step + QStringLiteral(": ") + error.message());
-        ui::MsgBox(error.message(), ui::Buttons::OK, {}, ui::Icon::Critical);
+        failure = error.message();
     } catch (const std::exception& error) {
-        const QString text = dao::ErrorText(error);
-        u91Trace::TraceError(step + QStringLiteral(": ") + text);
-        ui::MsgBox(text, ui::Buttons::OK, {}, ui::Icon::Critical);
+        failure = dao::ErrorText(error);
     }
+    // What the run made is neither printed nor written; its pages stay for the preview.
+    m_control.KillDocument();
+    u91Trace::TraceError(step + QStringLiteral(": ") + failure);
+    ui::MsgBox(failure, ui::Buttons::OK, {}, ui::Icon::Critical);
     return false;
 }
 
@@ -187,17 +179,17 @@ void frmPreview::cmdSave_Click()
     const QString path = Reports::GetExportPath();
     if (path.isEmpty())
         return;
-    HourglassScope hourglass;
+    UIMode::ProgramModeGuard hourglass;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    RunReportStep(QStringLiteral("cmdSave_Click"), [&] { SaveToFile(path); });
+    RunStep(QStringLiteral("cmdSave_Click"), [&] { SaveToFile(path); });
 }
 
 void frmPreview::cmdPrint_Click()
 {
     u91Trace::TraceLine(QStringLiteral("cmdPrint_Click"));
-    HourglassScope hourglass;
+    UIMode::ProgramModeGuard hourglass;
     m_control.SetPreviewMode(false);
-    RunReportStep(QStringLiteral("cmdPrint_Click"), [&] { ProduceSelectedSections(); });
+    RunStep(QStringLiteral("cmdPrint_Click"), [&] { ProduceSelectedSections(); });
 }
 
 } // namespace marvik

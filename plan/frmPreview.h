@@ -44,6 +44,11 @@ public:
     // ends (errors pass).
     void SaveToFile(const QString& path);
 
+    // Runs a step of a production run: a failure ends the control's document without output (no
+    // file is written, nothing printed), is written to the error log and shown in a message box;
+    // the caller's own guards release program mode. False when it failed.
+    bool RunStep(const QString& step, const std::function<void()>& action);
+
     // The buttons: "Save to File" asks for the file and saves; "Print Report" prints the kept
     // selection; both show an error in a message box.
     void cmdSave_Click();
@@ -61,10 +66,5 @@ private:
     reports::SectionSelection m_selection;
     reports::ReportOptions m_options;
 };
-
-// Runs a production step of the plan report: a failure is written to the error log and shown
-// in a message box, and the caller's state (program mode, export settings) is released by its
-// own guards. False when it failed.
-bool RunReportStep(const QString& step, const std::function<void()>& action);
 
 } // namespace marvik
