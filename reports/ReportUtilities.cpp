@@ -151,9 +151,11 @@ QString LineShapeText(long x1, long y1, long x2, long y2, long penColor, long pe
     const int flipH = x1 >= x2 ? 1 : 0;
     const int flipV = y1 >= y2 ? 1 : 0;
     const auto n = [](long value) { return QString::number(value); };
-    return QStringLiteral("{\\shp{\\shpleft") + n(left) + QStringLiteral("\\shptop") + n(top) +
-           QStringLiteral("\\shpright") + n(right) + QStringLiteral("\\shpbottom") + n(bottom) +
-           QStringLiteral("{\\sp{\\sn shapeType}{\\sv 20}}") +
+    // The shape's words stand in its instruction group: a word processor passes over a shape
+    // without one, and the exported tree and graphs would lose every line.
+    return QStringLiteral("{\\shp{\\*\\shpinst\\shpleft") + n(left) + QStringLiteral("\\shptop") +
+           n(top) + QStringLiteral("\\shpright") + n(right) + QStringLiteral("\\shpbottom") +
+           n(bottom) + QStringLiteral("{\\sp{\\sn shapeType}{\\sv 20}}") +
            QStringLiteral("{\\sp{\\sn fFlipH}{\\sv ") + n(flipH) + QStringLiteral("}}") +
            QStringLiteral("{\\sp{\\sn fFlipV}{\\sv ") + n(flipV) + QStringLiteral("}}") +
            QStringLiteral("{\\sp{\\sn lineColor}{\\sv ") + n(penColor) + QStringLiteral("}}") +

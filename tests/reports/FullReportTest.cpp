@@ -87,6 +87,7 @@ TEST_F(FullReportTest, TheWholeReportPrintsToPdfAndRichTextThatWriterOpensAlike)
     control.SetPrinter(&pdfPrinter);
 
     const reports::SectionSelection selection = AllSections();
+    EXPECT_EQ(selection.count, 17) << "every section of the report has its producer";
     control.SetPreviewMode(false);
     reports::ProduceSelectedSections(control, selection, options);
     const long pages = control.Engine().PageCount();

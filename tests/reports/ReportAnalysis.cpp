@@ -280,7 +280,7 @@ void Build(const Size& size)
     // The complexity analysis: some elements present, the incident type and its rationale.
     Exec(QStringLiteral("UPDATE ComplexityFactors SET Rating = 2 WHERE (CategoryKey + "
                         "FactorNumber) % 3 = 0"));
-    u14Properties::Property_Set(QStringLiteral("OverheadTeam"), QStringLiteral("Type 2 Team"));
+    u14Properties::Property_Set(QStringLiteral("OverheadTeam"), QStringLiteral("2"));
     u14Properties::Property_Set(QStringLiteral("OverheadTeamRationale"),
                                 QStringLiteral("Complexity is moderate: several jurisdictions, "
                                                "structures threatened, limited access."));

@@ -151,11 +151,12 @@ TEST_F(ReportUtilitiesTest, DrawLineWritesItsShapeOnlyWhileExporting)
     ReportUtilities::DrawLine(printer, options, 1000, 2000, 500, 1000);
     const auto raw = printer.CallsOf(QStringLiteral("SetRawExportText"));
     ASSERT_EQ(raw.size(), 1u);
-    EXPECT_EQ(raw[0].text,
-              QStringLiteral("{\\shp{\\shpleft-220\\shptop280\\shpright280\\shpbottom1280"
-                             "{\\sp{\\sn shapeType}{\\sv 20}}{\\sp{\\sn fFlipH}{\\sv 1}}"
-                             "{\\sp{\\sn fFlipV}{\\sv 1}}{\\sp{\\sn lineColor}{\\sv 0}}"
-                             "{\\sp{\\sn lineWidth}{\\sv 720}}}}"));
+    EXPECT_EQ(
+        raw[0].text,
+        QStringLiteral("{\\shp{\\*\\shpinst\\shpleft-220\\shptop280\\shpright280\\shpbottom1280"
+                       "{\\sp{\\sn shapeType}{\\sv 20}}{\\sp{\\sn fFlipH}{\\sv 1}}"
+                       "{\\sp{\\sn fFlipV}{\\sv 1}}{\\sp{\\sn lineColor}{\\sv 0}}"
+                       "{\\sp{\\sn lineWidth}{\\sv 720}}}}"));
 }
 
 TEST(LineShapeTextTest, FlipsFollowTheDirectionAndEqualEnds)
