@@ -467,19 +467,25 @@ QByteArray RtfReportWriter::NextShapeAnchor()
 void RtfReportWriter::DoRawExportText(const QString& rtf)
 {
     QByteArray text = Latin1(rtf);
-    // A drawing shape given as "{\shp{\shpleft..\shpbottom..{\sp..}..}}", the form the reports
-    // write for their lines, is read by no word processor we know without its instruction group:
-    // LibreOffice drops it. It is written as "{\shp{\*\shpinst\shpleft..}}" with the anchoring
-    // of the other shapes of the page (the column and the page's first paragraph, in front of the
-    // text), which keeps its place.
-    static const QByteArray bareShape = "{\\shp{\\shpleft";
-    if (text.startsWith(bareShape)) {
-        const qsizetype place = 6; // past "{\shp{"
+    // A drawing shape given as "{\shp{\shpleft..\shpbottom..{\sp..}..}}" is read by no word
+    // processor we know without its instruction group: LibreOffice drops it. It is written as
+    // "{\shp{\*\shpinst\shpleft..}}". A shape that names no anchoring gets that of the page's
+    // other shapes (the column and the page's first paragraph, in front of the text, stacked in
+    // the order drawn), so it keeps its place among them.
+    static const QByteArray shape = "{\\shp{";
+    static const QByteArray instruction = "\\*\\shpinst";
+    if (text.startsWith(shape + "\\shpleft") ||
+        text.startsWith(shape + instruction + "\\shpleft")) {
+        qsizetype place = shape.size();
+        if (text.mid(place, instruction.size()) == instruction)
+            place += instruction.size();
         qsizetype properties = text.indexOf("{\\sp{", place);
         if (properties < 0)
             properties = text.size();
-        text = "{\\shp{\\*\\shpinst" + text.mid(place, properties - place) + NextShapeAnchor() +
-               text.mid(properties);
+        QByteArray words = text.mid(place, properties - place);
+        if (!words.contains("\\shpbx") && !words.contains("\\shpby"))
+            words += NextShapeAnchor();
+        text = shape + instruction + words + text.mid(properties);
     }
     m_section.shapes += text;
 }

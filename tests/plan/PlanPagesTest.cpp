@@ -109,7 +109,8 @@ TEST_F(PlanPagesTest, LinesAreExportedAsShapesMeasuredFromTheMargins)
                                        {"shpbottom", 2160}, {"shapeType", 20}, {"fFlipH", 0},
                                        {"fFlipV", 1},       {"lineColor", 0},  {"lineWidth", 720}};
     EXPECT_EQ(ShapeNumbers(shapes[0]), expected);
-    EXPECT_TRUE(shapes[0].startsWith(QLatin1String("{\\shp{\\shpleft1560\\shptop2160")));
+    EXPECT_TRUE(
+        shapes[0].startsWith(QLatin1String("{\\shp{\\*\\shpinst\\shpleft1560\\shptop2160")));
     QMap<QString, long> flipped = expected;
     flipped["fFlipH"] = 1;
     EXPECT_EQ(ShapeNumbers(shapes[1]), flipped);
