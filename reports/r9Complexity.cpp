@@ -1,17 +1,14 @@
 #include "reports/r9Complexity.h"
 
 #include "frame/u14Properties.h"
-#include "frame/u19RowData.h"
 #include "frame/u91Trace.h"
-#include "model/LoadedDatafile.h"
+#include "model/ComplexityTables.h"
 #include "platform/print/ReportPrinter.h"
 #include "reports/ReportUtilities.h"
 #include "reports/u8Print.h"
 
 using print::CellRange;
 using print::TableCell;
-using u19RowData::FieldLong;
-using u19RowData::FieldString;
 
 namespace r9Complexity {
 
@@ -44,53 +41,42 @@ void PrintComplexityRating(print::ReportPrinter& printer)
 // The element rows of one category, in number order, after its row. The elements are taken
 // from the category's first one, whatever its number, so a category that lost its element 1
 // still shows the others.
-void ShowFactors(print::ReportPrinter& printer, long categoryKey, long& rowCount)
+void ShowFactors(print::ReportPrinter& printer, int categoryKey, long& rowCount)
 {
-    auto rs = model::OpenKeyedTable(QStringLiteral("ComplexityFactors"));
-    rs->Seek(QStringLiteral(">="), QVariantList{qint32(categoryKey), 1});
-    bool more = !rs->NoMatch() && !rs->IsEOF() &&
-                FieldLong(*rs, QStringLiteral("CategoryKey")) == categoryKey;
-    while (more) {
+    const std::vector<int> numbers = ComplexityTables::FactorNumbers(categoryKey);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const ComplexityTables::Factor factor =
+            ComplexityTables::ReadFactor(categoryKey, numbers[i]);
         ++rowCount;
         printer.SetTableCell(TableCell::RowCount, CellRange(), rowCount);
-        printer.SetTableCell(TableCell::CellText, CellRange(rowCount, 3),
-                             FieldString(*rs, QStringLiteral("Name")));
-        if (FieldLong(*rs, QStringLiteral("Rating")) == 0)
-            printer.SetTableCell(TableCell::CellText, CellRange(rowCount, 1), QStringLiteral("-"));
-        else
+        printer.SetTableCell(TableCell::CellText, CellRange(rowCount, 3), factor.name);
+        if (factor.ticked)
             printer.SetTableCell(TableCell::CellText, CellRange(rowCount, 2), QStringLiteral("X"));
+        else
+            printer.SetTableCell(TableCell::CellText, CellRange(rowCount, 1), QStringLiteral("-"));
         printer.SetTableCell(TableCell::RowSpacing, CellRange(rowCount), 15);
         printer.SetTableCell(TableCell::TextRow, CellRange(rowCount), true);
-        rs->MoveNext();
-        more = !rs->IsEOF() && FieldLong(*rs, QStringLiteral("CategoryKey")) == categoryKey;
         // Every element row but the category's last stays with the row after it.
-        if (more)
+        if (i + 1 < numbers.size())
             printer.SetTableCell(TableCell::KeepWithNext, CellRange(rowCount), true);
     }
-    rs->Close();
 }
 
 void ShowCategories(print::ReportPrinter& printer)
 {
-    auto rs = model::OpenKeyedTable(QStringLiteral("ComplexityCategories"));
     long rowCount = 0;
-    if (rs->RecordCount() > 0)
-        rs->MoveFirst();
-    while (!rs->IsEOF()) {
-        const long key = FieldLong(*rs, QStringLiteral("Key"));
+    for (const auto& category : ComplexityTables::CategoryRows()) {
         ++rowCount;
         printer.SetTableCell(TableCell::RowCount, CellRange(), rowCount);
         const CellRange cell(rowCount, 1);
         printer.SetTableCell(TableCell::ColumnSpan, cell, 3);
         printer.SetTableCell(TableCell::CellAlignment, cell, 6);
-        printer.SetTableCell(TableCell::CellText, cell, FieldString(*rs, QStringLiteral("Name")));
+        printer.SetTableCell(TableCell::CellText, cell, category.name);
         printer.SetTableCell(TableCell::Bold, CellRange(rowCount), true);
         printer.SetTableCell(TableCell::RowSpacing, CellRange(rowCount), 45);
         printer.SetTableCell(TableCell::KeepWithNext, CellRange(rowCount), true);
-        ShowFactors(printer, key, rowCount);
-        rs->MoveNext();
+        ShowFactors(printer, category.key, rowCount);
     }
-    rs->Close();
 }
 
 void ShowComplexityTable(print::ReportPrinter& printer)

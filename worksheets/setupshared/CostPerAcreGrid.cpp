@@ -1,10 +1,10 @@
 #include "worksheets/setupshared/CostPerAcreGrid.h"
 #include "worksheets/setupshared/GridFit.h"
 
+#include "model/c35AACTable.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/NumberText.h"
 
-#include <cmath>
 
 namespace setupshared {
 
@@ -72,18 +72,8 @@ void grdCosts_BeforeEdit(grid::FlexGrid& grid, bool& cancel)
 
 QString NextLowerBound(float x)
 {
-    if (x <= 0.0f || x >= 9999999.0f)
-        return QString();
-    const double value = double(x);
-    if (numtext::Format(x, QStringLiteral("0.0")) == QLatin1String("0.9"))
-        return QStringLiteral("1");
-    if (value < 1.0)
-        return numtext::DoubleText(value + 0.01);
-    if (value == 9.0)
-        return QStringLiteral("10");
-    if (value < 10.0)
-        return numtext::DoubleText(value + 0.1);
-    return numtext::DoubleText(std::floor(value + 1.0));
+    const auto from = c35AACTable::NextLowerBound(x);
+    return from ? numtext::DoubleText(*from) : QString();
 }
 
 void ShowNextLowerBound(grid::FlexGrid& grid, int row, float x)
