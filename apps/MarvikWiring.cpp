@@ -16,6 +16,8 @@
 #include "plan/frm24Need.h"
 #include "plan/frm32Plan.h"
 #include "plan/frm33Export.h"
+#include "plan/frm42Contents.h"
+#include "plan/frm43Report.h"
 #include "plan/frm52Periodic1.h"
 #include "platform/ui/Services.h"
 
@@ -40,6 +42,8 @@ void WireMarvik()
     WorksheetDispatch::RegisterForm<marvik::frm24Need>(QStringLiteral("w24"));
     WorksheetDispatch::RegisterForm<marvik::frm32Plan>(QStringLiteral("w32"));
     WorksheetDispatch::RegisterForm<marvik::frm33Export>(QStringLiteral("w33"));
+    WorksheetDispatch::RegisterForm<marvik::frm42Contents>(QStringLiteral("w42"));
+    WorksheetDispatch::RegisterForm<marvik::frm43Report>(QStringLiteral("w43"));
     WorksheetDispatch::RegisterForm<marvik::frm52Periodic1>(QStringLiteral("w52"));
 }
 

@@ -11,6 +11,7 @@
 #include "plan/a1Marvik.h"
 #include "plan/frm01Start.h"
 #include "plan/frm0_Marvik.h"
+#include "plan/frm11Intro.h"
 #include "plan/frmTabs.h"
 #include "platform/dao/Database.h"
 #include "platform/ui/ScopedFakeServices.h"
@@ -273,6 +274,10 @@ TEST_F(MarvikShell, NextStepPageShowsTheResultPairOfItsTab)
 
 TEST_F(MarvikShell, UnbuiltWorksheetsShowThePlaceholder)
 {
+    // Every worksheet of the plan program is built: a build without the report's form shows the
+    // placeholder in its place.
+    WorksheetDispatch::ClearRegistrations();
+    WorksheetDispatch::RegisterForm<marvik::frm11Intro>(QStringLiteral("w11"));
     StartLoaded();
     window->mnuSection_Click(4);
     window->mnuWorksheet_Click(3);
