@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/PlanTexts.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -18,14 +20,10 @@ QString ComputeRisk(qint16 D, qint16 T, qint16 S, qint16 P);
 // The crossing value c of the rating (0 to 4) on which ComputeRisk decides.
 float RiskCrossing(qint16 D, qint16 T, qint16 S, qint16 P);
 
-// One complexity element of the complexity worksheet (row key = position + 1).
-struct ComplexityElement
-{
-    const char* name;
-    qint32 weight;
-};
-inline constexpr int ComplexityElementCount = 12;
-const std::array<ComplexityElement, ComplexityElementCount>& ComplexityElements();
+// The complexity elements of the complexity worksheet (row key = position + 1).
+using PlanTexts::ComplexityElement;
+using PlanTexts::ComplexityElementCount;
+using PlanTexts::ComplexityElements;
 // weight x value of element key (1 to 12); value 0 (not rated) gives 0.
 qint32 ComplexityProduct(int key, qint32 value);
 // The sum of the products of the twelve values (values[0] is element 1).

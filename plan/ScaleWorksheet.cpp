@@ -60,6 +60,16 @@ ScaleWorksheet::ScaleWorksheet(const QString& id, int helpContext, ScaleChart::K
     : PlanForm(id, helpContext, parent)
 {
     resize(widgets::SizeFromTwips(9360, 5970));
+    // The instruction box at the top left, one line as wide as its text.
+    QLabel* instructions = MakeLabel(QStringLiteral("lblInstructions"),
+                                     QStringLiteral("Indicate a value for each of the four scales "
+                                                    "by clicking the appropriate circle."),
+                                     120, 120, 2520, 285);
+    instructions->setMargin(4);
+    instructions->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FormColors::SetBackColor(instructions, FormColors::LightYellow);
+    instructions->resize(instructions->sizeHint());
+
     m_chart = new ScaleChart(kind, this);
     m_chart->move(widgets::PointFromTwips(ChartLeft, ChartTop));
     KeepWithChart(m_chart);
@@ -105,9 +115,14 @@ ScaleWorksheet::ScaleWorksheet(const QString& id, int helpContext, ScaleChart::K
                 const int top = ChartTop + PlanRules::LineEndY(position) - RowHeight / 2;
                 option = MakeOption(this, QStringLiteral("optValue"), n, text,
                                     QRect(left, top, SideWidth, RowHeight));
-                // The circles stand next to the chart.
+                // The circles stand next to the chart, and the option is as wide as its circle
+                // and caption, so that a click beside them selects nothing.
                 if (key == 1)
                     option->setLayoutDirection(Qt::RightToLeft);
+                const int width =
+                    std::min(SideWidth, widgets::PixelsToTwips(option->sizeHint().width()));
+                option->setGeometry(widgets::RectFromTwips(
+                    key == 1 ? ChartLeft - 120 - width : left, top, width, RowHeight));
             } else {
                 const int x = ChartLeft + PlanRules::LineEndX(position);
                 const int top = key == 2 ? ChartTop - 300 : ChartTop + ChartHeight + 60;
@@ -132,14 +147,6 @@ ScaleWorksheet::ScaleWorksheet(const QString& id, int helpContext, ScaleChart::K
             });
         }
     }
-}
-
-void ScaleWorksheet::FitInstructions(QLabel* box)
-{
-    box->setMargin(4);
-    box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    FormColors::SetBackColor(box, FormColors::LightYellow);
-    box->resize(box->sizeHint());
 }
 
 void ScaleWorksheet::MakeLayout()

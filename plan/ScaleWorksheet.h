@@ -50,8 +50,6 @@ protected:
     // The trace text of an option number outside the twelve.
     virtual QString UnexpectedOptionText() const = 0;
 
-    // The instruction box at the top left: one line, as wide and tall as its text.
-    static void FitInstructions(QLabel* box);
     // A control of the worksheet's own that moves with the chart.
     void KeepWithChart(QWidget* control) { m_withChart.push_back(control); }
     // The last step of a worksheet's constructor, once all its controls stand where designed:

@@ -1,5 +1,6 @@
 #include "plan/StageIIITopics.h"
 
+#include "frame/LegacyFormat.h"
 #include "frame/u11Datafile.h"
 #include "frame/u19RowData.h"
 #include "plan/Marvikdata.h"
@@ -9,7 +10,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/rtf/Rtf.h"
 
-#include <QFile>
 #include <QList>
 
 namespace StageIIITopics {
@@ -19,16 +19,6 @@ namespace {
 const QString KeyField = QStringLiteral("Key");
 const QString HeadingField = QStringLiteral("Heading");
 const QString BodyField = QStringLiteral("Body");
-
-// Whether the file begins as a Jet database does.
-bool IsJetFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(19);
-    return head.size() == 19 && head.mid(4, 15) == "Standard Jet DB";
-}
 
 std::unique_ptr<dao::Recordset> openKeyed(dao::SourceDatabase& db, const QString& table)
 {
@@ -68,45 +58,19 @@ void readSameFormat(dao::SourceDatabase& other, Import& import)
 void readLegacy(dao::SourceDatabase& other, Import& import)
 {
     std::unique_ptr<dao::Recordset> old = openKeyed(other, QStringLiteral("MarvikTopics"));
-    for (const LegacyTopic& topic : LegacyMap()) {
+    for (const LegacyFormat::TopicMapRow& topic : LegacyFormat::Stage3TopicMap()) {
         old->Seek(QStringLiteral("="), topic.oldKey);
         // The whole heading, letter case and blanks included, decides; a missing row never
         // matches.
         if (u19RowData::FieldString(*old, HeadingField) != QLatin1String(topic.heading))
             continue;
-        import.bodies.insert(topic.newKey, QString::fromLatin1(LegacyBody(
-                                               u19RowData::FieldString(*old, BodyField))));
+        import.bodies.insert(
+            topic.newKey, LegacyFormat::CarriedTopicBody(u19RowData::FieldString(*old, BodyField)));
     }
     old->Close();
 }
 
 } // namespace
-
-const std::array<LegacyTopic, 14>& LegacyMap()
-{
-    static const std::array<LegacyTopic, 14> map{{
-        {2, "  Natural/cultural resource objectives and constraints/considerations", 2},
-        {3, "  Threats to MMA", 10},
-        {4, "  Threat to public use and firefighter safety", 11},
-        {5, "  Risk assessment", 7},
-        {6, "  Smoke dispersion and effects", 12},
-        {7, "  Weather/season/drought prognosis", 6},
-        {8, "  Other", 13},
-        {9, "Monitoring Actions", 14},
-        {10, "Holding Actions", 15},
-        {11, "Resources Needed to Manage the Fire", 16},
-        {12, "Estimated Costs of Managing the Fire", 17},
-        {13, "Contingency Actions", 18},
-        {14, "Information Plan", 19},
-        {16, "Post Burn Evaluation", 20},
-    }};
-    return map;
-}
-
-QByteArray LegacyBody(const QString& plainText)
-{
-    return rtf::RtfHeaderTabbed() + rtf::EscapedText(plainText) + "\\par }";
-}
 
 QByteArray HeadingDocument(const QString& heading)
 {
@@ -119,7 +83,7 @@ QByteArray HeadingDocument(const QString& heading)
 
 std::unique_ptr<dao::SourceDatabase> OpenSource(const QString& path)
 {
-    if (IsJetFile(path))
+    if (dao::JetDatabase::IsJetFile(path))
         return dao::JetDatabase::Open(path);
     return dao::Database::Open(path, dao::OpenMode::ReadOnly);
 }
@@ -128,7 +92,7 @@ Import ReadImport(dao::SourceDatabase& other, const QString& ownFormat)
 {
     Import import;
     const QString format = formatOf(other);
-    if (format == QLatin1String(LegacyFormatID)) {
+    if (format == QLatin1String(LegacyFormat::LegacyFormatID)) {
         import.kind = Import::Kind::Legacy;
         readLegacy(other, import);
     } else if (format == ownFormat && !format.isEmpty()) {

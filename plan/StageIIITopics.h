@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
-#include <array>
 #include <memory>
 
 namespace dao {
@@ -13,25 +12,10 @@ class SourceDatabase;
 // The Stage III topics beyond their worksheet: the import of their bodies from another data
 // file and their export as one rich-text document. The other file is only read. An import reads
 // everything it will write first (ReadImport), then writes it in one change of the open file
-// (WriteImport), so a failure leaves the open file as it was.
+// (WriteImport), so a failure leaves the open file as it was. A "3.00.00" file gives its topics
+// by the map of the older edition's topics (LegacyFormat), as its conversion does.
 namespace StageIIITopics {
 
-// One row of the map of the legacy import: the old key, the heading that must stand there
-// exactly, and the key of the topic whose body receives the old body.
-struct LegacyTopic
-{
-    int oldKey;
-    const char* heading;
-    int newKey;
-};
-const std::array<LegacyTopic, 14>& LegacyMap();
-
-// The format of a "3.00.00" file, whose topics are plain text in the table MarvikTopics.
-inline constexpr const char* LegacyFormatID = "3.00.00";
-
-// A legacy plain-text body as rich text: RtfHeaderTabbed, the text (escaped, each line end a
-// paragraph), "\par }". An empty body gives one empty paragraph.
-QByteArray LegacyBody(const QString& plainText);
 // A heading as a rich-text document of its own: bold Arial, 11 points for a heading that begins
 // with two blanks (a subtopic, the blanks kept), else 12 points.
 QByteArray HeadingDocument(const QString& heading);
@@ -41,7 +25,7 @@ struct Import
 {
     enum class Kind {
         SameFormat, // paired by key with the open file's topics
-        Legacy,     // a "3.00.00" file through the heading map
+        Legacy,     // a "3.00.00" file through the map of old headings
         Refused     // another format, or a file without a format row: nothing to import
     };
     Kind kind = Kind::Refused;

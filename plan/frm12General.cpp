@@ -74,6 +74,8 @@ frm12General::frm12General(QWidget* parent) : PlanForm(QStringLiteral("w12"), 31
             shift = std::max(shift, needed - BoxColumn);
         }
     }
+    const int dateWidth =
+        widgets::PixelsToTwips(fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000"))) + 150;
     for (const Field& field : Fields()) {
         auto* box = new TextBox(this);
         box->setObjectName(QString::fromLatin1(field.name));
@@ -81,8 +83,13 @@ frm12General::frm12General(QWidget* parent) : PlanForm(QStringLiteral("w12"), 31
         box->setAlignment(field.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
         box->SetSelectOnEntry(field.selectOnEntry);
         const bool inColumn = field.left >= BoxColumn;
-        const int left = field.left + (inColumn ? shift : 0);
-        box->setGeometry(widgets::RectFromTwips(left, field.top, field.width, BoxHeight));
+        const bool date = QByteArray(field.name).endsWith("Date");
+        const bool time = QByteArray(field.name).endsWith("Time");
+        // A date box shows a date of four-digit year whole; its time box stands beside it.
+        const int width = date ? std::max(field.width, dateWidth) : field.width;
+        const int left = time ? BoxColumn + shift + std::max(852, dateWidth) + 48
+                              : field.left + (inColumn ? shift : 0);
+        box->setGeometry(widgets::RectFromTwips(left, field.top, width, BoxHeight));
         if (field.label) {
             const QString name = QStringLiteral("lbl") + QString::fromLatin1(field.name).mid(3);
             QLabel* label = nullptr;
@@ -166,9 +173,7 @@ void frm12General::BoxChange(const Field& field, TextBox* box)
             SetTitleBar(box->Text());
         return;
     }
-    m_propertyPending = true;
-    m_pendingKey = QString::fromLatin1(field.key);
-    m_pendingValue = box->Text();
+    m_pendingProperties.Mutable().insert(QString::fromLatin1(field.key), box->Text());
 }
 
 void frm12General::BoxKeyDown(const Field& field, int& keyCode)
@@ -182,10 +187,11 @@ void frm12General::BoxKeyDown(const Field& field, int& keyCode)
 
 void frm12General::Update()
 {
-    if (m_propertyPending) {
-        u14Properties::Property_Set(m_pendingKey, m_pendingValue);
-        m_propertyPending.SetWithWrite(false);
-    }
+    const QMap<QString, QString> pending = m_pendingProperties;
+    for (auto it = pending.constBegin(); it != pending.constEnd(); ++it)
+        u14Properties::Property_Set(it.key(), it.value());
+    if (!pending.isEmpty())
+        m_pendingProperties.SetWithWrite({});
     g2Situation::SaveSituationItems();
 }
 

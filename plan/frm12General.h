@@ -3,6 +3,7 @@
 #include "model/FileBound.h"
 #include "plan/PlanForm.h"
 
+#include <QMap>
 #include <QString>
 #include <vector>
 
@@ -50,10 +51,11 @@ private:
     void BoxKeyDown(const Field& field, int& keyCode);
 
     std::vector<TextBox*> m_boxes;
-    // Follows the file: a commit that rolls back leaves the change pending again.
-    model::FileBound<bool> m_propertyPending = false;
-    QString m_pendingKey;
-    QString m_pendingValue;
+    // The property boxes changed since the last Update, by key, with their text. The focus rules
+    // write a box's change as soon as it loses the focus, so one is pending in use; holding each
+    // key apart loses none should a second box change first. Follows the file: a commit that
+    // rolls back leaves the changes pending again.
+    model::FileBound<QMap<QString, QString>> m_pendingProperties;
 };
 
 } // namespace marvik

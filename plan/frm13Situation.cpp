@@ -55,9 +55,7 @@ frm13Situation::frm13Situation(QWidget* parent) : PlanForm(QStringLiteral("w13")
         connect(box, &MultiLineTextBox::Change, this, [this, key, box] {
             if (!UIMode::InUserMode())
                 return;
-            m_situationChanged = true;
-            m_pendingKey = key;
-            m_pendingText = box->Text();
+            m_pending.Mutable().insert(key, box->Text());
         });
         OnLostFocus(box,
                     QStringLiteral("frm13Situation.") + box->objectName() +
@@ -100,10 +98,12 @@ void frm13Situation::DisplayData()
 
 void frm13Situation::Update()
 {
-    if (!m_situationChanged)
+    const QMap<QString, QString> pending = m_pending;
+    if (pending.isEmpty())
         return;
-    u14Properties::Property_Set(m_pendingKey, m_pendingText);
-    m_situationChanged.SetWithWrite(false);
+    for (auto it = pending.constBegin(); it != pending.constEnd(); ++it)
+        u14Properties::Property_Set(it.key(), it.value());
+    m_pending.SetWithWrite({});
 }
 
 } // namespace marvik

@@ -3,6 +3,7 @@
 #include "model/FileBound.h"
 #include "plan/PlanForm.h"
 
+#include <QMap>
 #include <QString>
 #include <array>
 
@@ -39,9 +40,9 @@ private:
     static const std::array<Topic, 4>& Topics();
 
     std::array<MultiLineTextBox*, 4> m_boxes{};
-    model::FileBound<bool> m_situationChanged = false;
-    QString m_pendingKey;
-    QString m_pendingText;
+    // The texts changed since the last Update, by key (in use the one being typed: a box's
+    // change is written when it loses the focus). Follows the file, as a commit may roll back.
+    model::FileBound<QMap<QString, QString>> m_pending;
 };
 
 } // namespace marvik

@@ -49,11 +49,6 @@ frm14Risk::frm14Risk(QWidget* parent)
     : ScaleWorksheet(QStringLiteral("w14"), 3140, ScaleChart::Kind::Risk, Scales, parent)
 {
     setWindowTitle(QStringLiteral("Risk Chart"));
-    QLabel* instructions = MakeLabel(QStringLiteral("lblInstructions"),
-                                     QStringLiteral("Indicate a value for each of the four scales "
-                                                    "by clicking the appropriate circle."),
-                                     120, 120, 2520, 285);
-    FitInstructions(instructions);
 
     const int ratingTop = ChartTop + PlanRules::ChartHeight + 960;
     QLabel* caption =

@@ -26,11 +26,6 @@ frm24Need::frm24Need(QWidget* parent)
     : ScaleWorksheet(QStringLiteral("w24"), 3240, ScaleChart::Kind::Need, Scales, parent)
 {
     setWindowTitle(QStringLiteral("Stage III Need Assessment"));
-    QLabel* instructions = MakeLabel(QStringLiteral("lblInstructions"),
-                                     QStringLiteral("Indicate a value for each of the four scales "
-                                                    "by clicking the appropriate circle."),
-                                     120, 120, 2520, 285);
-    FitInstructions(instructions);
 
     const int left = ChartLeft - 1560;
     const int top = ChartTop + PlanRules::ChartHeight + 900;

@@ -29,14 +29,10 @@ constexpr int BodyTop = 435;
 constexpr int PanelHeightLess = 630;
 constexpr int PanelWidthLess = 3930;
 
-dao::Recordset& topics()
-{
-    return Marvikdata::Recordset(Marvikdata::PlanTable::Topics3);
-}
-
 } // namespace
 
-frm32Plan::frm32Plan(QWidget* parent) : PlanForm(QStringLiteral("w32"), 3320, parent)
+frm32Plan::frm32Plan(QWidget* parent)
+    : TopicWorksheet(QStringLiteral("w32"), 3320, Marvikdata::PlanTable::Topics3, parent)
 {
     setWindowTitle(QStringLiteral("Long-term Implementation Actions"));
     QLabel* hint = MakeLabel(
@@ -46,9 +42,7 @@ frm32Plan::frm32Plan(QWidget* parent) : PlanForm(QStringLiteral("w32"), 3320, pa
     hint->setWordWrap(true);
     MakeLabel(QStringLiteral("lblTopics"), QStringLiteral("Implementation Plan Topics"), 120, 540,
               ListWidth, 255);
-    m_lstSections = new ItemListBox(this);
-    m_lstSections->setObjectName(QStringLiteral("lstSections"));
-    m_lstSections->setGeometry(widgets::RectFromTwips(120, 795, ListWidth, 3255));
+    lstSections()->setGeometry(widgets::RectFromTwips(120, 795, ListWidth, 3255));
     MakeLabel(QStringLiteral("lblInstructionsTitle"),
               QStringLiteral("Special instructions for this topic"), 120, 4140, ListWidth, 255);
     m_lblInstructions =
@@ -62,10 +56,7 @@ frm32Plan::frm32Plan(QWidget* parent) : PlanForm(QStringLiteral("w32"), 3320, pa
         MakeLabel(QStringLiteral("lblHeading"), QStringLiteral("Heading"), PanelLeft, 120, 0, 255);
     const int headingWidth = widgets::PixelsToTwips(heading->sizeHint().width()) + 30;
     heading->resize(widgets::TwipsToPixels(headingWidth), heading->height());
-    m_txtHeading = new MultiLineTextBox(this);
-    m_txtHeading->setObjectName(QStringLiteral("txtHeading"));
-    m_txtHeading->SetMaxLength(80);
-    m_txtHeading->setGeometry(
+    txtHeading()->setGeometry(
         widgets::RectFromTwips(PanelLeft + headingWidth + 60, 15, 5430 - headingWidth - 60, 555));
 
     m_panel = new QFrame(this);
@@ -84,20 +75,11 @@ frm32Plan::frm32Plan(QWidget* parent) : PlanForm(QStringLiteral("w32"), 3320, pa
     // Form_Load: the bar formats the body.
     m_txtBody->SetButtonBar(m_bar);
 
-    connect(m_lstSections, &ItemListBox::Click, this, [this] {
-        Handle(QStringLiteral("frm32Plan.lstSections_Click"), [this] { lstSections_Click(); });
-    });
-    connect(m_txtHeading, &MultiLineTextBox::Change, this, [this] {
-        if (!UIMode::InUserMode())
-            return;
-        m_lstSections->SetList(m_lstSections->ListIndex(), m_txtHeading->Text());
-        m_headingChanged = true;
-    });
     connect(m_txtBody, &richedit::RichEdit::Change, this, [this] {
         if (UIMode::InUserMode())
             m_bodyChanged = true;
     });
-    OnLostFocus(m_txtHeading, QStringLiteral("frm32Plan.txtHeading_LostFocus"),
+    OnLostFocus(txtHeading(), QStringLiteral("frm32Plan.txtHeading_LostFocus"),
                 [this] { Update(); });
     OnLostFocus(m_txtBody, QStringLiteral("frm32Plan.txtBody_LostFocus"), [this] { Update(); });
 }
@@ -123,37 +105,20 @@ void frm32Plan::resizeEvent(QResizeEvent* event)
 void frm32Plan::Setup()
 {
     BeginSetup();
-    UIMode::ProgramModeGuard programMode;
-    LoadSections();
-    // A file without topics shows none, with nothing to edit.
-    if (m_lstSections->ListCount() > 0)
-        m_lstSections->SetListIndex(0);
-}
-
-void frm32Plan::LoadSections()
-{
-    Marvikdata::FillHeadingList(topics(), *m_lstSections);
-}
-
-void frm32Plan::lstSections_Click()
-{
-    u91Trace::TraceLine(QStringLiteral("lstSections_Click ") + m_lstSections->Text());
-    Update();
-    m_currentSectionKey = m_lstSections->ItemData(m_lstSections->ListIndex());
-    ShowSection(m_currentSectionKey);
+    ShowTopics();
 }
 
 void frm32Plan::ShowSection(qint32 key)
 {
     UIMode::ProgramModeGuard programMode;
-    dao::Recordset& rs = topics();
+    dao::Recordset& rs = Topics();
     rs.Seek(QStringLiteral("="), key);
     // Only a table that has them carries the instructions.
     if (rs.FieldNames().size() > 3)
         m_lblInstructions->setText(u19RowData::FieldString(rs, QStringLiteral("Instructions")));
-    m_txtHeading->SetText(u19RowData::FieldString(rs, QStringLiteral("Heading")));
+    txtHeading()->SetText(u19RowData::FieldString(rs, QStringLiteral("Heading")));
     m_txtBody->SetRTFText(u19RowData::FieldString(rs, QStringLiteral("Body")));
-    m_txtHeading->setEnabled(true);
+    txtHeading()->setEnabled(true);
     m_txtBody->setEnabled(true);
     m_txtBody->setFocus();
 }
@@ -161,13 +126,13 @@ void frm32Plan::ShowSection(qint32 key)
 void frm32Plan::Update()
 {
     if (m_headingChanged) {
-        Marvikdata::WriteTexts(topics(), m_currentSectionKey,
-                               {{QStringLiteral("Heading"), m_txtHeading->Text()}});
+        Marvikdata::WriteTexts(Topics(), CurrentSectionKey(),
+                               {{QStringLiteral("Heading"), txtHeading()->Text()}});
         m_headingChanged.SetWithWrite(false);
     }
     if (m_bodyChanged) {
         Marvikdata::WriteTexts(
-            topics(), m_currentSectionKey,
+            Topics(), CurrentSectionKey(),
             {{QStringLiteral("Body"), BodyToStore(m_txtBody->RTFText(), m_txtBody->Text())}});
         m_bodyChanged.SetWithWrite(false);
     }

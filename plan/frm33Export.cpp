@@ -95,6 +95,9 @@ frm33Export::frm33Export(QWidget* parent) : PlanForm(QStringLiteral("w33"), 3330
     m_cmdExport = new QPushButton(QStringLiteral("Export"), this);
     m_cmdExport->setObjectName(QStringLiteral("cmdExport"));
     m_cmdExport->setGeometry(widgets::RectFromTwips(5700, buttonTop, 1035, 375));
+    // Each button wide enough for its caption at the font in use.
+    for (QPushButton* button : {m_cmdImport, m_cmdExport})
+        button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
     controls.push_back(m_cmdImport);
     controls.push_back(m_cmdExport);
     resize(widgets::SizeFromTwips(9360, 5970));

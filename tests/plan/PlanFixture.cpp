@@ -2,46 +2,42 @@
 
 #include "apps/ProgramWiring.h"
 #include "frame/ProgramFolder.h"
-#include "frame/TemplateSchema.h"
 #include "frame/u11Datafile.h"
 #include "frame/ui/WorksheetDispatch.h"
 #include "model/g0Items.h"
 #include "plan/Marvikdata.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "tests/support/DataFileValues.h"
 #include "tests/support/TraceLog.h"
 
 #include <QFile>
+#include <QtTest/QTest>
+
+bool ShowActive(QWidget* form)
+{
+    form->resize(900, 640);
+    form->show();
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form);
+}
+
+void Type(QWidget* widget, const QString& text)
+{
+    QTest::keyClicks(widget, text);
+}
+
+void Press(QWidget* widget, int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(widget, Qt::Key(qtKey), modifiers);
+}
 
 QString PlanTemplatePath()
 {
-    const QString built = QStringLiteral(TOVALA_PROGRAM_DIR "/TVL.new");
-    if (QFile::exists(built))
-        return built;
-    static QTemporaryDir generatedFolder;
-    static const QString generated = [] {
-        const QString file = generatedFolder.filePath(QStringLiteral("TVL.new"));
-        TemplateSchema::WriteTemplate(file);
-        return file;
-    }();
-    return generated;
+    return datafilevalues::TemplatePath();
 }
 
-namespace {
-
-QVariant FirstValue(dao::Database& db, const QString& sql, const QVariantList& params)
-{
-    std::unique_ptr<dao::Recordset> rs = db.OpenRecordset(sql, params);
-    QVariant value;
-    if (rs->RecordCount() > 0) {
-        rs->MoveFirst();
-        value = rs->Field(rs->FieldNames().value(0));
-    }
-    rs->Close();
-    return value;
-}
-
-} // namespace
+using datafilevalues::FirstValue;
 
 void PlanFixture::SetUp()
 {

@@ -13,6 +13,14 @@
 
 class Worksheet;
 
+// Types text into a widget key by key, as the user does; presses one key.
+void Type(QWidget* widget, const QString& text);
+void Press(QWidget* widget, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Shows a form in an active window of its own, so that the focus moves as the user moves it;
+// false where the platform gives no focus.
+bool ShowActive(QWidget* form);
+
 // The template of the build ("TVL.new"), or one generated here when the build has not made it.
 QString PlanTemplatePath();
 
