@@ -1,7 +1,11 @@
 #include "BasicFixture.h"
 #include "SmallAnalysisSteps.h"
 
+#include "basic/frm33Objectives.h"
+#include "basic/frm43Outcomes.h"
+#include "basic/frm53Ratings.h"
 #include "basic/frm54ItemImpacts.h"
+#include "basic/frm55Cost.h"
 #include "basic/frm62Graph.h"
 #include "frame/ui/a1Tovala.h"
 #include "frame/ui/a3Tovalaforms.h"
@@ -74,6 +78,18 @@ TEST_F(BasicAnalysisForms, TheGraphHasTheObjectivesAndTheFinancialImpactButNoSaf
     const QRect before = costs->geometry();
     graph->resize(graph->width(), graph->height() * 2);
     EXPECT_EQ(costs->geometry(), before);
+}
+
+TEST_F(BasicAnalysisForms, EveryCaptionOfTheBasicWorksheetsShowsWhole)
+{
+    ShowForm<basic::frm33Objectives>();
+    ExpectCaptionsFit(form.get());
+    ShowForm<basic::frm43Outcomes>();
+    ExpectCaptionsFit(form.get());
+    ShowForm<basic::frm53Ratings>();
+    ExpectCaptionsFit(form.get());
+    ShowForm<basic::frm55Cost>();
+    ExpectCaptionsFit(form.get());
 }
 
 } // namespace
