@@ -95,4 +95,42 @@ void DisplayCosts(grid::FlexGrid& grid, const std::function<float(int sizeClass)
     }
 }
 
+void DisplayCosts(grid::FlexGrid& grid, const c35AACTable& table)
+{
+    DisplayCosts(
+        grid, [&](int sizeClass) { return table.TopSize(sizeClass); },
+        [&](int sizeClass) { return table.Cost(sizeClass); });
+}
+
+bool StoreTypedCost(grid::FlexGrid& grid, c35AACTable& table)
+{
+    const int sizeClass = grid.EditRow() - 1;
+    if (sizeClass < 1 || sizeClass > CostClassCount)
+        return false;
+    // The editor takes at most nine characters: no typed number leaves the single range.
+    const float value = float(numtext::LeadingNumber(grid.EditText()));
+    if (grid.EditCol() == CostColumn::To)
+        table.SetTopSize(sizeClass, value);
+    else if (grid.EditCol() == CostColumn::Cost)
+        table.SetCost(sizeClass, value);
+    else
+        return false;
+    return true;
+}
+
+void ShowStoredCost(grid::FlexGrid& grid, int row, int col, const c35AACTable& table)
+{
+    const int sizeClass = row - 1;
+    if (sizeClass < 1 || sizeClass > CostClassCount)
+        return;
+    if (col == CostColumn::To) {
+        const float top = table.TopSize(sizeClass);
+        grid.SetTextMatrix(row, col, top > 0.0f ? numtext::SingleText(top) : QString());
+        if (sizeClass < CostClassCount)
+            ShowNextLowerBound(grid, row + 1, top);
+    } else if (col == CostColumn::Cost) {
+        grid.SetTextMatrix(row, col, numtext::SingleText(table.Cost(sizeClass)));
+    }
+}
+
 } // namespace setupshared

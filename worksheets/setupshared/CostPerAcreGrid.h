@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class c35AACTable;
+
 namespace grid {
 class FlexGrid;
 }
@@ -40,5 +42,15 @@ void ShowNextLowerBound(grid::FlexGrid& grid, int row, float x);
 // 0), each cost, and the From of every later class from the To before it.
 void DisplayCosts(grid::FlexGrid& grid, const std::function<float(int sizeClass)>& topSize,
                   const std::function<float(int sizeClass)>& cost);
+
+// DisplayCosts of the main program's cost table.
+void DisplayCosts(grid::FlexGrid& grid, const c35AACTable& table);
+
+// grdCosts_ChangeEdit: the leading number of the editor's text (0 without one) becomes the To
+// or the cost of the class edited; false when the editor stands on no class's cell.
+bool StoreTypedCost(grid::FlexGrid& grid, c35AACTable& table);
+// grdCosts_AfterEdit: the edited cell shows what the table holds (a To of 0 empty), and a new To
+// renews the From of the class after it.
+void ShowStoredCost(grid::FlexGrid& grid, int row, int col, const c35AACTable& table);
 
 } // namespace setupshared
