@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <tuple>
 
 namespace print {
 
@@ -371,6 +372,39 @@ struct PlacedRow
     size_t firstItem = 0;
 };
 
+// The cells of a table repeat a few texts in the same font and width (levels, zeros, units,
+// captions): each different one is laid out once for the table and its block shared by its
+// cells, as a block never changes once made.
+class CellBlocks
+{
+public:
+    std::shared_ptr<TextBlock> Get(const QString& text, bool rich, const BlockLayout& layout)
+    {
+        const TextFont& f = layout.font;
+        Key key{text,
+                rich,
+                f.name,
+                f.size,
+                f.bold,
+                f.italic,
+                layout.width,
+                layout.firstOffset,
+                layout.leftOffset,
+                int(layout.align),
+                layout.lineSpacing,
+                layout.wrap};
+        std::shared_ptr<TextBlock>& block = m_blocks[std::move(key)];
+        if (!block)
+            block = TextBlock::Make({TextRun{text, rich, layout.font}}, layout);
+        return block;
+    }
+
+private:
+    using Key = std::tuple<QString, bool, QString, float, bool, bool, double, double, double, int,
+                           int, bool>;
+    std::map<Key, std::shared_ptr<TextBlock>> m_blocks;
+};
+
 } // namespace
 
 void LayoutEngine::DoTable(const ReportTable& table, long x)
@@ -405,6 +439,7 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
     std::vector<std::vector<int>> owner(rowCount, std::vector<int>(columns, -1));
     std::vector<CellLayout> cells;
     std::vector<RowLayout> rows(rowCount);
+    CellBlocks blocks;
     const auto emptyLine = TextBlock::Make({TextRun{QString(), false, table.font}},
                                            BlockLayout{1, 0, 0, HPlace::Left, 0, table.font, true});
     for (long ri = 0; ri < rowCount; ++ri) {
@@ -452,7 +487,7 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
                 layout.width = std::max(1.0, cell.width - 2 * padX);
             }
             if (!text.isEmpty())
-                cell.block = TextBlock::Make({TextRun{text, rich, font}}, layout);
+                cell.block = blocks.Get(text, rich, layout);
             const double content =
                 !cell.block    ? emptyLine->Height()
                 : cell.rotated ? (row.fixed ? cell.block->FrameWidth() : cell.block->NaturalWidth())

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace print {
 
@@ -328,6 +330,8 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
                 break;
             }
     const int border = table.border;
+    // The cell pieces written so far, by text, font and alignment.
+    std::map<std::tuple<QString, bool, QString, float, bool, bool, int>, QByteArray> pieces;
     QByteArray out;
     for (long ri = 0; ri < rowCount; ++ri) {
         const long r = firstRow + ri;
@@ -411,7 +415,13 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
                                  : !rich && LooksNumeric(text) ? HPlace::Right
                                                                : HPlace::Left;
             style.alignment = place == HPlace::Centre ? 1 : place == HPlace::Right ? 2 : 0;
-            cellsText += ParagraphPiece(style, {TextRun{text, rich, font}}, true);
+            // The fonts and colours of a piece written before are in the tables already, so a
+            // text repeated in the table is the same piece.
+            QByteArray& piece =
+                pieces[{text, rich, font.name, font.size, font.bold, font.italic, style.alignment}];
+            if (piece.isEmpty())
+                piece = ParagraphPiece(style, {TextRun{text, rich, font}}, true);
+            cellsText += piece;
             c = lastColumn + 1;
         }
         out += row + ' ' + cellsText + "\\row ";
