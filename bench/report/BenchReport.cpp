@@ -76,6 +76,17 @@ int main(int argc, char** argv)
     long pages = 0;
     qint64 bytes = 0;
     QElapsedTimer timer;
+    // The sections to rich text through the printer: the time it takes.
+    auto toRichText = [&](print::PrinterControl& control,
+                          const reports::SectionSelection& sections) {
+        reports::ReportOptions exporting;
+        exporting.exportRTF = true;
+        control.SetExportFile(rtfPath);
+        control.SetExportFormat(5);
+        timer.restart();
+        reports::ProduceSelectedSections(control, sections, exporting);
+        return timer.nsecsElapsed();
+    };
     for (int run = 0; run < runs; ++run) {
         print::PrinterControl control;
         control.SetPreviewMode(true);
@@ -91,13 +102,7 @@ int main(int argc, char** argv)
         control.Engine().PrintPages(pdf, 1, pages);
         printed.push_back(timer.nsecsElapsed());
 
-        reports::ReportOptions exporting;
-        exporting.exportRTF = true;
-        control.SetExportFile(rtfPath);
-        control.SetExportFormat(5);
-        timer.restart();
-        reports::ProduceSelectedSections(control, selection, exporting);
-        rich.push_back(timer.nsecsElapsed());
+        rich.push_back(toRichText(control, selection));
         control.SetExportFile(QString());
         bytes = QFileInfo(rtfPath).size();
 
@@ -127,13 +132,7 @@ int main(int argc, char** argv)
         reports::ProduceSelectedSections(control, alone, {});
         const qint64 shown = timer.nsecsElapsed();
         const long sectionPages = control.Engine().PageCount();
-        reports::ReportOptions exporting;
-        exporting.exportRTF = true;
-        control.SetExportFile(rtfPath);
-        control.SetExportFormat(5);
-        timer.restart();
-        reports::ProduceSelectedSections(control, alone, exporting);
-        bySection.push_back({int(i + 1), sectionPages, shown, timer.nsecsElapsed()});
+        bySection.push_back({int(i + 1), sectionPages, shown, toRichText(control, alone)});
     }
     CloseModel();
 
