@@ -236,9 +236,24 @@ double TextBlock::NextLineEnd(double from) const
     return m_height;
 }
 
-void TextBlock::Paint(QPainter& painter, QPointF origin, double from, double to) const
+LaidOutTexts::LaidOutTexts() = default;
+LaidOutTexts::~LaidOutTexts() = default;
+
+const QTextDocument& LaidOutTexts::Of(const TextBlock& block)
 {
-    const std::unique_ptr<QTextDocument> doc = LaidOut();
+    std::unique_ptr<QTextDocument>& doc = m_texts[&block];
+    if (!doc)
+        doc = block.LaidOut();
+    return *doc;
+}
+
+void TextBlock::Paint(QPainter& painter, QPointF origin, double from, double to,
+                      LaidOutTexts* texts) const
+{
+    std::unique_ptr<QTextDocument> own;
+    if (!texts)
+        own = LaidOut();
+    const QTextDocument* doc = texts ? &texts->Of(*this) : own.get();
     painter.save();
     painter.translate(origin.x(), origin.y() - from);
     QAbstractTextDocumentLayout::PaintContext context;

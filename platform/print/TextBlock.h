@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -36,6 +37,8 @@ struct BlockLayout
 // document (tens of kilobytes each, and a long report holds tens of thousands of blocks): the
 // text is laid out again, from the same text and layout and so to the same lines, when it is
 // painted or read back.
+class LaidOutTexts;
+
 class TextBlock
 {
 public:
@@ -57,13 +60,16 @@ public:
     double NextLineEnd(double from) const;
     // Where the text ends: the right end of the last line, and that line's top.
     QPointF EndOfText() const { return m_end; }
-    // Paints the part from `from` to `to` with its top-left at `origin` of a painter in twips.
-    void Paint(QPainter& painter, QPointF origin, double from, double to) const;
+    // Paints the part from `from` to `to` with its top-left at `origin` of a painter in twips;
+    // with `texts`, the text laid out for it is kept there for the block's next painting.
+    void Paint(QPainter& painter, QPointF origin, double from, double to,
+               LaidOutTexts* texts = nullptr) const;
     // The text of the lines from `from` to `to`, lines joined by "\n".
     QString TextBetween(double from, double to) const;
     QString Text() const { return TextBetween(0, m_height); }
 
 private:
+    friend class LaidOutTexts;
     TextBlock() = default;
     // The text laid out as the block was measured.
     std::unique_ptr<QTextDocument> LaidOut() const;
@@ -76,6 +82,19 @@ private:
     double m_naturalWidth = 0;
     QPointF m_end;
     std::vector<std::pair<double, double>> m_lines;
+};
+
+// The laid-out text of the blocks painted together, each laid out once: the cells of a page
+// share blocks of the same text, and a page is painted whole.
+class LaidOutTexts
+{
+public:
+    LaidOutTexts();
+    ~LaidOutTexts();
+    const QTextDocument& Of(const TextBlock& block);
+
+private:
+    std::unordered_map<const TextBlock*, std::unique_ptr<QTextDocument>> m_texts;
 };
 
 } // namespace print
