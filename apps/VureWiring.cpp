@@ -4,6 +4,9 @@
 #include "platform/ui/Services.h"
 #include "prep/VureWorksheets.h"
 #include "prep/frm1Intro.h"
+#include "prep/frm2RMAs.h"
+#include "prep/frm4FMZs.h"
+#include "prep/frm5NVCTable.h"
 
 namespace ProgramWiring {
 
@@ -13,6 +16,9 @@ void WireVure()
     ui::SetProgramTitle(QStringLiteral("Tovala Vure"));
     WorksheetDispatch::SetTable(&vure::Worksheets());
     WorksheetDispatch::RegisterForm<vure::frm1Intro>(QStringLiteral("INT"));
+    WorksheetDispatch::RegisterForm<vure::frm2RMAs>(QStringLiteral("RMA"));
+    WorksheetDispatch::RegisterForm<vure::frm4FMZs>(QStringLiteral("FMZ"));
+    WorksheetDispatch::RegisterForm<vure::frm5NVCTable>(QStringLiteral("NVC"));
 }
 
 } // namespace ProgramWiring
