@@ -53,6 +53,14 @@ bool IsAsciiLetter(QChar c)
     return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
 }
 
+// A text field of the current row. The rows the list walks to after a seek that found none
+// are read as they stand, which the row readers (that give "" after such a seek) would not.
+QString RowText(const dao::Recordset& rs, const QString& field)
+{
+    const QVariant value = rs.Field(field);
+    return value.isNull() ? QString() : value.toString();
+}
+
 bool IsAsciiDigit(QChar c)
 {
     return c.unicode() >= '0' && c.unicode() <= '9';
@@ -270,9 +278,8 @@ int frmFCDName::GetUnit(const QString& unitID)
     int result = NoUnit;
     if (!m_units->NoMatch()) {
         m_units->MoveNext();
-        result = !m_units->IsEOF() && u19RowData::FieldString(*m_units, UnitID) == unitID
-                     ? SeveralStates
-                     : UnitFound;
+        result =
+            !m_units->IsEOF() && RowText(*m_units, UnitID) == unitID ? SeveralStates : UnitFound;
     }
     {
         UIMode::ProgramModeGuard programMode;
@@ -344,9 +351,9 @@ void frmFCDName::ShowUnitList()
     m_grdUnits->SetTextMatrix(0, 2, QStringLiteral("State"));
     for (int row = 1; !none && row <= ListedUnits && !units.IsEOF(); ++row) {
         m_grdUnits->SetRows(row + 1);
-        m_grdUnits->SetTextMatrix(row, 0, u19RowData::FieldString(units, UnitName));
-        m_grdUnits->SetTextMatrix(row, 1, u19RowData::FieldString(units, UnitID));
-        m_grdUnits->SetTextMatrix(row, 2, u19RowData::FieldString(units, State));
+        m_grdUnits->SetTextMatrix(row, 0, RowText(units, UnitName));
+        m_grdUnits->SetTextMatrix(row, 1, RowText(units, UnitID));
+        m_grdUnits->SetTextMatrix(row, 2, RowText(units, State));
         units.MoveNext();
     }
 }
