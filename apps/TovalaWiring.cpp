@@ -8,9 +8,11 @@
 #include "frame/ui/frm11Intro.h"
 #include "model/ModelReleases.h"
 #include "platform/ui/Services.h"
+#include "reports/forms/RegisterReportWorksheets.h"
 #include "worksheets/analysis/RegisterAnalysisWorksheets.h"
 #include "worksheets/analysis/RegisterComparisonWorksheets.h"
 #include "worksheets/planning/PlanningWorksheets.h"
+#include "worksheets/setup/RegisterSetupWorksheets.h"
 
 namespace ProgramWiring {
 
@@ -26,6 +28,8 @@ void WireTovala(Edition edition)
     worksheets_planning::RegisterWorksheets();
     tovala::RegisterAnalysisWorksheets();
     tovala::RegisterComparisonWorksheets();
+    tovala::RegisterSetupWorksheets();
+    tovala::RegisterReportWorksheets();
     if (basic)
         WorksheetDispatch::RegisterForm<basic::frm11Intro>(QStringLiteral("w11"));
     else

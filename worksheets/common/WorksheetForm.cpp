@@ -16,6 +16,12 @@ WorksheetForm::WorksheetForm(const QString& id, QWidget* parent) : Worksheet(id,
     u91Trace::TraceFormLoad(objectName());
 }
 
+WorksheetForm::WorksheetForm(const QString& id, QWidget* parent, const QString& loadTraceName)
+    : Worksheet(id, parent)
+{
+    u91Trace::TraceFormLoad(loadTraceName);
+}
+
 void WorksheetForm::Form_Unload()
 {
     u91Trace::TraceFormUnload(objectName());

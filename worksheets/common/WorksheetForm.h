@@ -21,6 +21,8 @@ class WorksheetForm : public Worksheet
     Q_OBJECT
 public:
     WorksheetForm(const QString& id, QWidget* parent);
+    // For a form whose load trace names it by an earlier name ("Load frmCostPerAcre").
+    WorksheetForm(const QString& id, QWidget* parent, const QString& loadTraceName);
 
     // Form_Unload: the trace only; nothing is saved here.
     void Form_Unload() override;

@@ -6,6 +6,7 @@
 #include "platform/rtf/Rtf.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/ScopedFakeServices.h"
+#include "tests/support/PdfTools.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,27 +26,9 @@ using namespace print;
 
 namespace {
 
-QString Tool(const char* name)
-{
-    return QStandardPaths::findExecutable(QLatin1String(name));
-}
-
-// Runs a tool to its end; its standard output.
-QByteArray RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 60000)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs))
-        process.kill();
-    return process.readAllStandardOutput();
-}
-
-int PdfPages(const QString& pdf)
-{
-    const QByteArray info = RunTool(Tool("pdfinfo"), {pdf});
-    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(QString::fromUtf8(info)).captured(1).toInt();
-}
+using pdftools::PdfPages;
+using pdftools::RunTool;
+using pdftools::Tool;
 
 // The words of each page of a PDF, sorted: the same text whatever its order on the page.
 QList<QStringList> PdfWords(const QString& pdf)
@@ -158,6 +141,37 @@ TEST(PrinterControlTest, ExportWritesOnlyTheFileAndPrintingGoesToThePrinter)
     EXPECT_THROW(sample::WriteSampleReport(control), PrintError);
 }
 
+TEST(PrinterControlTest, AKilledDocumentWritesNoFileAndPrintsNothing)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(pdf);
+    PrinterControl control;
+    control.SetPrinter(&printer);
+    const QString rtf = dir.filePath(QStringLiteral("report.rtf"));
+    control.SetExportFile(rtf);
+    control.SetExportFormat(5);
+    control.StartDocument();
+    control.PrintParagraph(QStringLiteral("Half a report"));
+    control.KillDocument();
+    EXPECT_FALSE(QFile::exists(rtf));
+
+    control.SetExportFile(QString());
+    control.SetPreviewMode(false);
+    control.StartDocument();
+    control.PrintParagraph(QStringLiteral("Half a report"));
+    control.KillDocument();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(control.Engine().PageCount(), 1);
+    // The next document goes out as usual.
+    control.StartDocument();
+    control.PrintParagraph(QStringLiteral("A whole report"));
+    control.EndDocument();
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
 TEST(PrinterControlTest, ThePrinterSetupChoiceSetsThePaperOfTheNextDocument)
 {
     ui::ScopedFakeServices fake;
@@ -219,13 +233,7 @@ TEST(ExportTest, TheRichTextOpensInWriterWithThePagesAndTextOfThePdf)
     sample::WriteSampleReport(control);
     control.SetExportFile(QString());
 
-    const QString profile = QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString();
-    RunTool(Tool("soffice"),
-            {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-             QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-             dir.filePath(QStringLiteral("lo")), rtfPath},
-            180000);
-    const QString theirs = dir.filePath(QStringLiteral("lo/report.pdf"));
+    const QString theirs = pdftools::ConvertWithWriter(rtfPath, dir.path());
     ASSERT_TRUE(QFile::exists(theirs)) << "LibreOffice did not convert the rich text";
     EXPECT_EQ(PdfPages(theirs), PdfPages(ours));
     const auto ourWords = PdfWords(ours);
