@@ -112,33 +112,20 @@ void frm16CostPerAcre::grdCosts_ChangeEdit()
 {
     if (!UIMode::InUserMode() || !m_table)
         return;
-    const int sizeClass = m_grdCosts->EditRow() - 1;
-    if (sizeClass < 1 || sizeClass > setupshared::CostClassCount)
-        return;
     // The editor takes at most nine characters: no typed number leaves the single range.
-    const float value = float(numtext::LeadingNumber(m_grdCosts->EditText()));
-    if (m_grdCosts->EditCol() == Column::To)
-        m_table->SetTopSize(sizeClass, value);
-    else if (m_grdCosts->EditCol() == Column::Cost)
-        m_table->SetCost(sizeClass, value);
+    setupshared::CostsChangeEdit(m_grdCosts->EditRow(), m_grdCosts->EditCol(),
+                                 m_grdCosts->EditText(), *m_table, [](const QString& text) {
+                                     return float(numtext::LeadingNumber(text));
+                                 });
 }
 
 void frm16CostPerAcre::grdCosts_AfterEdit(int row, int col)
 {
     u91Trace::TraceLine(QStringLiteral("grdCosts_AfterEdit %1, %2").arg(row).arg(col));
-    const int sizeClass = row - 1;
-    if (!m_table || sizeClass < 1 || sizeClass > setupshared::CostClassCount)
+    if (!m_table)
         return;
     UIMode::ProgramModeGuard programMode;
-    // The cells show what is stored, not the text it was read from (a To of 0 shows empty).
-    if (col == Column::To) {
-        const float top = m_table->TopSize(sizeClass);
-        m_grdCosts->SetTextMatrix(row, col, top > 0.0f ? numtext::SingleText(top) : QString());
-        if (sizeClass < setupshared::CostClassCount)
-            setupshared::ShowNextLowerBound(*m_grdCosts, row + 1, top);
-    } else if (col == Column::Cost) {
-        m_grdCosts->SetTextMatrix(row, col, numtext::SingleText(m_table->Cost(sizeClass)));
-    }
+    setupshared::CostsAfterEdit(*m_grdCosts, row, col, *m_table);
 }
 
 } // namespace tovala

@@ -81,6 +81,11 @@ void ShowNextLowerBound(grid::FlexGrid& grid, int row, float x)
     grid.SetTextMatrix(row, CostColumn::From, NextLowerBound(x));
 }
 
+void ShowStoredValue(grid::FlexGrid& grid, int row, int col, float value, bool shown)
+{
+    grid.SetTextMatrix(row, col, shown ? numtext::SingleText(value) : QString());
+}
+
 void DisplayCosts(grid::FlexGrid& grid, const std::function<float(int sizeClass)>& topSize,
                   const std::function<float(int sizeClass)>& cost)
 {

@@ -35,6 +35,47 @@ void grdCosts_BeforeEdit(grid::FlexGrid& grid, bool& cancel);
 QString NextLowerBound(float x);
 // Sets the From cell of the row from the upper bound of the class before.
 void ShowNextLowerBound(grid::FlexGrid& grid, int row, float x);
+// The cell's text: the value's text, or empty when it is not shown.
+void ShowStoredValue(grid::FlexGrid& grid, int row, int col, float value, bool shown);
+
+// How a program reads the number typed into a To or cost cell.
+using TypedValue = float (*)(const QString& text);
+
+// grdCosts_ChangeEdit, at every change of the editor's text: the class of the edited row (grid
+// row = class + 1) takes
+// the number read from the text as its To (TopSize) or its cost. The table is the program's
+// cost table of one zone (TopSize, Cost, SetTopSize, SetCost by class 1 to 9).
+template <typename Table>
+void CostsChangeEdit(int editRow, int editCol, const QString& editText, Table& table,
+                     TypedValue read)
+{
+    const int sizeClass = editRow - 1;
+    if (sizeClass < 1 || sizeClass > CostClassCount)
+        return;
+    const float value = read(editText);
+    if (editCol == CostColumn::To)
+        table.SetTopSize(sizeClass, value);
+    else if (editCol == CostColumn::Cost)
+        table.SetCost(sizeClass, value);
+}
+
+// grdCosts_AfterEdit: the edited cell shows what the table stores, not the text it was read
+// from (a To of 0 or less empty), and after a To the From of the next class follows it.
+template <typename Table>
+void CostsAfterEdit(grid::FlexGrid& grid, int row, int col, const Table& table)
+{
+    const int sizeClass = row - 1;
+    if (sizeClass < 1 || sizeClass > CostClassCount)
+        return;
+    if (col == CostColumn::To) {
+        const float top = table.TopSize(sizeClass);
+        ShowStoredValue(grid, row, col, top, top > 0.0f);
+        if (sizeClass < CostClassCount)
+            ShowNextLowerBound(grid, row + 1, top);
+    } else if (col == CostColumn::Cost) {
+        ShowStoredValue(grid, row, col, table.Cost(sizeClass), true);
+    }
+}
 
 // Fills the nine class rows from a table: From of class 1 "0", each To (empty when not above
 // 0), each cost, and the From of every later class from the To before it.
