@@ -8,7 +8,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Services.h"
 #include "prep/PrepProperties.h"
-#include "prep/g34NVCResources.h"
+#include "model/g34NVCResources.h"
 
 #include <array>
 #include <exception>
@@ -96,7 +96,7 @@ void CloseDatafile()
                              dao::ErrorText(error));
     }
     PrepProperties::ResetSRDataSource();
-    vure::g34NVCResources::ResetResourceNames();
+    g34NVCResources::ResetResourceNames();
 }
 
 bool RecordsetsOpen()

@@ -8,7 +8,7 @@
 #include "platform/widgets/Twips.h"
 #include "prep/CellNumber.h"
 #include "prep/c34NVCTable.h"
-#include "prep/g34NVCResources.h"
+#include "model/g34NVCResources.h"
 #include "prep/mFMZs.h"
 #include "worksheets/common/ItemListBox.h"
 

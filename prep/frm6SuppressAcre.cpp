@@ -6,7 +6,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/Twips.h"
 #include "prep/CellNumber.h"
-#include "prep/c35AACTable.h"
+#include "model/c35AACTable.h"
 #include "prep/mFMZs.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/setupshared/CostPerAcreGrid.h"

@@ -5,6 +5,7 @@
 #include <memory>
 
 class ItemComboBox;
+class c35AACTable;
 
 namespace grid {
 class FlexGrid;
@@ -12,13 +13,13 @@ class FlexGrid;
 
 namespace vure {
 
-class c35AACTable;
-
 // Step 6 "Suppression Cost / Acre" ("SCA", caption "Edit suppression costs per acre"): the
 // suppression cost per acre of one zone at a time by fire size, nine classes each given by its
 // upper size in acres (To); the lower bound (From) of a class follows from the class before and
 // is never stored. Values reach the zone's table with every keystroke and the file when another
-// zone is chosen and when the worksheet is committed. Its traces use the older names
+// zone is chosen and when the worksheet is committed. The zone's table is the data model's
+// c35AACTable, which reads and writes the prep file's SuppressionPerAcreCost rows as it does
+// the data file's: the two files keep them alike. Its traces use the older names
 // frmSuppressAcre and frmCostPerAcre.
 class frm6SuppressAcre : public WorksheetForm
 {

@@ -2,7 +2,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "prep/PrepDatatables.h"
 #include "prep/PrepRows.h"
-#include "prep/c35AACTable.h"
+#include "model/c35AACTable.h"
 #include "prep/frm6SuppressAcre.h"
 #include "tests/prep/PrepFixture.h"
 #include "tests/worksheets/planning/SmallAnalysisSteps.h"
