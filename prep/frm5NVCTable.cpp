@@ -26,16 +26,6 @@ constexpr int Levels = c34NVCTable::LevelCount;
 constexpr int NameCol = 0;
 constexpr long Yellow = 0x00FFFF;
 
-QLabel* MakePanel(QWidget* parent, const QString& name, int left)
-{
-    auto* panel = new QLabel(parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    panel->setGeometry(RectFromTwips(left, 4740, 990, 255));
-    return panel;
-}
-
 } // namespace
 
 frm5NVCTable::frm5NVCTable(QWidget* parent) : WorksheetForm(QStringLiteral("NVC"), parent)
@@ -59,14 +49,16 @@ frm5NVCTable::frm5NVCTable(QWidget* parent) : WorksheetForm(QStringLiteral("NVC"
     m_grdNVC->setGeometry(RectFromTwips(240, 960, 8835, 3735));
     m_grdNVC->SetEditable(true);
 
-    QLabel* caption = MakePanel(this, QStringLiteral("pnlLabel"), 570);
-    caption->setGeometry(RectFromTwips(570, 4740, 2295, 255));
-    caption->setFrameStyle(QFrame::NoFrame);
-    caption->setText(QStringLiteral("Gain or loss per acre"));
-    const int lefts[] = {2940, 3960, 4980, 6000, 7020, 8040};
-    for (int level = 1; level <= Levels; ++level)
-        m_pnlAcreImpact[size_t(level)] =
-            MakePanel(this, QStringLiteral("pnlAcreImpact(%1)").arg(level), lefts[level - 1]);
+    MakeLabel(QStringLiteral("pnlLabel"), QStringLiteral("Gain or loss per acre"), 570, 4740, 2295,
+              255);
+    // Each level's total under its column.
+    for (int level = 1; level <= Levels; ++level) {
+        QLabel* total = MakeLabel(QStringLiteral("pnlAcreImpact(%1)").arg(level), QString(),
+                                  2940 + (level - 1) * 1020, 4740, 990, 255);
+        total->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_pnlAcreImpact[size_t(level)] = total;
+    }
 
     m_lblMinus = MakeLabel(QStringLiteral("lblMinus"),
                            QStringLiteral("Be sure to include a minus sign (-) for losses."), 2220,
