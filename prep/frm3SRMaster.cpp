@@ -25,6 +25,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <vector>
 
 using grid::FlexGrid;
 using widgets::RectFromTwips;
@@ -60,34 +61,38 @@ frm3SRMaster::frm3SRMaster(QWidget* parent) : WorksheetForm(QStringLiteral("SRM"
     m_cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
     m_cmdDelete->setGeometry(RectFromTwips(1815, 4800, 1455, 375));
 
-    StretchLayout* layout = StretchLayout::ForForm(this);
-    auto hint = [this, layout](int index, const QString& text, int top, int height) {
+    std::vector<QWidget*> notes;
+    auto hint = [this, &notes](int index, const QString& text, int top, int height) {
         QLabel* label = MakeLabel(QStringLiteral("Label1(%1)").arg(index), text, NoteLeft, top,
                                   NoteWidth, height);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        layout->Add(label, StretchLayout::MoveRight);
+        notes.push_back(label);
     };
     hint(0, QStringLiteral("Source of data"), 240, 255);
     m_txtSource = new MultiLineTextBox(this);
     m_txtSource->setObjectName(QStringLiteral("txtSource"));
     m_txtSource->setGeometry(RectFromTwips(NoteLeft, 495, NoteWidth, 1545));
+    notes.push_back(m_txtSource);
     hint(1, QStringLiteral("It is recommended that cost data be updated annually."), 2160, 495);
     hint(2,
          QStringLiteral("List specific fire management resources available in your area and "
                         "current costs for those resources.  Cost data can be found in the "
                         "agency's fire business management handbook."),
-         2700, 1215);
+         2700, 1560);
     hint(3,
          QStringLiteral("If you modify the list, provide the source for the data, the date, and "
                         "your name in the box above."),
-         3960, 735);
+         4320, 735);
 
     SetupGrid();
+    // The list takes the room beyond the design; the note and its hints keep to its right.
+    StretchLayout* layout = StretchLayout::ForForm(this);
     layout->Add(m_grdMasterList, StretchLayout::Grow);
     layout->Add(m_cmdAdd, StretchLayout::MoveDown);
     layout->Add(m_cmdDelete, StretchLayout::MoveDown);
-    layout->Add(m_txtSource, StretchLayout::MoveRight);
+    for (QWidget* note : notes)
+        layout->Add(note, StretchLayout::MoveRight);
 
     connect(m_grdMasterList, &FlexGrid::EnterCell, this, &frm3SRMaster::grdMasterList_EnterCell);
     connect(m_grdMasterList, &FlexGrid::BeforeEdit, this, [this](int, int col, bool&) {

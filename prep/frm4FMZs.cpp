@@ -44,10 +44,10 @@ frm4FMZs::frm4FMZs(QWidget* parent) : WorksheetForm(QStringLiteral("FMZ"), paren
     m_grdFMZs->SetEditable(true);
     m_cmdImport = new QPushButton(QStringLiteral("&Import from UXMA..."), this);
     m_cmdImport->setObjectName(QStringLiteral("cmdImport"));
-    m_cmdImport->setGeometry(RectFromTwips(2280, 4620, 1815, 435));
+    m_cmdImport->setGeometry(RectFromTwips(2280, 4620, 2280, 435));
     m_cmdAdd = new QPushButton(QStringLiteral("&Add Item"), this);
     m_cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    m_cmdAdd->setGeometry(RectFromTwips(5160, 4620, 1815, 435));
+    m_cmdAdd->setGeometry(RectFromTwips(4695, 4620, 2280, 435));
 
     // The zone names take the room the window gives beyond the design.
     StretchLayout* layout = StretchLayout::ForForm(this);
@@ -142,8 +142,10 @@ void frm4FMZs::grdFMZs_AfterEdit(int row, int col)
     const qint32 count = std::clamp<qint32>(typed, 1, PrepRows::MaxLocations);
     m_grdFMZs->SetTextMatrix(row, CountCol, QString::number(count));
     if (count != typed)
-        ui::MsgBox(QStringLiteral("A zone has from 1 to %1 representative locations.")
-                       .arg(PrepRows::MaxLocations));
+        ui::MsgBox(QStringLiteral("A zone has from 1 to %1 representative locations: the number "
+                                  "is set to %2.")
+                       .arg(PrepRows::MaxLocations)
+                       .arg(count));
 }
 
 qint32 frm4FMZs::RowCount(int row)

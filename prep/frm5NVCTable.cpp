@@ -11,6 +11,7 @@
 #include "model/g34NVCResources.h"
 #include "prep/mFMZs.h"
 #include "worksheets/common/ItemListBox.h"
+#include "worksheets/setupshared/GridFit.h"
 
 #include <QLabel>
 
@@ -158,6 +159,24 @@ void frm5NVCTable::ShowNVCTable()
                 m_table ? numtext::SingleText(m_table->NVCCellValue(resource, level)) : QString());
     }
     ShowTotals();
+    PlaceControls();
+}
+
+void frm5NVCTable::PlaceControls()
+{
+    m_grdNVC->SetColWidth(NameCol, setupshared::ColumnWidthForTexts(*m_grdNVC, NameCol, 2640));
+    setupshared::FitGridToCells(*m_grdNVC);
+    const int inside = m_grdNVC->x() + m_grdNVC->frameWidth();
+    const int top = m_grdNVC->geometry().bottom() + widgets::TwipsToPixels(60);
+    const int height = widgets::TwipsToPixels(255);
+    findChild<QLabel*>(QStringLiteral("pnlLabel"))
+        ->setGeometry(m_grdNVC->x(), top, widgets::TwipsToPixels(m_grdNVC->ColWidth(NameCol)),
+                      height);
+    for (int level = 1; level <= Levels; ++level)
+        m_pnlAcreImpact[size_t(level)]->setGeometry(
+            inside + widgets::TwipsToPixels(m_grdNVC->ColPos(level)), top,
+            widgets::TwipsToPixels(m_grdNVC->ColWidth(level)), height);
+    m_lblMinus->move(m_lblMinus->x(), top + height + widgets::TwipsToPixels(60));
 }
 
 void frm5NVCTable::ShowTotals()

@@ -43,6 +43,9 @@ public:
 
 private:
     void SetupGrid();
+    // The grid as large as its cells, the names as wide as the longest, the totals under their
+    // columns and the hint below them.
+    void PlaceControls();
     void ShowNVCTable();
     void ShowTotals();
 

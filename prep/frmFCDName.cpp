@@ -16,6 +16,7 @@
 #include "platform/widgets/Twips.h"
 #include "prep/PrepDatafile.h"
 #include "prep/UnitNames.h"
+#include "worksheets/setupshared/GridFit.h"
 #include "worksheets/common/TextBox.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ namespace vure {
 namespace {
 
 constexpr int DialogWidth = 9720;
-constexpr int DialogHeight = 5400;
+constexpr int DialogHeight = 5880;
 // The most units the list shows, and how many before the first match it shows as context.
 constexpr int ListedUnits = 20;
 constexpr int ContextUnits = 3;
@@ -126,61 +127,70 @@ void frmFCDName::BuildControls()
         return b;
     };
 
+    // The left half from the top down, each row below the one before.
+    int top = 180;
     label(QStringLiteral("lblStep1"),
           QStringLiteral("1. Enter the 3-character unit identifier and the unit name (for "
                          "example, BRF and Bitterroot National Forest):"),
-          240, 180, 4500, 480);
-    label(QStringLiteral("lblID"), QStringLiteral("ID"), 240, 780, 720, 255)
+          240, top, 4500, 720);
+    top += 780;
+    label(QStringLiteral("lblID"), QStringLiteral("ID"), 240, top, 720, 255)
         ->setAlignment(Qt::AlignCenter);
-    m_txtUnitID = box(QStringLiteral("txtUnitID"), 3, 240, 1020, 720, true);
-    label(QStringLiteral("lblUnitName"), QStringLiteral("Unit Name"), 1080, 780, 3660, 255);
-    m_txtUnitName = box(QStringLiteral("txtUnitName"), 50, 1080, 1020, 3660, false);
+    label(QStringLiteral("lblUnitName"), QStringLiteral("Unit Name"), 1080, top, 3660, 255);
+    top += 240;
+    m_txtUnitID = box(QStringLiteral("txtUnitID"), 3, 240, top, 720, true);
+    m_txtUnitName = box(QStringLiteral("txtUnitName"), 50, 1080, top, 3660, false);
+    top += 420;
     m_lblTie = label(QStringLiteral("lblTie"),
                      QStringLiteral("If you are unsure of the unit identifier, you may be able "
                                     "to find it using the ID Finder at the right."),
-                     240, 1440, 4500, 540);
+                     240, top, 4500, 600);
     m_lblTie->setMargin(widgets::TwipsToPixels(30));
-
+    top += 720;
     label(QStringLiteral("lblStep2"), QStringLiteral("2. Fill in the State abbreviation and Year"),
-          240, 2160, 4500, 255);
-    label(QStringLiteral("lblState"), QStringLiteral("State"), 240, 2460, 720, 255)
+          240, top, 4500, 255);
+    top += 300;
+    label(QStringLiteral("lblState"), QStringLiteral("State"), 240, top, 720, 255)
         ->setAlignment(Qt::AlignCenter);
-    m_txtState = box(QStringLiteral("txtState"), 2, 240, 2700, 720, true);
+    label(QStringLiteral("lblYear"), QStringLiteral("Year"), 1080, top, 720, 255)
+        ->setAlignment(Qt::AlignCenter);
+    top += 240;
+    m_txtState = box(QStringLiteral("txtState"), 2, 240, top, 720, true);
     m_txtState->SetSelectOnEntry(true);
-    label(QStringLiteral("lblYear"), QStringLiteral("Year"), 1080, 2460, 720, 255)
-        ->setAlignment(Qt::AlignCenter);
-    m_txtYear = box(QStringLiteral("txtYear"), 2, 1080, 2700, 720, true);
+    m_txtYear = box(QStringLiteral("txtYear"), 2, 1080, top, 720, true);
     m_txtYear->SetSelectOnEntry(true);
     m_txtYear->SetText(QStringLiteral("00"));
-
+    top += 540;
     label(QStringLiteral("lblFileNameRule"),
           QStringLiteral("The file name consists of the Unit Identifier, the State "
                          "abbreviation, and the current year."),
-          240, 3240, 4500, 480);
-    label(QStringLiteral("lblFileName"), QStringLiteral("File name:"), 240, 3960, 1080, 255);
-    m_txtFileTitle = box(QStringLiteral("txtFileTitle"), 8, 1320, 3900, 1320, true);
+          240, top, 4500, 480);
+    top += 660;
+    label(QStringLiteral("lblFileName"), QStringLiteral("File name:"), 240, top + 60, 1080, 255);
+    m_txtFileTitle = box(QStringLiteral("txtFileTitle"), 8, 1320, top, 1320, true);
     auto* extension =
-        label(QStringLiteral("lblExtension"), QStringLiteral(".FCD"), 2640, 3900, 660, 315);
+        label(QStringLiteral("lblExtension"), QStringLiteral(".FCD"), 2640, top, 660, 315);
     extension->setAlignment(Qt::AlignCenter);
     extension->setFrameStyle(QFrame::Box | QFrame::Plain);
     extension->setAutoFillBackground(true);
     QPalette white = extension->palette();
     white.setColor(QPalette::Window, Qt::white);
     extension->setPalette(white);
+    top += 720;
 
     m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setGeometry(RectFromTwips(1320, 4680, 1215, 375));
+    m_cmdOK->setGeometry(RectFromTwips(1320, top, 1215, 375));
     m_cmdOK->setDefault(true);
     m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    m_cmdCancel->setGeometry(RectFromTwips(2760, 4680, 1215, 375));
+    m_cmdCancel->setGeometry(RectFromTwips(2760, top, 1215, 375));
     m_cmdCancel->setAutoDefault(false);
 
     auto* finder = new QFrame(this);
     finder->setObjectName(QStringLiteral("Panel3D1"));
     finder->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    finder->setGeometry(RectFromTwips(4980, 120, 4620, 5160));
+    finder->setGeometry(RectFromTwips(4980, 120, 4620, DialogHeight - 240));
     QLabel* caption =
         label(QStringLiteral("lblFinder"), QStringLiteral("ID Finder"), 120, 90, 4380, 255, finder);
     caption->setAlignment(Qt::AlignCenter);
@@ -191,13 +201,13 @@ void frmFCDName::BuildControls()
           QStringLiteral("To find the identifier for a unit, type the first few letters of the "
                          "unit name in the Unit Name box at the left.  A list of possible matches "
                          "will appear below."),
-          120, 420, 4380, 720, finder);
+          120, 420, 4380, 960, finder);
     label(QStringLiteral("lblFinderClick"),
-          QStringLiteral("Click the unit name if it appears in the list."), 120, 1200, 4380, 255,
+          QStringLiteral("Click the unit name if it appears in the list."), 120, 1440, 4380, 255,
           finder);
     m_grdUnits = new grid::FlexGrid(finder);
     m_grdUnits->setObjectName(QStringLiteral("grdUnits"));
-    m_grdUnits->setGeometry(RectFromTwips(120, 1560, 4380, 3480));
+    m_grdUnits->setGeometry(RectFromTwips(120, 1800, 4380, DialogHeight - 240 - 1920));
     m_grdUnits->SetSelectionMode(grid::SelectionMode::ByRow);
 
     for (TextBox* b : {m_txtUnitID, m_txtState, m_txtYear, m_txtFileTitle})
@@ -223,14 +233,16 @@ void frmFCDName::SetupGrid()
     m_grdUnits->SetRows(1);
     m_grdUnits->SetFixedRows(1);
     m_grdUnits->SetFixedCols(0);
-    const int widths[] = {3240, 600, 480};
+    // The names take what the identifier and state leave of the grid (at least 2400 twips).
+    const int widths[] = {2400, 600, 480};
     const char* headers[] = {"Unit Name", "Unit ID", "State"};
     for (int c = 0; c < 3; ++c) {
         m_grdUnits->SetColWidth(c, widths[c]);
         m_grdUnits->SetColAlignment(c, grid::Alignment::LeftCenter);
         m_grdUnits->SetTextMatrix(0, c, QString::fromLatin1(headers[c]));
+        // The headings show whole at the font in use.
+        m_grdUnits->SetColWidth(c, setupshared::ColumnWidthForTexts(*m_grdUnits, c, widths[c]));
     }
-    // The names take what the identifier and state leave of the grid's width.
     m_grdUnits->SetStretchCol(0);
 }
 

@@ -154,7 +154,8 @@ TEST_F(frm4FMZsTest, TypedCountIsAWholeNumberFromOneToNinetyNine)
         EXPECT_EQ(StoredCount(key), c.stored);
     }
     EXPECT_EQ(fake.Messages().back().text,
-              QStringLiteral("A zone has from 1 to 99 representative locations."));
+              QStringLiteral("A zone has from 1 to 99 representative locations: the number is "
+                             "set to 1."));
     // Locations 1 to 99 of the zone, none beyond the key scheme.
     EXPECT_EQ(NVCRows(key), 99 * 14);
 }
