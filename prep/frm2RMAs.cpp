@@ -31,6 +31,7 @@ const QString Explanation = QStringLiteral("Explanation");
 
 frm2RMAs::frm2RMAs(QWidget* parent) : WorksheetForm(QStringLiteral("RMA"), parent)
 {
+    SetHelpContextID(220);
     QLabel* title =
         MakeLabel(QStringLiteral("lblTitle"),
                   QStringLiteral("Objectives for Resource Management Areas"), 240, 120, 11280, 360);

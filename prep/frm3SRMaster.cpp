@@ -50,6 +50,7 @@ constexpr int NoteWidth = 3000;
 
 frm3SRMaster::frm3SRMaster(QWidget* parent) : WorksheetForm(QStringLiteral("SRM"), parent)
 {
+    SetHelpContextID(230);
     m_grdMasterList = new FlexGrid(this);
     m_grdMasterList->setObjectName(QStringLiteral("grdMasterList"));
     m_grdMasterList->setGeometry(RectFromTwips(240, 240, 8100, 4440));

@@ -36,6 +36,7 @@ const QString RLCount = QStringLiteral("RLCount");
 
 frm4FMZs::frm4FMZs(QWidget* parent) : WorksheetForm(QStringLiteral("FMZ"), parent)
 {
+    SetHelpContextID(240);
     setWindowTitle(QStringLiteral("Fire Management Zones"));
     resize(widgets::SizeFromTwips(9360, 5970));
     m_grdFMZs = new FlexGrid(this);

@@ -31,6 +31,7 @@ constexpr long Yellow = 0x00FFFF;
 
 frm5NVCTable::frm5NVCTable(QWidget* parent) : WorksheetForm(QStringLiteral("NVC"), parent)
 {
+    SetHelpContextID(250);
     setWindowTitle(QStringLiteral("Net Value Change"));
     resize(widgets::SizeFromTwips(9360, 5970));
     MakeLabel(QStringLiteral("lblFMZ"), QStringLiteral("FMZ"), 180, 600, 675, 195)

@@ -22,6 +22,7 @@ namespace vure {
 frm6SuppressAcre::frm6SuppressAcre(QWidget* parent)
     : WorksheetForm(QStringLiteral("SCA"), parent, QStringLiteral("frmSuppressAcre"))
 {
+    SetHelpContextID(260);
     setWindowTitle(QStringLiteral("Edit suppression costs per acre"));
     resize(widgets::SizeFromTwips(9360, 5970));
     MakeLabel(QStringLiteral("lblFMZ"), QStringLiteral("FMZ"), 420, 720, 555, 255);

@@ -36,6 +36,7 @@ namespace vure {
 namespace {
 
 constexpr int DialogWidth = 9720;
+constexpr int HelpContextID = 205;
 constexpr int DialogHeight = 5880;
 // The most units the list shows, and how many before the first match it shows as context.
 constexpr int ListedUnits = 20;
@@ -427,6 +428,16 @@ bool frmFCDName::eventFilter(QObject* watched, QEvent* event)
     }
     // Anything else a name cannot hold is dropped.
     return true;
+}
+
+void frmFCDName::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ui::services().ShowHelp(ProgramFolder::FilePath(QStringLiteral("TovalaPlus.hlp")),
+                                HelpContextID);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmFCDName::txtUnitID_Change()

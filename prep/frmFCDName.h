@@ -73,6 +73,8 @@ protected:
     // Esc and the close box are Cancel.
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // F1: the dialog's help topic.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildControls();

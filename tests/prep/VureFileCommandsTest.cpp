@@ -200,4 +200,26 @@ TEST_F(VureFileCommandsTest, ExitWritesTheWorksheetClosesTheFileAndEndsTheTrace)
     db->Close();
 }
 
+TEST_F(VureFileCommandsTest, HelpOpensTheTopicOfTheStepOrDialogOnScreen)
+{
+    {
+        std::unique_ptr<dao::Database> db = dao::Database::Open(existing);
+        db->Execute(QStringLiteral("INSERT INTO FMZList (Name, RLCount) VALUES ('North', 1)"));
+        db->Close();
+    }
+    Start(existing);
+    const int topics[] = {210, 220, 230, 240, 250, 260};
+    for (int step = 1; step <= 6; ++step) {
+        window->mnuStep_Click(step);
+        window->mnuHelp_Click(1);
+        ASSERT_EQ(fake.HelpCalls().size(), size_t(step));
+        EXPECT_EQ(fake.HelpCalls().back().context, topics[step - 1]) << step;
+        EXPECT_TRUE(fake.HelpCalls().back().helpFile.endsWith(QStringLiteral("TovalaPlus.hlp")));
+    }
+    window->mnuFile_Click(1);
+    QTest::keyClick(NamingDialog()->txtUnitID(), Qt::Key_F1);
+    EXPECT_EQ(fake.HelpCalls().back().context, 205);
+    ClickButton(NamingDialog()->cmdCancel());
+}
+
 } // namespace
