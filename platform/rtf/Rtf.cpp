@@ -42,6 +42,20 @@ void InsertDocument(QTextCursor& cursor, const QTextDocument& part, bool newPara
     }
 }
 
+// Appends one character of plain text as rich text: the three markup characters escaped,
+// anything beyond 7 bits as an escape so it survives whatever code page reads the bytes.
+void AppendTextCharacter(QByteArray& out, char16_t ch)
+{
+    if (ch == '\\' || ch == '{' || ch == '}') {
+        out += '\\';
+        out += char(ch);
+    } else if (ch < 0x80) {
+        out += char(ch);
+    } else {
+        cp1252::AppendEscaped(out, ch);
+    }
+}
+
 } // namespace
 
 QByteArray RtfHeader()
@@ -78,14 +92,8 @@ void AppendPlainText(QByteArray& out, const QString& text, qsizetype end, bool e
             ++i;
         } else if (everyLineEnd && (ch == '\r' || ch == '\n')) {
             out += "\\par ";
-        } else if (ch == '\\' || ch == '{' || ch == '}') {
-            out += '\\';
-            out += char(ch);
-        } else if (ch < 0x80) {
-            out += char(ch);
         } else {
-            // Written as escapes so the text survives whatever code page reads the bytes.
-            cp1252::AppendEscaped(out, ch);
+            AppendTextCharacter(out, ch);
         }
     }
 }
@@ -111,6 +119,14 @@ QByteArray PlainTextToTabbedRtf(const QString& text)
     out.reserve(out.size() + text.size() + 8);
     AppendPlainText(out, text, text.size(), true);
     out += "\\par }";
+    return out;
+}
+
+QByteArray EscapedText(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size() + 8);
+    AppendPlainText(out, text, text.size(), true);
     return out;
 }
 

@@ -60,6 +60,12 @@ QByteArray PlainTextToRtf(const QString& text);
 // empty text gives one empty paragraph.
 QByteArray PlainTextToTabbedRtf(const QString& text);
 
+// Plain text as the text of a rich-text paragraph run, to be put between an opening such as
+// RtfHeader and "\par }": "\", "{" and "}" escaped; every line end (CR LF, a lone LF or a lone
+// CR) ends a paragraph ("\par "); characters above 127 written as "\'hh" (code page 1252) or
+// "\uN " beyond it. Nothing is trimmed.
+QByteArray EscapedText(const QString& text);
+
 // The text of a rich text without its formatting: paragraphs and line breaks separated by
 // CR LF, tabs as tab characters. Empty for EmptyRtf.
 QString PlainText(const QByteArray& rtf);

@@ -83,6 +83,44 @@ TEST(RtfReportWriterTest, UserTextIsEscapedInCellsAndHeaders)
     EXPECT_TRUE(plain.contains(QStringLiteral("Fire Name:  R}{\\dge")));
 }
 
+// Word processors read a drawing shape only inside its instruction group: the writer puts a bare
+// one there, keeps its numbers, and anchors it as the page's other shapes.
+TEST(RtfReportWriterTest, ALineShapeGetsTheInstructionGroupWordProcessorsRead)
+{
+    const QByteArray properties = "{\\sp{\\sn shapeType}{\\sv 20}}{\\sp{\\sn fFlipH}{\\sv 0}}"
+                                  "{\\sp{\\sn fFlipV}{\\sv 1}}{\\sp{\\sn lineColor}{\\sv 0}}"
+                                  "{\\sp{\\sn lineWidth}{\\sv 720}}";
+    RtfReportWriter writer;
+    writer.StartDocument();
+    writer.TextBox(QStringLiteral("High"), 4200, 4100, 800, 0, true);
+    writer.SetRawExportText(QString::fromLatin1(
+        "{\\shp{\\shpleft1560\\shptop2160\\shpright7575\\shpbottom2160" + properties + "}}"));
+    writer.SetRawExportText(QString::fromLatin1(
+        "{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright10\\shpbottom0" + properties + "}}"));
+    const QByteArray anchored = "{\\shp{\\*\\shpinst\\shpleft5\\shptop5\\shpright9\\shpbottom5"
+                                "\\shpbxpage\\shpbypage" +
+                                properties + "}}";
+    writer.SetRawExportText(QString::fromLatin1(anchored));
+    writer.SetRawExportText(QStringLiteral("{\\*\\bkmkstart here}"));
+    writer.EndDocument();
+    const QByteArray rtf = writer.Document();
+    EXPECT_EQ(rtf.count("{\\shp{\\shpleft"), 0);
+    // In front of the text box drawn before it, anchored as the page's other shapes.
+    const QByteArray expected =
+        "{\\shp{\\*\\shpinst\\shpleft1560\\shptop2160\\shpright7575\\shpbottom2160"
+        "\\shpfhdr0\\shpbxcolumn\\shpbxignore\\shpbypara\\shpbyignore\\shpwr3\\shpwrk0"
+        "\\shpfblwtxt0\\shpz1\\shplid1026" +
+        properties + "}}";
+    EXPECT_TRUE(rtf.contains(expected)) << rtf.constData();
+    // A shape in its instruction group without anchoring gets the page's; one with its own keeps
+    // it.
+    EXPECT_TRUE(rtf.contains("\\shpbottom0\\shpfhdr0\\shpbxcolumn"));
+    EXPECT_TRUE(rtf.contains("\\shpz2\\shplid1027"));
+    EXPECT_TRUE(rtf.contains(anchored));
+    // Other raw text is put in as it stands.
+    EXPECT_TRUE(rtf.contains("{\\*\\bkmkstart here}"));
+}
+
 TEST(RtfReportWriterTest, StoredBodiesMergeTheirFontsAndColoursIntoOneTable)
 {
     const QByteArray body =

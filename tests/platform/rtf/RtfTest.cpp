@@ -305,6 +305,21 @@ TEST(PlainTextToRtf, TheTextReadsBackUnchanged)
     EXPECT_EQ(PlainText(EmptyRtf()), "");
 }
 
+TEST(EscapedText, EveryLineEndIsAParagraphAndNothingIsTrimmed)
+{
+    const PlainCase cases[] = {
+        {"empty", "", ""},
+        {"line ends of every kind", "a\r\nb\nc\rd", "a\\par b\\par c\\par d"},
+        {"blanks and a final break kept", "  Other \r\n", "  Other \\par "},
+        {"reserved characters", "C:\\dir {x}", "C:\\\\dir \\{x\\}"},
+        {"code page 1252 and beyond", QString::fromUtf8("caf\u00e9 \u03b1"), "caf\\'e9 \\u945 "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EscapedText(c.text), c.body) << c.name;
+    const QString text = QString::fromUtf8("Hot\r\n{dry} \u00e9");
+    EXPECT_EQ(PlainText(RtfHeader() + EscapedText(text) + "\\par }"), text);
+}
+
 // Hand-written in the manner of WordPad.
 const QByteArray kWordPad =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
