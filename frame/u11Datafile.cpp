@@ -204,20 +204,22 @@ bool ApplyEditionRule()
     }
     if (edition == Edition::Basic) {
         const QString stamp = u14Properties::Property_Get(QStringLiteral("ProgramID"));
-        if (stamp == basic)
-            return true;
         if (stamp == standard) {
             CloseDatafile();
             ShowMessage(StandardInBasic);
             return false;
         }
+        // The basic edition has no zones: a file with zones is a standard analysis, whatever
+        // its stamp says. The stamp "Basic" may be the upgrade's or the conversion's, given to a
+        // file that had none just before this open.
         if (HasFMZList()) {
             u14Properties::Property_Set(QStringLiteral("ProgramID"), standard);
             CloseDatafile();
             ShowMessage(StandardInBasic);
             return false;
         }
-        u14Properties::Property_Set(QStringLiteral("ProgramID"), basic);
+        if (stamp != basic)
+            u14Properties::Property_Set(QStringLiteral("ProgramID"), basic);
         return true;
     }
     // Marvik neither reads nor changes the stamp.

@@ -107,8 +107,7 @@ void frm6SuppressAcre::grdCosts_ChangeEdit()
 {
     if (!UIMode::InUserMode() || !m_table)
         return;
-    setupshared::CostsChangeEdit(m_grdCosts->EditRow(), m_grdCosts->EditCol(),
-                                 m_grdCosts->EditText(), *m_table, &CellNumber::TypedSingle);
+    setupshared::StoreTypedCost(*m_grdCosts, *m_table, &CellNumber::TypedSingle);
 }
 
 void frm6SuppressAcre::grdCosts_AfterEdit(int row, int col)
@@ -118,7 +117,7 @@ void frm6SuppressAcre::grdCosts_AfterEdit(int row, int col)
     if (!m_table)
         return;
     UIMode::ProgramModeGuard programMode;
-    setupshared::CostsAfterEdit(*m_grdCosts, row, col, *m_table);
+    setupshared::ShowStoredCost(*m_grdCosts, row, col, *m_table);
 }
 
 } // namespace vure

@@ -32,13 +32,14 @@ long MeasuredBottom(print::ReportPrinter& printer, const QString& description)
 
 } // namespace
 
-void PrintTableHeader(print::ReportPrinter& printer, const print::TableRow& header)
+void PrintTableHeader(print::ReportPrinter& printer, const print::TableRow& header,
+                      const QString& format)
 {
     printer.SetFontSize(8);
     printer.SetBold(true);
     printer.SetTableBorder(0);
     printer.SetSpacingAfter(60);
-    printer.TableString(kHeaderFormat, {header});
+    printer.TableString(format.isEmpty() ? kHeaderFormat : format, {header});
     printer.SetSpacingAfter(0);
     printer.SetFontSize(10);
 }
@@ -51,7 +52,7 @@ void PrintCriteria(print::ReportPrinter& printer, const reports::ReportOptions& 
     ReportUtilities::PrintSectionTitle(printer, table.title);
     printer.SetCurrentY(1620);
     printer.SetRightMargin(2160);
-    PrintTableHeader(printer, table.header);
+    PrintTableHeader(printer, table.header, table.headerFormat);
     for (const auto& member : members) {
         // The objectives root heads the tree and is no row of the table, wherever it stands
         // in the list (a root without priority is not in it at all).
@@ -63,7 +64,7 @@ void PrintCriteria(print::ReportPrinter& printer, const reports::ReportOptions& 
         if (printer.CurrentY() > 12000 && bottom + allowance > printer.PageHeight()) {
             printer.NewPage();
             printer.SetCurrentY(1620);
-            PrintTableHeader(printer, table.header);
+            PrintTableHeader(printer, table.header, table.headerFormat);
         }
         if (heading) {
             printer.SetSpacingBefore(120);

@@ -333,7 +333,17 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     "Standard",
                     nullptr},
-        EditionCase{"BasicOpensBasic", "Basic", "Basic", 1, {}, true, "Basic", nullptr},
+        EditionCase{"BasicOpensBasic", "Basic", "Basic", 0, {}, true, "Basic", nullptr},
+        // Zones make a standard analysis, whatever the stamp (the upgrade's or the conversion's
+        // "Basic" included).
+        EditionCase{"BasicRefusesBasicWithZones",
+                    "Basic",
+                    "Basic",
+                    1,
+                    {},
+                    false,
+                    "Standard",
+                    kStandardInBasic},
         EditionCase{"BasicRefusesStandard",
                     "Basic",
                     "Standard",

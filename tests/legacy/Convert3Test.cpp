@@ -852,7 +852,7 @@ TEST_F(Convert3Test, AFailingWriteCostsOneStepOrTheWholeFileButNeverLeavesAHalfF
 TEST_F(Convert3Test, OpeningAnOldFileConvertsItOnYesAndLoadsTheNewFile)
 {
     u18Convert3::RegisterConverter();
-    for (Edition edition : {Edition::Standard, Edition::Basic, Edition::Marvik}) {
+    for (Edition edition : {Edition::Standard, Edition::Marvik}) {
         SCOPED_TRACE(EditionStamp(edition).toStdString());
         u11Datafile::SetProgramEdition(edition);
         QFile::remove(OldPath());
@@ -871,6 +871,28 @@ TEST_F(Convert3Test, OpeningAnOldFileConvertsItOnYesAndLoadsTheNewFile)
         EXPECT_EQ(u14Properties::Property_Get("DataFormatID"), QStringLiteral("04.01.01"));
         EXPECT_EQ(u14Properties::Property_Get("ProgramID"), EditionStamp(edition));
         u11Datafile::CloseDatafile();
+    }
+
+    // The old file has zones, which the basic edition has not: the new file is made, stamped
+    // as the standard analysis it is, and not opened.
+    {
+        u11Datafile::SetProgramEdition(Edition::Basic);
+        QFile::remove(NewPath());
+        ui::ScopedFakeServices fake;
+        fake.QueueFile(OldPath());
+        fake.QueueAnswer(Answer::Yes);
+        fake.QueueFile(NewPath());
+
+        EXPECT_EQ(u11Datafile::QueryOpenDatafile(), u11Datafile::Failed);
+
+        EXPECT_EQ(fake.MessageTexts(),
+                  (QStringList{CopyQuestion, Completed,
+                               QStringLiteral("This is a Tovala Standard file.\r\nIt cannot be "
+                                              "opened in Basic mode.")}));
+        EXPECT_FALSE(u11Datafile::DatabaseLoaded());
+        std::unique_ptr<dao::Database> db = dao::Database::Open(NewPath(), dao::OpenMode::ReadOnly);
+        EXPECT_EQ(Property(*db, "ProgramID"), QStringLiteral("Standard"));
+        EXPECT_EQ(Property(*db, "DataFormatID"), QStringLiteral("04.01.01"));
     }
 
     // No: nothing is asked further and nothing made.

@@ -29,7 +29,12 @@ void WorksheetForm::Form_Unload()
 
 void WorksheetForm::BeginSetup()
 {
-    u91Trace::TraceLine(objectName() + QStringLiteral(".Setup"));
+    BeginSetup(objectName());
+}
+
+void WorksheetForm::BeginSetup(const QString& traceName)
+{
+    u91Trace::TraceLine(traceName + QStringLiteral(".Setup"));
     SetupFrame();
     StretchLayout::ApplyTo(this);
 }

@@ -31,6 +31,8 @@ protected:
     // Steps 1 to 5 of every Setup; the controls then stand where the room the frame gave the
     // form puts them.
     void BeginSetup();
+    // The same for a form whose traces name it by an earlier name ("frmRatings.Setup").
+    void BeginSetup(const QString& traceName);
     // The main window's title bar after the data file's name; nothing without a main window.
     static void SetTitleBar(const QString& text);
     // A label of the forms: the caption, placed in twips.

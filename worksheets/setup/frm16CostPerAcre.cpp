@@ -85,10 +85,7 @@ void frm16CostPerAcre::DisplayData()
 {
     m_table = g33FMZs::GetAACTable(m_zoneKey);
     UIMode::ProgramModeGuard programMode;
-    const std::shared_ptr<c35AACTable> table = m_table;
-    setupshared::DisplayCosts(
-        *m_grdCosts, [&](int sizeClass) { return table->TopSize(sizeClass); },
-        [&](int sizeClass) { return table->Cost(sizeClass); });
+    setupshared::DisplayCosts(*m_grdCosts, *m_table);
 }
 
 void frm16CostPerAcre::cboFMZ_Click()
@@ -112,11 +109,7 @@ void frm16CostPerAcre::grdCosts_ChangeEdit()
 {
     if (!UIMode::InUserMode() || !m_table)
         return;
-    // The editor takes at most nine characters: no typed number leaves the single range.
-    setupshared::CostsChangeEdit(m_grdCosts->EditRow(), m_grdCosts->EditCol(),
-                                 m_grdCosts->EditText(), *m_table, [](const QString& text) {
-                                     return float(numtext::LeadingNumber(text));
-                                 });
+    setupshared::StoreTypedCost(*m_grdCosts, *m_table);
 }
 
 void frm16CostPerAcre::grdCosts_AfterEdit(int row, int col)
@@ -125,7 +118,7 @@ void frm16CostPerAcre::grdCosts_AfterEdit(int row, int col)
     if (!m_table)
         return;
     UIMode::ProgramModeGuard programMode;
-    setupshared::CostsAfterEdit(*m_grdCosts, row, col, *m_table);
+    setupshared::ShowStoredCost(*m_grdCosts, row, col, *m_table);
 }
 
 } // namespace tovala

@@ -81,9 +81,11 @@ void ShowNextLowerBound(grid::FlexGrid& grid, int row, float x)
     grid.SetTextMatrix(row, CostColumn::From, NextLowerBound(x));
 }
 
-void ShowStoredValue(grid::FlexGrid& grid, int row, int col, float value, bool shown)
+float LeadingSingle(const QString& text)
 {
-    grid.SetTextMatrix(row, col, shown ? numtext::SingleText(value) : QString());
+    // The main program's editor takes at most nine characters: no typed number leaves the
+    // single range.
+    return float(numtext::LeadingNumber(text));
 }
 
 void DisplayCosts(grid::FlexGrid& grid, const std::function<float(int sizeClass)>& topSize,
@@ -97,6 +99,43 @@ void DisplayCosts(grid::FlexGrid& grid, const std::function<float(int sizeClass)
         grid.SetTextMatrix(row, CostColumn::Cost, numtext::SingleText(cost(i)));
         if (i < CostClassCount)
             ShowNextLowerBound(grid, row + 1, top);
+    }
+}
+
+void DisplayCosts(grid::FlexGrid& grid, const c35AACTable& table)
+{
+    DisplayCosts(
+        grid, [&](int sizeClass) { return table.TopSize(sizeClass); },
+        [&](int sizeClass) { return table.Cost(sizeClass); });
+}
+
+bool StoreTypedCost(grid::FlexGrid& grid, c35AACTable& table, TypedValue read)
+{
+    const int sizeClass = grid.EditRow() - 1;
+    if (sizeClass < 1 || sizeClass > CostClassCount)
+        return false;
+    const float value = read(grid.EditText());
+    if (grid.EditCol() == CostColumn::To)
+        table.SetTopSize(sizeClass, value);
+    else if (grid.EditCol() == CostColumn::Cost)
+        table.SetCost(sizeClass, value);
+    else
+        return false;
+    return true;
+}
+
+void ShowStoredCost(grid::FlexGrid& grid, int row, int col, const c35AACTable& table)
+{
+    const int sizeClass = row - 1;
+    if (sizeClass < 1 || sizeClass > CostClassCount)
+        return;
+    if (col == CostColumn::To) {
+        const float top = table.TopSize(sizeClass);
+        grid.SetTextMatrix(row, col, top > 0.0f ? numtext::SingleText(top) : QString());
+        if (sizeClass < CostClassCount)
+            ShowNextLowerBound(grid, row + 1, top);
+    } else if (col == CostColumn::Cost) {
+        grid.SetTextMatrix(row, col, numtext::SingleText(table.Cost(sizeClass)));
     }
 }
 

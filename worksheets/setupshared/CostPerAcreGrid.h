@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class c35AACTable;
+
 namespace grid {
 class FlexGrid;
 }
@@ -35,51 +37,25 @@ void grdCosts_BeforeEdit(grid::FlexGrid& grid, bool& cancel);
 QString NextLowerBound(float x);
 // Sets the From cell of the row from the upper bound of the class before.
 void ShowNextLowerBound(grid::FlexGrid& grid, int row, float x);
-// The cell's text: the value's text, or empty when it is not shown.
-void ShowStoredValue(grid::FlexGrid& grid, int row, int col, float value, bool shown);
-
 // How a program reads the number typed into a To or cost cell.
 using TypedValue = float (*)(const QString& text);
-
-// grdCosts_ChangeEdit, at every change of the editor's text: the class of the edited row (grid
-// row = class + 1) takes
-// the number read from the text as its To (TopSize) or its cost. The table is the program's
-// cost table of one zone (TopSize, Cost, SetTopSize, SetCost by class 1 to 9).
-template <typename Table>
-void CostsChangeEdit(int editRow, int editCol, const QString& editText, Table& table,
-                     TypedValue read)
-{
-    const int sizeClass = editRow - 1;
-    if (sizeClass < 1 || sizeClass > CostClassCount)
-        return;
-    const float value = read(editText);
-    if (editCol == CostColumn::To)
-        table.SetTopSize(sizeClass, value);
-    else if (editCol == CostColumn::Cost)
-        table.SetCost(sizeClass, value);
-}
-
-// grdCosts_AfterEdit: the edited cell shows what the table stores, not the text it was read
-// from (a To of 0 or less empty), and after a To the From of the next class follows it.
-template <typename Table>
-void CostsAfterEdit(grid::FlexGrid& grid, int row, int col, const Table& table)
-{
-    const int sizeClass = row - 1;
-    if (sizeClass < 1 || sizeClass > CostClassCount)
-        return;
-    if (col == CostColumn::To) {
-        const float top = table.TopSize(sizeClass);
-        ShowStoredValue(grid, row, col, top, top > 0.0f);
-        if (sizeClass < CostClassCount)
-            ShowNextLowerBound(grid, row + 1, top);
-    } else if (col == CostColumn::Cost) {
-        ShowStoredValue(grid, row, col, table.Cost(sizeClass), true);
-    }
-}
+// The leading number of the text (0 without one) as a single.
+float LeadingSingle(const QString& text);
 
 // Fills the nine class rows from a table: From of class 1 "0", each To (empty when not above
 // 0), each cost, and the From of every later class from the To before it.
 void DisplayCosts(grid::FlexGrid& grid, const std::function<float(int sizeClass)>& topSize,
                   const std::function<float(int sizeClass)>& cost);
+
+// DisplayCosts of the main program's cost table.
+void DisplayCosts(grid::FlexGrid& grid, const c35AACTable& table);
+
+// grdCosts_ChangeEdit: the number read from the editor's text (by default its leading number, 0
+// without one) becomes the To or the cost of the class edited; false when the editor stands on
+// no class's cell.
+bool StoreTypedCost(grid::FlexGrid& grid, c35AACTable& table, TypedValue read = &LeadingSingle);
+// grdCosts_AfterEdit: the edited cell shows what the table holds (a To of 0 empty), and a new To
+// renews the From of the class after it.
+void ShowStoredCost(grid::FlexGrid& grid, int row, int col, const c35AACTable& table);
 
 } // namespace setupshared
