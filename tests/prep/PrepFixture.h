@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 // A program folder of the prep program for one test: its Costs folder, the template "FCD.new"
@@ -43,3 +45,31 @@ protected:
 void MakePrepFile(const QString& path, const std::function<void(dao::Database&)>& change = {});
 // Sets the Properties row DataFormatID of an open prep file (removes it for "").
 void SetFormatLabel(dao::Database& db, const QString& label);
+
+// A fixture for one worksheet form of the prep program on a file made from the template: Show
+// makes the form, shows it (at the size when one is given, for grids that take the room) and
+// runs its Setup as the dispatch does; the form goes before the file is closed.
+template <typename Form> class PrepFormFixture : public PrepFixture
+{
+protected:
+    void SetUp() override
+    {
+        PrepFixture::SetUp();
+        LoadNewFile();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        PrepFixture::TearDown();
+    }
+    void Show(int width = 0, int height = 0)
+    {
+        form = std::make_unique<Form>();
+        if (width > 0)
+            form->resize(width, height);
+        form->show();
+        form->Setup();
+    }
+
+    std::unique_ptr<Form> form;
+};

@@ -10,25 +10,9 @@ namespace {
 
 using namespace SmallAnalysisSteps;
 
-class frm2RMAsTest : public PrepFixture
+class frm2RMAsTest : public PrepFormFixture<vure::frm2RMAs>
 {
 protected:
-    void SetUp() override
-    {
-        PrepFixture::SetUp();
-        LoadNewFile();
-    }
-    void TearDown() override
-    {
-        form.reset();
-        PrepFixture::TearDown();
-    }
-    void Show()
-    {
-        form = std::make_unique<vure::frm2RMAs>();
-        form->show();
-        form->Setup();
-    }
     void AddArea(const QString& heading, const QString& body)
     {
         ClickButton(form->cmdAdd());
@@ -41,8 +25,6 @@ protected:
                      {key})
             .toString();
     }
-
-    std::unique_ptr<vure::frm2RMAs> form;
 };
 
 TEST_F(frm2RMAsTest, EmptyFileOffersOnlyAdd)

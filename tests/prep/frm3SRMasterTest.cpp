@@ -17,19 +17,9 @@ namespace {
 
 using namespace SmallAnalysisSteps;
 
-class frm3SRMasterTest : public PrepFixture
+class frm3SRMasterTest : public PrepFormFixture<vure::frm3SRMaster>
 {
 protected:
-    void SetUp() override
-    {
-        PrepFixture::SetUp();
-        LoadNewFile();
-    }
-    void TearDown() override
-    {
-        form.reset();
-        PrepFixture::TearDown();
-    }
     // Resources "R1" ... stored in position order.
     void StoreResources(int count)
     {
@@ -39,13 +29,8 @@ protected:
                                         "'days', ?4)"),
                          {i, QStringLiteral("R%1").arg(i), QStringLiteral("r%1").arg(i), i * 100});
     }
-    void Show()
-    {
-        form = std::make_unique<vure::frm3SRMaster>();
-        form->resize(1200, 600);
-        form->show();
-        form->Setup();
-    }
+    // The grid takes the room of a window larger than the form.
+    void Show() { PrepFormFixture::Show(1200, 600); }
     grid::FlexGrid* Grid() const { return form->grdMasterList(); }
     QStringList Names() const
     {
@@ -87,8 +72,6 @@ protected:
         QTest::keyClicks(dialog->txtCost(), QStringLiteral("1500"));
         dialog->txtPosition()->setText(position);
     }
-
-    std::unique_ptr<vure::frm3SRMaster> form;
 };
 
 TEST_F(frm3SRMasterTest, ListShowsTheResourcesInPositionOrder)

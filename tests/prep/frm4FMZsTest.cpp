@@ -14,26 +14,11 @@ namespace {
 
 using namespace SmallAnalysisSteps;
 
-class frm4FMZsTest : public PrepFixture
+class frm4FMZsTest : public PrepFormFixture<vure::frm4FMZs>
 {
 protected:
-    void SetUp() override
-    {
-        PrepFixture::SetUp();
-        LoadNewFile();
-    }
-    void TearDown() override
-    {
-        form.reset();
-        PrepFixture::TearDown();
-    }
-    void Show()
-    {
-        form = std::make_unique<vure::frm4FMZs>();
-        form->resize(1000, 600);
-        form->show();
-        form->Setup();
-    }
+    // The grid takes the room of a window larger than the form.
+    void Show() { PrepFormFixture::Show(1000, 600); }
     grid::FlexGrid* Grid() const { return form->grdFMZs(); }
     void AddZone(const QString& name, const QString& count)
     {
@@ -53,8 +38,6 @@ protected:
         return Value(QStringLiteral("SELECT RLCount FROM FMZList WHERE Key = ?1"), {zoneKey})
             .toInt();
     }
-
-    std::unique_ptr<vure::frm4FMZs> form;
 };
 
 TEST_F(frm4FMZsTest, AddedZoneIsStoredAtOnceWithTheRowsItOwns)

@@ -15,20 +15,14 @@ namespace {
 
 using namespace SmallAnalysisSteps;
 
-class frm5NVCTableTest : public PrepFixture
+class frm5NVCTableTest : public PrepFormFixture<vure::frm5NVCTable>
 {
 protected:
     void SetUp() override
     {
-        PrepFixture::SetUp();
-        LoadNewFile();
+        PrepFormFixture::SetUp();
         north = MakeZone(QStringLiteral("North"), 2);
         south = MakeZone(QStringLiteral("South"), 1);
-    }
-    void TearDown() override
-    {
-        form.reset();
-        PrepFixture::TearDown();
     }
     static qint32 MakeZone(const QString& name, int locations)
     {
@@ -37,12 +31,6 @@ protected:
         for (int location = 1; location <= locations; ++location)
             PrepRows::AddLocationRows(key, location);
         return key;
-    }
-    void Show()
-    {
-        form = std::make_unique<vure::frm5NVCTable>();
-        form->show();
-        form->Setup();
     }
     grid::FlexGrid* Grid() const { return form->grdNVC(); }
     QVariant Stored(qint32 locationKey, int resource, int level) const
@@ -62,7 +50,6 @@ protected:
 
     qint32 north = 0;
     qint32 south = 0;
-    std::unique_ptr<vure::frm5NVCTable> form;
 };
 
 TEST_F(frm5NVCTableTest, ShowsTheFirstZoneAtItsFirstLocationWithNamesAndZeros)

@@ -12,29 +12,17 @@ namespace {
 
 using namespace SmallAnalysisSteps;
 
-class frm6SuppressAcreTest : public PrepFixture
+class frm6SuppressAcreTest : public PrepFormFixture<vure::frm6SuppressAcre>
 {
 protected:
     void SetUp() override
     {
-        PrepFixture::SetUp();
-        LoadNewFile();
+        PrepFormFixture::SetUp();
         for (const char* name : {"North", "South"}) {
             const qint32 key = PrepRows::AddZone(QString::fromLatin1(name), 1);
             PrepRows::AddCostRows(key);
             keys.push_back(key);
         }
-    }
-    void TearDown() override
-    {
-        form.reset();
-        PrepFixture::TearDown();
-    }
-    void Show()
-    {
-        form = std::make_unique<vure::frm6SuppressAcre>();
-        form->show();
-        form->Setup();
     }
     grid::FlexGrid* Grid() const { return form->grdCosts(); }
     QStringList Column(int col) const
@@ -53,7 +41,6 @@ protected:
     }
 
     std::vector<qint32> keys;
-    std::unique_ptr<vure::frm6SuppressAcre> form;
 };
 
 TEST_F(frm6SuppressAcreTest, NewZoneShowsTheFirstFromAndNothingElse)
