@@ -170,8 +170,9 @@ TEST_F(frm3SRMasterTest, AddedResourceGoesWhereItsPositionSaysAndIsStoredAtOnce)
         EXPECT_FALSE(dialog->cmdOK()->isEnabled());
         EXPECT_FALSE(dialog->optTime()->isChecked());
         EXPECT_FALSE(dialog->optItem()->isChecked());
-        if (c.current > 0)
+        if (c.current > 0) {
             EXPECT_EQ(dialog->txtPosition()->text(), QString::number(c.current + 1));
+        }
         const QString name = QStringLiteral("New%1").arg(++added);
         Fill(dialog, name,
              *c.position ? QString::fromLatin1(c.position) : dialog->txtPosition()->text());
