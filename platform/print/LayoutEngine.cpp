@@ -235,6 +235,12 @@ void LayoutEngine::DoParagraph(const ParagraphStyle& style, const std::vector<Te
             y += height - from;
             break;
         }
+        if (block->TextBetween(from, height).trimmed().isEmpty()) {
+            // Blank lines that reach past the foot of the page start no page of their own: a
+            // page that held nothing else would print empty. What follows starts the next page.
+            y = std::max(y, BodyBottom());
+            break;
+        }
         double cut = block->BreakAtOrBefore(from, from + avail);
         if (cut <= from) {
             if (!Fresh(y)) {

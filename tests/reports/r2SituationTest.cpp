@@ -1,6 +1,7 @@
 #include "ReportFixtureA.h"
 
 #include "platform/print/LayoutEngine.h"
+#include "reports/ReportSections.h"
 #include "reports/r2Situation.h"
 
 #include <gtest/gtest.h>
@@ -119,4 +120,17 @@ TEST_F(r2SituationTest, ATopicHeadingMovesOnByTheFullPageHeightNotTheBottomMargi
         EXPECT_EQ(printer.CallsOf(QStringLiteral("ColumnBreak")).size(), c.moves ? 1u : 0u)
             << c.bottomMargin << " " << c.lineEnd;
     }
+}
+
+TEST_F(r2SituationTest, TheUntouchedTopicsOfANewFileEndTheSectionOnItsOnePage)
+{
+    printer.EndDocument();
+    printer.Clear();
+    std::vector<bool> ticks(reports::ReportSections().size(), false);
+    ticks[0] = ticks[1] = true;
+    reports::ProduceSelectedSections(printer, reports::SelectSections(ticks), options);
+    ASSERT_EQ(printer.Engine()->PageCount(), 2);
+    EXPECT_TRUE(PageText(1).contains(QStringLiteral("National and Regional Fire Preparedness")));
+    EXPECT_TRUE(PageText(2).startsWith(QStringLiteral("Decision Summary")))
+        << PageText(2).toStdString();
 }

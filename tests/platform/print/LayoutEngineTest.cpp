@@ -99,6 +99,43 @@ TEST(LayoutEngineTest, ParagraphsBreakPagesAtTheirMeasuredHeight)
         }
 }
 
+TEST(LayoutEngineTest, BlankLinesPastThePageFootStartNoPageOfTheirOwn)
+{
+    // A stored body that is only an empty paragraph, as an untouched topic is, after text that
+    // fills the page: the section ends on that page, and the next section's page follows it.
+    const QString emptyBody =
+        QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\plain\\f0\\fs20 \\pard \\par }");
+    for (const QString& blank : {QString(), QStringLiteral("   "), emptyBody}) {
+        LayoutEngine engine;
+        engine.StartDocument();
+        engine.SetLineSpacing(2);
+        while (engine.CurrentY() + 600 < engine.PageHeight() - engine.BottomMargin())
+            engine.PrintParagraph(QStringLiteral("Fuel conditions"));
+        for (int i = 0; i < 6; ++i)
+            engine.PrintParagraph(blank);
+        EXPECT_EQ(engine.CurrentPage(), 1) << blank.toStdString();
+        engine.NewPage();
+        engine.PrintParagraph(QStringLiteral("Decision Summary"));
+        engine.EndDocument();
+        ASSERT_EQ(engine.PageCount(), 2) << blank.toStdString();
+        EXPECT_EQ(PageText(engine.Pages()[1]), QStringLiteral("Decision Summary"));
+    }
+    // Text after the blank lines still goes to the next page, at its top.
+    LayoutEngine engine;
+    engine.StartDocument();
+    while (engine.CurrentY() + 200 < engine.PageHeight() - engine.BottomMargin())
+        engine.PrintParagraph(QStringLiteral("Topography"));
+    for (int i = 0; i < 6; ++i)
+        engine.PrintParagraph(QString());
+    engine.PrintParagraph(QStringLiteral("Weather"));
+    engine.EndDocument();
+    ASSERT_EQ(engine.PageCount(), 2);
+    const auto texts = BodyTexts(engine.Pages()[1]);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->Text(), QStringLiteral("Weather"));
+    EXPECT_NEAR(texts[0]->y, engine.TopMargin(), 1);
+}
+
 TEST(LayoutEngineTest, EveryPageCarriesTheHeaderInForceWhenItIsFinished)
 {
     LayoutEngine engine;
