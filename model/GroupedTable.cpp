@@ -30,8 +30,13 @@ void GroupedTable::Refresh()
         return;
     m_rows.reset();
     m_groups.clear();
-    auto rows = db.OpenRecordset(m_select);
+    // The rows only need reading: a snapshot holds their values as every visit reads them.
+    auto rows = db.OpenRecordset(m_select, {}, dao::RecordsetType::Snapshot);
     int position = 0;
+    // The rows of a group mostly come one after another: the group of the row before is kept at
+    // hand (until the next new group, whose insertion may move it).
+    qint32 lastGroup = 0;
+    std::vector<int>* lastPositions = nullptr;
     for (; !rows->IsEOF(); rows->MoveNext(), ++position) {
         // A Long field reads as an int; any other form goes through the row reader.
         const QVariant key = rows->Field(m_keyField);
@@ -40,7 +45,11 @@ void GroupedTable::Refresh()
         const qint32 group = key.typeId() == QMetaType::Int
                                  ? key.value<int>()
                                  : u19RowData::FieldLong(*rows, m_keyField);
-        m_groups[group].push_back(position);
+        if (!lastPositions || group != lastGroup) {
+            lastPositions = &m_groups[group];
+            lastGroup = group;
+        }
+        lastPositions->push_back(position);
     }
     m_rows = std::move(rows);
     m_mark = mark;

@@ -107,6 +107,16 @@ public:
         Append(std::nullopt, collectionKey, std::move(item));
     }
 
+    // Room for count entries in all, so that adding up to them moves nothing already stored.
+    void Reserve(int count)
+    {
+        const auto n = static_cast<size_t>(count);
+        m_items.reserve(n);
+        m_numbers.reserve(n);
+        m_keys.reserve(n);
+        m_numbered.reserve(count);
+    }
+
     bool Contains(qint32 key) const { return m_numbered.contains(key); }
     bool Contains(const QString& collectionKey) const
     {

@@ -83,6 +83,7 @@ void c64BurnAreaList::Initialize(qint32 outcomeKey)
         m_single = area;
         return;
     }
+    m_burnAreas.Reserve(g33FMZs::GetFMZs().Count());
     for (const auto& zone : g33FMZs::GetFMZs()) {
         auto area = std::make_shared<c64BurnArea>();
         area->InitializeWith(outcomeKey, zone->ItemKey(), amounts.value(zone->ItemKey()));

@@ -645,6 +645,21 @@ Database::~Database()
     }
 }
 
+int OpenConnection(const QString& path, OpenMode mode, sqlite3** db)
+{
+    const bool readOnly = mode == OpenMode::ReadOnly;
+    // One thread uses a handle at a time: SQLite need not lock it at every call.
+    const int flags =
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), db, flags, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    ConfigureConnection(*db);
+    QueryInt(*db, "SELECT count(*) FROM sqlite_master");
+    SetPragmas(*db, readOnly, mode != OpenMode::Exclusive);
+    return SQLITE_OK;
+}
+
 std::unique_ptr<Database> Database::Open(const QString& path, OpenMode mode)
 {
     CheckPath(path);
@@ -663,16 +678,9 @@ std::unique_ptr<Database> Database::Open(const QString& path, OpenMode mode)
         CheckDatabaseHeader(fd, path);
         // Nothing is written to a file before it has been read and accepted.
         CheckContents(path, !readOnly, mode != OpenMode::Exclusive);
-        const QByteArray name = QFile::encodeName(path);
-        // One thread uses a handle at a time: SQLite need not lock it at every call.
-        const int flags =
-            (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
-        const int rc = sqlite3_open_v2(name.constData(), &d.db, flags, nullptr);
+        const int rc = OpenConnection(path, mode, &d.db);
         if (rc != SQLITE_OK)
             ThrowSqlite(d.db, rc, "Opening '" + path + "'");
-        ConfigureConnection(d.db);
-        QueryInt(d.db, "SELECT count(*) FROM sqlite_master");
-        SetPragmas(d.db, readOnly, mode != OpenMode::Exclusive);
     } catch (...) {
         result->Close();
         throw;

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <new>
 #include <sqlite3.h>
 
 namespace dao {
@@ -73,6 +75,46 @@ bool HasAggregateShape(const QString& sql)
 
 } // namespace
 
+// The values of a snapshot, one after another, in blocks that stay where they are: the store
+// grows without moving what it holds.
+class CellStore
+{
+public:
+    CellStore() = default;
+    CellStore(const CellStore&) = delete;
+    CellStore& operator=(const CellStore&) = delete;
+    ~CellStore() { Clear(); }
+
+    // Appends the value make() gives, made in its place.
+    template <typename Make> void AppendWith(Make&& make)
+    {
+        if (m_size % Block == 0)
+            m_blocks.push_back(std::make_unique_for_overwrite<Slot[]>(Block));
+        new (&m_blocks.back()[m_size % Block]) QVariant(make());
+        ++m_size;
+    }
+    const QVariant& operator[](size_t i) const
+    {
+        return *std::launder(reinterpret_cast<const QVariant*>(&m_blocks[i / Block][i % Block]));
+    }
+    void Clear()
+    {
+        for (size_t i = 0; i < m_size; ++i)
+            std::launder(reinterpret_cast<QVariant*>(&m_blocks[i / Block][i % Block]))->~QVariant();
+        m_blocks.clear();
+        m_size = 0;
+    }
+
+private:
+    static constexpr size_t Block = 1024;
+    struct Slot
+    {
+        alignas(QVariant) unsigned char bytes[sizeof(QVariant)];
+    };
+    std::vector<std::unique_ptr<Slot[]>> m_blocks;
+    size_t m_size = 0;
+};
+
 struct Recordset::Impl : RecordsetLink
 {
     enum class Kind { Table, Dynaset, Snapshot };
@@ -112,6 +154,8 @@ struct Recordset::Impl : RecordsetLink
     mutable qint64 cacheRowid = -1;
     mutable quint64 cacheVersion = 0;
     mutable QVariantList cache;
+    // Snapshot: the values of every row as Field gives them, row after row, one per column.
+    CellStore cells;
     bool closed = false;
 
     ~Impl() override
@@ -125,6 +169,7 @@ struct Recordset::Impl : RecordsetLink
         closed = true;
         rowList = std::make_shared<const RowList>();
         ownRows.reset();
+        cells.Clear();
     }
 
     void SetTable(const QString& storedName)
@@ -198,25 +243,52 @@ struct Recordset::Impl : RecordsetLink
     static constexpr int KeptNames = 12;
     mutable std::array<std::pair<QString, int>, KeptNames> keptNames;
     mutable int nextKeptName = 0;
+    // Each name's slot of the kept ones, by its text's address, tried first: the one in it was
+    // found last under that address.
+    static constexpr int Slots = 16;
+    mutable std::array<int, Slots> lastKept{};
     void ForgetNames() const
     {
         keptNames = {};
         nextKeptName = 0;
+        lastKept = {};
+    }
+    static int SlotOf(const QString& name)
+    {
+        return int((reinterpret_cast<quintptr>(name.constData()) >> 4) % Slots);
+    }
+    bool IsKept(int k, const QString& name) const
+    {
+        const QString& kept = keptNames[size_t(k)].first;
+        return kept.constData() == name.constData() && kept.size() == name.size() &&
+               !kept.isNull();
     }
     int FieldIndexOrThrow(const QString& name) const
     {
-        for (const auto& [kept, index] : keptNames)
-            if (kept.constData() == name.constData() && kept.size() == name.size() &&
-                !kept.isNull())
-                return index;
+        int& last = lastKept[size_t(SlotOf(name))];
+        if (IsKept(last, name))
+            return keptNames[size_t(last)].second;
+        for (int k = 0; k < KeptNames; ++k)
+            if (IsKept(k, name)) {
+                last = k;
+                return keptNames[size_t(k)].second;
+            }
         const int i = LookUpField(name);
         keptNames[size_t(nextKeptName)] = {name, i};
+        last = nextKeptName;
         nextKeptName = (nextKeptName + 1) % KeptNames;
         return i;
     }
     int LookUpField(const QString& name) const
     {
         int i = -1;
+        if (kind == Kind::Snapshot) {
+            // A snapshot's own column.
+            for (int c = 0; c < columnNames.size(); ++c)
+                if (columnNames[c].compare(name, Qt::CaseInsensitive) == 0)
+                    return c;
+            throw DaoError(err::ItemNotFound, "Item not found in this collection: '" + name + "'.");
+        }
         if (kind == Kind::Dynaset) {
             for (int c = 0; c < columnNames.size() && i < 0; ++c)
                 if (columnNames[c] == name)
@@ -447,6 +519,8 @@ struct Recordset::Impl : RecordsetLink
 
     void DropPending()
     {
+        if (pending == Pending::None)
+            return; // nothing to drop: the buffer is empty outside an AddNew or Edit
         pending = Pending::None;
         buffer.clear();
         touched.clear();
@@ -580,13 +654,19 @@ SelectShape Database::Impl::ShapeOfSelect(const QString& sql)
 
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVariantList& params)
 {
+    return OpenRecordset(sql, params, RecordsetType::Dynaset);
+}
+
+std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVariantList& params,
+                                                   RecordsetType type)
+{
     d->CheckOpen();
     std::unique_ptr<Recordset> rs(new Recordset);
     Recordset::Impl& r = *rs->d;
     r.db = d.get();
     const SelectShape shape = d->ShapeOfSelect(sql);
     r.columnNames = shape.columnNames;
-    if (shape.updatable) {
+    if (shape.updatable && type == RecordsetType::Dynaset) {
         const TableMeta& meta = d->Meta(shape.table);
         r.kind = Recordset::Impl::Kind::Dynaset;
         r.SetTable(meta.name);
@@ -614,18 +694,43 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVa
         r.valuesVersion = keepValues ? r.Version() : 0;
     } else {
         r.kind = Recordset::Impl::Kind::Snapshot;
-        r.fields = shape.snapshotFields;
-        SqlStatement st(d->db, shape.sql, d->Statements());
-        st.BindAll(params);
-        RowList& rows = r.MutableRows();
-        const int columns = st.ColumnCount();
-        while (st.Step()) {
-            Recordset::Impl::Row row;
-            row.values.reserve(columns);
-            for (int c = 0; c < columns; ++c)
-                row.values << st.Column(c);
-            rows.push_back(std::move(row));
+        if (shape.updatable) {
+            // A view of one table's own columns: each reads as its field does in a dynaset.
+            const TableMeta& meta = d->Meta(shape.table);
+            for (int field : shape.columnOf) {
+                FieldDef expression;
+                expression.size = -1;
+                r.fields.push_back(field >= 0 ? meta.fields[size_t(field)] : expression);
+            }
+        } else {
+            r.fields = shape.snapshotFields;
         }
+        // The select as given: a snapshot needs no rowids.
+        SqlStatement st(d->db, sql, d->Statements());
+        st.BindAll(params);
+        const int columns = std::min(int(r.fields.size()), st.ColumnCount());
+        r.fields.resize(size_t(columns));
+        // The values as Field gives them, converted once here instead of at every read.
+        int count = 0;
+        while (st.Step()) {
+            for (int c = 0; c < columns; ++c) {
+                const FieldDef& f = r.fields[size_t(c)];
+                if (f.size != -1) {
+                    r.cells.AppendWith([&] { return st.FieldColumn(c, f.type); });
+                    continue;
+                }
+                // An expression: as SQLite computed it, a whole number that fits as an int.
+                r.cells.AppendWith([&] {
+                    QVariant v = st.Column(c);
+                    if (v.typeId() == QMetaType::LongLong && v.toLongLong() >= INT32_MIN &&
+                        v.toLongLong() <= INT32_MAX)
+                        return QVariant(int(v.toLongLong()));
+                    return v;
+                });
+            }
+            ++count;
+        }
+        r.MutableRows().resize(size_t(count));
     }
     r.pos = 0;
     d->recordsets.insert(&r);
@@ -984,21 +1089,9 @@ QVariant Recordset::Field(const QString& name) const
 {
     d->CheckUsable();
     if (d->kind == Impl::Kind::Snapshot) {
-        int i = -1;
-        for (int c = 0; c < d->columnNames.size() && i < 0; ++c)
-            if (d->columnNames[c].compare(name, Qt::CaseInsensitive) == 0)
-                i = c;
-        if (i < 0)
-            throw DaoError(err::ItemNotFound, "Item not found in this collection: '" + name + "'.");
+        const int i = d->FieldIndexOrThrow(name);
         d->CheckCurrent();
-        const QVariant& v = d->Rows()[d->pos].values[i];
-        if (d->fields[i].size == -1) { // an expression: as SQLite computed it
-            if (v.typeId() == QMetaType::LongLong && v.toLongLong() >= INT32_MIN &&
-                v.toLongLong() <= INT32_MAX)
-                return QVariant(int(v.toLongLong()));
-            return v;
-        }
-        return fieldValue::FromStorage(d->fields[i].type, v);
+        return d->cells[size_t(d->pos) * d->fields.size() + size_t(i)];
     }
     // Row after row of the same list, nothing has changed in between: only check that.
     if (d->seenSchema != d->db->schema || (d->kind == Impl::Kind::Table && d->seen != d->Version()))

@@ -28,7 +28,8 @@ namespace dao {
 // A table-type recordset sees every change that goes through its Database, also those of
 // other recordsets and of Execute. A recordset from a SELECT keeps the rows it selected (rows
 // it adds show at its end, rows it deletes leave it) and reads their current values; one
-// that reads more than one table, or groups or computes, is a read-only snapshot.
+// that reads more than one table, or groups or computes, is a read-only snapshot, as is one
+// opened as a snapshot (RecordsetType::Snapshot), which reads the values as they stood then.
 class Recordset
 {
 public:

@@ -271,6 +271,22 @@ QVariant SqlStatement::Column(int i) const
     }
 }
 
+QVariant SqlStatement::FieldColumn(int i, FieldType type) const
+{
+    // Numbers go to the field's type straight from SQLite's value, without a QVariant between.
+    sqlite3_value* value = sqlite3_column_value(m_stmt, i);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        return fieldValue::FromStoredInteger(type, sqlite3_value_int64(value));
+    case SQLITE_FLOAT:
+        return fieldValue::FromStoredReal(type, sqlite3_value_double(value));
+    case SQLITE_NULL:
+        return QVariant();
+    default:
+        return fieldValue::FromStorage(type, Column(i));
+    }
+}
+
 qint64 SqlStatement::ColumnInt(int i) const
 {
     return sqlite3_column_int64(m_stmt, i);

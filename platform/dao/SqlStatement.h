@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dao/Schema.h"
+
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -69,6 +71,8 @@ public:
     // The stored value as it is: qint64, double, QString, QByteArray or null.
     QVariant Column(int i) const;
     qint64 ColumnInt(int i) const;
+    // The value of a field of the type kept in the column, as fieldValue::FromStorage gives it.
+    QVariant FieldColumn(int i, FieldType type) const;
     bool ReadOnly() const;
 
 private:

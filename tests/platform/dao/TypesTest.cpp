@@ -57,6 +57,30 @@ TEST_P(TypesTest, AFieldKeepsWhatItsJetTypeKeepsAndRefusesTheRest)
     EXPECT_EQ(v.typeId(), c.expected.typeId()) << c.field;
 }
 
+TEST_P(TypesTest, EveryKindOfRecordsetReadsAFieldAsTheTableDoes)
+{
+    const TypeCase& c = GetParam();
+    if (c.error != 0)
+        return;
+    auto table = db->OpenTable("Types");
+    table->AddNew();
+    table->SetField(c.field, c.written);
+    table->Update();
+    table->MoveFirst();
+    const QVariant stored = table->Field(c.field);
+    const QString select = QString("SELECT %1 FROM Types").arg(c.field);
+    const std::pair<const char*, std::unique_ptr<Recordset>> kinds[] = {
+        {"dynaset", db->OpenRecordset(select)},
+        {"snapshot", db->OpenRecordset(select, {}, RecordsetType::Snapshot)},
+        {"snapshot of all fields", db->OpenRecordset("SELECT * FROM Types", {}, RecordsetType::Snapshot)},
+        {"computed snapshot", db->OpenRecordset(select + " GROUP BY Id")}};
+    for (const auto& [kind, rs] : kinds) {
+        const QVariant v = rs->Field(c.field);
+        EXPECT_EQ(v, stored) << kind << " " << c.field;
+        EXPECT_EQ(v.typeId(), stored.typeId()) << kind << " " << c.field;
+    }
+}
+
 const QDateTime kDate(QDate(1899, 12, 31), QTime(23, 59, 58));
 
 INSTANTIATE_TEST_SUITE_P(
