@@ -260,8 +260,7 @@ struct Recordset::Impl : RecordsetLink
     bool IsKept(int k, const QString& name) const
     {
         const QString& kept = keptNames[size_t(k)].first;
-        return kept.constData() == name.constData() && kept.size() == name.size() &&
-               !kept.isNull();
+        return kept.constData() == name.constData() && kept.size() == name.size() && !kept.isNull();
     }
     int FieldIndexOrThrow(const QString& name) const
     {

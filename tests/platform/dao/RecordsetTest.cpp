@@ -285,8 +285,9 @@ TEST_F(RecordsetTest, ASnapshotOfManyRowsReadsEachRowAtEveryPosition)
     db->Execute("DELETE FROM Items");
     const int rows = 1500; // more values than one block of the snapshot's store
     for (int k = 1; k <= rows; ++k)
-        db->Execute("INSERT INTO Items (ItemKey, Name, Body) VALUES (?1, ?2, ?3)",
-                    {k, QString("n%1").arg(k), k % 3 ? QVariant(QString(k % 50, 'b')) : QVariant()});
+        db->Execute(
+            "INSERT INTO Items (ItemKey, Name, Body) VALUES (?1, ?2, ?3)",
+            {k, QString("n%1").arg(k), k % 3 ? QVariant(QString(k % 50, 'b')) : QVariant()});
     auto rs = db->OpenRecordset("SELECT Body, ItemKey, Name FROM Items ORDER BY ItemKey", {},
                                 RecordsetType::Snapshot);
     ASSERT_EQ(rs->RecordCount(), rows);

@@ -72,7 +72,8 @@ TEST_P(TypesTest, EveryKindOfRecordsetReadsAFieldAsTheTableDoes)
     const std::pair<const char*, std::unique_ptr<Recordset>> kinds[] = {
         {"dynaset", db->OpenRecordset(select)},
         {"snapshot", db->OpenRecordset(select, {}, RecordsetType::Snapshot)},
-        {"snapshot of all fields", db->OpenRecordset("SELECT * FROM Types", {}, RecordsetType::Snapshot)},
+        {"snapshot of all fields",
+         db->OpenRecordset("SELECT * FROM Types", {}, RecordsetType::Snapshot)},
         {"computed snapshot", db->OpenRecordset(select + " GROUP BY Id")}};
     for (const auto& [kind, rs] : kinds) {
         const QVariant v = rs->Field(c.field);
