@@ -32,12 +32,13 @@ void GroupedTable::Refresh()
     m_groups.clear();
     // The rows only need reading: a snapshot holds their values as every visit reads them.
     auto rows = db.OpenRecordset(m_select, {}, dao::RecordsetType::Snapshot);
-    int position = 0;
     // The rows of a group mostly come one after another: the group of the row before is kept at
     // hand (until the next new group, whose insertion may move it).
     qint32 lastGroup = 0;
     std::vector<int>* lastPositions = nullptr;
-    for (; !rows->IsEOF(); rows->MoveNext(), ++position) {
+    const int count = rows->RecordCount();
+    for (int position = 0; position < count; ++position) {
+        rows->SetAbsolutePosition(position);
         // A Long field reads as an int; any other form goes through the row reader.
         const QVariant key = rows->Field(m_keyField);
         if (key.isNull())
