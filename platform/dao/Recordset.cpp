@@ -212,10 +212,19 @@ struct Recordset::Impl : RecordsetLink
     // it stands: hand it to the database for the recordsets opened next.
     void Publish() { db->KeepRows(listKey, seen, Version(), seenOutside, rowList); }
 
+    // The checks on every call stay small; what they throw is made out of their way.
+    [[noreturn, gnu::cold, gnu::noinline]] static void ThrowClosed()
+    {
+        throw DaoError(err::ObjectClosed, "Object invalid or no longer set.");
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] static void ThrowNoCurrent()
+    {
+        throw DaoError(err::NoCurrentRecord, "No current record.");
+    }
     void CheckUsable() const
     {
-        if (closed || !db || !db->db)
-            throw DaoError(err::ObjectClosed, "Object invalid or no longer set.");
+        if (closed || !db || !db->db) [[unlikely]]
+            ThrowClosed();
     }
     void CheckUpdatable() const
     {
@@ -478,8 +487,8 @@ struct Recordset::Impl : RecordsetLink
 
     void CheckCurrent() const
     {
-        if (!HasCurrent())
-            throw DaoError(err::NoCurrentRecord, "No current record.");
+        if (!HasCurrent()) [[unlikely]]
+            ThrowNoCurrent();
     }
 
     QString SelectList() const
