@@ -31,9 +31,10 @@ run: release
 	@BUILD=$(RELEASE) scripts/run-program Tovala
 
 bench: release-configure
-	@cmake --build $(RELEASE) -j $(JOBS) --target bench_model bench_worksheets
+	@cmake --build $(RELEASE) -j $(JOBS) --target bench_model bench_worksheets bench_report
 	@$(RELEASE)/bench/bench_model
 	@$(RELEASE)/bench/bench_worksheets
+	@$(RELEASE)/bench/bench_report
 
 test: test-deps build
 	@scripts/run-tests $(BUILD)

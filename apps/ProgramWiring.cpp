@@ -3,6 +3,7 @@
 #include "frame/ModelSteps.h"
 #include "frame/u11Datafile.h"
 #include "frame/ui/WorksheetDispatch.h"
+#include "model/ModelEdition.h"
 
 namespace ProgramWiring {
 
@@ -12,6 +13,8 @@ void Unwire()
     WorksheetDispatch::SetTable(nullptr);
     ModelSteps::Clear();
     u11Datafile::SetProgramEdition(Edition::Standard);
+    u11Datafile::SetLegacyConverter(nullptr);
+    model::SetVariant(nullptr);
 }
 
 } // namespace ProgramWiring

@@ -1,6 +1,7 @@
 #include "frame/TemplateSchema.h"
 
 #include "frame/GeneratedFile.h"
+#include "frame/PlanTexts.h"
 
 #include "platform/dao/DaoError.h"
 #include "frame/SchemaBuilders.h"
@@ -388,25 +389,16 @@ void SeedComplexity(dao::Database& db)
 // the plan worksheets.
 void SeedPlanTables(dao::Database& db)
 {
-    const char* const assessment[] = {
-        "Is there a threat to life, property or resources that cannot be mitigated?",
-        "Are potential effects on cultural and natural resources outside the range of "
-        "acceptable effects?",
-        "Are relative risk indicators and/or risk assessment results unacceptable to the "
-        "appropriate Agency Administrator?",
-        "Is there other proximate fire activity that limits or precludes successful management "
-        "of this fire?",
-        "Are there other Agency Administrator issues that preclude wildland fire use?",
-        "Do expected management needs for this fire exceed known capabilities?"};
+    const QStringList& questions = PlanTexts::Questions();
     {
         RowWriter rows(db, "MarvikAssessment", {"Key", "Question", "Answer"});
         for (int key = 1; key <= 5; ++key)
-            rows.Add({key, assessment[key - 1], 0});
+            rows.Add({key, questions.at(key - 1), 0});
     }
     {
         RowWriter rows(db, "MarvikRevalidation", {"Key", "Question", "Answer"});
         for (int key = 1; key <= 6; ++key)
-            rows.Add({key, assessment[key - 1], 0});
+            rows.Add({key, questions.at(key - 1), 0});
     }
     {
         RowWriter risk(db, "MarvikRisk", {"Key", "Value"});
@@ -417,27 +409,10 @@ void SeedPlanTables(dao::Database& db)
         }
     }
     {
-        struct Element
-        {
-            const char* dimension;
-            int weight;
-        };
-        const Element elements[] = {{"Safety", 5},
-                                    {"Threats to boundaries", 5},
-                                    {"Fuels and fire behavior", 5},
-                                    {"Objectives", 4},
-                                    {"Management organization", 4},
-                                    {"Improvements to be protected", 3},
-                                    {"Natural, cultural, and social values to be protected", 3},
-                                    {"Air quality values to be protected", 3},
-                                    {"Logistics", 3},
-                                    {"Political concerns", 2},
-                                    {"Tactical operations", 2},
-                                    {"Interagency coordination", 1}};
         RowWriter rows(db, "MarvikComplexity", {"Key", "Dimension", "Weight", "Value"});
         int key = 0;
-        for (const Element& e : elements)
-            rows.Add({++key, e.dimension, e.weight, 0});
+        for (const PlanTexts::ComplexityElement& e : PlanTexts::ComplexityElements())
+            rows.Add({++key, e.name, e.weight, 0});
     }
     {
         // The legacy conversion fills the bodies of 1, 2, 3, 4, 6 and 7 by these headings.

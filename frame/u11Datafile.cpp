@@ -1,6 +1,7 @@
 #include "frame/u11Datafile.h"
 
 #include "frame/DataFileSchema.h"
+#include "frame/LegacyFormat.h"
 #include "frame/ProgramFolder.h"
 #include "frame/u12tvlFiles.h"
 #include "frame/u13Folders.h"
@@ -12,6 +13,7 @@
 
 #include "platform/dao/DaoError.h"
 #include "platform/dao/ErrorText.h"
+#include "platform/dao/JetDatabase.h"
 #include "platform/ui/Services.h"
 
 #include <QFileInfo>
@@ -85,29 +87,6 @@ void OpenHandles(const QString& path)
     TakeDatabase(dao::Database::Open(path, dao::OpenMode::Exclusive), path);
 }
 
-// What the user is told when the file could not be opened, by the data layer's error.
-QString OpenFailureText(int error)
-{
-    switch (error) {
-    case dao::err::FileInUse:
-        return FileInUse;
-    case dao::err::FileNotFound:
-        return FileNotFound;
-    case dao::err::NotAFile:
-        return NotAFile;
-    case dao::err::PathTooLong:
-        return PathTooLong;
-    case dao::err::ReadOnly:
-        return ReadOnlyFile;
-    case dao::err::FolderReadOnly:
-        return FolderReadOnly;
-    case dao::err::Damaged:
-        return Damaged;
-    default:
-        return NotATovalaFile;
-    }
-}
-
 // A file without the tables the program works on would fail later, in the middle of a
 // worksheet; it is refused at the open instead.
 void CheckTables()
@@ -120,8 +99,11 @@ void CheckTables()
 
 enum class Ladder { Ready, Refused };
 
-// The format-version ladder; may replace path with the file a legacy conversion made.
-Ladder ApplyVersionLadder(QString& path)
+Ladder ConvertLegacyFile(QString& path);
+
+// The format-version ladder on the open file; may replace path with the file a legacy
+// conversion made. A file that a conversion has just made is not converted again.
+Ladder ApplyVersionLadder(QString& path, bool mayConvert = true)
 {
     const QString version = u14Properties::Property_Get(QStringLiteral("DataFormatID"));
     if (version == QLatin1String("04.01.01"))
@@ -130,35 +112,67 @@ Ladder ApplyVersionLadder(QString& path)
         u17Convert4::Convert4to41();
         return Ladder::Ready;
     }
-    if (version == QLatin1String("3.00.00")) {
-        CloseDatafile();
-        if (!g_legacyConverter) {
-            // This build cannot copy such a file; saying so beats asking a question whose Yes
-            // could not be carried out.
-            u91Trace::TraceWarning(QStringLiteral("No conversion of 3.00.00 files: ") + path);
-            ShowMessage(IncompatibleFormat);
-            return Ladder::Refused;
-        }
-        const ui::Answer answer = ui::MsgBox(
-            QStringLiteral("This is a Tovala Devi '98 file.") + CrLf +
-                QStringLiteral("Do you want to copy the information to a Tovala Devi 04") + CrLf +
-                QStringLiteral("file so it can be used by this program?"),
-            ui::Buttons::YesNo, QStringLiteral("Copy to Tovala Devi 04 File"), ui::Icon::Question,
-            1);
-        if (answer != ui::Answer::Yes)
-            return Ladder::Refused;
-        QString converted = path;
-        g_legacyConverter(converted);
-        if (converted == path)
-            return Ladder::Refused;
-        path = converted;
-        OpenHandles(path);
-        u17Convert4::Convert4to41();
-        return Ladder::Ready;
-    }
     CloseDatafile();
+    if (mayConvert && version == QLatin1String(LegacyFormat::LegacyFormatID))
+        return ConvertLegacyFile(path);
     ShowMessage(IncompatibleFormat);
     return Ladder::Refused;
+}
+
+// A closed file of the older edition: on the user's Yes the conversion copies it into a new
+// file, which is opened in its place; the old file itself is never written.
+Ladder ConvertLegacyFile(QString& path)
+{
+    if (!g_legacyConverter) {
+        // This build cannot copy such a file; saying so beats asking a question whose Yes
+        // could not be carried out.
+        u91Trace::TraceWarning(QStringLiteral("No conversion of 3.00.00 files: ") + path);
+        ShowMessage(IncompatibleFormat);
+        return Ladder::Refused;
+    }
+    const ui::Answer answer = ui::MsgBox(
+        QStringLiteral("This is a Tovala Devi '98 file.") + CrLf +
+            QStringLiteral("Do you want to copy the information to a Tovala Devi 04") + CrLf +
+            QStringLiteral("file so it can be used by this program?"),
+        ui::Buttons::YesNo, QStringLiteral("Copy to Tovala Devi 04 File"), ui::Icon::Question, 1);
+    if (answer != ui::Answer::Yes)
+        return Ladder::Refused;
+    QString converted = path;
+    g_legacyConverter(converted);
+    if (converted == path)
+        return Ladder::Refused;
+    path = converted;
+    OpenHandles(path);
+    return ApplyVersionLadder(path, false);
+}
+
+// The format version of a Jet file, read through the Jet reader (the file is only read).
+QString JetFormatID(const QString& path)
+{
+    std::unique_ptr<dao::JetDatabase> jet = dao::JetDatabase::Open(path);
+    std::unique_ptr<dao::Recordset> rs = jet->OpenTable(QStringLiteral("Properties"));
+    rs->SetIndex(QStringLiteral("PrimaryKey"));
+    rs->Seek(QStringLiteral("="), QStringLiteral("DataFormatID"));
+    const QString version = u19RowData::FieldString(*rs, QStringLiteral("Value"));
+    rs->Close();
+    jet->Close();
+    return version;
+}
+
+// Opens the file and brings it to the current format. The files teams kept from the older
+// edition are Jet databases, which this program only ever reads: one of that edition's format
+// is converted, any other refused.
+Ladder OpenAndApplyLadder(QString& path)
+{
+    CloseQuietly();
+    if (dao::JetDatabase::IsJetFile(path)) {
+        if (JetFormatID(path) == QLatin1String(LegacyFormat::LegacyFormatID))
+            return ConvertLegacyFile(path);
+        ShowMessage(IncompatibleFormat);
+        return Ladder::Refused;
+    }
+    OpenHandles(path);
+    return ApplyVersionLadder(path);
 }
 
 // The edition rule on the stamp as the upgrade left it; false when the file is refused (and
@@ -190,20 +204,22 @@ bool ApplyEditionRule()
     }
     if (edition == Edition::Basic) {
         const QString stamp = u14Properties::Property_Get(QStringLiteral("ProgramID"));
-        if (stamp == basic)
-            return true;
         if (stamp == standard) {
             CloseDatafile();
             ShowMessage(StandardInBasic);
             return false;
         }
+        // The basic edition has no zones: a file with zones is a standard analysis, whatever
+        // its stamp says. The stamp "Basic" may be the upgrade's or the conversion's, given to a
+        // file that had none just before this open.
         if (HasFMZList()) {
             u14Properties::Property_Set(QStringLiteral("ProgramID"), standard);
             CloseDatafile();
             ShowMessage(StandardInBasic);
             return false;
         }
-        u14Properties::Property_Set(QStringLiteral("ProgramID"), basic);
+        if (stamp != basic)
+            u14Properties::Property_Set(QStringLiteral("ProgramID"), basic);
         return true;
     }
     // Marvik neither reads nor changes the stamp.
@@ -244,6 +260,28 @@ void SetPropertyQuietly(const QString& key, const QString& value)
 }
 
 } // namespace
+
+QString OpenFailureText(int error)
+{
+    switch (error) {
+    case dao::err::FileInUse:
+        return FileInUse;
+    case dao::err::FileNotFound:
+        return FileNotFound;
+    case dao::err::NotAFile:
+        return NotAFile;
+    case dao::err::PathTooLong:
+        return PathTooLong;
+    case dao::err::ReadOnly:
+        return ReadOnlyFile;
+    case dao::err::FolderReadOnly:
+        return FolderReadOnly;
+    case dao::err::Damaged:
+        return Damaged;
+    default:
+        return NotATovalaFile;
+    }
+}
 
 dao::Database* DatafileDB()
 {
@@ -373,8 +411,7 @@ int QuerySaveAsDatafile()
 bool OpenDatafile(QString& path)
 {
     try {
-        OpenHandles(path);
-        if (ApplyVersionLadder(path) == Ladder::Refused)
+        if (OpenAndApplyLadder(path) == Ladder::Refused)
             return false;
         CheckTables();
         if (!ApplyEditionRule())

@@ -49,13 +49,18 @@ int QuerySaveAsDatafile();
 // left open. The conversion of a legacy file may change path to the new file.
 bool OpenDatafile(QString& path);
 bool OpenDatafile(const QString& path);
+// What the user is told when a data file cannot be opened, by the data layer's error number
+// (a file in use, missing, read-only, damaged ...; anything else: no data file of ours).
+QString OpenFailureText(int error);
 // Closes the Properties recordset and the database; DatabaseLoaded becomes false.
 void CloseDatafile();
 
 // The conversion of a legacy "3.00.00" file (u18Convert3.Convert300, a library above this
-// one): given the old file's path (closed), it leaves the path unchanged when the user cancelled,
-// else sets it to the new file it made from the template. Without one registered, such files
-// are refused as of an incompatible format.
+// one): given the old file's path (closed; an SQLite or a Jet file), it leaves the path
+// unchanged when the user cancelled or no new file could be made, else sets it to the new file
+// it made from the template, which the open then brings to the current format (when the
+// conversion has not already done so) and opens. Without one registered, such files are
+// refused as of an incompatible format.
 using LegacyConverter = std::function<void(QString& path)>;
 void SetLegacyConverter(LegacyConverter converter);
 

@@ -110,12 +110,17 @@ dao::Recordset& Properties()
 
 } // namespace
 
-QString Property_Get(const QString& key)
+std::optional<QString> Property_Find(const QString& key)
 {
     dao::Recordset& rs = Properties();
     if (const auto* known = Known(rs, key))
-        return known->value_or(QString());
-    return SeekValue(rs, key).value_or(QString());
+        return *known;
+    return SeekValue(rs, key);
+}
+
+QString Property_Get(const QString& key)
+{
+    return Property_Find(key).value_or(QString());
 }
 
 QString Property_GetDefault(const QString& key, const QString& defaultValue)

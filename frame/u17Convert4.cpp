@@ -1,6 +1,7 @@
 #include "frame/u17Convert4.h"
 
 #include "frame/DataFileSchema.h"
+#include "frame/TableWalk.h"
 #include "frame/u11Datafile.h"
 #include "frame/u19RowData.h"
 #include "frame/u91Trace.h"
@@ -37,24 +38,8 @@ constexpr qint32 ThreatenedItemsGroup = 23;
 constexpr qint32 AlternativesGroup = 26;
 constexpr qint32 SummaryGroup = 28;
 
-std::unique_ptr<dao::Recordset> OpenIndexed(dao::Database& db, const QString& table)
-{
-    std::unique_ptr<dao::Recordset> rs = db.OpenTable(table);
-    rs->SetIndex(PrimaryKey);
-    return rs;
-}
-
-// Calls visit for every row of the recordset, first to last.
-template <typename Visit> void ForEachRow(dao::Recordset& rs, Visit visit)
-{
-    if (rs.RecordCount() <= 0)
-        return;
-    rs.MoveFirst();
-    while (!rs.IsEOF()) {
-        visit();
-        rs.MoveNext();
-    }
-}
+using TableWalk::ForEachRow;
+using TableWalk::OpenIndexed;
 
 void CreateCurrentTable(dao::Database& db, const QString& name)
 {

@@ -2,11 +2,23 @@
 
 #include "platform/ui/Services.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <iterator>
 #include <stdexcept>
 
 namespace u92Utilities {
+
+QString DateSeparator()
+{
+    const QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    for (const QChar c : format) {
+        if (!c.isLetter() && !c.isSpace() && c != QLatin1Char('\''))
+            return QString(c);
+    }
+    return QStringLiteral("/");
+}
 
 bool ConfirmDelete(const QString& what)
 {

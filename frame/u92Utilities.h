@@ -18,6 +18,10 @@ qint32 ListItemData(const ItemDataList& list);
 void SelectComboItem(ItemDataList& combo, qint32 data);
 qint32 ComboItemData(const ItemDataList& combo);
 
+// The system's date separator: the first character of its short date format that is not a part
+// of the date ("/" when there is none).
+QString DateSeparator();
+
 // x rounded to n significant digits (halves to even) in single precision; numbers up to 1 in
 // size are rounded to n decimal places. A non-finite x is returned unchanged.
 float RoundSignificant(float x, qint32 n);

@@ -132,6 +132,21 @@ AllCounts CountFactors()
     return counts;
 }
 
+std::vector<CategoryRow> CategoryRows()
+{
+    std::vector<CategoryRow> rows;
+    auto rs = model::OpenKeyedTable(Categories);
+    if (rs->RecordCount() > 0) {
+        rs->MoveFirst();
+        while (!rs->IsEOF()) {
+            rows.push_back({FieldLong(*rs, QStringLiteral("Key")), FieldString(*rs, Name)});
+            rs->MoveNext();
+        }
+    }
+    rs->Close();
+    return rows;
+}
+
 std::vector<int> FactorNumbers(int category)
 {
     std::vector<int> numbers;

@@ -51,6 +51,14 @@ using AllCounts = std::array<CategoryCounts, CategoryCount + 1>;
 // every ComplexityFactors row; rows of another category are not counted. Reads only.
 AllCounts CountFactors();
 
+// The category rows as the data file holds them, in key order: key and name.
+struct CategoryRow
+{
+    int key = 0;
+    QString name;
+};
+std::vector<CategoryRow> CategoryRows();
+
 // The FactorNumber of each element of the category, in number order.
 std::vector<int> FactorNumbers(int category);
 

@@ -19,6 +19,7 @@ public:
     // The numbers of the list errors, as the collection objects of the original numbered them.
     static constexpr int InvalidKey = 5;     // no entry under the key, or a position out of range
     static constexpr int DuplicateKey = 457; // a key already stored in the list
+    static constexpr int NotInEdition = 445; // a member the running edition does not have
 
     ModelError(int number, const QString& message)
         : std::runtime_error(message.toStdString()), m_number(number), m_message(message)

@@ -139,15 +139,20 @@ float c34NVCTable::CalcFilTotal(qint32 level) const
     return CountedTotal(level, GainsCount());
 }
 
+float c34NVCTable::LevelSum(qint32 level, bool gainsCount) const
+{
+    Cell(1, level);
+    float sum = 0.0f;
+    for (qint32 i = 1; i <= ResourceCount; ++i)
+        sum = sum + Counted(Cell(i, level), gainsCount);
+    return sum;
+}
+
 float c34NVCTable::CountedTotal(qint32 level, bool gainsCount) const
 {
     std::optional<float>& total = m_totals[gainsCount ? 1 : 0][size_t(level - 1)];
-    if (!total) {
-        float sum = 0.0f;
-        for (qint32 i = 1; i <= ResourceCount; ++i)
-            sum = sum + Counted(Cell(i, level), gainsCount);
-        total = u92Utilities::RoundSignificant(sum, 3);
-    }
+    if (!total)
+        total = u92Utilities::RoundSignificant(LevelSum(level, gainsCount), 3);
     return *total;
 }
 

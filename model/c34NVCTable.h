@@ -27,6 +27,9 @@ public:
     float FilTotal(qint32 level) const;
     // The six level totals at once, level 1 first, under one reading of the gains rule.
     std::array<float, 6> FilTotals() const;
+    // The plain sum of the level's 14 values in single precision, not rounded; a gain counts
+    // 0 unless gainsCount (the worksheet's column totals, which follow its option at once).
+    float LevelSum(qint32 level, bool gainsCount) const;
     // Whether the resource has a value that counts under the gains rule at any level.
     bool bResourceValue(qint32 resource) const;
 

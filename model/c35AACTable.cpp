@@ -5,7 +5,9 @@
 #include "model/GroupedTable.h"
 #include "model/LoadedDatafile.h"
 #include "model/g33FMZs.h"
+#include "platform/text/NumberText.h"
 
+#include <cmath>
 #include <stdexcept>
 
 size_t c35AACTable::Index(qint32 sizeClass)
@@ -40,6 +42,23 @@ void c35AACTable::SetCost(qint32 sizeClass, float value)
 float c35AACTable::CostForSize(float fireSize) const
 {
     return CalcCostForSize(fireSize);
+}
+
+std::optional<double> c35AACTable::NextLowerBound(float topSize)
+{
+    if (topSize <= 0 || topSize >= 9999999.0f)
+        return std::nullopt;
+    // Sizes from 0.85 up to 0.95 read 0.9, and the class above them starts at 1.
+    if (numtext::Format(topSize, QStringLiteral("0.0")) == QStringLiteral("0.9"))
+        return 1.0;
+    const double x = topSize;
+    if (x < 1)
+        return x + 0.01;
+    if (x == 9)
+        return 10.0;
+    if (x < 10)
+        return x + 0.1;
+    return std::floor(x + 1);
 }
 
 void c35AACTable::Initialize(qint32 zoneKey)

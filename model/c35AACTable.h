@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 #include <array>
+#include <optional>
 
 // One zone's suppression cost per acre by fire-size class: 9 classes, each with the largest
 // fire size it covers (TopSize, acres) and its cost per acre (dollars), mirrored from the zone's
@@ -24,6 +25,12 @@ public:
     void SetCost(qint32 sizeClass, float value);
     // The cost per acre for a fire of the size (acres), from the values in memory; not rounded.
     float CostForSize(float fireSize) const;
+    // The smallest fire size of the class above one whose largest size is topSize: 1 above a
+    // size that reads 0.9 at one decimal, a hundredth above a smaller one, 10 above exactly 9, a
+    // tenth above one below 10, and the next whole number above a larger one (99 gives 100, 99.5
+    // gives 100); sums in double precision. None after a class that ends at 0 or below, or at
+    // 9999999 acres or more (the open top class).
+    static std::optional<double> NextLowerBound(float topSize);
 
     qint32 ZoneKey() const { return m_zoneKey; }
     bool IsDirty() const { return m_dirty; }

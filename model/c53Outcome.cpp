@@ -185,6 +185,41 @@ float c53Outcome::CostBySize()
     return RoundSignificant(m_burnAreaList->CostBySize(m_fireSize), 3);
 }
 
+double c53Outcome::FireSizeNumber() const
+{
+    return numtext::ToDouble(FireSize());
+}
+
+float c53Outcome::FMZCostPerAcre(qint32 position)
+{
+    LoadBurnAreaList();
+    return m_burnAreaList->FMZCostPerAcre(position, static_cast<float>(FireSizeNumber()));
+}
+
+double c53Outcome::FMZCost(qint32 position)
+{
+    LoadBurnAreaList();
+    return m_burnAreaList->FMZCost(position, FireSizeNumber());
+}
+
+qint32 c53Outcome::FMZFILPercent(qint32 position, qint32 level)
+{
+    LoadBurnAreaList();
+    return m_burnAreaList->FMZFILPercent(position, level);
+}
+
+double c53Outcome::FMZFILAcres(qint32 position, qint32 level)
+{
+    LoadBurnAreaList();
+    return m_burnAreaList->FMZFILAcres(position, level, FireSizeNumber());
+}
+
+double c53Outcome::FMZFILNVC(qint32 position, qint32 level)
+{
+    LoadBurnAreaList();
+    return m_burnAreaList->FMZFILNVC(position, level, FireSizeNumber());
+}
+
 std::shared_ptr<c68SRUseList> c53Outcome::SRUseList()
 {
     LoadSRUseList();

@@ -69,6 +69,14 @@ public:
     float SingleItemImpact(qint32 itemKey);
     // The cost by fire size, rounded to 3 significant digits.
     float CostBySize();
+    // The burned area zone by zone at the fire size as its text reads, by zone position (see
+    // c64BurnAreaList): the zone's cost per acre and cost, and per fire intensity level 1..6
+    // the percent of the burned area, its acres and their net value change (a loss negative).
+    float FMZCostPerAcre(qint32 position);
+    double FMZCost(qint32 position);
+    qint32 FMZFILPercent(qint32 position, qint32 level);
+    double FMZFILAcres(qint32 position, qint32 level);
+    double FMZFILNVC(qint32 position, qint32 level);
     std::shared_ptr<c68SRUseList> SRUseList();
     // The resource cost, rounded to 3 significant digits.
     float SRUseCost();
@@ -104,6 +112,8 @@ private:
     void LoadItemImpactList();
     void LoadSRUseList();
     float FireSizeValue() const { return m_fireSize; }
+    // The fire size as the number its text (FireSize) reads.
+    double FireSizeNumber() const;
 
     qint32 m_itemKey = 0;
     qint32 m_parentKey = 0;

@@ -1,6 +1,7 @@
 #include "model/c62Rating.h"
 
 #include "model/LoadedDatafile.h"
+#include "model/ModelEdition.h"
 #include "model/c41Objective.h"
 #include "model/g41Objectives.h"
 #include "model/g42SafetyIssues.h"
@@ -29,13 +30,24 @@ float c62Rating::CategoryScore() const
     return CalcCategoryScore();
 }
 
+namespace {
+
+// An edition without group ratings takes every rating as a plain one, whatever its caller asks.
+bool groupRating(bool bCategory)
+{
+    const model::EditionVariant* variant = model::Variant();
+    return bCategory && (!variant || variant->HasGroupRatings());
+}
+
+} // namespace
+
 void c62Rating::Initialize(qint32 outcomeKey, qint32 criterionKey, bool bSafety, bool bCategory)
 {
     m_outcomeKey = outcomeKey;
     m_criterionKey = criterionKey;
     m_safety = bSafety;
-    m_category = bCategory;
-    if (bCategory)
+    m_category = groupRating(bCategory);
+    if (m_category)
         return;
     // The row of the primary key, read by a query: a table cursor would read the whole table.
     auto rs = model::LoadedDatafile().OpenRecordset(
@@ -58,8 +70,8 @@ void c62Rating::InitializeWith(qint32 outcomeKey, qint32 criterionKey, bool bSaf
     m_outcomeKey = outcomeKey;
     m_criterionKey = criterionKey;
     m_safety = bSafety;
-    m_category = bCategory;
-    if (bCategory)
+    m_category = groupRating(bCategory);
+    if (m_category)
         return;
     m_rawScore = rawScore;
     m_description = description;
@@ -92,6 +104,8 @@ void c62Rating::AddChild(std::shared_ptr<c62Rating> rating)
 
 float c62Rating::CalcWeightedScore() const
 {
+    if (const model::EditionVariant* variant = model::Variant())
+        return variant->WeightedScore(*this);
     const auto criterion = m_safety ? g42SafetyIssues::GetSafetyIssue(m_criterionKey)
                                     : g41Objectives::GetObjective(m_criterionKey);
     return criterion->Weight() * m_rawScore;
@@ -99,6 +113,8 @@ float c62Rating::CalcWeightedScore() const
 
 float c62Rating::CalcCategoryScore() const
 {
+    if (const model::EditionVariant* variant = model::Variant())
+        return variant->CategoryScore(*this);
     float sum = 0;
     for (const auto& child : m_children)
         sum += child->WeightedScore();

@@ -18,12 +18,14 @@ public:
     void SetRawScore(float value);
     QString Description() const { return m_description; }
     void SetDescription(const QString& value);
-    // The criterion's weight x the raw score, unrounded; 0 for a group rating.
+    // The criterion's weight x the raw score, unrounded; 0 for a group rating. (An edition's
+    // variant weighs by its own rule, model::EditionVariant.)
     float WeightedScore() const;
-    // The sum of the children's weighted scores; 0 without children.
+    // The sum of the children's weighted scores; 0 without children (or the variant's).
     float CategoryScore() const;
 
-    // Points the rating at an outcome and a criterion; a plain rating reads its row again.
+    // Points the rating at an outcome and a criterion; a plain rating reads its row again. In an
+    // edition without group ratings every rating is a plain one.
     void Initialize(qint32 outcomeKey, qint32 criterionKey, bool bSafety, bool bCategory);
     // The same with the stored values already read (a rating list reads all rows of its
     // outcome at once).

@@ -91,6 +91,51 @@ void c64BurnAreaList::Initialize(qint32 outcomeKey)
     }
 }
 
+std::pair<std::shared_ptr<c64BurnArea>, qint32> c64BurnAreaList::AreaAt(qint32 position) const
+{
+    if (m_burnAreas.IsEmpty())
+        return {m_single, 0};
+    const auto& area = m_burnAreas.At(position);
+    return {area, area->fmzKey()};
+}
+
+float c64BurnAreaList::FMZCostPerAcre(qint32 position, float fireSize) const
+{
+    return g33FMZs::GetAACTable(AreaAt(position).second)->CostForSize(fireSize);
+}
+
+double c64BurnAreaList::FMZCost(qint32 position, double fireSize) const
+{
+    const double c = FMZCostPerAcre(position, static_cast<float>(fireSize));
+    return fireSize * (c * CalcFMZPercent(position)) / 100.0;
+}
+
+qint32 c64BurnAreaList::FMZFILPercent(qint32 position, qint32 level) const
+{
+    const qint32 p = AreaAt(position).first->FILPercent(level);
+    if (m_burnAreas.IsEmpty())
+        return p;
+    return Checked(qint64(CalcFMZPercent(position)) * p) / 100;
+}
+
+double c64BurnAreaList::FMZFILAcres(qint32 position, qint32 level, double fireSize) const
+{
+    const double p = AreaAt(position).first->FILPercent(level);
+    if (m_burnAreas.IsEmpty())
+        return std::trunc(std::nearbyint(p * fireSize) / 100.0);
+    return std::trunc(std::nearbyint(CalcFMZPercent(position) * p * fireSize) / 10000.0);
+}
+
+double c64BurnAreaList::FMZFILNVC(qint32 position, qint32 level, double fireSize) const
+{
+    const auto [area, zoneKey] = AreaAt(position);
+    const double total = g33FMZs::GetNVCTable(zoneKey)->FilTotal(level);
+    const double p = area->FILPercent(level);
+    if (m_burnAreas.IsEmpty())
+        return total * p * fireSize / 100.0;
+    return total * CalcFMZPercent(position) * p * fireSize / 10000.0;
+}
+
 qint32 c64BurnAreaList::CalcFMZPercent(qint32 position) const
 {
     const qint32 count = m_burnAreas.Count();

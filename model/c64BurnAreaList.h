@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class c64BurnArea;
@@ -39,10 +40,33 @@ public:
     qint32 FMZPercent(qint32 position) const;
     qint32 OutcomeKey() const { return m_outcomeKey; }
 
+    // The burned area zone by zone, as the report shows how the cost and the net value change
+    // are made up. The position is that of FMZPercent; without zones every position names the
+    // unit's one burned area, at 100 percent. Sizes are acres.
+    //
+    // The cost per acre of the zone's table (the unit table without zones) at the whole size.
+    float FMZCostPerAcre(qint32 position, float fireSize) const;
+    // Size x (cost per acre x zone percent) / 100 in double precision. Unlike CostBySize, which
+    // sums in single precision, the zones' figures need not add up to the outcome's cost.
+    double FMZCost(qint32 position, double fireSize) const;
+    // The whole percent of the burned area in the zone at the level: zone percent x level
+    // percent / 100, the remainder dropped (without zones the level percent itself).
+    qint32 FMZFILPercent(qint32 position, qint32 level) const;
+    // The acres in the zone at the level: zone percent x level percent x size / 10000 (without
+    // zones level percent x size / 100), the product first rounded to a whole number with halves
+    // to even, the remainder of the division dropped. A whole number in double precision, so
+    // that no fire size overflows it.
+    double FMZFILAcres(qint32 position, qint32 level, double fireSize) const;
+    // The net value change of those acres from the unrounded shares: the zone's level total x
+    // zone percent x level percent x size / 10000 (without zones / 100); a loss negative.
+    double FMZFILNVC(qint32 position, qint32 level, double fireSize) const;
+
     // Builds the list for the outcome: one burn area per zone of g33FMZs, or the zone-0 one.
     void Initialize(qint32 outcomeKey);
 
 private:
+    // The zone's burned area and key at the position, or the unit's (key 0) without zones.
+    std::pair<std::shared_ptr<c64BurnArea>, qint32> AreaAt(qint32 position) const;
     qint32 CalcFMZPercent(qint32 position) const;
     // The whole percents of all zones in list order.
     std::vector<qint32> ZonePercents() const;

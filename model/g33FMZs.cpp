@@ -4,6 +4,7 @@
 #include "frame/u91Trace.h"
 #include "model/FileBound.h"
 #include "model/LoadedDatafile.h"
+#include "model/ModelEdition.h"
 #include "model/c33FMZ.h"
 #include "model/c34NVCTable.h"
 #include "model/c35AACTable.h"
@@ -88,6 +89,7 @@ bool ResourceHasValue(qint32 resource)
 
 void FillFMZList(ListTarget& list)
 {
+    model::RequireFeature(model::Feature::Zones, QStringLiteral("g33FMZs.FillFMZList"));
     list.Clear();
     for (const auto& zone : Zones()) {
         list.AddItem(zone->ItemName());
@@ -105,6 +107,7 @@ void ReleaseFMZs()
 // The zone row and its burn-area rows of every outcome are one change.
 std::shared_ptr<c33FMZ> NewFMZ(const QString& code, const QString& name)
 {
+    model::RequireFeature(model::Feature::Zones, QStringLiteral("g33FMZs.NewFMZ"));
     u91Trace::TraceLine(QStringLiteral("srvFMZ.NewFMZ"));
     dao::Transaction change(model::LoadedDatafile());
     auto rs = model::OpenKeyedTable(QStringLiteral("FMZList"));
@@ -126,6 +129,7 @@ std::shared_ptr<c33FMZ> NewFMZ(const QString& code, const QString& name)
 
 void DeleteFMZ(qint32 zoneKey)
 {
+    model::RequireFeature(model::Feature::Zones, QStringLiteral("g33FMZs.DeleteFMZ"));
     u91Trace::TraceLine(QStringLiteral("g33FMZs.DeleteFMZ"));
     auto zone = Zones().Item(zoneKey);
     dao::Transaction change(model::LoadedDatafile());
@@ -141,6 +145,7 @@ void DeleteFMZ(qint32 zoneKey)
 
 void AddFMZToOutcomes(qint32 zoneKey)
 {
+    model::RequireFeature(model::Feature::Zones, QStringLiteral("g33FMZs.AddFMZToOutcomes"));
     dao::Transaction change(model::LoadedDatafile());
     auto rs = model::OpenKeyedTable(QStringLiteral("Outcomes"));
     if (rs->RecordCount() > 0) {
@@ -156,6 +161,7 @@ void AddFMZToOutcomes(qint32 zoneKey)
 
 void NewOutcomeFMZRecord(qint32 outcomeKey, qint32 zoneKey)
 {
+    model::RequireFeature(model::Feature::Zones, QStringLiteral("g33FMZs.NewOutcomeFMZRecord"));
     auto rs = model::OpenKeyedTable(QStringLiteral("OutcomeFMZs"));
     rs->AddNew();
     rs->SetField(QStringLiteral("OutcomeKey"), outcomeKey);

@@ -3,6 +3,7 @@
 #include "frame/u19RowData.h"
 #include "model/FileBound.h"
 #include "model/LoadedDatafile.h"
+#include "model/ModelEdition.h"
 
 #include <algorithm>
 #include <array>
@@ -46,6 +47,8 @@ QString GetResourceName(qint32 resource)
 
 void SetResourceName(qint32 resource, const QString& name)
 {
+    model::RequireFeature(model::Feature::ResourceNames,
+                          QStringLiteral("g34NVCResources.SetResourceName"));
     const size_t i = Index(resource);
     S().names[i] = name;
     S().changed[i] = true;
@@ -73,6 +76,8 @@ void LoadResourceNames()
 // The changed names are written as one change; should it roll back, they stay marked changed.
 void SaveResourceNames()
 {
+    model::RequireFeature(model::Feature::ResourceNames,
+                          QStringLiteral("g34NVCResources.SaveResourceNames"));
     if (std::none_of(S().changed.begin(), S().changed.end(), [](bool changed) { return changed; }))
         return;
     dao::Transaction change(model::LoadedDatafile());

@@ -2,6 +2,7 @@
 
 #include "model/FileBound.h"
 #include "model/LoadedDatafile.h"
+#include "model/ModelEdition.h"
 #include "model/g0Items.h"
 
 #include "frame/u19RowData.h"
@@ -137,6 +138,8 @@ ObjectiveList BuildActiveCategories()
 
 ObjectiveList ActiveObjectives()
 {
+    if (const model::EditionVariant* variant = model::Variant())
+        return variant->ActiveObjectives();
     // Every rating list of every outcome asks for the same members: the list is built again
     // only when the tree's members or a priority changed since.
     static ObjectiveList active;
@@ -152,6 +155,8 @@ ObjectiveList ActiveObjectives()
 
 ObjectiveList ActiveCategories()
 {
+    if (const model::EditionVariant* variant = model::Variant())
+        return variant->ActiveCategories();
     return BuildActiveCategories();
 }
 

@@ -18,9 +18,9 @@ using ObjectiveList = KeyedList<c41Objective>;
 // The cached tree, loaded first when not loaded.
 std::shared_ptr<ObjectiveList> AllObjectives();
 // A new list at every call: the members with a priority, a category only when its children's
-// priorities do not add up to 0.
+// priorities do not add up to 0 (an edition's variant gives its own, model::EditionVariant).
 ObjectiveList ActiveObjectives();
-// A new list of the categories among ActiveObjectives.
+// A new list of the categories among ActiveObjectives (or the variant's groups).
 ObjectiveList ActiveCategories();
 // The cached node of the key; a key not in the tree is a ModelError.
 std::shared_ptr<c41Objective> GetObjective(qint32 key);

@@ -2,6 +2,7 @@
 
 #include "model/LoadedDatafile.h"
 #include "model/ListTargets.h"
+#include "model/ModelEdition.h"
 #include "model/c33FMZ.h"
 #include "model/c51Alternative.h"
 #include "model/g0Items.h"
@@ -54,6 +55,10 @@ qint32 LevelOf(const QString& text)
 
 qint32 GetAnalysisLevel()
 {
+    // An edition with a fixed level neither reads nor writes the file's.
+    if (const model::EditionVariant* variant = model::Variant())
+        if (const std::optional<qint32> level = variant->FixedAnalysisLevel())
+            return *level;
     const QString text = u14Properties::Property_GetDefault(AnalysisLevelKey, QStringLiteral("1"));
     // The expected values ask for the level thousands of times while the stored text stays the
     // one already read (the very same text, kept alive here): it is read as a level once.
@@ -69,6 +74,8 @@ qint32 GetAnalysisLevel()
 
 void SetAnalysisLevel(qint32 level)
 {
+    model::RequireFeature(model::Feature::AnalysisLevelChoice,
+                          QStringLiteral("g53Outcomes.SetAnalysisLevel"));
     u14Properties::Property_Set(AnalysisLevelKey, QString::number(level));
 }
 
@@ -109,12 +116,16 @@ QString OutcomeShortName(qint32 i)
 
 QString OutcomeListLabel(c51Alternative& alternative, qint32 i)
 {
+    model::RequireFeature(model::Feature::AnalysisLevelChoice,
+                          QStringLiteral("g53Outcomes.OutcomeListLabel"));
     return alternative.Label().left(25) + QLatin1Char(' ') + OutcomeName(i) + QStringLiteral(" (") +
            alternative.Outcome(i)->FireSize() + QStringLiteral(" acres)");
 }
 
 void FillOutcomeList(ListTarget& list)
 {
+    model::RequireFeature(model::Feature::AnalysisLevelChoice,
+                          QStringLiteral("g53Outcomes.FillOutcomeList"));
     UIMode::ProgramModeGuard programMode;
     list.Clear();
     const qint32 level = GetAnalysisLevel();

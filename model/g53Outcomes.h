@@ -17,7 +17,8 @@ namespace g53Outcomes {
 // The shared worst case (parent 0, outcome 1), created on first call and kept until released.
 std::shared_ptr<c53Outcome> GetWorstCaseOutcome();
 // The Properties value "AnalysisLevel" (default "1"): 1, 2 or 3. A value that is no level
-// reads as 1.
+// reads as 1. An edition with a fixed level (model::EditionVariant) gives that, whatever the
+// file holds.
 qint32 GetAnalysisLevel();
 void SetAnalysisLevel(qint32 level);
 void ReleaseWorstCaseOutcome();

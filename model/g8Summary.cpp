@@ -8,6 +8,7 @@
 #include "model/g51Alternatives.h"
 
 #include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "platform/rtf/Rtf.h"
 
 namespace g8Summary {
@@ -73,6 +74,28 @@ void ChooseAlternative(c51Alternative& alternative)
     topic->SetBody(AlternativeDescription(alternative));
     SaveSummaryItems();
     change.Commit();
+}
+
+qint32 NewSummaryItem()
+{
+    // The last position in use: after deletions it can lie above the number of topics, which is
+    // the position a new item of a group takes.
+    qint32 last = 0;
+    {
+        auto rs = model::LoadedDatafile().OpenRecordset(
+            QStringLiteral("SELECT MAX(ChildIndex) AS LastIndex FROM Items WHERE ParentKey = 28"));
+        if (rs->RecordCount() > 0) {
+            rs->MoveFirst();
+            last = rs->Field(QStringLiteral("LastIndex")).toInt();
+        }
+        rs->Close();
+    }
+    dao::Transaction change(model::LoadedDatafile());
+    const qint32 key = g0Items::NewItem(QString(), 28);
+    model::LoadedDatafile().Execute(
+        QStringLiteral("UPDATE Items SET ChildIndex = ?1 WHERE ItemKey = ?2"), {last + 1, key});
+    change.Commit();
+    return key;
 }
 
 } // namespace g8Summary

@@ -19,6 +19,10 @@ std::shared_ptr<c0Item> GetSummaryItem(qint32 itemKey);
 void FillSummaryList(ListTarget& list);
 // Saves every cached item, of whatever group.
 void SaveSummaryItems();
+// Adds a topic row (empty name, EmptyRtf body) whose position comes after every topic there
+// is, also after deletions have left gaps in the positions; returns its key. One change of
+// the file.
+qint32 NewSummaryItem();
 
 // The text a chosen alternative gives topic 291: one rich-text document holding the
 // alternative's description followed by its target outcome's (a description without text

@@ -1,7 +1,7 @@
 #include "plan/frm01Start.h"
 
 #include "frame/ui/u21Display.h"
-#include "frame/ui/ShellWindow.h"
+#include "plan/a1Marvik.h"
 
 namespace marvik {
 
@@ -43,12 +43,12 @@ frm01Start::frm01Start(QWidget* parent) : StartScreen(designLayout(), parent)
 
 void frm01Start::NewFile()
 {
-    ShellWindow::NotBuilt(QStringLiteral("New"));
+    a1Marvik::NewFile();
 }
 
 void frm01Start::OpenFile()
 {
-    ShellWindow::NotBuilt(QStringLiteral("Open"));
+    a1Marvik::OpenFile();
 }
 
 } // namespace marvik

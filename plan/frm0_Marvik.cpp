@@ -3,6 +3,7 @@
 #include "frame/u11Datafile.h"
 #include "frame/u91Trace.h"
 #include "frame/ui/u21Display.h"
+#include "plan/Marvikdata.h"
 #include "plan/Marvikforms.h"
 #include "plan/a1Marvik.h"
 #include "plan/frm01Start.h"
@@ -80,9 +81,10 @@ void frm0_Marvik::Start(const QString& commandTail)
     RunStartUp(
         QStringLiteral("Marvik ") + QString::fromLatin1(kVersion),
         [&commandTail] {
-            a1Marvik::StartWithoutFile();
-            if (!commandTail.isEmpty())
-                NotBuilt(QStringLiteral("Opening the file of the command line"));
+            if (commandTail.isEmpty())
+                a1Marvik::StartWithoutFile();
+            else
+                a1Marvik::StartWithFile(commandTail);
         },
         QStringLiteral("Loading Marvik"));
 }
@@ -92,6 +94,18 @@ void frm0_Marvik::InitializeMenus()
     mnuFile(4)->setEnabled(true);
     mnuTop(2)->menuAction()->setEnabled(true);
     mnuTop(3)->menuAction()->setEnabled(true);
+}
+
+void frm0_Marvik::DisableNavigation()
+{
+    mnuFile(4)->setEnabled(false);
+    mnuTop(2)->menuAction()->setEnabled(false);
+    mnuTop(3)->menuAction()->setEnabled(false);
+    // InitializeTabs shows the strips again at the next load.
+    if (QWidget* tabs = MadeTabWindow())
+        tabs->hide();
+    setWindowTitle(ui::ProgramTitle());
+    DisableEditMenu();
 }
 
 frm01Start* frm0_Marvik::StartForm()
@@ -116,10 +130,14 @@ frmTabs* frm0_Marvik::Tabs()
 
 bool frm0_Marvik::Unload()
 {
-    if (!CommitForExit())
+    // After the hand-over the file is closed and the worksheet has written all it had;
+    // otherwise the worksheet on screen (or none) commits as at every other exit.
+    const bool commit =
+        u11Datafile::DatabaseLoaded() || WorksheetDispatch::CurrentWorksheet.isEmpty();
+    if (commit && !CommitForExit())
         return false;
     if (u11Datafile::DatabaseLoaded())
-        u11Datafile::CloseDatafile();
+        Marvikdata::ClosePlanFile();
     u91Trace::TraceProgramEnd(QStringLiteral("Marvik"));
     return true;
 }
@@ -131,15 +149,15 @@ void frm0_Marvik::mnuFile_Click(int n)
     switch (n) {
     case 1:
         if (committed)
-            NotBuilt(QStringLiteral("New"));
+            a1Marvik::NewFile();
         break;
     case 2:
         if (committed)
-            NotBuilt(QStringLiteral("Open"));
+            a1Marvik::OpenFile();
         break;
     case 4:
         if (committed)
-            NotBuilt(QStringLiteral("Save As"));
+            a1Marvik::SaveFileAs();
         break;
     case 6:
         // A cancelled printer setup is no error.
@@ -150,7 +168,13 @@ void frm0_Marvik::mnuFile_Click(int n)
         break;
     case 8:
         if (committed)
-            NotBuilt(QStringLiteral("Go to Tovala"));
+            HandOver(
+                QStringLiteral("Tovala"), [] { Marvikdata::ClosePlanFile(); },
+                [](const QString& path) {
+                    a1Marvik::StartWithFile(path);
+                    if (!u11Datafile::DatabaseLoaded())
+                        a1Marvik::AfterFailedOpen();
+                });
         break;
     case 9:
         close();

@@ -11,8 +11,6 @@ class frmTabs;
 
 // The main window of Marvik: the menus File, Section, Worksheet, Edit and Help, the title bar,
 // and the client area with the start screen, the tab strips and the worksheet on screen.
-// Creating, opening and saving data files and the hand-over to Tovala come with the plan
-// program's start-up; until then those commands say that they are not built.
 class frm0_Marvik : public ShellWindow
 {
     Q_OBJECT
@@ -27,6 +25,9 @@ public:
 
     // Enables Save As and the Section and Worksheet menus.
     void InitializeMenus();
+    // Disables them again and hides the tab strips while no file is loaded after a failure;
+    // the title then names no file and the Edit menu is disabled.
+    void DisableNavigation();
 
     // The start screen and the tab-strip window, each created on first reference.
     frm01Start* StartForm();
@@ -40,7 +41,7 @@ protected:
     StartScreen* MakeStartScreen(QWidget* client) override;
     QWidget* MakeTabWindow(QWidget* client) override;
     QString AboutText() const override;
-    // Commit, close the file, end the trace.
+    // Commit, close the plan's tables and the file, end the trace.
     bool Unload() override;
 
 private:

@@ -6,7 +6,7 @@ namespace {
 
 IntroductionPage::Layout designLayout()
 {
-    return {QSize(12555, 8025), QRect(360, 360, 5595, 5535), QRect(240, 240, 3792, 252),
+    return {QSize(12555, 8025), QRect(360, 360, 5595, 5535), QRect(240, 240, 5115, 252),
             QRect(600, 540, 4455, 4755)};
 }
 

@@ -403,6 +403,26 @@ bool ShellWindow::CommitForExit()
     return answer == ui::Answer::Yes;
 }
 
+void ShellWindow::HandOver(const QString& programName, const std::function<void()>& closeFile,
+                           const std::function<void(const QString&)>& reopen)
+{
+    const QString program = ProgramFolder::FilePath(programName);
+    const QString cannotStart = programName + QStringLiteral(" could not be started.");
+    if (u11Datafile::DatabaseLoaded()) {
+        const QString path = u11Datafile::DatafilePath();
+        closeFile();
+        if (!ui::services().StartProgram(program, {path})) {
+            ui::MsgBox(cannotStart, ui::Buttons::OK, {}, ui::Icon::Exclamation);
+            reopen(path);
+            return;
+        }
+    } else if (!ui::services().StartProgram(program, {})) {
+        ui::MsgBox(cannotStart, ui::Buttons::OK, {}, ui::Icon::Exclamation);
+        return;
+    }
+    close();
+}
+
 QString ShellWindow::HelpFilePath()
 {
     return ProgramFolder::FilePath(QStringLiteral("TovalaPlus.hlp"));

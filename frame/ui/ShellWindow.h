@@ -99,6 +99,13 @@ protected:
     // The commit of the worksheet on screen before the program closes: true when it may close,
     // also after a failed commit when the user chose to close anyway.
     bool CommitForExit();
+    // File item 8: gives the open file to the other program of the suite, after the commit.
+    // The file is closed here (closeFile), the program is started from the program folder with
+    // the file's path as its one argument (no shell), and this program ends. Without a file it
+    // is started with no argument. When it cannot be started the user is told, the file is
+    // loaded here again (reopen with its path) and this program stays.
+    void HandOver(const QString& programName, const std::function<void()>& closeFile,
+                  const std::function<void(const QString&)>& reopen);
     // Opens the help file at the worksheet's help topic (its contents without a worksheet).
     void ShowWorksheetHelp();
     // The help topic of the main window itself, for the help without a worksheet on screen.

@@ -86,7 +86,9 @@ std::vector<WorksheetRow> basicRows()
         introduction(),
         row("w22", "frm22General", 2, 2, "General Information", {Commit::SaveSituationItems}, true),
         row("w23", "frm23Situation", 2, 3, "Conditions", {Commit::SaveSituationItems}, true),
-        row("w32", "frm32SafetyIssues", 3, 2, "Safety Issues", {Save}, true),
+        // A safety issue added here changes every outcome's safety score: the cached outcomes
+        // must read their ratings again.
+        row("w32", "frm32SafetyIssues", 3, 2, "Safety Issues", {Save}, true, {alternatives}),
         row("w33", "frm33Objectives", 3, 3, "Describe Objectives", {Save}, true),
         row("w42", "frm42Alternatives", 4, 2, "Identify Alternatives", {Commit::SaveAlternatives},
             true),

@@ -1,6 +1,5 @@
 #include "frame/ui/frm0_Tovala.h"
 
-#include "frame/ProgramFolder.h"
 #include "frame/u11Datafile.h"
 #include "frame/u91Trace.h"
 #include "frame/ui/a1Tovala.h"
@@ -201,30 +200,18 @@ QString frm0_Tovala::otherProgramName() const
                                                            : QStringLiteral("Marvik");
 }
 
-// Gives the open file to the other program: close it here, start the other program from the
-// program folder with the path as its one argument (no shell), and end. When the other program
-// cannot be started the user is told and the file is loaded here again.
+// Gives the open file to the other program; when it cannot be started, the file is loaded here
+// again.
 void frm0_Tovala::handOver()
 {
-    const QString program = ProgramFolder::FilePath(otherProgramName());
-    const QString cannotStart = otherProgramName() + QStringLiteral(" could not be started.");
-    if (u11Datafile::DatabaseLoaded()) {
-        const QString path = u11Datafile::DatafilePath();
-        a1Tovala::CloseFile();
-        if (!ui::services().StartProgram(program, {path})) {
-            ui::MsgBox(cannotStart, ui::Buttons::OK, {}, ui::Icon::Exclamation);
-            a1Tovala::StartWithFile(path);
-            if (!u11Datafile::DatabaseLoaded()) {
-                a3Tovalaforms::UnloadCurrentWorksheet();
-                DisableNavigation();
-            }
-            return;
-        }
-    } else if (!ui::services().StartProgram(program, {})) {
-        ui::MsgBox(cannotStart, ui::Buttons::OK, {}, ui::Icon::Exclamation);
-        return;
-    }
-    close();
+    HandOver(otherProgramName(), [] { a1Tovala::CloseFile(); },
+             [this](const QString& path) {
+                 a1Tovala::StartWithFile(path);
+                 if (!u11Datafile::DatabaseLoaded()) {
+                     a3Tovalaforms::UnloadCurrentWorksheet();
+                     DisableNavigation();
+                 }
+             });
 }
 
 void frm0_Tovala::mnuSection_Click(int n)

@@ -228,6 +228,18 @@ std::unique_ptr<JetDatabase> JetDatabase::Open(const QString& path)
     return result;
 }
 
+bool JetDatabase::IsJetFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(20);
+    // Page 0 starts with the bytes 00 01 00 00 and the engine's name, closed by a zero byte.
+    return head.size() == 20 && head.startsWith(QByteArray("\0\1\0\0", 4)) &&
+           (head.mid(4) == QByteArray("Standard Jet DB\0", 16) ||
+            head.mid(4) == QByteArray("Standard ACE DB\0", 16));
+}
+
 JetDatabase::~JetDatabase() = default;
 
 QString JetDatabase::Name() const

@@ -23,6 +23,11 @@ public:
     // err::FileNotFound for a missing file, err::NotADatabase for anything mdbtools cannot
     // read as a Jet database.
     static std::unique_ptr<JetDatabase> Open(const QString& path);
+    // Whether the file begins with the header of a Jet database (Jet 3, Jet 4 or ACE), which
+    // tells such a file from one of our own before either is opened. False for a file that
+    // cannot be read. It reads through a descriptor of its own, whose close would drop the locks
+    // SQLite holds on the file: not for a file this process has in the middle of a transaction.
+    static bool IsJetFile(const QString& path);
     ~JetDatabase() override;
 
     QString Name() const;

@@ -57,6 +57,8 @@ struct DrawItem
         Box,     // rectangle (x1, y1) to (x2, y2): outline in the pen, inside in the brush
         TextBox, // text laid out in the box (x1, y1)-(x2, y2) with the alignments; framed and
                  // filled in the pen and brush when `framed` is set
+        Ellipse, // the oval in the rectangle (x1, y1)-(x2, y2): outline in the pen, inside in the
+                 // brush
     };
 
     Kind kind = Kind::Line;

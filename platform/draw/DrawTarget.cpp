@@ -99,6 +99,16 @@ void DrawTarget::DrawBox(int left, int top, int right, int bottom)
     Draw(item);
 }
 
+void DrawTarget::DrawEllipse(int left, int top, int right, int bottom)
+{
+    DrawItem item = MakeItem(DrawItem::Kind::Ellipse);
+    item.x1 = left;
+    item.y1 = top;
+    item.x2 = right;
+    item.y2 = bottom;
+    Draw(item);
+}
+
 void DrawTarget::DrawTextBox(const QString& text, int left, int top, int width, int height,
                              HAlign hAlign, VAlign vAlign, bool framed)
 {

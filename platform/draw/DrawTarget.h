@@ -23,6 +23,9 @@ public:
     void DrawText(const QString& text, int x, int y);
     // A rectangle from (left, top) to (right, bottom): outline in the pen, filled in the brush.
     void DrawBox(int left, int top, int right, int bottom);
+    // The oval inscribed in the rectangle from (left, top) to (right, bottom): outline in the
+    // pen, filled in the brush.
+    void DrawEllipse(int left, int top, int right, int bottom);
     // Text in a box of the given width; a height of 0 makes the box as tall as the text. With
     // `framed` the box is outlined in the pen and filled in the brush behind the text.
     void DrawTextBox(const QString& text, int left, int top, int width, int height,

@@ -113,6 +113,11 @@ void PainterTarget::PaintItem(const DrawItem& item)
         m_painter.setBrush(QtBrush(item.brush));
         m_painter.drawRect(box);
         break;
+    case DrawItem::Kind::Ellipse:
+        m_painter.setPen(QtPen(item.pen));
+        m_painter.setBrush(QtBrush(item.brush));
+        m_painter.drawEllipse(box);
+        break;
     case DrawItem::Kind::TextBox:
         if (item.framed) {
             m_painter.setPen(QtPen(item.pen));

@@ -75,6 +75,14 @@ void PrinterControl::EndDocument()
         m_documentHandler();
 }
 
+void PrinterControl::KillDocument()
+{
+    m_exporting = false;
+    m_engine.EndDocument();
+    if (m_documentHandler)
+        m_documentHandler();
+}
+
 void PrinterControl::NewPage()
 {
     if (m_exporting)

@@ -38,6 +38,9 @@ public:
 
     void StartDocument() override;
     void EndDocument() override;
+    // Ends the document being built without output, as a run that failed must: no export file
+    // is written and nothing goes to the printer; the pages made so far stay for the preview.
+    void KillDocument();
     void NewPage() override;
     void ColumnBreak() override;
     void SetNewPageHandler(std::function<void()> handler) override;

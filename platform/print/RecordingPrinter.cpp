@@ -123,6 +123,15 @@ std::vector<RecordedCall> RecordingPrinter::CallsOf(const QString& role) const
     return found;
 }
 
+QStringList RecordingPrinter::TextsOf(const QString& role) const
+{
+    QStringList texts;
+    for (const RecordedCall& call : m_calls)
+        if (call.role == role)
+            texts << call.text;
+    return texts;
+}
+
 QStringList RecordingPrinter::Lines() const
 {
     QStringList lines;

@@ -57,6 +57,8 @@ public:
     const std::vector<RecordedCall>& Calls() const { return m_calls; }
     // The calls of one role, in order.
     std::vector<RecordedCall> CallsOf(const QString& role) const;
+    // The texts of the calls of one role, in order.
+    QStringList TextsOf(const QString& role) const;
     // Every call's Line(), in order.
     QStringList Lines() const;
     // The header parts in force at each page end, page 1 first.

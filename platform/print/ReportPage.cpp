@@ -51,7 +51,19 @@ void PaintHatch(QPainter& painter, const QRectF& rect, const draw::Brush& brush)
     painter.restore();
 }
 
-void PaintBox(QPainter& painter, const PageItem& item)
+// A pen thinner than one device pixel draws one pixel wide, as printers draw their thinnest
+// lines: at the preview's scale a line of a few twips would otherwise fade to a faint grey.
+QPen DevicePen(const draw::Pen& pen, double unitsPerTwip)
+{
+    QPen qtPen = draw::QtPen(pen);
+    if (!qtPen.isCosmetic() && qtPen.widthF() * unitsPerTwip < 1.0) {
+        qtPen.setWidthF(0);
+        qtPen.setCosmetic(true);
+    }
+    return qtPen;
+}
+
+void PaintBox(QPainter& painter, const PageItem& item, double unitsPerTwip)
 {
     const QRectF rect = QRectF(QPointF(item.x1, item.y1), QPointF(item.x2, item.y2)).normalized();
     using draw::BrushStyle;
@@ -60,7 +72,7 @@ void PaintBox(QPainter& painter, const PageItem& item)
     else if (item.brush.style != BrushStyle::Transparent)
         PaintHatch(painter, rect, item.brush);
     if (item.pen.style != draw::PenStyle::Invisible) {
-        painter.setPen(draw::QtPen(item.pen));
+        painter.setPen(DevicePen(item.pen, unitsPerTwip));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect);
     }
@@ -127,12 +139,12 @@ void PaintPage(QPainter& painter, const ReportPage& page, double unitsPerTwip)
             break;
         case PageItem::Kind::Line:
             if (item.pen.style != draw::PenStyle::Invisible) {
-                painter.setPen(draw::QtPen(item.pen));
+                painter.setPen(DevicePen(item.pen, unitsPerTwip));
                 painter.drawLine(QPointF(item.x1, item.y1), QPointF(item.x2, item.y2));
             }
             break;
         case PageItem::Kind::Box:
-            PaintBox(painter, item);
+            PaintBox(painter, item, unitsPerTwip);
             break;
         }
         painter.restore();

@@ -424,10 +424,7 @@ void RtfReportWriter::DoTextBox(const TextBoxRequest& box)
     const bool outlined = box.fill && box.penStyle != 5;
     QByteArray shape = "{\\shp{\\*\\shpinst\\shpleft" + Num(left) + "\\shptop" + Num(top) +
                        "\\shpright" + Num(left + box.width) + "\\shpbottom" + Num(top + height) +
-                       "\\shpfhdr0\\shpbxcolumn\\shpbxignore\\shpbypara\\shpbyignore\\shpwr3"
-                       "\\shpwrk0\\shpfblwtxt0\\shpz" +
-                       Num(m_shapeCount) + "\\shplid" + Num(1025 + m_shapeCount);
-    ++m_shapeCount;
+                       NextShapeAnchor();
     shape += "{\\sp{\\sn shapeType}{\\sv " + QByteArray(box.text.isEmpty() ? "1" : "202") + "}}";
     shape += "{\\sp{\\sn fFilled}{\\sv " + QByteArray(filled ? "1" : "0") + "}}";
     if (filled)
@@ -458,9 +455,39 @@ void RtfReportWriter::DoLine(long, long, long, long)
     // Lines reach the rich text only as the shape text the program writes for them.
 }
 
+QByteArray RtfReportWriter::NextShapeAnchor()
+{
+    const QByteArray anchor = "\\shpfhdr0\\shpbxcolumn\\shpbxignore\\shpbypara\\shpbyignore"
+                              "\\shpwr3\\shpwrk0\\shpfblwtxt0\\shpz" +
+                              Num(m_shapeCount) + "\\shplid" + Num(1025 + m_shapeCount);
+    ++m_shapeCount;
+    return anchor;
+}
+
 void RtfReportWriter::DoRawExportText(const QString& rtf)
 {
-    m_section.shapes += Latin1(rtf);
+    QByteArray text = Latin1(rtf);
+    // A drawing shape given as "{\shp{\shpleft..\shpbottom..{\sp..}..}}" is read by no word
+    // processor we know without its instruction group: LibreOffice drops it. It is written as
+    // "{\shp{\*\shpinst\shpleft..}}". A shape that names no anchoring gets that of the page's
+    // other shapes (the column and the page's first paragraph, in front of the text, stacked in
+    // the order drawn), so it keeps its place among them.
+    static const QByteArray shape = "{\\shp{";
+    static const QByteArray instruction = "\\*\\shpinst";
+    if (text.startsWith(shape + "\\shpleft") ||
+        text.startsWith(shape + instruction + "\\shpleft")) {
+        qsizetype place = shape.size();
+        if (text.mid(place, instruction.size()) == instruction)
+            place += instruction.size();
+        qsizetype properties = text.indexOf("{\\sp{", place);
+        if (properties < 0)
+            properties = text.size();
+        QByteArray words = text.mid(place, properties - place);
+        if (!words.contains("\\shpbx") && !words.contains("\\shpby"))
+            words += NextShapeAnchor();
+        text = shape + instruction + words + text.mid(properties);
+    }
+    m_section.shapes += text;
 }
 
 QByteArray RtfReportWriter::HeaderGroup(const char* word, const QStringList& given)

@@ -17,7 +17,8 @@ namespace print {
 // spacing), tables become rich-text rows (column widths, spans over columns and rows, borders,
 // rules, rotated text, fixed heights), stored bodies and cell fragments are read and written
 // again through the RTF writer with their fonts and colours merged into the document's tables,
-// text boxes become shapes and the raw export text (the line shapes) is put in as it stands.
+// text boxes become shapes and the raw export text (the line shapes) is put in as it stands,
+// except that a bare drawing shape gets the instruction group word processors read.
 // Every page asked for (NewPage, ColumnBreak) starts a section of its own whose header is the
 // one in force when the page was finished, "%d" the page field; a word processor flows the text
 // of one page onto further pages where it must.
@@ -69,6 +70,8 @@ private:
                               bool inCell);
     int FontIndex(const QByteArray& entry);
     QByteArray HeaderGroup(const char* word, const QStringList& parts);
+    // The anchoring, stacking order and id of the next shape of the page.
+    QByteArray NextShapeAnchor();
     void FinishSection();
     void Assemble();
 

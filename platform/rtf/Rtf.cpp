@@ -42,6 +42,20 @@ void InsertDocument(QTextCursor& cursor, const QTextDocument& part, bool newPara
     }
 }
 
+// Appends one character of plain text as rich text: the three markup characters escaped,
+// anything beyond 7 bits as an escape so it survives whatever code page reads the bytes.
+void AppendTextCharacter(QByteArray& out, char16_t ch)
+{
+    if (ch == '\\' || ch == '{' || ch == '}') {
+        out += '\\';
+        out += char(ch);
+    } else if (ch < 0x80) {
+        out += char(ch);
+    } else {
+        cp1252::AppendEscaped(out, ch);
+    }
+}
+
 } // namespace
 
 QByteArray RtfHeader()
@@ -64,6 +78,28 @@ QByteArray RtfHeaderTabbed()
         "\\fs20 \\pard ");
 }
 
+namespace {
+
+// Appends the first end characters of plain text as rich text: "\", "{" and "}" escaped,
+// characters above 127 as escapes. A CR LF pair ends a paragraph; with everyLineEnd, so does
+// a lone CR or LF.
+void AppendPlainText(QByteArray& out, const QString& text, qsizetype end, bool everyLineEnd)
+{
+    for (qsizetype i = 0; i < end; ++i) {
+        const char16_t ch = text[i].unicode();
+        if (ch == '\r' && i + 1 < end && text[i + 1] == QLatin1Char('\n')) {
+            out += "\\par ";
+            ++i;
+        } else if (everyLineEnd && (ch == '\r' || ch == '\n')) {
+            out += "\\par ";
+        } else {
+            AppendTextCharacter(out, ch);
+        }
+    }
+}
+
+} // namespace
+
 QByteArray PlainTextToRtf(const QString& text)
 {
     qsizetype end = text.size();
@@ -72,22 +108,25 @@ QByteArray PlainTextToRtf(const QString& text)
         --end;
     QByteArray out = RtfHeader();
     out.reserve(out.size() + end + 8);
-    for (qsizetype i = 0; i < end; ++i) {
-        const char16_t ch = text[i].unicode();
-        if (ch == '\r' && i + 1 < end && text[i + 1] == QLatin1Char('\n')) {
-            out += "\\par ";
-            ++i;
-        } else if (ch == '\\' || ch == '{' || ch == '}') {
-            out += '\\';
-            out += char(ch);
-        } else if (ch < 0x80) {
-            out += char(ch);
-        } else {
-            // Written as escapes so the text survives whatever code page reads the bytes.
-            cp1252::AppendEscaped(out, ch);
-        }
-    }
+    AppendPlainText(out, text, end, false);
     out += "\\par }";
+    return out;
+}
+
+QByteArray PlainTextToTabbedRtf(const QString& text)
+{
+    QByteArray out = RtfHeaderTabbed();
+    out.reserve(out.size() + text.size() + 8);
+    AppendPlainText(out, text, text.size(), true);
+    out += "\\par }";
+    return out;
+}
+
+QByteArray EscapedText(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size() + 8);
+    AppendPlainText(out, text, text.size(), true);
     return out;
 }
 

@@ -54,6 +54,18 @@ QByteArray WriteRtf(const QTextDocument& doc);
 // beyond it; closed by "\par }". The empty text gives EmptyRtf.
 QByteArray PlainTextToRtf(const QString& text);
 
+// A plain-text body carried over from the oldest plan-topic format: RtfHeaderTabbed, the text
+// with "\", "{" and "}" escaped and characters above 127 written as escapes, each line end
+// (CR LF, or a lone CR or LF) a paragraph mark "\par ", then "\par }". Nothing is trimmed; the
+// empty text gives one empty paragraph.
+QByteArray PlainTextToTabbedRtf(const QString& text);
+
+// Plain text as the text of a rich-text paragraph run, to be put between an opening such as
+// RtfHeader and "\par }": "\", "{" and "}" escaped; every line end (CR LF, a lone LF or a lone
+// CR) ends a paragraph ("\par "); characters above 127 written as "\'hh" (code page 1252) or
+// "\uN " beyond it. Nothing is trimmed.
+QByteArray EscapedText(const QString& text);
+
 // The text of a rich text without its formatting: paragraphs and line breaks separated by
 // CR LF, tabs as tab characters. Empty for EmptyRtf.
 QString PlainText(const QByteArray& rtf);

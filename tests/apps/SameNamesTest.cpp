@@ -1,14 +1,26 @@
 #include "apps/ProgramWiring.h"
 #include "basic/frm11Intro.h"
+#include "basic/frm33Objectives.h"
+#include "basic/frm43Outcomes.h"
+#include "basic/frm53Ratings.h"
 #include "frame/ProgramFolder.h"
+#include "frame/TemplateSchema.h"
+#include "frame/u11Datafile.h"
+#include "frame/ui/a1Tovala.h"
 #include "frame/ui/frm01Start.h"
 #include "frame/ui/frm11Intro.h"
 #include "plan/frm01Start.h"
 #include "plan/frm11Intro.h"
 #include "platform/ui/ScopedFakeServices.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/widgets/FLabel.h"
+#include "worksheets/analysis/frm53Ratings.h"
+#include "worksheets/common/ItemListBox.h"
+#include "worksheets/planning/frm33Objectives.h"
+#include "worksheets/planning/frm43Outcomes.h"
 
 #include <QLabel>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -87,6 +99,66 @@ TEST_F(SameNames, EachProgramsStartScreenNamesItsOwnProgram)
     EXPECT_TRUE(start(marvikStart).startsWith(QStringLiteral("To create a new Marvik file,")));
     EXPECT_NE(marvikStart.findChild<QLabel*>(QStringLiteral("lblCopyright")), nullptr);
     EXPECT_NE(tovalaStart.findChild<QLabel*>(QStringLiteral("lblNotice")), nullptr);
+}
+
+// Both editions' objectives, outcomes and objective ratings worksheets link into one program;
+// each edition's form shows the objectives and outcomes its edition analyses.
+TEST_F(SameNames, EachEditionsWorksheetsShowTheirOwnObjectivesAndOutcomes)
+{
+    struct Case
+    {
+        Edition edition;
+        std::function<Worksheet*()> objectives;
+        std::function<Worksheet*()> outcomes;
+        std::function<Worksheet*()> ratings;
+        const char* objectivesClass;
+        const char* objectivesHeader;
+        int levelOptions;
+        const char* firstCriterion;
+    } cases[] = {
+        {Edition::Standard, [] { return new tovala::frm33Objectives; },
+         [] { return new tovala::frm43Outcomes; }, [] { return new tovala::frm53Ratings; },
+         "tovala::frm33Objectives", "Category/Objective", 3, "Economic"},
+        {Edition::Basic, [] { return new basic::frm33Objectives; },
+         [] { return new basic::frm43Outcomes; }, [] { return new basic::frm53Ratings; },
+         "basic::frm33Objectives", "Objective", 0, "Economic"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EditionStamp(c.edition).toStdString());
+        ProgramWiring::Unwire();
+        ProgramWiring::WireTovala(c.edition);
+        // A new file of each edition.
+        const QString path = folder.filePath(EditionStamp(c.edition) + QStringLiteral(".tvl"));
+        TemplateSchema::WriteTemplate(path);
+        QString opened = path;
+        ASSERT_TRUE(u11Datafile::OpenDatafile(opened));
+        a1Tovala::ClearCollections();
+
+        std::unique_ptr<Worksheet> objectives(c.objectives());
+        objectives->Setup();
+        EXPECT_EQ(objectives->objectName(), QStringLiteral("frm33Objectives"));
+        EXPECT_STREQ(objectives->metaObject()->className(), c.objectivesClass);
+        EXPECT_EQ(objectives->findChild<grid::FlexGrid*>(QStringLiteral("Grid1"))->TextMatrix(0, 0),
+                  QString::fromLatin1(c.objectivesHeader));
+
+        std::unique_ptr<Worksheet> outcomes(c.outcomes());
+        outcomes->Setup();
+        EXPECT_EQ(outcomes->objectName(), QStringLiteral("frm43Outcomes"));
+        EXPECT_EQ(outcomes->findChildren<QRadioButton*>().size(), size_t(c.levelOptions));
+
+        std::unique_ptr<Worksheet> ratings(c.ratings());
+        ratings->Setup();
+        EXPECT_EQ(ratings->objectName(), QStringLiteral("frm53Ratings"));
+        // The full edition lists the categories as headers and rates their objectives.
+        auto* list = ratings->findChild<ItemListBox*>(QStringLiteral("lstObjectives"));
+        EXPECT_EQ(list->List(0), QString::fromLatin1(c.firstCriterion));
+        EXPECT_EQ(list->ListCount(), c.edition == Edition::Basic ? 4 : 22);
+
+        objectives.reset();
+        outcomes.reset();
+        ratings.reset();
+        u11Datafile::CloseDatafile();
+    }
 }
 
 } // namespace

@@ -716,6 +716,28 @@ TEST_F(Convert4LoadedTest, LoadedFileIsUpgradedWithTheProgramsEditionAndTraced)
     EXPECT_EQ(at, expected.size()) << log.join("\n").toStdString();
 }
 
+// The upgrade stamps an unstamped file with the running edition; zones still make it a
+// standard analysis, which the basic edition refuses.
+TEST_F(Convert4LoadedTest, BasicEditionRefusesAnUpgradedFileWithZones)
+{
+    u11Datafile::SetProgramEdition(Edition::Basic);
+    const QString path = PathOf("zones.tvl");
+    framefixture::CopyTemplate(path);
+    {
+        std::unique_ptr<dao::Database> db = dao::Database::Open(path);
+        db->Execute("INSERT INTO FMZList (FMZCode, Name) VALUES ('N', 'North')");
+        db->Close();
+    }
+
+    EXPECT_FALSE(u11Datafile::OpenDatafile(path));
+
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
+    EXPECT_EQ(framefixture::StoredProperty(path, "DataFormatID"), "04.01.01");
+    EXPECT_EQ(framefixture::StoredProperty(path, "ProgramID"), "Standard");
+    EXPECT_EQ(m_fake.MessageTexts(),
+              QStringList{"This is a Tovala Standard file.\r\nIt cannot be opened in Basic mode."});
+}
+
 TEST_F(Convert4LoadedTest, FailedUpgradeTracesNoFinish)
 {
     const QString path = PathOf("bad.tvl");

@@ -333,7 +333,17 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     "Standard",
                     nullptr},
-        EditionCase{"BasicOpensBasic", "Basic", "Basic", 1, {}, true, "Basic", nullptr},
+        EditionCase{"BasicOpensBasic", "Basic", "Basic", 0, {}, true, "Basic", nullptr},
+        // Zones make a standard analysis, whatever the stamp (the upgrade's or the conversion's
+        // "Basic" included).
+        EditionCase{"BasicRefusesBasicWithZones",
+                    "Basic",
+                    "Basic",
+                    1,
+                    {},
+                    false,
+                    "Standard",
+                    kStandardInBasic},
         EditionCase{"BasicRefusesStandard",
                     "Basic",
                     "Standard",
@@ -453,6 +463,41 @@ TEST_F(DatafileTest, AConvertedLegacyFileIsUpgradedAndOpened)
     EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("ProgramID")), QStringLiteral("Standard"));
     EXPECT_EQ(m_fake.MessageTexts(), QStringList{CopyQuestion});
     EXPECT_EQ(StoredProperty(old, QStringLiteral("DataFormatID")), QStringLiteral("3.00.00"));
+}
+
+// The file a conversion made goes through the ladder once: one already in the current format
+// opens as it is, and one that still says "3.00.00" is refused instead of converted again.
+TEST_F(DatafileTest, TheFileAConversionMadeIsOpenedWithoutASecondConversion)
+{
+    const QString old = PathOf(QStringLiteral("Fire98.tvl"));
+    MakeDatafile(old, {{"DataFormatID", "3.00.00"}});
+    const QString current = PathOf(QStringLiteral("Current.tvl"));
+    MakeCurrentFile(current);
+    const QString again = PathOf(QStringLiteral("Again.tvl"));
+    MakeDatafile(again, {{"DataFormatID", "3.00.00"}});
+    int conversions = 0;
+    QString made;
+    u11Datafile::SetLegacyConverter([&](QString& path) {
+        ++conversions;
+        path = made;
+    });
+
+    made = current;
+    m_fake.QueueAnswer(Answer::Yes);
+    QString path = old;
+    EXPECT_TRUE(u11Datafile::OpenDatafile(path));
+    EXPECT_EQ(path, current);
+    EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("DataFormatID")),
+              QStringLiteral("04.01.01"));
+    u11Datafile::CloseDatafile();
+
+    made = again;
+    m_fake.QueueAnswer(Answer::Yes);
+    path = old;
+    EXPECT_FALSE(u11Datafile::OpenDatafile(path));
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
+    EXPECT_EQ(conversions, 2);
+    EXPECT_EQ(m_fake.MessageTexts(), (QStringList{CopyQuestion, CopyQuestion, Incompatible}));
 }
 
 TEST_F(DatafileTest, NewOntoAnExistingFileAsksBeforeReplacingIt)

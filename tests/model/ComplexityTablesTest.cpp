@@ -79,6 +79,26 @@ TEST(ComplexityCategories, TheStandardElementsAndNamesOfTheEightCategories)
     EXPECT_EQ(CategoryName(9), QString());
 }
 
+TEST_F(ComplexityTablesTest, CategoriesAndElementsAreListedInKeyAndNumberOrder)
+{
+    AddStandardCategories({{2, 3}});
+    Exec(QStringLiteral(
+        "INSERT INTO ComplexityCategories (Key, Name, Rating) VALUES (12, 'Local', 0)"));
+    Exec(
+        QStringLiteral("DELETE FROM ComplexityFactors WHERE CategoryKey = 2 AND FactorNumber = 1"));
+    const auto rows = CategoryRows();
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[0].key, 1);
+    EXPECT_EQ(rows[0].name, QStringLiteral("Fire Behavior"));
+    EXPECT_EQ(rows[8].key, 12);
+    EXPECT_EQ(rows[8].name, QStringLiteral("Local"));
+    // a category without its element 1 still lists the others; one without elements none
+    EXPECT_EQ(FactorNumbers(2), (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_TRUE(FactorNumbers(12).empty());
+    EXPECT_TRUE(ReadFactor(2, 3).ticked);
+    EXPECT_EQ(ReadFactor(2, 3).name, QStringLiteral("Element 2.3"));
+}
+
 TEST_F(ComplexityTablesTest, CountsAreReadPerCategoryWithoutWriting)
 {
     AddStandardCategories({{2, 1}, {2, 3}, {7, 2}});

@@ -57,6 +57,30 @@ TEST(c35AACTable, CostPerAcreFollowsTheSizeClassesAndTheFallBackForLargeFires)
     }
 }
 
+TEST(c35AACTable, NextClassStartsJustAboveTheTopSizeOfTheClassBelow)
+{
+    struct BoundCase
+    {
+        float top;
+        double from; // -1: none
+    };
+    const BoundCase cases[] = {
+        {0.0f, -1},    {-5.0f, -1},    {9999999.0f, -1}, {2.0e7f, -1},     {0.9f, 1.0},
+        {0.88f, 1.0},  {0.85f, 1.0},   {0.949f, 1.0},    {0.95f, 0.96},    {0.8f, 0.81},
+        {0.25f, 0.26}, {1.0f, 1.1},    {5.0f, 5.1},      {9.0f, 10.0},     {9.9f, 10.0},
+        {10.0f, 11.0}, {99.0f, 100.0}, {99.5f, 100.0},   {999.5f, 1000.0},
+    };
+    for (const BoundCase& c : cases) {
+        const auto from = c35AACTable::NextLowerBound(c.top);
+        if (c.from < 0) {
+            EXPECT_FALSE(from.has_value()) << c.top;
+            continue;
+        }
+        ASSERT_TRUE(from.has_value()) << c.top;
+        EXPECT_NEAR(*from, c.from, 1e-6) << c.top;
+    }
+}
+
 TEST(c35AACTable, ClassOutsideOneToNineIsAnIndexError)
 {
     c35AACTable t;

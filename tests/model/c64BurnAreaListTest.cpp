@@ -307,6 +307,56 @@ TEST_F(c64BurnAreaListTest, CostBySizeWithoutZonesUsesTheUnitTable)
     EXPECT_EQ(list.CostBySize(0), 0.0f);
 }
 
+TEST_F(c64BurnAreaListTest, ZoneFiguresSplitCostAndNetValueChangeByZoneAndLevel)
+{
+    AddZone(1, QStringLiteral("One"));
+    AddZone(2, QStringLiteral("Two"));
+    SetCostRow(1, 1, 1000, 120);
+    SetCostRow(2, 1, 1000, 75.5f);
+    SetNVCRow(1, 1, {-100, -200, 0, 0, 0, 0});
+    SetNVCRow(2, 1, {0, 0, -35, 0, 0, 0});
+    AddOutcomeFMZ(11, 1, 1, {1, 3, 0, 0, 0, 0}); // zone 33 %: levels 25 % and 75 %
+    AddOutcomeFMZ(11, 2, 2, {0, 0, 1, 0, 0, 0}); // zone 66 %: level 3 100 %
+    c64BurnAreaList list;
+    list.Initialize(11);
+    const double size = 333.3;
+
+    EXPECT_FLOAT_EQ(list.FMZCostPerAcre(2, float(size)), 75.5f);
+    EXPECT_DOUBLE_EQ(list.FMZCost(1, size), size * (120.0 * 33) / 100);
+    EXPECT_DOUBLE_EQ(list.FMZCost(2, size), size * (75.5 * 66) / 100);
+
+    // 33 x 25 = 825 -> 8; 33 x 75 = 2475 -> 24; 66 x 100 -> 66
+    EXPECT_EQ(list.FMZFILPercent(1, 1), 8);
+    EXPECT_EQ(list.FMZFILPercent(1, 2), 24);
+    EXPECT_EQ(list.FMZFILPercent(2, 3), 66);
+    EXPECT_EQ(list.FMZFILPercent(2, 1), 0);
+    // 825 x 333.3 = 274972.5 -> 274972 (half to even) -> 27 acres
+    EXPECT_EQ(list.FMZFILAcres(1, 1, size), 27.0);
+    EXPECT_EQ(list.FMZFILAcres(2, 3, size), 219.0); // 6600 x 333.3 = 2199780
+    // the impact is taken from the unrounded shares
+    EXPECT_NEAR(list.FMZFILNVC(1, 2, size), -200.0 * 33 * 75 * size / 10000, 1e-9);
+    EXPECT_NEAR(list.FMZFILNVC(2, 3, size), -35.0 * 66 * 100 * size / 10000, 1e-9);
+    EXPECT_THROW(list.FMZFILPercent(3, 1), ModelError);
+
+    // a fire whose zone-and-level product passes 32 bits still counts its acres
+    EXPECT_EQ(list.FMZFILAcres(2, 3, 5.0e6), 3300000.0);
+}
+
+TEST_F(c64BurnAreaListTest, ZoneFiguresWithoutZonesUseTheUnitAreaAndItsLevelPercents)
+{
+    SetNVCRow(0, 1, {-10, 0, 0, 0, 0, 0});
+    SetCostRow(0, 1, 100, 300);
+    AddOutcomeFMZ(11, 0, 50, {0, 0, 0, 0, 0, 0}); // 16 % at every level
+    c64BurnAreaList list;
+    list.Initialize(11);
+    EXPECT_EQ(list.FMZFILPercent(1, 1), 16);
+    EXPECT_EQ(list.FMZFILPercent(7, 6), 16);
+    // 16 x 99.5 = 1592 -> 15 acres
+    EXPECT_EQ(list.FMZFILAcres(1, 1, 99.5), 15.0);
+    EXPECT_DOUBLE_EQ(list.FMZFILNVC(1, 1, 99.5), -10.0 * 16 * 99.5 / 100);
+    EXPECT_DOUBLE_EQ(list.FMZCost(1, 50), 50.0 * 300);
+}
+
 TEST_F(c64BurnAreaListTest, BurnAreaOfADeletedZoneIsNotWrittenBack)
 {
     AddZone(3, QStringLiteral("Three"));

@@ -11,6 +11,7 @@
 #include "plan/a1Marvik.h"
 #include "plan/frm01Start.h"
 #include "plan/frm0_Marvik.h"
+#include "plan/frm11Intro.h"
 #include "plan/frmTabs.h"
 #include "platform/dao/Database.h"
 #include "platform/ui/ScopedFakeServices.h"
@@ -131,10 +132,14 @@ TEST_F(MarvikShell, EmptyCommandLineShowsTheStartScreenWithTheMenusOff)
     EXPECT_EQ(TraceLines(QStringLiteral("Start Marvik 04.4")).size(), 1);
     EXPECT_EQ(TraceLines(QStringLiteral("Finished Loading Marvik")).size(), 1);
 
-    // What is not built yet says so instead of doing nothing.
+    // New asks for the new file's name; cancelled, nothing changes.
+    fake.QueueCancel();
     start->findChild<QPushButton*>(QStringLiteral("cmdNew"))->click();
-    ASSERT_EQ(fake.Messages().size(), 1u);
-    EXPECT_EQ(fake.Messages()[0].text, QStringLiteral("New is not built into Marvik yet."));
+    ASSERT_EQ(fake.Dialogs().size(), 1u);
+    EXPECT_EQ(fake.Dialogs()[0].dialog.title, QStringLiteral("Create new Tovala Devi file"));
+    EXPECT_TRUE(fake.Messages().empty());
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
+    EXPECT_TRUE(start->isVisible());
 }
 
 TEST_F(MarvikShell, LoadingShowsTheStageIIntroductionAndTheFireName)
@@ -267,19 +272,21 @@ TEST_F(MarvikShell, NextStepPageShowsTheResultPairOfItsTab)
     }
 }
 
-TEST_F(MarvikShell, UnbuiltWorksheetsShowThePlaceholderAndTheStageIIINeedServesTwoSections)
+TEST_F(MarvikShell, UnbuiltWorksheetsShowThePlaceholder)
 {
+    // Every worksheet of the plan program is built: a build without the report's form shows the
+    // placeholder in its place.
+    WorksheetDispatch::ClearRegistrations();
+    WorksheetDispatch::RegisterForm<marvik::frm11Intro>(QStringLiteral("w11"));
     StartLoaded();
-    window->mnuSection_Click(2);
-    window->mnuWorksheet_Click(4);
-    auto* need = qobject_cast<PlaceholderWorksheet*>(WorksheetDispatch::CurrentForm());
-    ASSERT_NE(need, nullptr);
-    EXPECT_EQ(need->objectName(), QStringLiteral("frm24Need"));
-    EXPECT_TRUE(need->Text().contains(QStringLiteral("Stage III Need Assessment")));
-    window->mnuSection_Click(5);
-    window->mnuWorksheet_Click(4);
-    EXPECT_EQ(WorksheetDispatch::CurrentWorksheet, QStringLiteral("w24"));
-    EXPECT_TRUE(window->mnuWorksheet(4)->isChecked());
+    window->mnuSection_Click(4);
+    window->mnuWorksheet_Click(3);
+    auto* report = qobject_cast<PlaceholderWorksheet*>(WorksheetDispatch::CurrentForm());
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->objectName(), QStringLiteral("frm43Report"));
+    EXPECT_TRUE(report->Text().contains(QStringLiteral("Preview and Print")));
+    EXPECT_EQ(WorksheetDispatch::CurrentWorksheet, QStringLiteral("w43"));
+    EXPECT_TRUE(window->mnuWorksheet(3)->isChecked());
 }
 
 TEST_F(MarvikShell, WorksheetKeepsItsPlaceAboveTheTabStripWhenTheWindowIsResized)

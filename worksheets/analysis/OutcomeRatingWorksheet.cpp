@@ -2,6 +2,7 @@
 
 #include "frame/UIMode.h"
 #include "frame/u91Trace.h"
+#include "frame/ui/WorksheetDispatch.h"
 #include "model/c41Objective.h"
 #include "model/c62Rating.h"
 #include "model/g53Outcomes.h"
@@ -28,13 +29,22 @@ const QString kIndent = QStringLiteral("    ");
 const QString kRatingHeader = QStringLiteral("Rating (0 worst, 10 best)\n"
                                              "        Bad                       Good");
 constexpr int kGridTop = 2430;
+
+// The name the worksheet table gives the form of an ID, as the form's object name will be.
+QString NameOf(const QString& id)
+{
+    const WorksheetRow* row = WorksheetDispatch::Table().FindID(id);
+    return row ? row->form : id;
+}
 constexpr int kGridWidth = 8235;
 
 } // namespace
 
 OutcomeRatingWorksheet::OutcomeRatingWorksheet(const QString& id, QWidget* parent, bool safety,
-                                               const Captions& captions, int gridHeight)
-    : WorksheetForm(id, parent), m_safety(safety), m_captions(captions)
+                                               const Captions& captions, int gridHeight,
+                                               const QString& traceName)
+    : WorksheetForm(id, parent, traceName.isEmpty() ? NameOf(id) : traceName), m_safety(safety),
+      m_captions(captions), m_traceName(traceName.isEmpty() ? objectName() : traceName)
 {
     m_panel = MakeLabel(QStringLiteral("Panel3D3"), captions.panel, 120, 60, 3255, 330);
     m_panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -101,9 +111,21 @@ OutcomeRatingWorksheet::OutcomeRatingWorksheet(const QString& id, QWidget* paren
     });
 }
 
+OutcomeRatingWorksheet::Captions OutcomeRatingWorksheet::ObjectiveCaptions()
+{
+    return {QStringLiteral(" Objectives"), QStringLiteral("Rating for objective:"),
+            QStringLiteral("Select each objective in turn"),
+            QStringLiteral("Rate how well each outcome satisfies the objective")};
+}
+
+void OutcomeRatingWorksheet::Form_Unload()
+{
+    u91Trace::TraceFormUnload(m_traceName);
+}
+
 void OutcomeRatingWorksheet::Setup()
 {
-    BeginSetup();
+    BeginSetup(m_traceName);
     UIMode::ProgramModeGuard programMode;
     SetupGrid();
     LoadCriteria();
@@ -165,10 +187,14 @@ void OutcomeRatingWorksheet::LoadCriteria()
     UIMode::ProgramModeGuard programMode;
     m_list->Clear();
     for (const auto& criterion : Criteria()) {
-        m_list->AddItem(IsHeader(*criterion) ? criterion->ItemName()
-                                             : kIndent + criterion->ItemName());
+        m_list->AddItem(EntryText(*criterion));
         m_list->SetNewestItemData(criterion->ItemKey());
     }
+}
+
+QString OutcomeRatingWorksheet::EntryText(const c41Objective& criterion) const
+{
+    return IsHeader(criterion) ? criterion.ItemName() : kIndent + criterion.ItemName();
 }
 
 void OutcomeRatingWorksheet::CreateRatings()
@@ -264,6 +290,7 @@ void OutcomeRatingWorksheet::Grid1_AfterEdit(int row, int col)
         return;
     const auto v = static_cast<float>(FloodBar::TypedValue(m_grid->TextMatrix(row, col)));
     m_grid->SetTextMatrix(row, col, numtext::SingleText(v));
+    RatingTyped();
 }
 
 void OutcomeRatingWorksheet::SetRatingFromMouse(float x)

@@ -56,19 +56,32 @@ protected:
         QString selectHint; // Label1(0), under the list
         QString rateHint;   // Label1(1), above the grid
     };
+    // The captions and grid height of the objective ratings worksheets of both editions.
+    static Captions ObjectiveCaptions();
+    static constexpr int ObjectiveGridHeight = 4785;
+
+    // traceName: the form's name in its traces ("" for its object name).
     OutcomeRatingWorksheet(const QString& id, QWidget* parent, bool safety,
-                           const Captions& captions, int gridHeight);
+                           const Captions& captions, int gridHeight,
+                           const QString& traceName = QString());
+
+    // Form_Unload: the trace with the form's trace name.
+    void Form_Unload() override;
 
     // The criteria of the list, in the pre-order of their tree.
     virtual std::vector<std::shared_ptr<c41Objective>> Criteria() const = 0;
     virtual std::shared_ptr<c41Objective> LookUp(qint32 key) const = 0;
     // Whether a criterion stands as an unindented header entry (skipped when picked).
     virtual bool IsHeader(const c41Objective& criterion) const = 0;
+    // The list entry of a criterion: a header's name, any other's after four blanks.
+    virtual QString EntryText(const c41Objective& criterion) const;
     // Step 4 of Setup: the first criterion shown, or everything disabled when there is none.
     virtual void ShowFirstCriterion() = 0;
     // What a twin does after a criterion is shown, and when a row's rating becomes current.
     virtual void CriterionShown() {}
     virtual void RatingEntered() {}
+    // What a twin does once a typed rating's edit has ended and its cell shows the value.
+    virtual void RatingTyped() {}
 
     // Selects a list entry (which shows its criterion).
     void SelectCriterion(int index);
@@ -94,6 +107,7 @@ private:
 
     bool m_safety;
     Captions m_captions;
+    QString m_traceName;
     ItemListBox* m_list = nullptr;
     QLabel* m_panel = nullptr;
     QFrame* m_header = nullptr;

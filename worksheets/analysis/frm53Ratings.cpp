@@ -8,12 +8,8 @@
 namespace tovala {
 
 frm53Ratings::frm53Ratings(QWidget* parent)
-    : OutcomeRatingWorksheet(QStringLiteral("w53"), parent, /*safety*/ false,
-                             {QStringLiteral(" Objectives"),
-                              QStringLiteral("Rating for objective:"),
-                              QStringLiteral("Select each objective in turn"),
-                              QStringLiteral("Rate how well each outcome satisfies the objective")},
-                             4785)
+    : OutcomeRatingWorksheet(QStringLiteral("w53"), parent, /*safety*/ false, ObjectiveCaptions(),
+                             ObjectiveGridHeight)
 {
 }
 

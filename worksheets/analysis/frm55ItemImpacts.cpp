@@ -11,6 +11,7 @@
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/FlexGridTarget.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -22,7 +23,13 @@ using widgets::RectFromTwips;
 
 namespace tovala {
 
-frm55ItemImpacts::frm55ItemImpacts(QWidget* parent) : WorksheetForm(QStringLiteral("w55"), parent)
+frm55ItemImpacts::frm55ItemImpacts(QWidget* parent)
+    : frm55ItemImpacts(parent, {QStringLiteral("w55"), 13, true, false})
+{
+}
+
+frm55ItemImpacts::frm55ItemImpacts(QWidget* parent, const Variant& variant)
+    : WorksheetForm(variant.id, parent), m_variant(variant)
 {
     QGroupBox* items = MakeFrame(this, QStringLiteral("Panel3D5"),
                                  QStringLiteral("Values Threatened"), 120, 60, 3600, 6960);
@@ -80,11 +87,12 @@ frm55ItemImpacts::frm55ItemImpacts(QWidget* parent) : WorksheetForm(QStringLiter
     });
     connect(m_grdImpacts, &FlexGrid::BeforeEdit, this,
             [this](int, int col, bool& cancel) { grdImpacts_BeforeEdit(col, cancel); });
-    connect(m_grdImpacts, &FlexGrid::KeyPressEdit, this, [](int, int, int& keyAscii) {
-        // A loss is a whole number of dollars typed without sign, separators or point.
-        if (keyAscii >= 32 && !(keyAscii >= '0' && keyAscii <= '9'))
-            keyAscii = 0;
-    });
+    if (variant.filterKeys)
+        connect(m_grdImpacts, &FlexGrid::KeyPressEdit, this, [](int, int, int& keyAscii) {
+            // A loss is a whole number of dollars typed without sign, separators or point.
+            if (keyAscii >= 32 && !(keyAscii >= '0' && keyAscii <= '9'))
+                keyAscii = 0;
+        });
     connect(m_grdImpacts, &FlexGrid::ChangeEdit, this, [this] {
         Handle(QStringLiteral("grdImpacts_ChangeEdit"), [this] { grdImpacts_ChangeEdit(); });
     });
@@ -118,7 +126,7 @@ void frm55ItemImpacts::Setup()
 
 void frm55ItemImpacts::SaveChanges()
 {
-    u91Trace::TraceLine(QStringLiteral("frm55ItemImpacts.SaveChanges"));
+    u91Trace::TraceLine(objectName() + QStringLiteral(".SaveChanges"));
     if (m_item)
         m_item->SaveChanges();
     if (m_impact)
@@ -271,8 +279,11 @@ void frm55ItemImpacts::grdImpacts_EnterCell()
     if (m_impact)
         m_impact->SaveChanges();
     m_impact = Impact(m_grdImpacts->Row());
-    if (m_grdImpacts->Col() == LossCol && m_impact)
+    if (m_grdImpacts->Col() == LossCol && m_impact) {
         m_grdImpacts->EditCell();
+        if (m_variant.eventsAfterEditorOpens)
+            QCoreApplication::processEvents();
+    }
 }
 
 void frm55ItemImpacts::grdImpacts_BeforeEdit(int col, bool& cancel)
@@ -282,7 +293,7 @@ void frm55ItemImpacts::grdImpacts_BeforeEdit(int col, bool& cancel)
         cancel = true;
         return;
     }
-    m_grdImpacts->SetEditMaxLength(13);
+    m_grdImpacts->SetEditMaxLength(m_variant.lossLength);
 }
 
 void frm55ItemImpacts::grdImpacts_ChangeEdit()

@@ -21,6 +21,8 @@ namespace tovala {
 // dollar loss in every outcome (grdImpacts). The losses are the form's own c66ItemImpact
 // objects, one per outcome row, pointed at each item shown. The frame commits it with
 // SaveChanges and then releases the alternatives, so that the outcomes read the losses again.
+// The basic edition shows it as its Loss Analysis (w54), with a loss cell a character shorter
+// and no filter on what is typed.
 class frm55ItemImpacts : public WorksheetForm
 {
     Q_OBJECT
@@ -43,6 +45,18 @@ public:
     std::shared_ptr<c66ItemImpact> CurrentImpact() const { return m_impact; }
     // The loss object of an outcome row, nullptr for another row.
     std::shared_ptr<c66ItemImpact> Impact(int row) const;
+
+protected:
+    // Where the editions' worksheets differ.
+    struct Variant
+    {
+        QString id;
+        int lossLength;  // the most characters a loss cell takes
+        bool filterKeys; // only digits may be typed into a loss
+        // Pending events are processed as soon as a loss cell's editor opens.
+        bool eventsAfterEditorOpens;
+    };
+    frm55ItemImpacts(QWidget* parent, const Variant& variant);
 
 private:
     void SetupItemGrid();
@@ -69,6 +83,7 @@ private:
     QPushButton* m_cmdAdd = nullptr;
     QPushButton* m_cmdDelete = nullptr;
     QLabel* m_lblCriterion = nullptr;
+    Variant m_variant;
 
     std::vector<std::shared_ptr<c36ThreatenedItem>> m_rowItems; // by grdItems row; row 0 none
     std::vector<std::shared_ptr<c66ItemImpact>> m_impacts;      // by grdImpacts row; row 0 none

@@ -31,15 +31,13 @@ float RS(float x)
     return RoundSignificant(x, 3);
 }
 
-// The adjusted cost a typed text stands for: the text as a number, thousands separators
-// included ("150,000" is 150000); else its leading number, so that "150000 est." still counts.
-float TypedCost(const QString& text)
+} // namespace
+
+float frm56Summary::TypedCost(const QString& text)
 {
     const std::optional<double> whole = numtext::ParseNumber(text);
     return numtext::ToSingle(whole ? *whole : numtext::LeadingNumber(text));
 }
-
-} // namespace
 
 frm56Summary::frm56Summary(QWidget* parent) : WorksheetForm(QStringLiteral("w56"), parent)
 {
@@ -159,20 +157,24 @@ void frm56Summary::SaveChanges()
         m_outcome->SaveChanges();
 }
 
+QString frm56Summary::CostGuidelines()
+{
+    return QStringLiteral("If historical costs are available, they should be used ") +
+           QStringLiteral("as an initial starting point.  ") +
+           QStringLiteral("Revise costs as necessary to reflect the current incident.") +
+           QStringLiteral("|CR|Describe the basis for the cost estimate in the space provided.") +
+           QStringLiteral("|CR|Consider the following factors when making a cost estimate:") +
+           QStringLiteral("|CR||PARALEFT:180|- Fire location") +
+           QStringLiteral("|CR|- Distance to non-Federal lands") + QStringLiteral("|CR|- Access") +
+           QStringLiteral("|CR|- Terrain") + QStringLiteral("|CR|- Land management direction") +
+           QStringLiteral("|CR|- Fuel types") + QStringLiteral("|CR|- Duration") +
+           QStringLiteral("|CR|- Values at risk") +
+           QStringLiteral("|CR|- Other factors that might influence overall cost");
+}
+
 void frm56Summary::ShowCostGuidelines()
 {
-    m_guidelines->SetCaption(
-        QStringLiteral("If historical costs are available, they should be used ") +
-        QStringLiteral("as an initial starting point.  ") +
-        QStringLiteral("Revise costs as necessary to reflect the current incident.") +
-        QStringLiteral("|CR|Describe the basis for the cost estimate in the space provided.") +
-        QStringLiteral("|CR|Consider the following factors when making a cost estimate:") +
-        QStringLiteral("|CR||PARALEFT:180|- Fire location") +
-        QStringLiteral("|CR|- Distance to non-Federal lands") + QStringLiteral("|CR|- Access") +
-        QStringLiteral("|CR|- Terrain") + QStringLiteral("|CR|- Land management direction") +
-        QStringLiteral("|CR|- Fuel types") + QStringLiteral("|CR|- Duration") +
-        QStringLiteral("|CR|- Values at risk") +
-        QStringLiteral("|CR|- Other factors that might influence overall cost"));
+    m_guidelines->SetCaption(CostGuidelines());
 }
 
 void frm56Summary::cboOutcomes_Click()

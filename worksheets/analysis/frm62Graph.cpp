@@ -46,27 +46,43 @@ QString ThousandsBelowZero(qint64 dollars)
 
 } // namespace
 
+void frm62Graph::MakeCaption(int n, const QString& text, int top, int width)
+{
+    QLabel* label = MakeLabel(QStringLiteral("Label1(%1)").arg(n), text, 240, top, width, 195);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    m_label[size_t(n)] = label;
+}
+
+BarChart* frm62Graph::MakeChart(const char* name, int left, int top, int width, int height)
+{
+    auto* c = new BarChart(this);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setGeometry(RectFromTwips(left, top, width, height));
+    return c;
+}
+
 frm62Graph::frm62Graph(QWidget* parent) : WorksheetForm(QStringLiteral("w62"), parent)
 {
     setWindowTitle(QStringLiteral("Comparison Graph"));
     ComparisonForms::SetFormFont(this, true);
-    auto caption = [this](int n, const QString& text, int top, int width) {
-        QLabel* label = MakeLabel(QStringLiteral("Label1(%1)").arg(n), text, 240, top, width, 195);
-        label->setAttribute(Qt::WA_TranslucentBackground);
-        m_label[size_t(n)] = label;
-    };
-    caption(1, QStringLiteral("Safety Score  (0=worst, 10=best)"), 60, 5175);
-    caption(2, QStringLiteral("Objectives Score  (0=worst, 10=best)"), 2220, 5175);
-    caption(3, QStringLiteral("Expected Financial Impact  (in $000)"), 4800, 3795);
-    auto makeChart = [this](const char* name, int left, int top, int width, int height) {
-        auto* c = new BarChart(this);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setGeometry(RectFromTwips(left, top, width, height));
-        return c;
-    };
-    m_chtSafety = makeChart("chtSafety", 720, 300, 10095, 1935);
-    m_chtCriteria = makeChart("chtCriteria", 720, 2460, 10095, 2355);
-    m_chtCosts = makeChart("chtCosts", 240, 5040, 11295, 2355);
+    MakeCaption(1, QStringLiteral("Safety Score  (0=worst, 10=best)"), 60, 5175);
+    MakeCaption(2, QStringLiteral("Objectives Score  (0=worst, 10=best)"), 2220, 5175);
+    MakeCaption(3, QStringLiteral("Expected Financial Impact  (in $000)"), 4800, 3795);
+    m_chtSafety = MakeChart("chtSafety", 720, 300, 10095, 1935);
+    m_chtCriteria = MakeChart("chtCriteria", 720, 2460, 10095, 2355);
+    m_chtCosts = MakeChart("chtCosts", 240, 5040, 11295, 2355);
+    resize(widgets::SizeFromTwips(11850, 7350));
+}
+
+frm62Graph::frm62Graph(QWidget* parent, WithoutSafetyChart)
+    : WorksheetForm(QStringLiteral("w62"), parent)
+{
+    setWindowTitle(QStringLiteral("Comparison Graph"));
+    ComparisonForms::SetFormFont(this, true);
+    MakeCaption(2, QStringLiteral("Compliance with Objectives  (0=worst, 10=best)"), 60, 5175);
+    MakeCaption(3, QStringLiteral("Expected Financial Impact  (in $000)"), 3720, 3795);
+    m_chtCriteria = MakeChart("chtCriteria", 720, 300, 10095, 3300);
+    m_chtCosts = MakeChart("chtCosts", 240, 3960, 11295, 3300);
     resize(widgets::SizeFromTwips(11850, 7350));
 }
 
@@ -168,7 +184,9 @@ void frm62Graph::ResizeCharts()
 void frm62Graph::resizeEvent(QResizeEvent* event)
 {
     WorksheetForm::resizeEvent(event);
-    ResizeCharts();
+    // The graph without a safety chart keeps its design layout.
+    if (m_chtSafety)
+        ResizeCharts();
 }
 
 } // namespace tovala

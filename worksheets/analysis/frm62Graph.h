@@ -17,7 +17,7 @@ namespace tovala {
 // score, the expected score of each active objective category (stacked), and the expected
 // suppression cost, expected loss and their total in thousands of dollars drawn below zero. It
 // only reads the data model; the charts are filled once, in Setup, and the frame commits
-// nothing for it.
+// nothing for it. The basic edition's graph has no safety chart and keeps its design layout.
 class frm62Graph : public WorksheetForm
 {
     Q_OBJECT
@@ -33,9 +33,21 @@ public:
     void ResizeCharts();
 
 protected:
+    // The two charts of objectives and financial impact, one above the other, laid out once.
+    struct WithoutSafetyChart
+    {
+    };
+    frm62Graph(QWidget* parent, WithoutSafetyChart);
+
+    chart::BarChart* chtCriteria() const { return m_chtCriteria; }
+    chart::BarChart* chtCosts() const { return m_chtCosts; }
+
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Label1(n), placed in twips; a chart control, placed in twips.
+    void MakeCaption(int n, const QString& text, int top, int width);
+    chart::BarChart* MakeChart(const char* name, int left, int top, int width, int height);
     // The common first steps of the three fills: the chart's data cleared, the bar type, one
     // row per alternative with its label cut to 28 characters. The cost chart names its three
     // series between the row count and the row labels.

@@ -72,20 +72,9 @@ frm65Decision::frm65Decision(QWidget* parent) : WorksheetForm(QStringLiteral("w6
     m_txtHeading->SetMaxLength(80);
     m_txtHeading->setGeometry(RectFromTwips(3960, 60, 5835, 492));
 
-    m_panel = new QFrame(this);
-    m_panel->setObjectName(QStringLiteral("SSPanel1"));
-    m_panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    m_panel->setGeometry(RectFromTwips(3180, 600, 8595, 6675));
     m_editor = new TopicEditor(this, {/*ruler*/ true, /*focusToChecker*/ true});
-    m_editor->TXButtonBar1()->setParent(m_panel);
-    m_editor->TXButtonBar1()->setGeometry(RectFromTwips(30, 0, 7155, 375));
-    m_editor->cmdSpellcheck()->setParent(m_panel);
-    m_editor->cmdSpellcheck()->setGeometry(RectFromTwips(7260, 60, 1215, 315));
+    m_panel = MakeDecisionTopicPanel(*this, *m_editor);
     regular(m_editor->cmdSpellcheck());
-    m_editor->TXRuler1()->setParent(m_panel);
-    m_editor->TXRuler1()->setGeometry(RectFromTwips(30, 420, 8535, 195));
-    m_editor->txtBody()->setParent(m_panel);
-    m_editor->txtBody()->setGeometry(RectFromTwips(30, 660, 8535, 5955));
 
     // Form_Load
     m_editor->Load();

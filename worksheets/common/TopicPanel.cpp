@@ -1,14 +1,35 @@
 #include "worksheets/common/TopicPanel.h"
 
+#include "platform/richedit/ButtonBar.h"
 #include "platform/richedit/RichEdit.h"
 #include "platform/richedit/Ruler.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/TopicEditor.h"
 
+#include <QFrame>
+#include <QPushButton>
 #include <QWidget>
 
 using widgets::PixelsToTwips;
+using widgets::RectFromTwips;
 using widgets::TwipsToPixels;
+
+QFrame* MakeDecisionTopicPanel(QWidget& form, TopicEditor& editor)
+{
+    auto* panel = new QFrame(&form);
+    panel->setObjectName(QStringLiteral("SSPanel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(RectFromTwips(3180, 600, 8595, 6675));
+    editor.TXButtonBar1()->setParent(panel);
+    editor.TXButtonBar1()->setGeometry(RectFromTwips(30, 0, 7155, 375));
+    editor.cmdSpellcheck()->setParent(panel);
+    editor.cmdSpellcheck()->setGeometry(RectFromTwips(7260, 60, 1215, 315));
+    editor.TXRuler1()->setParent(panel);
+    editor.TXRuler1()->setGeometry(RectFromTwips(30, 420, 8535, 195));
+    editor.txtBody()->setParent(panel);
+    editor.txtBody()->setGeometry(RectFromTwips(30, 660, 8535, 5955));
+    return panel;
+}
 
 void FitTopicPanel(const QWidget& form, QWidget& panel, TopicEditor& editor)
 {

@@ -16,6 +16,12 @@ WorksheetForm::WorksheetForm(const QString& id, QWidget* parent) : Worksheet(id,
     u91Trace::TraceFormLoad(objectName());
 }
 
+WorksheetForm::WorksheetForm(const QString& id, QWidget* parent, const QString& loadTraceName)
+    : Worksheet(id, parent)
+{
+    u91Trace::TraceFormLoad(loadTraceName);
+}
+
 void WorksheetForm::Form_Unload()
 {
     u91Trace::TraceFormUnload(objectName());
@@ -23,7 +29,12 @@ void WorksheetForm::Form_Unload()
 
 void WorksheetForm::BeginSetup()
 {
-    u91Trace::TraceLine(objectName() + QStringLiteral(".Setup"));
+    BeginSetup(objectName());
+}
+
+void WorksheetForm::BeginSetup(const QString& traceName)
+{
+    u91Trace::TraceLine(traceName + QStringLiteral(".Setup"));
     SetupFrame();
     StretchLayout::ApplyTo(this);
 }

@@ -21,6 +21,8 @@ class WorksheetForm : public Worksheet
     Q_OBJECT
 public:
     WorksheetForm(const QString& id, QWidget* parent);
+    // For a form whose load trace names it by an earlier name ("Load frmCostPerAcre").
+    WorksheetForm(const QString& id, QWidget* parent, const QString& loadTraceName);
 
     // Form_Unload: the trace only; nothing is saved here.
     void Form_Unload() override;
@@ -29,6 +31,8 @@ protected:
     // Steps 1 to 5 of every Setup; the controls then stand where the room the frame gave the
     // form puts them.
     void BeginSetup();
+    // The same for a form whose traces name it by an earlier name ("frmRatings.Setup").
+    void BeginSetup(const QString& traceName);
     // The main window's title bar after the data file's name; nothing without a main window.
     static void SetTitleBar(const QString& text);
     // A label of the forms: the caption, placed in twips.

@@ -46,8 +46,8 @@ int NameFieldSize()
 } // namespace
 
 ObjectiveTreeWorksheet::ObjectiveTreeWorksheet(const QString& id, QWidget* parent,
-                                               const Captions& captions)
-    : WorksheetForm(id, parent), m_captions(captions)
+                                               const Captions& captions, Shape shape)
+    : WorksheetForm(id, parent), m_captions(captions), m_shape(shape)
 {
     m_title = MakeLabel(QStringLiteral("Label3"), captions.title, 2820, 60, 2715, 255);
     QFont bold = m_title->font();
@@ -100,6 +100,18 @@ ObjectiveTreeWorksheet::ObjectiveTreeWorksheet(const QString& id, QWidget* paren
     m_rightPanel->setObjectName(QStringLiteral("pnlHeader(2)"));
     m_rightPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_rightPanel->setGeometry(RectFromTwips(8100, 60, 3675, 7215));
+    if (m_shape == Shape::FlatList) {
+        m_cmdAdd->hide();
+        m_cmdDelete->hide();
+        m_rightPanel->hide();
+        // The editing panel and its controls take the right-hand panel's place.
+        const int extra = widgets::TwipsToPixels(8100 + 3675 - (2760 + 5295));
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 m_editPanel, m_txtName, m_editor->TXButtonBar1(), m_editor->txtBody()})
+            control->resize(control->width() + extra, control->height());
+        m_editor->cmdSpellcheck()->move(m_editor->cmdSpellcheck()->x() + extra,
+                                        m_editor->cmdSpellcheck()->y());
+    }
 
     // Form_Load's part of the rich-text editing.
     m_editor->Load();
@@ -174,7 +186,8 @@ void ObjectiveTreeWorksheet::StretchControls()
     // editing panel (whose formatting bar needs room first) half, the right-hand panel the
     // rest; all three take the whole height.
     constexpr double Names = 0.3;
-    constexpr double Editing = 0.5;
+    // Without the right-hand panel the editing panel takes its share too.
+    const double Editing = m_shape == Shape::FlatList ? 1 - Names : 0.5;
     StretchLayout* form = StretchLayout::ForForm(this);
     form->Add(m_grid, {0, Names, 0, 1});
     form->Add(m_editPanel, {Names, Editing, 0, 1});
@@ -198,7 +211,8 @@ std::shared_ptr<c41Objective> ObjectiveTreeWorksheet::RowNode(int row) const
 
 QString ObjectiveTreeWorksheet::RowText(const c41Objective& node) const
 {
-    return IsGroup(node) ? node.ItemName() : kIndent + node.ItemName();
+    return IsGroup(node) || m_shape == Shape::FlatList ? node.ItemName()
+                                                       : kIndent + node.ItemName();
 }
 
 void ObjectiveTreeWorksheet::SaveChanges()

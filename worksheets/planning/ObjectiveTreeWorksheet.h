@@ -25,7 +25,8 @@ namespace tovala {
 // green, member rows after four blanks, each row carrying its node), a name box and a
 // description editor for the node of the current row, and Add and Delete of member nodes. The
 // grid only selects: names change through the name box, which the grid row follows at every
-// keystroke. Each form gives its tree, which nodes are groups and its captions.
+// keystroke. Each form gives its tree, which nodes are groups and its captions. A flat list (the
+// basic edition's objectives) has no groups, indents nothing, and adds and deletes nothing.
 class ObjectiveTreeWorksheet : public WorksheetForm
 {
     Q_OBJECT
@@ -55,7 +56,12 @@ protected:
         QString addButton;    // cmdAdd
         QString deleteButton; // cmdDelete
     };
-    ObjectiveTreeWorksheet(const QString& id, QWidget* parent, const Captions& captions);
+    enum class Shape {
+        Tree,     // groups and members, Add and Delete, the right-hand panel beside the editing
+        FlatList, // one row per node, unindented and uncoloured; no buttons, no right panel
+    };
+    ObjectiveTreeWorksheet(const QString& id, QWidget* parent, const Captions& captions,
+                           Shape shape = Shape::Tree);
 
     // The form's tree as loaded now (loading it first when needed).
     virtual std::shared_ptr<NodeList> Tree() = 0;
@@ -96,6 +102,7 @@ protected:
     grid::FlexGrid* Grid1() const { return m_grid; }
     QFrame* RightPanel() const { return m_rightPanel; }
     QLabel* Instructions() const { return m_instructions; }
+    TopicEditor* Editor() const { return m_editor; }
 
 private:
     void StretchControls();
@@ -106,6 +113,7 @@ private:
     void cmdDelete_Click();
 
     Captions m_captions;
+    Shape m_shape;
     grid::FlexGrid* m_grid = nullptr;
     QLabel* m_instructions = nullptr;
     QLabel* m_title = nullptr;

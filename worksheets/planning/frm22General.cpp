@@ -2,12 +2,12 @@
 
 #include "frame/UIMode.h"
 #include "frame/u91Trace.h"
+#include "frame/u92Utilities.h"
 #include "model/g2Situation.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/TextBox.h"
 
 #include <QLabel>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -67,12 +67,7 @@ void frm22General::SetClock(std::function<QDateTime()> c)
 
 QString frm22General::DateSeparator()
 {
-    const QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
-    for (const QChar c : format) {
-        if (!c.isLetter() && !c.isSpace() && c != QLatin1Char('\''))
-            return QString(c);
-    }
-    return QStringLiteral("/");
+    return u92Utilities::DateSeparator();
 }
 
 frm22General::frm22General(QWidget* parent) : WorksheetForm(QStringLiteral("w22"), parent)

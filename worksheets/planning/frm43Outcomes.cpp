@@ -89,7 +89,8 @@ protected:
 
 } // namespace
 
-frm43Outcomes::frm43Outcomes(QWidget* parent) : WorksheetForm(QStringLiteral("w43"), parent)
+// The option group of the level of analysis.
+void frm43Outcomes::MakeLevelChoice()
 {
     auto* levels = new QGroupBox(QStringLiteral("Select level of analysis:"), this);
     levels->setObjectName(QStringLiteral("fraLevel"));
@@ -121,38 +122,61 @@ frm43Outcomes::frm43Outcomes(QWidget* parent) : WorksheetForm(QStringLiteral("w4
     // Under the first option's caption.
     const auto* first = static_cast<WrappingOption*>(m_optOutcomes[1]);
     note->move(first->x() + first->CaptionRect().left(), note->y());
+}
 
-    auto* explanation = MakeLabel(
-        QStringLiteral("lblExplanation"),
-        QStringLiteral(
-            "The analysis of each alternative requires predicting its outcome.  Because of the "
-            "uncertainties involved in predicting fire behavior, a complete analysis will "
-            "consider more than one possible outcome.  The Tovala software supports analysis of "
-            "up to three different outcomes for each alternative: the Target, Fallback, and "
-            "Worst Case outcomes.  At a minimum, an analysis should look at the Target outcome "
-            "for each alternative plus a single Worst Case outcome which will be used as the "
-            "Failure outcome for all alternatives.  For more accuracy, you can analyze a "
-            "Fallback and Worst Case outcome for each alternative."),
-        5640, 120, 5175, 2715);
+frm43Outcomes::frm43Outcomes(QWidget* parent) : frm43Outcomes(parent, nullptr) {}
+
+frm43Outcomes::frm43Outcomes(QWidget* parent, const WithoutLevels& variant)
+    : frm43Outcomes(parent, &variant)
+{
+}
+
+frm43Outcomes::frm43Outcomes(QWidget* parent, const WithoutLevels* variant)
+    : WorksheetForm(QStringLiteral("w43"), parent)
+{
+    if (!variant)
+        MakeLevelChoice();
+    // Without the option group the controls below it move up into its place.
+    const int shift = variant ? -1680 : 0;
+    QLabel* explanation = nullptr;
+    if (variant) {
+        explanation =
+            MakeLabel(QStringLiteral("lblExplanation"), variant->note, 120, 120, 10695, 1035);
+        FormColors::SetBackColor(explanation, FormColors::LightYellow);
+    } else {
+        explanation = MakeLabel(
+            QStringLiteral("lblExplanation"),
+            QStringLiteral(
+                "The analysis of each alternative requires predicting its outcome.  Because of "
+                "the uncertainties involved in predicting fire behavior, a complete analysis "
+                "will consider more than one possible outcome.  The Tovala software supports "
+                "analysis of up to three different outcomes for each alternative: the Target, "
+                "Fallback, and Worst Case outcomes.  At a minimum, an analysis should look at "
+                "the Target outcome for each alternative plus a single Worst Case outcome which "
+                "will be used as the Failure outcome for all alternatives.  For more accuracy, "
+                "you can analyze a Fallback and Worst Case outcome for each alternative."),
+            5640, 120, 5175, 2715);
+    }
     explanation->setWordWrap(true);
     explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    MakeLabel(QStringLiteral("lblAlternative"), QStringLiteral("Alternative"), 120, 3000, 3495,
-              255);
+    MakeLabel(QStringLiteral("lblAlternative"), QStringLiteral("Alternative"), 120, 3000 + shift,
+              3495, 255);
     m_cboAlternatives = new ItemComboBox(this);
     m_cboAlternatives->setObjectName(QStringLiteral("cboAlternatives"));
-    m_cboAlternatives->setGeometry(RectFromTwips(120, 3255, 3495, 315));
-    MakeLabel(QStringLiteral("lblOutcome"), QStringLiteral("Outcome"), 3720, 3000, 2295, 255);
+    m_cboAlternatives->setGeometry(RectFromTwips(120, 3255 + shift, 3495, 315));
+    MakeLabel(QStringLiteral("lblOutcome"), QStringLiteral("Outcome"), 3720, 3000 + shift, 2295,
+              255);
     m_cboOutcomes = new ItemComboBox(this);
     m_cboOutcomes->setObjectName(QStringLiteral("cboOutcomes"));
-    m_cboOutcomes->setGeometry(RectFromTwips(3720, 3255, 2295, 315));
+    m_cboOutcomes->setGeometry(RectFromTwips(3720, 3255 + shift, 2295, 315));
 
-    MakeLabel(QStringLiteral("lblDescribe"), QStringLiteral("Describe the outcome"), 120, 3720,
-              3495, 255);
+    MakeLabel(QStringLiteral("lblDescribe"), QStringLiteral("Describe the outcome"), 120,
+              3720 + shift, 3495, 255);
     m_editor = new TopicEditor(this, {/*ruler*/ false, /*focusToChecker*/ true});
-    m_editor->TXButtonBar1()->setGeometry(RectFromTwips(120, 3975, 5895, 390));
-    m_editor->cmdSpellcheck()->setGeometry(RectFromTwips(6120, 3975, 1215, 375));
-    m_editor->txtBody()->setGeometry(RectFromTwips(120, 4410, 7215, 2535));
+    m_editor->TXButtonBar1()->setGeometry(RectFromTwips(120, 3975 + shift, 5895, 390));
+    m_editor->cmdSpellcheck()->setGeometry(RectFromTwips(6120, 3975 + shift, 1215, 375));
+    m_editor->txtBody()->setGeometry(RectFromTwips(120, 4410 + shift, 7215, 2535));
 
     struct Figure
     {
@@ -166,7 +190,7 @@ frm43Outcomes::frm43Outcomes(QWidget* parent) : WorksheetForm(QStringLiteral("w4
                               {"Control", " Time to control", " days", 4}};
     TextBox* boxes[3] = {};
     for (int i = 0; i < 3; ++i) {
-        const int top = 4410 + i * 420;
+        const int top = 4410 + shift + i * 420;
         const QString name = QString::fromLatin1(figures[i].name);
         MakeLabel(QStringLiteral("lbl") + name, QString::fromLatin1(figures[i].caption), 7560,
                   top + 30, 1575, 255);
@@ -206,6 +230,8 @@ frm43Outcomes::frm43Outcomes(QWidget* parent) : WorksheetForm(QStringLiteral("w4
 
     // Form_Load
     m_editor->Load();
+    if (variant && !variant->customDictionary)
+        m_editor->VSSpell1()->SetCustomDictionary(QString());
 
     connect(m_cboAlternatives, &ItemComboBox::Click, this, [this] {
         Handle(QStringLiteral("frm43Outcomes.cboAlternatives_Click"),
@@ -262,6 +288,11 @@ void frm43Outcomes::optOutcomes_Click(int level)
         SaveChanges();
         g53Outcomes::SetAnalysisLevel(level);
     }
+    ShowLevel(level);
+}
+
+void frm43Outcomes::ShowLevel(int level)
+{
     UIMode::ProgramModeGuard programMode;
     if (level == 3) {
         g51Alternatives::FillAlternativeList(*m_cboAlternatives);

@@ -19,7 +19,8 @@ namespace tovala {
 // file (how many outcomes of each alternative take part) and, for each outcome, its rich-text
 // description, final fire size and days to contain and to control. At levels 1 and 2 the
 // worst case shared by all alternatives is edited under "All Alternatives". The frame commits
-// the worksheet with SaveChanges.
+// the worksheet with SaveChanges. The basic edition's worksheet is this one at level 1 without
+// the choice of the level.
 class frm43Outcomes : public WorksheetForm
 {
     Q_OBJECT
@@ -35,7 +36,24 @@ public:
     // The outcome on screen, nullptr while none is shown.
     std::shared_ptr<c53Outcome> CurrentOutcome() const { return m_outcome; }
 
+protected:
+    // A worksheet without the option group of the level: the explanation, on the yellow of a
+    // note, stands above the lists in the group's place, and the custom dictionary is given to
+    // the spell checker or not.
+    struct WithoutLevels
+    {
+        QString note;
+        bool customDictionary = true;
+    };
+    frm43Outcomes(QWidget* parent, const WithoutLevels& variant);
+
+    // Fills the lists for a level, in program mode: the alternatives (with "All Alternatives"
+    // first below level 3), and the first one chosen, which shows its outcome.
+    void ShowLevel(int level);
+
 private:
+    frm43Outcomes(QWidget* parent, const WithoutLevels* variant);
+    void MakeLevelChoice();
     void optOutcomes_Click(int level);
     void LoadWorstCaseAndAlternatives();
     void cboAlternatives_Click();

@@ -348,7 +348,7 @@ const WorksheetCase kWorksheets[] = {
     {"Standard", 8, 4, "w74", "frm74ComplexityType", true, {QStringLiteral("Update")}},
     {"Basic", 2, 2, "w22", "frm22General", true, {kSituation}},
     {"Basic", 2, 3, "w23", "frm23Situation", true, {kSituation}},
-    {"Basic", 3, 2, "w32", "frm32SafetyIssues", true, {kSave}},
+    {"Basic", 3, 2, "w32", "frm32SafetyIssues", true, {kSave, kAlternatives}},
     {"Basic", 3, 3, "w33", "frm33Objectives", true, {kSave}},
     {"Basic",
      4,
@@ -490,7 +490,7 @@ TEST_F(BasicTabStrips, HasNoSetupOrComplexitySection)
     }
 }
 
-TEST_F(BasicTabStrips, OnlyTheAnalysisRatingsAndLossesReleaseTheAlternatives)
+TEST_F(BasicTabStrips, OnlyTheSafetyIssuesRatingsAndLossesReleaseTheAlternatives)
 {
     StartWithDatafile();
     GoTo(5, 4);

@@ -138,3 +138,37 @@ TEST_F(JetDatabaseTest, AFileThatIsNoJetDatabaseIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(JetDatabaseTest, TheHeaderTellsAJetFileFromAnyOther)
+{
+    for (const char* name : {"nwind.mdb", "DateTestDatabase.mdb"}) {
+        if (QFile::exists(Fixture(name))) {
+            EXPECT_TRUE(JetDatabase::IsJetFile(Fixture(name))) << name;
+        }
+    }
+    Database::Create(Path("own.tvl"))->Close();
+    EXPECT_FALSE(JetDatabase::IsJetFile(Path("own.tvl")));
+    EXPECT_FALSE(JetDatabase::IsJetFile(Path("missing.mdb")));
+    const QByteArray header("\0\1\0\0Standard Jet DB\0", 20);
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        bool jet;
+    } files[] = {
+        {"ace.accdb", QByteArray("\0\1\0\0Standard ACE DB\0", 20) + QByteArray(64, '\0'), true},
+        {"cut.mdb", header.left(12), false},
+        {"other case.mdb", QByteArray("\0\1\0\0Standard JET DB\0", 20), false},
+        {"empty.mdb", QByteArray(), false}};
+    for (const auto& file : files) {
+        QFile f(Path(file.name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(file.bytes);
+        f.close();
+        EXPECT_EQ(JetDatabase::IsJetFile(Path(file.name)), file.jet) << file.name;
+    }
+}
+
+} // namespace

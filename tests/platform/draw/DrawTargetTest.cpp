@@ -121,6 +121,24 @@ TEST(DrawSurface, TheDrawingIsPaintedInTwipsAndKeptUntilCleared)
     EXPECT_TRUE(surface.Items().empty());
 }
 
+TEST(DrawSurface, AnOvalIsFilledInTheBrushAndClippedByTheSurface)
+{
+    draw::DrawSurface surface;
+    surface.resize(200, 200);
+    surface.SetBackColor(0xFFFFFF);
+    surface.SetBrushStyle(BrushStyle::Solid);
+    surface.SetBrushColor(0x00C000);
+    surface.SetPenColor(0x00C000);
+    // Its box starts above and left of the surface: only its lower right quarter shows.
+    surface.DrawEllipse(-1500, -1500, 1500, 1500);
+    ASSERT_EQ(surface.Items().size(), 1u);
+    EXPECT_EQ(surface.Items()[0].kind, Kind::Ellipse);
+    const QImage image = surface.grab().toImage();
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(0, 192, 0));
+    EXPECT_EQ(image.pixelColor(90, 90), QColor(255, 255, 255)) << "outside the oval";
+    EXPECT_EQ(image.pixelColor(150, 20), QColor(255, 255, 255));
+}
+
 TEST(PainterTarget, TheSameDrawingPaintsAtAPrintersScale)
 {
     DrawRecorder recorder;

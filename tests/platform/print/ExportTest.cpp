@@ -6,6 +6,7 @@
 #include "platform/rtf/Rtf.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/ScopedFakeServices.h"
+#include "tests/support/PdfTools.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,27 +26,9 @@ using namespace print;
 
 namespace {
 
-QString Tool(const char* name)
-{
-    return QStandardPaths::findExecutable(QLatin1String(name));
-}
-
-// Runs a tool to its end; its standard output.
-QByteArray RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 60000)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs))
-        process.kill();
-    return process.readAllStandardOutput();
-}
-
-int PdfPages(const QString& pdf)
-{
-    const QByteArray info = RunTool(Tool("pdfinfo"), {pdf});
-    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(QString::fromUtf8(info)).captured(1).toInt();
-}
+using pdftools::PdfPages;
+using pdftools::RunTool;
+using pdftools::Tool;
 
 // The words of each page of a PDF, sorted: the same text whatever its order on the page.
 QList<QStringList> PdfWords(const QString& pdf)
@@ -98,6 +81,44 @@ TEST(RtfReportWriterTest, UserTextIsEscapedInCellsAndHeaders)
     const QString plain = rtf::PlainText(rtf);
     EXPECT_TRUE(plain.contains(QStringLiteral("a\\b {c} ñ")));
     EXPECT_TRUE(plain.contains(QStringLiteral("Fire Name:  R}{\\dge")));
+}
+
+// Word processors read a drawing shape only inside its instruction group: the writer puts a bare
+// one there, keeps its numbers, and anchors it as the page's other shapes.
+TEST(RtfReportWriterTest, ALineShapeGetsTheInstructionGroupWordProcessorsRead)
+{
+    const QByteArray properties = "{\\sp{\\sn shapeType}{\\sv 20}}{\\sp{\\sn fFlipH}{\\sv 0}}"
+                                  "{\\sp{\\sn fFlipV}{\\sv 1}}{\\sp{\\sn lineColor}{\\sv 0}}"
+                                  "{\\sp{\\sn lineWidth}{\\sv 720}}";
+    RtfReportWriter writer;
+    writer.StartDocument();
+    writer.TextBox(QStringLiteral("High"), 4200, 4100, 800, 0, true);
+    writer.SetRawExportText(QString::fromLatin1(
+        "{\\shp{\\shpleft1560\\shptop2160\\shpright7575\\shpbottom2160" + properties + "}}"));
+    writer.SetRawExportText(QString::fromLatin1(
+        "{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright10\\shpbottom0" + properties + "}}"));
+    const QByteArray anchored = "{\\shp{\\*\\shpinst\\shpleft5\\shptop5\\shpright9\\shpbottom5"
+                                "\\shpbxpage\\shpbypage" +
+                                properties + "}}";
+    writer.SetRawExportText(QString::fromLatin1(anchored));
+    writer.SetRawExportText(QStringLiteral("{\\*\\bkmkstart here}"));
+    writer.EndDocument();
+    const QByteArray rtf = writer.Document();
+    EXPECT_EQ(rtf.count("{\\shp{\\shpleft"), 0);
+    // In front of the text box drawn before it, anchored as the page's other shapes.
+    const QByteArray expected =
+        "{\\shp{\\*\\shpinst\\shpleft1560\\shptop2160\\shpright7575\\shpbottom2160"
+        "\\shpfhdr0\\shpbxcolumn\\shpbxignore\\shpbypara\\shpbyignore\\shpwr3\\shpwrk0"
+        "\\shpfblwtxt0\\shpz1\\shplid1026" +
+        properties + "}}";
+    EXPECT_TRUE(rtf.contains(expected)) << rtf.constData();
+    // A shape in its instruction group without anchoring gets the page's; one with its own keeps
+    // it.
+    EXPECT_TRUE(rtf.contains("\\shpbottom0\\shpfhdr0\\shpbxcolumn"));
+    EXPECT_TRUE(rtf.contains("\\shpz2\\shplid1027"));
+    EXPECT_TRUE(rtf.contains(anchored));
+    // Other raw text is put in as it stands.
+    EXPECT_TRUE(rtf.contains("{\\*\\bkmkstart here}"));
 }
 
 TEST(RtfReportWriterTest, StoredBodiesMergeTheirFontsAndColoursIntoOneTable)
@@ -156,6 +177,37 @@ TEST(PrinterControlTest, ExportWritesOnlyTheFileAndPrintingGoesToThePrinter)
 
     control.SetExportFile(dir.filePath(QStringLiteral("missing/folder/report.rtf")));
     EXPECT_THROW(sample::WriteSampleReport(control), PrintError);
+}
+
+TEST(PrinterControlTest, AKilledDocumentWritesNoFileAndPrintsNothing)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(pdf);
+    PrinterControl control;
+    control.SetPrinter(&printer);
+    const QString rtf = dir.filePath(QStringLiteral("report.rtf"));
+    control.SetExportFile(rtf);
+    control.SetExportFormat(5);
+    control.StartDocument();
+    control.PrintParagraph(QStringLiteral("Half a report"));
+    control.KillDocument();
+    EXPECT_FALSE(QFile::exists(rtf));
+
+    control.SetExportFile(QString());
+    control.SetPreviewMode(false);
+    control.StartDocument();
+    control.PrintParagraph(QStringLiteral("Half a report"));
+    control.KillDocument();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(control.Engine().PageCount(), 1);
+    // The next document goes out as usual.
+    control.StartDocument();
+    control.PrintParagraph(QStringLiteral("A whole report"));
+    control.EndDocument();
+    EXPECT_TRUE(QFile::exists(pdf));
 }
 
 TEST(PrinterControlTest, ThePrinterSetupChoiceSetsThePaperOfTheNextDocument)
@@ -219,13 +271,7 @@ TEST(ExportTest, TheRichTextOpensInWriterWithThePagesAndTextOfThePdf)
     sample::WriteSampleReport(control);
     control.SetExportFile(QString());
 
-    const QString profile = QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString();
-    RunTool(Tool("soffice"),
-            {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-             QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-             dir.filePath(QStringLiteral("lo")), rtfPath},
-            180000);
-    const QString theirs = dir.filePath(QStringLiteral("lo/report.pdf"));
+    const QString theirs = pdftools::ConvertWithWriter(rtfPath, dir.path());
     ASSERT_TRUE(QFile::exists(theirs)) << "LibreOffice did not convert the rich text";
     EXPECT_EQ(PdfPages(theirs), PdfPages(ours));
     const auto ourWords = PdfWords(ours);

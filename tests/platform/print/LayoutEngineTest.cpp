@@ -342,6 +342,23 @@ TEST(LayoutEngineTest, TextBoxesBarsAndLinesLandAtTheirCoordinates)
     EXPECT_EQ(texts[0]->y, 7000);
 }
 
+// At the preview's scale a line of a few twips is still as dark as a printer draws its thinnest
+// line, not a faint grey.
+TEST(LayoutEngineTest, LinesThinnerThanAPixelAreDrawnOnePixelWideAtFullColour)
+{
+    LayoutEngine engine;
+    engine.StartDocument();
+    engine.SetPenWidth(1);
+    engine.DrawLine(1440, 3000, 8640, 3000);
+    engine.SetLineCorners(1440, 5000, 1440, 9000);
+    engine.DrawShape(1);
+    engine.EndDocument();
+    const double dpi = 60;
+    const QImage image = PageImage(engine.Pages()[0], dpi);
+    EXPECT_GT(Darkness(image, 5000, 3000, dpi), 215);
+    EXPECT_GT(Darkness(image, 1440, 7000, dpi), 215);
+}
+
 TEST(LayoutEngineTest, TheSampleReportRendersEveryRoleOnFourPages)
 {
     RecordingPrinter recorder;

@@ -305,6 +305,21 @@ TEST(PlainTextToRtf, TheTextReadsBackUnchanged)
     EXPECT_EQ(PlainText(EmptyRtf()), "");
 }
 
+TEST(EscapedText, EveryLineEndIsAParagraphAndNothingIsTrimmed)
+{
+    const PlainCase cases[] = {
+        {"empty", "", ""},
+        {"line ends of every kind", "a\r\nb\nc\rd", "a\\par b\\par c\\par d"},
+        {"blanks and a final break kept", "  Other \r\n", "  Other \\par "},
+        {"reserved characters", "C:\\dir {x}", "C:\\\\dir \\{x\\}"},
+        {"code page 1252 and beyond", QString::fromUtf8("caf\u00e9 \u03b1"), "caf\\'e9 \\u945 "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EscapedText(c.text), c.body) << c.name;
+    const QString text = QString::fromUtf8("Hot\r\n{dry} \u00e9");
+    EXPECT_EQ(PlainText(RtfHeader() + EscapedText(text) + "\\par }"), text);
+}
+
 // Hand-written in the manner of WordPad.
 const QByteArray kWordPad =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
@@ -545,6 +560,22 @@ TEST(RtfReader, ReplaysEveryInputThatOnceBrokeTheReader)
         }
     }
     EXPECT_GT(count, 0);
+}
+
+TEST(PlainTextToTabbedRtf, CarriesAnOldPlainBodyWhole)
+{
+    const PlainCase cases[] = {
+        {"empty: one empty paragraph", "", "\\par }"},
+        {"lines of every ending", "one\r\ntwo\nthree\rfour",
+         "one\\par two\\par three\\par four\\par }"},
+        {"trailing blanks and breaks kept", "end \r\n", "end \\par \\par }"},
+        {"reserved characters", "C:\\dir {x}", "C:\\\\dir \\{x\\}\\par }"},
+        {"code page 1252", QString::fromUtf8("caf\u00e9"), "caf\\'e9\\par }"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlainTextToTabbedRtf(c.text), RtfHeaderTabbed() + c.body) << c.name;
+    EXPECT_EQ(RtfHeaderTabbed().size(), 166);
+    EXPECT_EQ(PlainText(PlainTextToTabbedRtf("Grass\r\nBrush {x}")), "Grass\r\nBrush {x}");
 }
 
 } // namespace

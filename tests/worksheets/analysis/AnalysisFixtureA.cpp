@@ -27,7 +27,9 @@ void AnalysisFixtureA::TearDown()
 void AnalysisFixtureA::OpenAnalysis(const QStringList& headings, int level)
 {
     OpenFile();
-    g53Outcomes::SetAnalysisLevel(level);
+    // Level 1 is every file's default; the basic edition cannot set a level at all.
+    if (level != 1)
+        g53Outcomes::SetAnalysisLevel(level);
     // The template's own alternative goes: the cases name every alternative they have.
     while (g51Alternatives::GetAlternatives()->Count() > 0)
         g51Alternatives::DeleteAlternative(g51Alternatives::GetAlternatives()->At(1)->ItemKey());

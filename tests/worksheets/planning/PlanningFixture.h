@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ui/frm0_Tovala.h"
+#include "tests/support/CaptionsFit.h"
 #include "platform/ui/ScopedFakeServices.h"
 
 #include <QString>
@@ -61,9 +62,3 @@ QString TipOver(QWidget* widget, const QPoint& at);
 void Type(QWidget* widget, const QString& text);
 // Presses one key in a widget.
 void Press(QWidget* widget, int qtKey);
-// Expects every caption of the form's labels and buttons to show whole in its control at the
-// font in use: a label that wraps is tall enough for its lines, any other label and every
-// button wide enough for its text; an option or check box shows its caption on one line or
-// wrapped in its height; a group box its title; a grid every heading; a rich-text bar the
-// whole name of its font, with room for its buttons.
-void ExpectCaptionsFit(const QWidget* form);

@@ -53,6 +53,17 @@ inline void ClickTab(widgets::IndexTab* strip, int n)
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->TabRect(n).center());
 }
 
+// Clicks the section tab (when another section is on screen), then the worksheet tab, and
+// expects the worksheet of the ID on screen.
+inline void GoTo(widgets::IndexTab* sections, widgets::IndexTab* worksheets, int section, int tab,
+                 const char* id)
+{
+    if (sections->CurrTab() != section)
+        ClickTab(sections, section);
+    ClickTab(worksheets, tab);
+    ASSERT_TEXT_EQ(a3Tovalaforms::CurrentWorksheet, QString::fromLatin1(id));
+}
+
 // A click on a button; a hidden or disabled button does not take it.
 inline void ClickButton(QAbstractButton* button)
 {
