@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <new>
 #include <sqlite3.h>
@@ -154,8 +155,13 @@ struct Recordset::Impl : RecordsetLink
     mutable qint64 cacheRowid = -1;
     mutable quint64 cacheVersion = 0;
     mutable QVariantList cache;
-    // Snapshot: the values of every row as Field gives them, row after row, one per column.
+    // Snapshot: the values of every row, row after row, one per column: held as they are when
+    // Field gives them as Null, an int or a float, else as Field gives them in cells (the
+    // held value's i tells which).
+    std::vector<Recordset::HeldValue> held;
     CellStore cells;
+    size_t heldColumns = 0;
+    qint64 heldRows = 0; // a snapshot's rows never change: it takes no AddNew and no Delete
     bool closed = false;
 
     ~Impl() override
@@ -169,6 +175,7 @@ struct Recordset::Impl : RecordsetLink
         closed = true;
         rowList = std::make_shared<const RowList>();
         ownRows.reset();
+        held.clear();
         cells.Clear();
     }
 
@@ -273,9 +280,14 @@ struct Recordset::Impl : RecordsetLink
     }
     int FieldIndexOrThrow(const QString& name) const
     {
-        int& last = lastKept[size_t(SlotOf(name))];
-        if (IsKept(last, name))
+        const int last = lastKept[size_t(SlotOf(name))];
+        if (IsKept(last, name)) [[likely]]
             return keptNames[size_t(last)].second;
+        return FieldIndexKeeping(name);
+    }
+    [[gnu::noinline]] int FieldIndexKeeping(const QString& name) const
+    {
+        int& last = lastKept[size_t(SlotOf(name))];
         for (int k = 0; k < KeptNames; ++k)
             if (IsKept(k, name)) {
                 last = k;
@@ -491,6 +503,16 @@ struct Recordset::Impl : RecordsetLink
             ThrowNoCurrent();
     }
 
+    // Snapshot: the field of the current record as held, checked as Field checks it.
+    const Recordset::HeldValue& HeldCell(const QString& name) const
+    {
+        CheckUsable();
+        const int i = FieldIndexOrThrow(name);
+        if (currentGone || pos < 0 || pos >= heldRows) [[unlikely]]
+            ThrowNoCurrent();
+        return held[size_t(pos) * heldColumns + size_t(i)];
+    }
+
     QString SelectList() const
     {
         QStringList cols;
@@ -590,6 +612,31 @@ const QRegularExpression& SelectWord()
     return word;
 }
 
+// What the text of a select says of its shape: whether it opens with SELECT and reads one
+// table without grouping, and where its SELECT word ends. It depends on the text alone, so it
+// is worked out once per text (a file opened again asks for the same texts).
+struct SelectText
+{
+    bool plain = false;
+    qsizetype selectEnd = 0;
+};
+
+SelectText ReadSelectText(const QString& sql)
+{
+    thread_local QHash<QString, SelectText> known;
+    const auto it = known.constFind(sql);
+    if (it != known.cend())
+        return *it;
+    SelectText text;
+    const QRegularExpressionMatch select = SelectWord().match(sql);
+    text.plain = select.hasMatch() && !HasAggregateShape(sql);
+    text.selectEnd = select.hasMatch() ? select.capturedEnd() : 0;
+    if (known.size() >= MaxKeptShapes)
+        known.clear();
+    known.insert(sql, text);
+    return text;
+}
+
 } // namespace
 
 // A select of one table's own columns is updatable: SQLite tells where each result column comes
@@ -610,8 +657,8 @@ SelectShape Database::Impl::ShapeOfSelect(const QString& sql)
         SqlStatement probe(d.db, sql, d.Statements());
         if (!probe.ReadOnly())
             throw DaoError(err::InvalidOperation, "OpenRecordset takes a SELECT statement.");
-        shape.updatable = probe.ColumnCount() > 0 && !HasAggregateShape(sql) &&
-                          SelectWord().match(sql).hasMatch();
+        const SelectText text = ReadSelectText(sql);
+        shape.updatable = probe.ColumnCount() > 0 && text.plain;
         for (int c = 0; c < probe.ColumnCount() && shape.updatable; ++c) {
             const QString t = probe.ColumnTableName(c);
             if (t.isEmpty() || (!origin.isEmpty() && t.compare(origin, Qt::CaseInsensitive) != 0))
@@ -652,7 +699,7 @@ SelectShape Database::Impl::ShapeOfSelect(const QString& sql)
                 leading += ' ' + QuoteName(f.name) + ',';
             shape.leading = 1 + int(meta.fields.size());
         }
-        shape.sql.insert(SelectWord().match(sql).capturedEnd(), leading);
+        shape.sql.insert(ReadSelectText(sql).selectEnd, leading);
     }
     if (d.shapes.size() >= MaxKeptShapes)
         d.shapes.clear();
@@ -718,27 +765,68 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVa
         st.BindAll(params);
         const int columns = std::min(int(r.fields.size()), st.ColumnCount());
         r.fields.resize(size_t(columns));
-        // The values as Field gives them, converted once here instead of at every read.
+        // The values as Field gives them, converted once here instead of at every read; the
+        // numbers and Nulls of the fields are held as they are, without a QVariant.
+        using Held = Recordset::HeldValue;
         int count = 0;
+        size_t others = 0;
+        const auto other = [&](QVariant value) {
+            Held cell;
+            cell.i = qint32(others++);
+            r.held.push_back(cell);
+            r.cells.AppendWith([&] { return std::move(value); });
+        };
         while (st.Step()) {
             for (int c = 0; c < columns; ++c) {
                 const FieldDef& f = r.fields[size_t(c)];
                 if (f.size != -1) {
-                    r.cells.AppendWith([&] { return st.FieldColumn(c, f.type); });
+                    Held cell;
+                    sqlite3_value* value = st.ColumnValue(c);
+                    switch (sqlite3_value_type(value)) {
+                    case SQLITE_NULL:
+                        cell.kind = Held::Kind::Null;
+                        break;
+                    case SQLITE_INTEGER:
+                        if (f.type == FieldType::Long || f.type == FieldType::Integer ||
+                            f.type == FieldType::Byte || f.type == FieldType::Counter) {
+                            cell.kind = Held::Kind::Int;
+                            cell.i = int(sqlite3_value_int64(value));
+                        }
+                        break;
+                    case SQLITE_FLOAT:
+                        if (f.type == FieldType::Single) {
+                            cell.kind = Held::Kind::Float;
+                            cell.f = float(sqlite3_value_double(value));
+                        } else if (f.type == FieldType::Double || f.type == FieldType::Currency) {
+                            // Currency as fieldValue::FromStoredReal gives it: four decimals.
+                            const double stored = sqlite3_value_double(value);
+                            cell.kind = Held::Kind::Double;
+                            cell.d = f.type == FieldType::Currency
+                                         ? std::nearbyint(stored * 10000.0) / 10000.0
+                                         : stored;
+                        }
+                        break;
+                    default:
+                        break;
+                    }
+                    if (cell.kind != Held::Kind::Other)
+                        r.held.push_back(cell);
+                    else
+                        other(st.FieldColumn(c, f.type));
                     continue;
                 }
                 // An expression: as SQLite computed it, a whole number that fits as an int.
-                r.cells.AppendWith([&] {
-                    QVariant v = st.Column(c);
-                    if (v.typeId() == QMetaType::LongLong && v.toLongLong() >= INT32_MIN &&
-                        v.toLongLong() <= INT32_MAX)
-                        return QVariant(int(v.toLongLong()));
-                    return v;
-                });
+                QVariant v = st.Column(c);
+                if (v.typeId() == QMetaType::LongLong && v.toLongLong() >= INT32_MIN &&
+                    v.toLongLong() <= INT32_MAX)
+                    v = QVariant(int(v.toLongLong()));
+                other(std::move(v));
             }
             ++count;
         }
         r.MutableRows().resize(size_t(count));
+        r.heldColumns = size_t(columns);
+        r.heldRows = count;
     }
     r.pos = 0;
     d->recordsets.insert(&r);
@@ -1095,12 +1183,22 @@ bool Recordset::EditMode() const
 
 QVariant Recordset::Field(const QString& name) const
 {
-    d->CheckUsable();
     if (d->kind == Impl::Kind::Snapshot) {
-        const int i = d->FieldIndexOrThrow(name);
-        d->CheckCurrent();
-        return d->cells[size_t(d->pos) * d->fields.size() + size_t(i)];
+        const HeldValue& cell = d->HeldCell(name);
+        switch (cell.kind) {
+        case HeldValue::Kind::Null:
+            return QVariant();
+        case HeldValue::Kind::Int:
+            return QVariant(cell.i);
+        case HeldValue::Kind::Float:
+            return QVariant(cell.f);
+        case HeldValue::Kind::Double:
+            return QVariant(cell.d);
+        default:
+            return d->cells[size_t(cell.i)];
+        }
     }
+    d->CheckUsable();
     // Row after row of the same list, nothing has changed in between: only check that.
     if (d->seenSchema != d->db->schema || (d->kind == Impl::Kind::Table && d->seen != d->Version()))
         const_cast<Impl&>(*d).EnsureFresh();
@@ -1109,6 +1207,31 @@ QVariant Recordset::Field(const QString& name) const
         return fieldValue::FromStorage(d->fields[i].type, d->buffer[i]);
     d->CheckCurrent();
     return fieldValue::FromStorage(d->fields[i].type, d->CurrentValues()[i]);
+}
+
+Recordset::HeldValue Recordset::Held(const QString& name) const
+{
+    if (d->kind != Impl::Kind::Snapshot)
+        return HeldValue();
+    const HeldValue& cell = d->HeldCell(name);
+    return cell.kind == HeldValue::Kind::Other ? HeldValue() : cell;
+}
+
+std::vector<Recordset::HeldValue> Recordset::HeldColumn(const QString& name) const
+{
+    std::vector<HeldValue> column;
+    if (d->kind != Impl::Kind::Snapshot)
+        return column;
+    d->CheckUsable();
+    const size_t i = size_t(d->FieldIndexOrThrow(name));
+    const size_t columns = d->fields.size();
+    const size_t rows = d->Rows().size();
+    column.reserve(rows);
+    for (size_t row = 0; row < rows; ++row) {
+        const HeldValue& cell = d->held[row * columns + i];
+        column.push_back(cell.kind == HeldValue::Kind::Other ? HeldValue() : cell);
+    }
+    return column;
 }
 
 void Recordset::SetField(const QString& name, const QVariant& value)

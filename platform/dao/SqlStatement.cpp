@@ -308,6 +308,11 @@ qint64 SqlStatement::ColumnInt(int i) const
     return sqlite3_column_int64(m_stmt, i);
 }
 
+sqlite3_value* SqlStatement::ColumnValue(int i) const
+{
+    return sqlite3_column_value(m_stmt, i);
+}
+
 bool SqlStatement::ReadOnly() const
 {
     return sqlite3_stmt_readonly(m_stmt) != 0;

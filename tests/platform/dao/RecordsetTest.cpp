@@ -307,6 +307,27 @@ TEST_F(RecordsetTest, ASnapshotOfManyRowsReadsEachRowAtEveryPosition)
     }
 }
 
+TEST_F(RecordsetTest, AHeldValueIsCheckedAsAFieldIs)
+{
+    auto rs = db->OpenRecordset("SELECT ItemKey, Name FROM Items ORDER BY ItemKey", {},
+                                RecordsetType::Snapshot);
+    EXPECT_EQ(rs->Held("itemkey").i, 10);
+    EXPECT_EQ(rs->Held("Name").kind, Recordset::HeldValue::Kind::Other); // text: read by Field
+    EXPECT_EQ(ErrorOf([&] { rs->Held("Missing"); }), err::ItemNotFound);
+    EXPECT_EQ(ErrorOf([&] { rs->HeldColumn("Missing"); }), err::ItemNotFound);
+    std::vector<int> keys;
+    for (const auto& held : rs->HeldColumn("ItemKey"))
+        keys.push_back(held.i);
+    EXPECT_EQ(keys, (std::vector<int>{10, 20, 30, 40}));
+    rs->MoveLast();
+    rs->MoveNext();
+    EXPECT_EQ(ErrorOf([&] { rs->Held("ItemKey"); }), err::NoCurrentRecord);
+    rs->MoveFirst();
+    db->Close();
+    EXPECT_EQ(ErrorOf([&] { rs->Held("ItemKey"); }), err::ObjectClosed);
+    EXPECT_EQ(ErrorOf([&] { rs->HeldColumn("ItemKey"); }), err::ObjectClosed);
+}
+
 TEST_F(RecordsetTest, ARecordsetOfAClosedDatabaseFailsCleanly)
 {
     auto rs = db->OpenTable("Items");
