@@ -36,16 +36,22 @@ void GroupedTable::Refresh()
     // hand (until the next new group, whose insertion may move it).
     qint32 lastGroup = 0;
     std::vector<int>* lastPositions = nullptr;
+    // A Long field is held as an int, read for every row at once; any other form goes through
+    // the row reader.
+    using Held = dao::Recordset::HeldValue;
     const int count = rows->RecordCount();
+    const std::vector<Held> keys = count > 0 ? rows->HeldColumn(m_keyField) : std::vector<Held>();
     for (int position = 0; position < count; ++position) {
-        rows->SetAbsolutePosition(position);
-        // A Long field reads as an int; any other form goes through the row reader.
-        const QVariant key = rows->Field(m_keyField);
-        if (key.isNull())
+        const Held held = size_t(position) < keys.size() ? keys[size_t(position)] : Held();
+        if (held.kind == Held::Kind::Null)
             continue;
-        const qint32 group = key.typeId() == QMetaType::Int
-                                 ? key.value<int>()
-                                 : u19RowData::FieldLong(*rows, m_keyField);
+        qint32 group = held.i;
+        if (held.kind != Held::Kind::Int) {
+            rows->SetAbsolutePosition(position);
+            if (rows->Field(m_keyField).isNull())
+                continue;
+            group = u19RowData::FieldLong(*rows, m_keyField);
+        }
         if (!lastPositions || group != lastGroup) {
             lastPositions = &m_groups[group];
             lastGroup = group;

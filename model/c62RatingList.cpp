@@ -64,9 +64,9 @@ void c62RatingList::Initialize(qint32 outcomeKey)
     };
 
     m_objectives.Clear();
-    const auto objectives = g41Objectives::ActiveObjectives();
-    m_objectives.Reserve(objectives.Count());
-    for (const auto& node : objectives) {
+    const auto objectives = g41Objectives::SharedActiveObjectives();
+    m_objectives.Reserve(objectives->Count());
+    for (const auto& node : *objectives) {
         auto rating = std::make_shared<c62Rating>();
         if (node->bCategory()) {
             init(*rating, node->ItemKey(), false, true);

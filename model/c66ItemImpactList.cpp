@@ -24,8 +24,10 @@ void c66ItemImpactList::Initialize(qint32 outcomeKey)
     // of the table for all outcomes. Rows of items no longer listed are not read.
     const auto& items = g36ThreatenedItems::GetThreatenedItems();
     m_impacts.Reserve(items.Count());
+    const SharedBlock<c66ItemImpact> made(size_t(items.Count()));
+    size_t next = 0;
     for (const auto& item : items) {
-        auto impact = std::make_shared<c66ItemImpact>();
+        auto impact = made[next++];
         impact->InitializeWith(outcomeKey, item->ItemKey(), 0.0f);
         m_impacts.Add(item->ItemKey(), impact);
     }
