@@ -65,7 +65,10 @@ template <typename T> class SharedBlock
 {
 public:
     explicit SharedBlock(size_t count) : m_block(new T[count]) {}
-    std::shared_ptr<T> operator[](size_t i) const { return std::shared_ptr<T>(m_block, &m_block[i]); }
+    std::shared_ptr<T> operator[](size_t i) const
+    {
+        return std::shared_ptr<T>(m_block, &m_block[i]);
+    }
 
 private:
     std::shared_ptr<T[]> m_block;
