@@ -37,6 +37,15 @@ protected:
                          {"W", FieldType::Date}},
                         {{"PrimaryKey", {"Id"}, true}});
     }
+    // Adds a row holding the case's value; the table recordset, still open.
+    std::unique_ptr<Recordset> AddRowOf(const TypeCase& c)
+    {
+        auto table = db->OpenTable("Types");
+        table->AddNew();
+        table->SetField(c.field, c.written);
+        table->Update();
+        return table;
+    }
     std::unique_ptr<Database> db;
 };
 
@@ -62,10 +71,7 @@ TEST_P(TypesTest, EveryKindOfRecordsetReadsAFieldAsTheTableDoes)
     const TypeCase& c = GetParam();
     if (c.error != 0)
         return;
-    auto table = db->OpenTable("Types");
-    table->AddNew();
-    table->SetField(c.field, c.written);
-    table->Update();
+    auto table = AddRowOf(c);
     table->MoveFirst();
     const QVariant stored = table->Field(c.field);
     const QString select = QString("SELECT %1 FROM Types").arg(c.field);
@@ -89,10 +95,7 @@ TEST_P(TypesTest, ASnapshotHoldsWhatFieldGives)
     const TypeCase& c = GetParam();
     if (c.error != 0)
         return;
-    auto table = db->OpenTable("Types");
-    table->AddNew();
-    table->SetField(c.field, c.written);
-    table->Update();
+    auto table = AddRowOf(c);
     table->AddNew(); // a row of Nulls
     table->Update();
     using Held = Recordset::HeldValue;
