@@ -996,6 +996,12 @@ int Recordset::AbsolutePosition() const
 
 void Recordset::SetAbsolutePosition(int position)
 {
+    if (d->kind == Impl::Kind::Snapshot && !d->closed && d->db && d->db->db && position >= 0 &&
+        position < d->heldRows) {
+        // A snapshot's rows stay as they were read, and it has no edit to drop.
+        d->pos = position;
+        return;
+    }
     d->EnsureFresh();
     if (position < 0 || position >= int(d->Rows().size()))
         throw DaoError(err::InvalidArgument, "Invalid argument: no record at position " +

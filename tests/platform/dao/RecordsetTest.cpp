@@ -322,10 +322,14 @@ TEST_F(RecordsetTest, AHeldValueIsCheckedAsAFieldIs)
     rs->MoveLast();
     rs->MoveNext();
     EXPECT_EQ(ErrorOf([&] { rs->Held("ItemKey"); }), err::NoCurrentRecord);
-    rs->MoveFirst();
+    EXPECT_EQ(ErrorOf([&] { rs->SetAbsolutePosition(4); }), err::InvalidArgument);
+    EXPECT_EQ(ErrorOf([&] { rs->SetAbsolutePosition(-1); }), err::InvalidArgument);
+    rs->SetAbsolutePosition(2);
+    EXPECT_EQ(rs->Held("ItemKey").i, 30);
     db->Close();
     EXPECT_EQ(ErrorOf([&] { rs->Held("ItemKey"); }), err::ObjectClosed);
     EXPECT_EQ(ErrorOf([&] { rs->HeldColumn("ItemKey"); }), err::ObjectClosed);
+    EXPECT_EQ(ErrorOf([&] { rs->SetAbsolutePosition(0); }), err::ObjectClosed);
 }
 
 TEST_F(RecordsetTest, ARecordsetOfAClosedDatabaseFailsCleanly)
