@@ -2,7 +2,7 @@
 
 #include "frame/u91Trace.h"
 #include "frame/ui/u21Display.h"
-#include "frame/ui/ShellWindow.h"
+#include "prep/a1Prep.h"
 
 namespace vure {
 
@@ -53,12 +53,12 @@ frm0Start::~frm0Start()
 
 void frm0Start::NewFile()
 {
-    ShellWindow::NotBuilt(QStringLiteral("New"));
+    a1Prep::NewFile();
 }
 
 void frm0Start::OpenFile()
 {
-    ShellWindow::NotBuilt(QStringLiteral("Open"));
+    a1Prep::OpenFile();
 }
 
 } // namespace vure

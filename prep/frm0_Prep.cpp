@@ -4,6 +4,7 @@
 #include "frame/u14Properties.h"
 #include "frame/u91Trace.h"
 #include "frame/ui/u21Display.h"
+#include "prep/PrepDatatables.h"
 #include "prep/VureWorksheets.h"
 #include "prep/a1Prep.h"
 #include "prep/a3PrepForms.h"
@@ -87,9 +88,10 @@ void frm0_Prep::Start(const QString& commandTail)
     RunStartUp(
         QStringLiteral("Tovala Vure ") + QString::fromLatin1(kVersion),
         [&commandTail] {
-            a1Prep::StartWithoutFile();
-            if (!commandTail.isEmpty())
-                NotBuilt(QStringLiteral("Opening the file of the command line"));
+            if (commandTail.isEmpty())
+                a1Prep::StartWithoutFile();
+            else
+                a1Prep::StartWithFile(commandTail);
         },
         QStringLiteral("Loading Tovala Vure"));
 }
@@ -132,7 +134,7 @@ bool frm0_Prep::Unload()
         if (!CommitForExit())
             return false;
         a3PrepForms::UnloadCurrentWorksheet();
-        u11Datafile::CloseDatafile();
+        PrepDatatables::CloseDatafile();
     }
     u91Trace::TraceProgramEnd(QStringLiteral("Tovala Vure"));
     return true;
@@ -144,9 +146,9 @@ void frm0_Prep::mnuFile_Click(int n)
     if (u11Datafile::DatabaseLoaded() && !a3PrepForms::UpdateCurrentWorksheet())
         return;
     if (n == 1)
-        NotBuilt(QStringLiteral("New"));
+        a1Prep::NewFile();
     else if (n == 2)
-        NotBuilt(QStringLiteral("Open"));
+        a1Prep::OpenFile();
 }
 
 void frm0_Prep::mnuExit_Click()

@@ -11,8 +11,7 @@ class frmTabs;
 
 // The main window of Vure: the File, Worksheet, Edit and Help menus, the title bar, and the
 // client area with the start screen, the strip of step tabs and the worksheet on screen. The
-// Worksheet and Edit menus show only while a prep file is loaded. Creating and opening prep
-// files come with the prep data file; until then those commands say that they are not built.
+// Worksheet and Edit menus show only while a prep file is loaded.
 class frm0_Prep : public ShellWindow
 {
     Q_OBJECT

@@ -13,7 +13,7 @@ void PrintSafetyIssues(print::ReportPrinter& printer, const reports::ReportOptio
         printer, options,
         {QStringLiteral("Safety Issues"),
          {QStringLiteral("Issue"), QStringLiteral("Priority (high=10)"), QStringLiteral("Weight")},
-         false},
+         false, QString()},
         *g42SafetyIssues::AllSafetyIssues());
 }
 

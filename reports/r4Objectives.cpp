@@ -99,7 +99,7 @@ void PrintObjectives(print::ReportPrinter& printer, const reports::ReportOptions
                   {QStringLiteral("Objectives"),
                    {QStringLiteral("Objective"), QStringLiteral("Priority (high=10)"),
                     QStringLiteral("Weight")},
-                   true},
+                   true, QString()},
                   g41Objectives::ActiveObjectives());
 }
 

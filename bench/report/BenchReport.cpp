@@ -1,6 +1,8 @@
 // Times the whole report of the analysis of the largest realistic size: every section the
 // build has a producer for, to the pages of the preview and to a rich-text file, beside the
-// time of laying out as many pages of plain paragraphs. The model is loaded before the first
+// time of laying out as many pages of plain paragraphs, and the time of printing the preview's
+// pages to a PDF file as Print Report does; then each section alone, to preview pages and to
+// rich text, to show where the time goes. The model is loaded before the first
 // run, so the times are the report's own. Prints the figures; asserts nothing about time.
 
 #include "bench/common/MaxAnalysis.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -68,10 +71,22 @@ int main(int argc, char** argv)
 
     // The number of runs: the first argument, else 3.
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
-    std::vector<qint64> preview, rich, plain;
+    const QString pdfPath = dir.filePath(QStringLiteral("report.pdf"));
+    std::vector<qint64> preview, printed, rich, plain;
     long pages = 0;
     qint64 bytes = 0;
     QElapsedTimer timer;
+    // The sections to rich text through the printer: the time it takes.
+    auto toRichText = [&](print::PrinterControl& control,
+                          const reports::SectionSelection& sections) {
+        reports::ReportOptions exporting;
+        exporting.exportRTF = true;
+        control.SetExportFile(rtfPath);
+        control.SetExportFormat(5);
+        timer.restart();
+        reports::ProduceSelectedSections(control, sections, exporting);
+        return timer.nsecsElapsed();
+    };
     for (int run = 0; run < runs; ++run) {
         print::PrinterControl control;
         control.SetPreviewMode(true);
@@ -80,13 +95,14 @@ int main(int argc, char** argv)
         preview.push_back(timer.nsecsElapsed());
         pages = control.Engine().PageCount();
 
-        reports::ReportOptions exporting;
-        exporting.exportRTF = true;
-        control.SetExportFile(rtfPath);
-        control.SetExportFormat(5);
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(pdfPath);
         timer.restart();
-        reports::ProduceSelectedSections(control, selection, exporting);
-        rich.push_back(timer.nsecsElapsed());
+        control.Engine().PrintPages(pdf, 1, pages);
+        printed.push_back(timer.nsecsElapsed());
+
+        rich.push_back(toRichText(control, selection));
         control.SetExportFile(QString());
         bytes = QFileInfo(rtfPath).size();
 
@@ -95,6 +111,29 @@ int main(int argc, char** argv)
         PlainPages(engine, pages);
         plain.push_back(timer.nsecsElapsed());
     }
+    // Each section on its own, once: its pages and its times.
+    struct SectionTimes
+    {
+        int number;
+        long pages;
+        qint64 preview;
+        qint64 rich;
+    };
+    std::vector<SectionTimes> bySection;
+    for (size_t i = 0; i < ticks.size(); ++i) {
+        if (!ticks[i])
+            continue;
+        std::vector<bool> one(ticks.size(), false);
+        one[i] = true;
+        const reports::SectionSelection alone = reports::SelectSections(one);
+        print::PrinterControl control;
+        control.SetPreviewMode(true);
+        timer.restart();
+        reports::ProduceSelectedSections(control, alone, {});
+        const qint64 shown = timer.nsecsElapsed();
+        const long sectionPages = control.Engine().PageCount();
+        bySection.push_back({int(i + 1), sectionPages, shown, toRichText(control, alone)});
+    }
     CloseModel();
 
     std::printf("%s\n", qPrintable(Describe()));
@@ -102,10 +141,16 @@ int main(int argc, char** argv)
                 int(produced.size()), int(ticks.size()));
     std::printf("pages: %ld\n", pages);
     std::printf("report to preview pages: %s\n", qPrintable(Milliseconds(SpreadOf(preview))));
+    std::printf("preview pages printed to a PDF file: %s\n",
+                qPrintable(Milliseconds(SpreadOf(printed))));
     std::printf("report to rich text: %s (%lld bytes)\n", qPrintable(Milliseconds(SpreadOf(rich))),
                 static_cast<long long>(bytes));
     std::printf("the same number of pages of plain paragraphs: %s\n",
                 qPrintable(Milliseconds(SpreadOf(plain))));
+    std::printf("each section alone (pages, to preview pages, to rich text):\n");
+    for (const SectionTimes& t : bySection)
+        std::printf("  section %2d: %3ld pages %9.2f ms %9.2f ms\n", t.number, t.pages,
+                    t.preview / 1e6, t.rich / 1e6);
     std::printf("peak memory: %.1f MiB\n", PeakMemoryMiB());
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <tuple>
 
 namespace print {
 
@@ -123,6 +124,13 @@ void LayoutEngine::FinishPage()
     if (m_pages.empty() || m_finished)
         return;
     ReportPage& page = Current();
+    PutHeader(page);
+    // A finished page takes no more items: a long report keeps hundreds of pages.
+    page.items.shrink_to_fit();
+}
+
+void LayoutEngine::PutHeader(ReportPage& page)
+{
     QStringList parts = PageHeader();
     while (parts.size() < 3)
         parts << QString();
@@ -364,6 +372,39 @@ struct PlacedRow
     size_t firstItem = 0;
 };
 
+// The cells of a table repeat a few texts in the same font and width (levels, zeros, units,
+// captions): each different one is laid out once for the table and its block shared by its
+// cells, as a block never changes once made.
+class CellBlocks
+{
+public:
+    std::shared_ptr<TextBlock> Get(const QString& text, bool rich, const BlockLayout& layout)
+    {
+        const TextFont& f = layout.font;
+        Key key{text,
+                rich,
+                f.name,
+                f.size,
+                f.bold,
+                f.italic,
+                layout.width,
+                layout.firstOffset,
+                layout.leftOffset,
+                int(layout.align),
+                layout.lineSpacing,
+                layout.wrap};
+        std::shared_ptr<TextBlock>& block = m_blocks[std::move(key)];
+        if (!block)
+            block = TextBlock::Make({TextRun{text, rich, layout.font}}, layout);
+        return block;
+    }
+
+private:
+    using Key = std::tuple<QString, bool, QString, float, bool, bool, double, double, double, int,
+                           int, bool>;
+    std::map<Key, std::shared_ptr<TextBlock>> m_blocks;
+};
+
 } // namespace
 
 void LayoutEngine::DoTable(const ReportTable& table, long x)
@@ -398,6 +439,7 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
     std::vector<std::vector<int>> owner(rowCount, std::vector<int>(columns, -1));
     std::vector<CellLayout> cells;
     std::vector<RowLayout> rows(rowCount);
+    CellBlocks blocks;
     const auto emptyLine = TextBlock::Make({TextRun{QString(), false, table.font}},
                                            BlockLayout{1, 0, 0, HPlace::Left, 0, table.font, true});
     for (long ri = 0; ri < rowCount; ++ri) {
@@ -445,7 +487,7 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
                 layout.width = std::max(1.0, cell.width - 2 * padX);
             }
             if (!text.isEmpty())
-                cell.block = TextBlock::Make({TextRun{text, rich, font}}, layout);
+                cell.block = blocks.Get(text, rich, layout);
             const double content =
                 !cell.block    ? emptyLine->Height()
                 : cell.rotated ? (row.fixed ? cell.block->FrameWidth() : cell.block->NaturalWidth())
@@ -521,6 +563,13 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
         AddText(cell.block, cell.left + padX, textTop, from, to, clip);
     };
 
+    // The column-group marks, (row index, column index), in row order.
+    std::vector<std::pair<size_t, int>> marks;
+    for (long ri = 0; ri < rowCount; ++ri)
+        for (int c = 0; c < columns; ++c)
+            if (number(TableCell::ColumnGroupMark, firstRow + ri, c + 1) != 0)
+                marks.emplace_back(size_t(ri), c);
+
     // Rows placed on the page being filled, and progress through rows split across pages.
     std::vector<PlacedRow> onPage;
     bool pageStartedFresh = Fresh(y);
@@ -567,19 +616,16 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
             for (int c = 1; c < columns; ++c)
                 AddLine(edge[c], segTop, edge[c], segBottom, RulePen());
         // Column-group marks: a rule right of the column from the marked row down.
-        for (long ri = 0; ri < rowCount; ++ri)
-            for (int c = 0; c < columns; ++c) {
-                if (number(TableCell::ColumnGroupMark, firstRow + ri, c + 1) == 0)
-                    continue;
-                double top = -1;
-                for (const PlacedRow& placed : onPage)
-                    if (placed.index >= size_t(ri)) {
-                        top = placed.top;
-                        break;
-                    }
-                if (top >= 0)
-                    AddLine(edge[c + 1], top, edge[c + 1], segBottom, RulePen());
-            }
+        for (const auto& [ri, c] : marks) {
+            double top = -1;
+            for (const PlacedRow& placed : onPage)
+                if (placed.index >= ri) {
+                    top = placed.top;
+                    break;
+                }
+            if (top >= 0)
+                AddLine(edge[c + 1], top, edge[c + 1], segBottom, RulePen());
+        }
         onPage.clear();
     };
 

@@ -73,6 +73,8 @@ private:
     // A break the engine makes itself; returns the y where output continues.
     double BreakPage();
     void FinishPage();
+    // Prints the page header in force on the page.
+    void PutHeader(ReportPage& page);
     void AddText(std::shared_ptr<const TextBlock> block, double x, double y, double from, double to,
                  const QRectF& clip = {});
     void AddLine(double x1, double y1, double x2, double y2, const draw::Pen& pen);

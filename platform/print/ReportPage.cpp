@@ -123,6 +123,7 @@ void PaintPage(QPainter& painter, const ReportPage& page, double unitsPerTwip)
     painter.scale(unitsPerTwip, unitsPerTwip);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRectF(0, 0, page.width, page.height), Qt::white);
+    LaidOutTexts texts;
     for (const PageItem& item : page.items) {
         painter.save();
         if (!item.clip.isEmpty())
@@ -132,9 +133,9 @@ void PaintPage(QPainter& painter, const ReportPage& page, double unitsPerTwip)
             if (item.rotation != 0) {
                 painter.translate(item.x, item.y);
                 painter.rotate(item.rotation);
-                item.block->Paint(painter, QPointF(0, 0), item.from, item.to);
+                item.block->Paint(painter, QPointF(0, 0), item.from, item.to, &texts);
             } else {
-                item.block->Paint(painter, QPointF(item.x, item.y), item.from, item.to);
+                item.block->Paint(painter, QPointF(item.x, item.y), item.from, item.to, &texts);
             }
             break;
         case PageItem::Kind::Line:

@@ -92,7 +92,11 @@ void ReportTable::SetOne(TableCell setting, long row, long column, const CellVal
                                   setting == TableCell::CellRichText};
         return;
     }
-    m_settings[{setting, row, column}] = value;
+    Setting& values = m_settings[size_t(setting)];
+    if (column == 0)
+        values.rows[row] = value;
+    else
+        values.cells[{row, column}] = value;
 }
 
 void ReportTable::Set(TableCell setting, const CellRange& range, const CellValue& value)
@@ -109,7 +113,7 @@ void ReportTable::Set(TableCell setting, const CellRange& range, const CellValue
     if (row < 0) {
         // The whole table: one entry that every cell falls back to.
         if (!text)
-            m_settings[{setting, -1, 0}] = value;
+            m_settings[size_t(setting)].whole = value;
         return;
     }
     if (lastRow < row)
@@ -140,14 +144,19 @@ std::optional<CellValue> ReportTable::Get(TableCell setting, long row, long colu
             return std::nullopt;
         return CellValue(text);
     }
-    if (IsRowSetting(setting))
-        column = 0;
-    for (const Key& key : {Key{setting, row, column}, Key{setting, row, 0}, Key{setting, -1, 0}}) {
-        const auto found = m_settings.find(key);
-        if (found != m_settings.end())
+    // The cell's own value, else its row's, else the whole table's.
+    const Setting& values = m_settings[size_t(setting)];
+    if (column != 0 && !IsRowSetting(setting) && !values.cells.empty()) {
+        const auto found = values.cells.find({row, column});
+        if (found != values.cells.end())
             return found->second;
     }
-    return std::nullopt;
+    if (!values.rows.empty()) {
+        const auto found = values.rows.find(row);
+        if (found != values.rows.end())
+            return found->second;
+    }
+    return values.whole;
 }
 
 CellValue ReportTable::Value(TableCell setting, const CellRange& range) const
@@ -159,7 +168,7 @@ CellValue ReportTable::Value(TableCell setting, const CellRange& range) const
 
 QString ReportTable::Text(long row, long column, bool* rich) const
 {
-    const auto found = m_texts.find({row, column});
+    const auto found = m_texts.find(Place{row, column});
     if (rich)
         *rich = found != m_texts.end() && found->second.second;
     return found == m_texts.end() ? QString() : found->second.first;

@@ -3,8 +3,9 @@
 #include "platform/print/ReportPrinter.h"
 #include "platform/print/TextStyle.h"
 
-#include <map>
+#include <array>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace print {
@@ -55,22 +56,39 @@ public:
     long spacingAfter = 0;
 
 private:
-    struct Key
+    struct Place
     {
-        TableCell setting;
         long row;
         long column;
-        auto operator<=>(const Key&) const = default;
+        bool operator==(const Place&) const = default;
     };
+    struct PlaceHash
+    {
+        size_t operator()(const Place& p) const noexcept
+        {
+            return std::hash<unsigned long long>()((static_cast<unsigned long long>(p.row) << 20) ^
+                                                   static_cast<unsigned long long>(p.column));
+        }
+    };
+    // The values of one setting: for the whole table, per row (column 0, every column of the
+    // row) and per cell. A table of a few hundred rows is looked up tens of thousands of times
+    // while it is laid out and written, so each lookup is a hash probe.
+    struct Setting
+    {
+        std::optional<CellValue> whole;
+        std::unordered_map<long, CellValue> rows;
+        std::unordered_map<Place, CellValue, PlaceHash> cells;
+    };
+    // ColumnGroupMark is the last of the settings.
+    static constexpr size_t kSettingCount = size_t(TableCell::ColumnGroupMark) + 1;
     void SetOne(TableCell setting, long row, long column, const CellValue& value);
 
     std::vector<TableColumn> m_columns;
     bool m_hasHeader = false;
     long m_bodyRows = 0;
-    // Settings by (setting, row, column); row -1 or column 0 stand for all.
-    std::map<Key, CellValue> m_settings;
+    std::array<Setting, kSettingCount> m_settings;
     // Cell texts by (row, column), with whether each is rich text: the text set last wins.
-    std::map<std::pair<long, long>, std::pair<QString, bool>> m_texts;
+    std::unordered_map<Place, std::pair<QString, bool>, PlaceHash> m_texts;
 };
 
 // Whether a setting belongs to the whole row (height, keep with next, spacing, rules, flags).

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace print {
 
@@ -318,7 +320,18 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
                     owner[ri + dr][c + dc] = {ri, c};
         }
     }
+    // A column-group mark rules the right edge of its column from its row to the table's end:
+    // the first marked row of each column.
+    std::vector<long> firstMark(columns, lastRow + 1);
+    for (int c = 0; c < columns; ++c)
+        for (long r = firstRow; r <= lastRow; ++r)
+            if (number(TableCell::ColumnGroupMark, r, c + 1) != 0) {
+                firstMark[c] = r;
+                break;
+            }
     const int border = table.border;
+    // The cell pieces written so far, by text, font and alignment.
+    std::map<std::tuple<QString, bool, QString, float, bool, bool, int>, QByteArray> pieces;
     QByteArray out;
     for (long ri = 0; ri < rowCount; ++ri) {
         const long r = firstRow + ri;
@@ -349,12 +362,9 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
                 border == 7 ||
                 ((border == 1 || border == 3 || border == 6 || border == 4) && lastOfTable);
             bool leftSide = border == 7 || (border == 4 && anchorColumn == 0);
-            bool rightSide = border == 7 || (border == 4 && lastColumn == columns - 1) ||
-                             ((border == 5 || border == 6) && lastColumn < columns - 1) ||
-                             table.Columns()[lastColumn].rule;
-            for (long mr = firstRow; mr <= r && !rightSide; ++mr)
-                if (number(TableCell::ColumnGroupMark, mr, lastColumn + 1) != 0)
-                    rightSide = true;
+            const bool rightSide = border == 7 || (border == 4 && lastColumn == columns - 1) ||
+                                   ((border == 5 || border == 6) && lastColumn < columns - 1) ||
+                                   table.Columns()[lastColumn].rule || firstMark[lastColumn] <= r;
             double topWidth = 10;
             double bottomWidth = 10;
             if (!covered && (ruleAbove > 0 || category)) {
@@ -405,7 +415,13 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
                                  : !rich && LooksNumeric(text) ? HPlace::Right
                                                                : HPlace::Left;
             style.alignment = place == HPlace::Centre ? 1 : place == HPlace::Right ? 2 : 0;
-            cellsText += ParagraphPiece(style, {TextRun{text, rich, font}}, true);
+            // The fonts and colours of a piece written before are in the tables already, so a
+            // text repeated in the table is the same piece.
+            QByteArray& piece =
+                pieces[{text, rich, font.name, font.size, font.bold, font.italic, style.alignment}];
+            if (piece.isEmpty())
+                piece = ParagraphPiece(style, {TextRun{text, rich, font}}, true);
+            cellsText += piece;
             c = lastColumn + 1;
         }
         out += row + ' ' + cellsText + "\\row ";
@@ -490,24 +506,44 @@ void RtfReportWriter::DoRawExportText(const QString& rtf)
     m_section.shapes += text;
 }
 
-QByteArray RtfReportWriter::HeaderGroup(const char* word, const QStringList& given)
+namespace {
+
+bool HasHeader(const QStringList& parts)
+{
+    return std::any_of(parts.cbegin(), parts.cbegin() + std::min<qsizetype>(3, parts.size()),
+                       [](const QString& p) { return !p.isEmpty(); });
+}
+
+} // namespace
+
+int RtfReportWriter::HeaderFontIndex()
+{
+    // Only a header that is printed puts its font into the table.
+    const bool printed = std::any_of(m_sections.cbegin(), m_sections.cend(), [](const Section& s) {
+        const QStringList& first = s.hasFirstHeader ? s.firstHeader : s.header;
+        return HasHeader(s.header) || (first != s.header && HasHeader(first));
+    });
+    if (!printed)
+        return 0;
+    const TextFont font = HeaderFont();
+    return font.name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0
+               ? 0
+               : FontIndex("\\fnil\\fcharset0 " + Latin1(RtfEscape(font.name)));
+}
+
+QByteArray RtfReportWriter::HeaderGroup(const char* word, const QStringList& given, int fontIndex)
 {
     QStringList parts = given;
     while (parts.size() < 3)
         parts << QString();
     QByteArray group = QByteArray("{\\") + word + "\\pard\\plain";
-    const bool none = std::all_of(parts.cbegin(), parts.cbegin() + 3,
-                                  [](const QString& p) { return p.isEmpty(); });
-    if (none)
+    if (!HasHeader(parts))
         return group + "\\par}";
     const long width = long(PageWidth()) - m_docLeft - m_docRight;
     group += "\\tqc\\tx" + Num(width / 2) + "\\tqr\\tx" + Num(width);
     if (HeaderBorder() != 0)
         group += "\\brdrb\\brdrs\\brdrw10\\brsp40";
     const TextFont font = HeaderFont();
-    const int fontIndex = font.name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0
-                              ? 0
-                              : FontIndex("\\fnil\\fcharset0 " + Latin1(RtfEscape(font.name)));
     group += "\\f" + Num(fontIndex) + "\\fs" + Num(std::lround(font.size * 2));
     if (font.bold)
         group += "\\b";
@@ -524,31 +560,10 @@ QByteArray RtfReportWriter::HeaderGroup(const char* word, const QStringList& giv
 
 void RtfReportWriter::Assemble()
 {
-    QByteArray body;
-    for (size_t i = 0; i < m_sections.size(); ++i) {
-        Section& section = m_sections[i];
-        const QStringList first = section.hasFirstHeader ? section.firstHeader : section.header;
-        body += "\\sectd\\sbkpage\\headery360";
-        if (first != section.header)
-            body += "\\titlepg";
-        body += HeaderGroup("header", section.header);
-        if (first != section.header)
-            body += HeaderGroup("headerf", first);
-        body += '\n';
-        if (!section.shapes.isEmpty())
-            body += "\\pard\\plain\\fs2 " + section.shapes + "\\par ";
-        QByteArray text = section.body;
-        if (i + 1 < m_sections.size()) {
-            if (text.endsWith("\\par "))
-                text.chop(5), text += "\\sect ";
-            else
-                text += "\\pard\\plain\\fs2\\sect ";
-        } else if (text.isEmpty()) {
-            text = "\\pard\\plain\\par ";
-        }
-        body += text + '\n';
-    }
-    QByteArray doc = "{\\rtf1\\ansi\\ansicpg1252\\uc0\\deff0{\\fonttbl";
+    // The header font goes into the font table before the table is written.
+    const int headerFont = HeaderFontIndex();
+    QByteArray& doc = m_document;
+    doc = "{\\rtf1\\ansi\\ansicpg1252\\uc0\\deff0{\\fonttbl";
     for (int i = 0; i < m_fonts.size(); ++i)
         doc += "{\\f" + Num(i) + m_fonts[i] + ";}";
     doc += "}{\\colortbl;";
@@ -557,7 +572,39 @@ void RtfReportWriter::Assemble()
     doc += "}\n\\paperw" + Num(std::lround(PageWidth())) + "\\paperh" +
            Num(std::lround(PageHeight())) + "\\margl" + Num(m_docLeft) + "\\margr" +
            Num(m_docRight) + "\\margt" + Num(m_docTop) + "\\margb" + Num(m_docBottom) + "\n";
-    m_document = doc + body + "}";
+    // The document is written once, in place, and each section's text let go as it is copied:
+    // a long report's text is held about once, not three times.
+    qsizetype size = doc.size() + 1;
+    for (const Section& section : m_sections)
+        size += section.body.size() + section.shapes.size() + 1024;
+    doc.reserve(size);
+    for (size_t i = 0; i < m_sections.size(); ++i) {
+        Section& section = m_sections[i];
+        const QStringList first = section.hasFirstHeader ? section.firstHeader : section.header;
+        doc += "\\sectd\\sbkpage\\headery360";
+        if (first != section.header)
+            doc += "\\titlepg";
+        doc += HeaderGroup("header", section.header, headerFont);
+        if (first != section.header)
+            doc += HeaderGroup("headerf", first, headerFont);
+        doc += '\n';
+        if (!section.shapes.isEmpty())
+            doc += "\\pard\\plain\\fs2 " + section.shapes + "\\par ";
+        QByteArray text = std::move(section.body);
+        section = Section();
+        if (i + 1 < m_sections.size()) {
+            if (text.endsWith("\\par "))
+                text.chop(5), text += "\\sect ";
+            else
+                text += "\\pard\\plain\\fs2\\sect ";
+        } else if (text.isEmpty()) {
+            text = "\\pard\\plain\\par ";
+        }
+        doc += text;
+        doc += '\n';
+    }
+    m_sections.clear();
+    doc += '}';
 }
 
 void RtfReportWriter::WriteFile(const QString& path) const

@@ -69,7 +69,9 @@ private:
     QByteArray ParagraphPiece(const ParagraphStyle& style, const std::vector<TextRun>& runs,
                               bool inCell);
     int FontIndex(const QByteArray& entry);
-    QByteArray HeaderGroup(const char* word, const QStringList& parts);
+    // The font table's entry of the header font, added when it is not there yet.
+    int HeaderFontIndex();
+    QByteArray HeaderGroup(const char* word, const QStringList& parts, int fontIndex);
     // The anchoring, stacking order and id of the next shape of the page.
     QByteArray NextShapeAnchor();
     void FinishSection();

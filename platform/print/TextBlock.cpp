@@ -128,17 +128,27 @@ std::shared_ptr<TextBlock> TextBlock::Make(const std::vector<TextRun>& runs,
                                            const BlockLayout& layout)
 {
     std::shared_ptr<TextBlock> block(new TextBlock);
+    block->m_runs = runs;
     block->m_layout = layout;
     block->m_layout.width = std::max(1.0, layout.width);
+    block->Measure(*block->LaidOut());
+    return block;
+}
+
+std::unique_ptr<QTextDocument> TextBlock::LaidOut() const
+{
+    const std::vector<TextRun>& runs = m_runs;
+    const BlockLayout& layout = m_layout;
+    std::unique_ptr<QTextDocument> doc;
     // The block formats the rich text set itself; plain text takes the layout's alignment.
     std::vector<bool> ownAlignment;
     if (runs.size() == 1 && runs.front().rich) {
-        block->m_doc = RichDocument(runs.front(), layout);
-        for (QTextBlock b = block->m_doc->begin(); b.isValid(); b = b.next())
+        doc = RichDocument(runs.front(), layout);
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
             ownAlignment.push_back(b.blockFormat().hasProperty(QTextFormat::BlockAlignment));
     } else {
-        block->m_doc = NewDocument(layout);
-        QTextCursor cursor(block->m_doc.get());
+        doc = NewDocument(layout);
+        QTextCursor cursor(doc.get());
         bool first = true;
         for (const TextRun& run : runs) {
             if (run.rich) {
@@ -153,16 +163,15 @@ std::shared_ptr<TextBlock> TextBlock::Make(const std::vector<TextRun>& runs,
             first = false;
         }
     }
-    QTextDocument& doc = *block->m_doc;
-    QTextCursor cursor(&doc);
+    QTextCursor cursor(doc.get());
     int index = 0;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next(), ++index) {
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next(), ++index) {
         QTextBlockFormat bf = b.blockFormat();
         const bool own = index < int(ownAlignment.size()) && ownAlignment[index];
         if (!own)
             bf.setAlignment(QtAlignment(layout.align));
         bf.setLeftMargin(bf.leftMargin() + layout.leftOffset);
-        if (b == doc.begin())
+        if (b == doc->begin())
             bf.setTextIndent(bf.textIndent() + layout.firstOffset - layout.leftOffset);
         if (layout.lineSpacing == 2)
             bf.setLineHeight(200, QTextBlockFormat::ProportionalHeight);
@@ -170,24 +179,24 @@ std::shared_ptr<TextBlock> TextBlock::Make(const std::vector<TextRun>& runs,
         cursor.setBlockFormat(bf);
     }
     if (layout.wrap) {
-        doc.setTextWidth(block->m_layout.width);
+        doc->setTextWidth(layout.width);
     } else {
-        QTextOption option = doc.defaultTextOption();
+        QTextOption option = doc->defaultTextOption();
         option.setWrapMode(QTextOption::NoWrap);
-        doc.setDefaultTextOption(option);
-        doc.setTextWidth(-1);
+        doc->setDefaultTextOption(option);
+        doc->setTextWidth(-1);
     }
-    block->Measure();
-    return block;
+    // Lays the whole text out now, so its lines can be read.
+    doc->documentLayout()->documentSize();
+    return doc;
 }
 
-void TextBlock::Measure()
+void TextBlock::Measure(const QTextDocument& doc)
 {
-    QAbstractTextDocumentLayout* layout = m_doc->documentLayout();
-    m_height = layout->documentSize().height();
+    m_height = doc.documentLayout()->documentSize().height();
     m_naturalWidth = 0;
     m_lines.clear();
-    for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const QTextLayout* tl = b.layout();
         if (!tl)
             continue;
@@ -199,8 +208,15 @@ void TextBlock::Measure()
             m_naturalWidth = std::max(m_naturalWidth, at.x() + line.x() + line.naturalTextWidth());
         }
     }
-    if (!m_layout.wrap)
-        m_layout.width = std::max(1.0, m_naturalWidth);
+    m_lines.shrink_to_fit();
+    m_frameWidth = m_layout.wrap ? m_layout.width : std::max(1.0, m_naturalWidth);
+    m_end = {};
+    const QTextLayout* tl = doc.lastBlock().layout();
+    if (tl && tl->lineCount() > 0) {
+        const QTextLine line = tl->lineAt(tl->lineCount() - 1);
+        m_end = {tl->position().x() + line.x() + line.naturalTextWidth(),
+                 tl->position().y() + line.y()};
+    }
 }
 
 double TextBlock::BreakAtOrBefore(double from, double y) const
@@ -220,33 +236,40 @@ double TextBlock::NextLineEnd(double from) const
     return m_height;
 }
 
-QPointF TextBlock::EndOfText() const
+LaidOutTexts::LaidOutTexts() = default;
+LaidOutTexts::~LaidOutTexts() = default;
+
+const QTextDocument& LaidOutTexts::Of(const TextBlock& block)
 {
-    const QTextBlock last = m_doc->lastBlock();
-    const QTextLayout* tl = last.layout();
-    if (!tl || tl->lineCount() == 0)
-        return {0, 0};
-    const QTextLine line = tl->lineAt(tl->lineCount() - 1);
-    return {tl->position().x() + line.x() + line.naturalTextWidth(), tl->position().y() + line.y()};
+    std::unique_ptr<QTextDocument>& doc = m_texts[&block];
+    if (!doc)
+        doc = block.LaidOut();
+    return *doc;
 }
 
-void TextBlock::Paint(QPainter& painter, QPointF origin, double from, double to) const
+void TextBlock::Paint(QPainter& painter, QPointF origin, double from, double to,
+                      LaidOutTexts* texts) const
 {
+    std::unique_ptr<QTextDocument> own;
+    if (!texts)
+        own = LaidOut();
+    const QTextDocument* doc = texts ? &texts->Of(*this) : own.get();
     painter.save();
     painter.translate(origin.x(), origin.y() - from);
     QAbstractTextDocumentLayout::PaintContext context;
-    const double width = std::max(m_layout.width, m_naturalWidth) + 2000;
+    const double width = std::max(m_frameWidth, m_naturalWidth) + 2000;
     context.clip = QRectF(-1000, from, width, std::max(0.0, to - from));
     context.palette.setColor(QPalette::Text, Qt::black);
     painter.setClipRect(context.clip, Qt::IntersectClip);
-    m_doc->documentLayout()->draw(&painter, context);
+    doc->documentLayout()->draw(&painter, context);
     painter.restore();
 }
 
 QString TextBlock::TextBetween(double from, double to) const
 {
+    const std::unique_ptr<QTextDocument> doc = LaidOut();
     QStringList lines;
-    for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         const QTextLayout* tl = b.layout();
         if (!tl)
             continue;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -28,9 +29,16 @@ struct BlockLayout
     bool wrap = true;
 };
 
-// A piece of report text laid out once with Qt's text layout, in twips: measuring it and
-// printing it use this same layout, so a measured height is the printed height. Rich text (a
-// stored body or a fragment) is read with the RTF reader; plain text keeps its line breaks.
+// A piece of report text laid out with Qt's text layout, in twips: measuring it and printing it
+// use the same layout, so a measured height is the printed height. Rich text (a stored body or
+// a fragment) is read with the RTF reader; plain text keeps its line breaks.
+//
+// A block keeps only its text and layout and the measures of its lines, not the laid-out text
+// document (tens of kilobytes each, and a long report holds tens of thousands of blocks): the
+// text is laid out again, from the same text and layout and so to the same lines, when it is
+// painted or read back.
+class LaidOutTexts;
+
 class TextBlock
 {
 public:
@@ -43,7 +51,7 @@ public:
     double Height() const { return m_height; }
     // The width of the widest line (the natural width when laid out without wrapping).
     double NaturalWidth() const { return m_naturalWidth; }
-    double FrameWidth() const { return m_layout.width; }
+    double FrameWidth() const { return m_frameWidth; }
     // The top and bottom of every line, in the block's coordinates, in order.
     const std::vector<std::pair<double, double>>& Lines() const { return m_lines; }
     // The largest line end at or above y that lies below `from`; `from` when there is none.
@@ -51,22 +59,42 @@ public:
     // The end of the first line that ends below `from`, or the height.
     double NextLineEnd(double from) const;
     // Where the text ends: the right end of the last line, and that line's top.
-    QPointF EndOfText() const;
-    // Paints the part from `from` to `to` with its top-left at `origin` of a painter in twips.
-    void Paint(QPainter& painter, QPointF origin, double from, double to) const;
+    QPointF EndOfText() const { return m_end; }
+    // Paints the part from `from` to `to` with its top-left at `origin` of a painter in twips;
+    // with `texts`, the text laid out for it is kept there for the block's next painting.
+    void Paint(QPainter& painter, QPointF origin, double from, double to,
+               LaidOutTexts* texts = nullptr) const;
     // The text of the lines from `from` to `to`, lines joined by "\n".
     QString TextBetween(double from, double to) const;
     QString Text() const { return TextBetween(0, m_height); }
 
 private:
+    friend class LaidOutTexts;
     TextBlock() = default;
-    void Measure();
+    // The text laid out as the block was measured.
+    std::unique_ptr<QTextDocument> LaidOut() const;
+    void Measure(const QTextDocument& doc);
 
-    std::unique_ptr<QTextDocument> m_doc;
+    std::vector<TextRun> m_runs;
     BlockLayout m_layout;
+    double m_frameWidth = 1;
     double m_height = 0;
     double m_naturalWidth = 0;
+    QPointF m_end;
     std::vector<std::pair<double, double>> m_lines;
+};
+
+// The laid-out text of the blocks painted together, each laid out once: the cells of a page
+// share blocks of the same text, and a page is painted whole.
+class LaidOutTexts
+{
+public:
+    LaidOutTexts();
+    ~LaidOutTexts();
+    const QTextDocument& Of(const TextBlock& block);
+
+private:
+    std::unordered_map<const TextBlock*, std::unique_ptr<QTextDocument>> m_texts;
 };
 
 } // namespace print

@@ -25,8 +25,9 @@ protected:
         // A hard link where the folders share a file system, else a copy: the program folder
         // is the folder of the executable itself, links resolved.
         if (::link(QFile::encodeName(built).constData(), QFile::encodeName(program).constData()) !=
-            0)
+            0) {
             ASSERT_TRUE(QFile::copy(built, program));
+        }
     }
 
     QString DataFile(const QString& name, const QString& stamp)

@@ -9,6 +9,7 @@
 #include "platform/widgets/IndexTab.h"
 #include "platform/widgets/Twips.h"
 #include "prep/PrepDatafile.h"
+#include "prep/PrepDatatables.h"
 #include "prep/PrepSchema.h"
 #include "prep/a1Prep.h"
 #include "prep/frm0Start.h"
@@ -70,8 +71,7 @@ protected:
             window->close();
             window.reset();
         }
-        if (u11Datafile::DatabaseLoaded())
-            u11Datafile::CloseDatafile();
+        PrepDatatables::CloseDatafile();
         WorksheetDispatch::CurrentWorksheet.clear();
         PrepDatafile::PrepFileName.clear();
         ProgramWiring::Unwire();
@@ -84,6 +84,7 @@ protected:
         PrepSchema::CreateTables(*db);
         PrepSchema::WriteTemplateRows(*db);
         u11Datafile::AttachDatafile(std::move(db));
+        ASSERT_EQ(PrepDatatables::OpenRecordsets(), PrepDatatables::Opened);
         PrepDatafile::PrepFileName = QStringLiteral("MTF04.FCD");
         a1Prep::LoadFromFile();
     }

@@ -79,10 +79,11 @@ inline void ExpectCaptionsFit(const QWidget* form)
     for (const grid::FlexGrid* grid : form->findChildren<grid::FlexGrid*>()) {
         for (int row = 0; row < grid->FixedRows() && row < grid->Rows(); ++row)
             for (int col = 0; col < grid->Cols(); ++col)
-                if (!grid->ColHidden(col) && grid->MergedRange(row, col).col1 == col)
+                if (!grid->ColHidden(col) && grid->MergedRange(row, col).col1 == col) {
                     EXPECT_FALSE(grid->IsTextCut(row, col))
                         << grid->objectName().toStdString() << " heading "
                         << grid->TextMatrix(row, col).toStdString();
+                }
     }
     // The font box of a rich-text bar: the name, the line edit's margins and its caret.
     for (const QComboBox* box : form->findChildren<QComboBox*>(QStringLiteral("cboFont"))) {

@@ -144,36 +144,7 @@ void frm15SRMaster::SaveChanges()
 
 void frm15SRMaster::SetupGrid()
 {
-    m_grdMasterList->SetCols(6);
-    m_grdMasterList->SetFixedRows(1);
-    m_grdMasterList->SetFixedCols(0);
-    struct ColumnLayout
-    {
-        const char* header;
-        int width;
-        grid::Alignment alignment;
-        grid::DataType type;
-        const char* format;
-    };
-    const ColumnLayout columns[] = {
-        {"#", 480, grid::Alignment::CenterCenter, grid::DataType::Long, "#"},
-        {"Name", 3600, grid::Alignment::LeftCenter, grid::DataType::String, ""},
-        {"Short Name", 1440, grid::Alignment::LeftCenter, grid::DataType::String, ""},
-        {"Units", 900, grid::Alignment::CenterCenter, grid::DataType::String, ""},
-        {"Cost", 1320, grid::Alignment::RightCenter, grid::DataType::Currency, "$#,0"},
-        {"", 0, grid::Alignment::General, grid::DataType::Long, ""},
-    };
-    for (int c = 0; c < 6; ++c) {
-        m_grdMasterList->SetTextMatrix(0, c, QString::fromLatin1(columns[c].header));
-        m_grdMasterList->SetColWidth(c, columns[c].width);
-        m_grdMasterList->SetColAlignment(c, columns[c].alignment);
-        m_grdMasterList->SetFixedAlignment(c, grid::Alignment::CenterCenter);
-        m_grdMasterList->SetColDataType(c, columns[c].type);
-        m_grdMasterList->SetColFormat(c, QString::fromLatin1(columns[c].format));
-    }
-    m_grdMasterList->SetColHidden(Column::Key, true);
-    // The names take the room the other columns leave.
-    m_grdMasterList->SetStretchCol(Column::LongName);
+    setupshared::SetupMasterListGrid(*m_grdMasterList, 1440);
 }
 
 void frm15SRMaster::LoadGrid()

@@ -81,6 +81,13 @@ void ShowNextLowerBound(grid::FlexGrid& grid, int row, float x)
     grid.SetTextMatrix(row, CostColumn::From, NextLowerBound(x));
 }
 
+float LeadingSingle(const QString& text)
+{
+    // The main program's editor takes at most nine characters: no typed number leaves the
+    // single range.
+    return float(numtext::LeadingNumber(text));
+}
+
 void DisplayCosts(grid::FlexGrid& grid, const std::function<float(int sizeClass)>& topSize,
                   const std::function<float(int sizeClass)>& cost)
 {
@@ -102,13 +109,12 @@ void DisplayCosts(grid::FlexGrid& grid, const c35AACTable& table)
         [&](int sizeClass) { return table.Cost(sizeClass); });
 }
 
-bool StoreTypedCost(grid::FlexGrid& grid, c35AACTable& table)
+bool StoreTypedCost(grid::FlexGrid& grid, c35AACTable& table, TypedValue read)
 {
     const int sizeClass = grid.EditRow() - 1;
     if (sizeClass < 1 || sizeClass > CostClassCount)
         return false;
-    // The editor takes at most nine characters: no typed number leaves the single range.
-    const float value = float(numtext::LeadingNumber(grid.EditText()));
+    const float value = read(grid.EditText());
     if (grid.EditCol() == CostColumn::To)
         table.SetTopSize(sizeClass, value);
     else if (grid.EditCol() == CostColumn::Cost)

@@ -243,8 +243,9 @@ TEST_F(FileCommands, AfterAFailedNewOrOpenTheTitleNamesNoFileAndTheEditMenuIsOff
         fake.QueueFile(c.file);
         Trigger(window->mnuFile(c.item));
         ASSERT_FALSE(u11Datafile::DatabaseLoaded());
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(fake.Messages().back().text, c.message);
+        }
         EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QString());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala"));
         EXPECT_FALSE(window->mnuTop(4)->menuAction()->isEnabled());

@@ -155,8 +155,9 @@ TEST_F(GraphWorksheet, TheChartsShareTheFormsHeightInThirds)
             const BarChart* chart = Chart(form, charts[n]);
             EXPECT_NEAR(widgets::PixelsToTwips(chart->y()), n * c.third + 255, 7) << charts[n];
             EXPECT_EQ(chart->isVisible(), c.chartHeight > 0) << charts[n];
-            if (c.chartHeight > 0)
+            if (c.chartHeight > 0) {
                 EXPECT_NEAR(widgets::PixelsToTwips(chart->height()), c.chartHeight, 7) << charts[n];
+            }
         }
     }
     EXPECT_EQ(widgets::PixelsToTwips(Chart(form, "chtCosts")->x()), 240);

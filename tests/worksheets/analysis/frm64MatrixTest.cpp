@@ -141,9 +141,10 @@ TEST_P(MatrixBelowLevelThree, TheWorstCaseColumnsHoldTheSharedWorstCase)
         // Every alternative's WC column holds the same worst case, rated 1 throughout.
         for (int wc : {5, 9})
             EXPECT_EQ(grid->TextMatrix(row, wc), category ? QString() : QStringLiteral("1")) << row;
-        if (c.level == 1)
+        if (c.level == 1) {
             for (int fb : {4, 8})
                 EXPECT_EQ(grid->TextMatrix(row, fb), QString()) << row;
+        }
     }
 }
 
@@ -200,10 +201,12 @@ TEST_F(MatrixWorksheet, ColoursWidthsAndAlignmentsFollowTheRows)
         EXPECT_EQ(grid->CellBackColor(11, col), PaleGreen);
         for (int row = 5; row <= 7; ++row)
             EXPECT_EQ(grid->CellBackColor(row, col), ButtonFace());
-        if (col != 2)
+        if (col != 2) {
             EXPECT_EQ(grid->CellBackColor(0, col), ButtonFace());
-        if (col >= 1)
+        }
+        if (col >= 1) {
             EXPECT_EQ(grid->CellAlignment(5, col), Alignment::CenterCenter);
+        }
     }
     EXPECT_EQ(grid->CellAlignment(0, 3), Alignment::CenterCenter);
     EXPECT_EQ(grid->CellAlignment(6, 0), Alignment::RightCenter);
@@ -219,8 +222,9 @@ TEST_F(MatrixWorksheet, ColoursWidthsAndAlignmentsFollowTheRows)
             continue;
         EXPECT_GE(grid->ColWidth(col), 450) << col;
         for (int row = 5; row < grid->Rows(); ++row)
-            if (grid->MergedRange(row, col).col1 == grid->MergedRange(row, col).col2)
+            if (grid->MergedRange(row, col).col1 == grid->MergedRange(row, col).col2) {
                 EXPECT_FALSE(grid->IsTextCut(row, col)) << row << ", " << col;
+            }
     }
     EXPECT_FALSE(grid->Editable());
 }

@@ -75,8 +75,9 @@ void ExpectEverythingInPlace(QWidget* form)
     }
     for (const QWidget* bar : form->findChildren<QWidget*>(QStringLiteral("TXButtonBar1")))
         for (const QToolButton* button : bar->findChildren<QToolButton*>())
-            if (button->objectName().startsWith(QLatin1String("cmd")))
+            if (button->objectName().startsWith(QLatin1String("cmd"))) {
                 EXPECT_TRUE(button->isVisibleTo(form)) << button->objectName().toStdString();
+            }
 }
 
 // How far the worksheet's controls reach: to its right and bottom margins when it uses the room
@@ -89,10 +90,12 @@ void ExpectTheRoomUsed(const QWidget* form, bool wide, bool tall)
             reach = reach.united(control->geometry());
     // The forms' margin of 120 twips, and two pixels for rounding.
     const int margin = widgets::TwipsToPixels(120) + 2;
-    if (wide)
+    if (wide) {
         EXPECT_GE(reach.right() + 1, form->width() - margin) << "width " << form->width();
-    if (tall)
+    }
+    if (tall) {
         EXPECT_GE(reach.bottom() + 1, form->height() - margin) << "height " << form->height();
+    }
 }
 
 struct Sheet

@@ -1,0 +1,60 @@
+#include "prep/frm3SRMasterAdd.h"
+
+#include "frame/u19RowData.h"
+#include "frame/u91Trace.h"
+#include "frame/ui/u21Display.h"
+#include "platform/dao/ErrorText.h"
+#include "platform/dao/Recordset.h"
+#include "platform/ui/Services.h"
+#include "prep/CellNumber.h"
+#include "prep/PrepDatatables.h"
+#include "prep/PrepRows.h"
+#include "prep/frm3SRMaster.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+#include <exception>
+
+namespace vure {
+
+frm3SRMasterAdd::frm3SRMasterAdd(frm3SRMaster* master)
+    : SRMasterAddForm(QStringLiteral("frm3SRMasterAdd"), /*timeSelected*/ false, master),
+      m_master(master)
+{
+    u21Display::CenterForm(this, master->window());
+}
+
+void frm3SRMasterAdd::cmdOK_Click()
+{
+    u91Trace::TraceLine(QStringLiteral("cmdOK_Click"));
+    const QString longName = txtResourceName()->text();
+    const QString shortName = txtShortName()->text();
+    const QString units = txtUnits()->text();
+    const float cost = CellNumber::TypedSingle(txtCost()->text());
+    qint32 key = 0;
+    try {
+        dao::Recordset& list = PrepDatatables::SRMasterListRS();
+        PrepRows::AddRow(list, [&] {
+            list.SetField(QStringLiteral("LongName"), longName);
+            list.SetField(QStringLiteral("ShortName"), shortName);
+            list.SetField(QStringLiteral("UnitType"), UnitType());
+            list.SetField(QStringLiteral("Units"), units);
+            list.SetField(QStringLiteral("Cost"), cost);
+        });
+        // The new row carries the highest key: it is the last in key order.
+        list.MoveLast();
+        key = u19RowData::FieldLong(list, QStringLiteral("Key"));
+    } catch (const std::exception& error) {
+        const QString text = dao::ErrorText(error);
+        u91Trace::TraceError(QStringLiteral("frm3SRMasterAdd.cmdOK_Click: ") + text);
+        ui::MsgBox(text, ui::Buttons::OK, {}, ui::Icon::Critical);
+        return;
+    }
+    const int position = std::clamp(CellNumber::TypedWholeNumber(txtPosition()->text()), 1,
+                                    m_master->ResourceCount() + 1);
+    m_master->InsertResourceRow(position, longName, shortName, units, cost, key);
+    accept();
+}
+
+} // namespace vure
