@@ -92,6 +92,13 @@ qint32 FieldLong(const dao::Recordset& rs, const QString& field)
 {
     if (rs.NoMatch())
         return 0;
+    // A whole number or a Null as the recordset holds it, read without a QVariant.
+    using Held = dao::Recordset::HeldValue;
+    const Held held = rs.Held(field);
+    if (held.kind == Held::Kind::Int)
+        return held.i;
+    if (held.kind == Held::Kind::Null)
+        return 0;
     const QVariant value = rs.Field(field);
     // The form the data layer gives every whole-number field, read without a conversion.
     if (value.typeId() == QMetaType::Int)
@@ -118,6 +125,19 @@ float FieldSingle(const dao::Recordset& rs, const QString& field)
 {
     if (rs.NoMatch())
         return 0.0f;
+    using Held = dao::Recordset::HeldValue;
+    const Held held = rs.Held(field);
+    if (held.kind == Held::Kind::Float)
+        return held.f;
+    if (held.kind == Held::Kind::Null)
+        return 0.0f;
+    if (held.kind == Held::Kind::Int)
+        return static_cast<float>(double(held.i));
+    if (held.kind == Held::Kind::Double) {
+        if (std::isfinite(held.d) && std::fabs(held.d) > std::numeric_limits<float>::max())
+            Overflow();
+        return static_cast<float>(held.d);
+    }
     const QVariant value = rs.Field(field);
     if (value.typeId() == QMetaType::Float)
         return value.value<float>();

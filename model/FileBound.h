@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 // Every operation of the data model that writes more than one row runs as one transaction of
@@ -23,49 +24,62 @@ void OnRollback(std::function<void()> undo);
 // changes. Changed with a write (SetWithWrite, or KeepForRollback before a change in place),
 // it returns to its value from before the write when the transaction of the write rolls back,
 // so no object calls itself saved, or its row deleted, when the file does not hold it so. A
-// plain assignment changes memory only. The value lives apart from its object: a rollback
-// after the object is gone touches nothing.
+// plain assignment changes memory only. The value lives apart from its object, so a rollback
+// after the object is gone touches nothing: a list from the start (a reference to it stays
+// good), a mark from its first write inside a transaction (most objects are read and never
+// written, and need no room apart).
 template <typename T> class FileBound
 {
+    static constexpr bool Small = std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(void*);
+
 public:
-    FileBound() : m_value(std::make_shared<T>()) {}
-    FileBound(T value) : m_value(std::make_shared<T>(std::move(value))) {}
+    FileBound() : FileBound(T{}) {}
+    FileBound(T value)
+    {
+        if constexpr (Small)
+            m_inline = value;
+        else
+            m_apart = std::make_shared<T>(std::move(value));
+    }
     // A copy has a value of its own.
-    FileBound(const FileBound& other) : m_value(std::make_shared<T>(*other.m_value)) {}
+    FileBound(const FileBound& other) : FileBound(other.Get()) {}
     FileBound& operator=(const FileBound& other)
     {
-        *m_value = *other.m_value;
+        Mutable() = other.Get();
         return *this;
     }
     FileBound& operator=(T value)
     {
-        *m_value = std::move(value);
+        Mutable() = std::move(value);
         return *this;
     }
 
-    operator const T&() const { return *m_value; }
-    const T& Get() const { return *m_value; }
+    operator const T&() const { return Get(); }
+    const T& Get() const { return m_apart ? *m_apart : m_inline; }
     // For a change in place; call KeepForRollback first when the change follows a write.
-    T& Mutable() { return *m_value; }
+    T& Mutable() { return m_apart ? *m_apart : m_inline; }
 
     void SetWithWrite(T value)
     {
         KeepForRollback();
-        *m_value = std::move(value);
+        Mutable() = std::move(value);
     }
     // Registers the value as it stands now for a rollback of the open transaction.
     void KeepForRollback()
     {
         if (!InOpenChange())
             return;
-        OnRollback([held = std::weak_ptr<T>(m_value), before = *m_value]() mutable {
+        if (!m_apart)
+            m_apart = std::make_shared<T>(m_inline);
+        OnRollback([held = std::weak_ptr<T>(m_apart), before = *m_apart]() mutable {
             if (const std::shared_ptr<T> value = held.lock())
                 *value = std::move(before);
         });
     }
 
 private:
-    std::shared_ptr<T> m_value;
+    T m_inline{};               // a mark's value until it lives apart
+    std::shared_ptr<T> m_apart; // the value, once it lives apart
 };
 
 } // namespace model

@@ -59,6 +59,21 @@ inline quint64 NextListRevision()
     return ++revisions;
 }
 
+// New objects of a list made all at once, in one allocation: each is shared on its own, and
+// the block goes when the last of them does. For objects that hold no share of one another.
+template <typename T> class SharedBlock
+{
+public:
+    explicit SharedBlock(size_t count) : m_block(new T[count]) {}
+    std::shared_ptr<T> operator[](size_t i) const
+    {
+        return std::shared_ptr<T>(m_block, &m_block[i]);
+    }
+
+private:
+    std::shared_ptr<T[]> m_block;
+};
+
 // An ordered list of shared objects, each stored under its collection key. The order is the
 // order of adding; positions run from 1. Copying a list copies the references, so both lists
 // share the same objects (as every list built from a cached tree does). Entries stored under the
@@ -106,6 +121,16 @@ public:
             DuplicateKey(collectionKey);
         m_named.insert(collectionKey, item);
         Append(std::nullopt, collectionKey, std::move(item));
+    }
+
+    // Room for count entries in all, so that adding up to them moves nothing already stored.
+    void Reserve(int count)
+    {
+        const auto n = static_cast<size_t>(count);
+        m_items.reserve(n);
+        m_numbers.reserve(n);
+        m_keys.reserve(n);
+        m_numbered.reserve(count);
     }
 
     bool Contains(qint32 key) const { return m_numbered.contains(key); }
@@ -221,9 +246,12 @@ private:
     // keyText: the collection key as given, or null to make it when asked for.
     void AddNumbered(qint32 key, const QString& keyText, Entry item)
     {
-        if (m_numbered.contains(key))
+        // One look in the hash: a slot that was there already is a key stored before.
+        const auto before = m_numbered.size();
+        Entry& slot = m_numbered[key];
+        if (m_numbered.size() == before)
             DuplicateKey(keyText.isNull() ? CollectionKey(key) : keyText);
-        m_numbered.insert(key, item);
+        slot = item;
         Append(key, keyText, std::move(item));
     }
     void Append(std::optional<qint32> number, const QString& keyText, Entry item)

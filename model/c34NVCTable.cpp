@@ -20,23 +20,6 @@ const QString& LevelField(qint32 level)
     return fields[level - 1];
 }
 
-// With "No" (also when the row is missing) only losses count: a gain is taken as 0.
-bool GainsCount()
-{
-    static const QString key = QStringLiteral("UseNVCGains");
-    static const QString no = QStringLiteral("No");
-    const QString text = u14Properties::Property_GetDefault(key, no);
-    // The same stored text as the last time (kept alive here) gives the same answer.
-    static QString lastText;
-    static bool lastAnswer = false;
-    if (text.isNull() || text.constData() != lastText.constData() ||
-        text.size() != lastText.size()) {
-        lastAnswer = text != no;
-        lastText = text;
-    }
-    return lastAnswer;
-}
-
 float Counted(float value, bool gainsCount)
 {
     return (!gainsCount && value > 0.0f) ? 0.0f : value;
@@ -125,7 +108,28 @@ void c34NVCTable::SaveChanges()
 
 std::array<float, 6> c34NVCTable::FilTotals() const
 {
-    const bool gainsCount = GainsCount();
+    return FilTotals(GainsCount());
+}
+
+// With "No" (also when the row is missing) only losses count: a gain is taken as 0.
+bool c34NVCTable::GainsCount()
+{
+    static const QString key = QStringLiteral("UseNVCGains");
+    static const QString no = QStringLiteral("No");
+    const QString text = u14Properties::Property_GetDefault(key, no);
+    // The same stored text as the last time (kept alive here) gives the same answer.
+    static QString lastText;
+    static bool lastAnswer = false;
+    if (text.isNull() || text.constData() != lastText.constData() ||
+        text.size() != lastText.size()) {
+        lastAnswer = text != no;
+        lastText = text;
+    }
+    return lastAnswer;
+}
+
+std::array<float, 6> c34NVCTable::FilTotals(bool gainsCount) const
+{
     std::array<float, LevelCount> totals;
     for (qint32 level = 1; level <= LevelCount; ++level)
         totals[size_t(level - 1)] = CountedTotal(level, gainsCount);

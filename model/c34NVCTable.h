@@ -27,6 +27,11 @@ public:
     float FilTotal(qint32 level) const;
     // The six level totals at once, level 1 first, under one reading of the gains rule.
     std::array<float, 6> FilTotals() const;
+    // The same under the gains rule as read by GainsCount, for a sum over several tables that
+    // reads the rule once.
+    std::array<float, 6> FilTotals(bool gainsCount) const;
+    // The gains rule as the file's property "UseNVCGains" stands now: whether gains count.
+    static bool GainsCount();
     // The plain sum of the level's 14 values in single precision, not rounded; a gain counts
     // 0 unless gainsCount (the worksheet's column totals, which follow its option at once).
     float LevelSum(qint32 level, bool gainsCount) const;

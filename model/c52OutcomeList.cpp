@@ -34,13 +34,19 @@ qint32 c52OutcomeList::OutcomePercent(qint32 i)
 
 qint32 c52OutcomeList::CalcOutcomePercent(qint32 i)
 {
+    // The level only matters past the first outcome.
+    return CalcOutcomePercent(i, i == 2 || i == 3 ? g53Outcomes::GetAnalysisLevel() : 1);
+}
+
+qint32 c52OutcomeList::CalcOutcomePercent(qint32 i, qint32 level)
+{
     const qint32 s1 = ClampedPercent(m_outcomes[0]->Success());
     if (i == 1)
         return s1;
     if (i != 2 && i != 3)
         return 0;
     qint32 p2 = 0;
-    if (g53Outcomes::GetAnalysisLevel() != 1) {
+    if (level != 1) {
         const qint32 s2 = ClampedPercent(m_outcomes[1]->Success());
         // (100 - S1) x S2 / 100 to the nearest whole percent, halves up.
         p2 = ((100 - s1) * s2 + 50) / 100;
@@ -55,12 +61,12 @@ template <typename Member> float c52OutcomeList::CalcExpected(Member member)
     // Each term in double as the original's mixed arithmetic; the sum kept in single precision.
     for (qint32 i = 1; i <= level; ++i) {
         const double v = member(*m_outcomes[static_cast<size_t>(i - 1)]);
-        const qint32 p = CalcOutcomePercent(i);
+        const qint32 p = CalcOutcomePercent(i, level);
         sum = static_cast<float>(static_cast<double>(sum) + v * p / 100.0);
     }
     if (level < 3) {
         const double v = member(*g53Outcomes::GetWorstCaseOutcome());
-        const qint32 p = CalcOutcomePercent(3);
+        const qint32 p = CalcOutcomePercent(3, level);
         sum = static_cast<float>(static_cast<double>(sum) + v * p / 100.0);
     }
     return u92Utilities::RoundSignificant(sum, 2);

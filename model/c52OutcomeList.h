@@ -43,6 +43,8 @@ public:
 
 private:
     qint32 CalcOutcomePercent(qint32 i);
+    // The same at the level of analysis given (the one in use).
+    qint32 CalcOutcomePercent(qint32 i, qint32 level);
     // The probability-weighted sum of one outcome member, rounded to 2 significant digits.
     template <typename Member> float CalcExpected(Member member);
 

@@ -64,7 +64,9 @@ void c62RatingList::Initialize(qint32 outcomeKey)
     };
 
     m_objectives.Clear();
-    for (const auto& node : g41Objectives::ActiveObjectives()) {
+    const auto objectives = g41Objectives::SharedActiveObjectives();
+    m_objectives.Reserve(objectives->Count());
+    for (const auto& node : *objectives) {
         auto rating = std::make_shared<c62Rating>();
         if (node->bCategory()) {
             init(*rating, node->ItemKey(), false, true);
@@ -84,7 +86,9 @@ void c62RatingList::Initialize(qint32 outcomeKey)
 
     m_safety.Clear();
     std::shared_ptr<c62Rating> safetyRoot;
-    for (const auto& node : *g42SafetyIssues::AllSafetyIssues()) {
+    const auto issues = g42SafetyIssues::AllSafetyIssues();
+    m_safety.Reserve(issues->Count());
+    for (const auto& node : *issues) {
         auto rating = std::make_shared<c62Rating>();
         if (node->ItemKey() == 2) {
             init(*rating, 2, true, true);

@@ -83,8 +83,11 @@ void c64BurnAreaList::Initialize(qint32 outcomeKey)
         m_single = area;
         return;
     }
+    m_burnAreas.Reserve(g33FMZs::GetFMZs().Count());
+    const SharedBlock<c64BurnArea> made(size_t(g33FMZs::GetFMZs().Count()));
+    size_t next = 0;
     for (const auto& zone : g33FMZs::GetFMZs()) {
-        auto area = std::make_shared<c64BurnArea>();
+        auto area = made[next++];
         area->InitializeWith(outcomeKey, zone->ItemKey(), amounts.value(zone->ItemKey()));
         m_burnAreas.Add(zone->ItemKey(), area);
     }
@@ -179,10 +182,12 @@ float c64BurnAreaList::CalcTotalNVCPerAcre() const
         return sum;
     }
     const std::vector<qint32> zones = ZonePercents();
+    // One reading of the gains rule for every zone's totals.
+    const bool gainsCount = c34NVCTable::GainsCount();
     size_t i = 0;
     for (const auto& area : m_burnAreas) {
         const float z = Fraction(zones[i++]);
-        const auto totals = g33FMZs::GetNVCTable(area->fmzKey())->FilTotals();
+        const auto totals = g33FMZs::GetNVCTable(area->fmzKey())->FilTotals(gainsCount);
         const auto levels = area->FILPercents();
         for (size_t l = 0; l < size_t(c64BurnArea::LevelCount); ++l)
             sum = totals[l] * z * Fraction(levels[l]) + sum;

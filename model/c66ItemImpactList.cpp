@@ -22,8 +22,12 @@ void c66ItemImpactList::Initialize(qint32 outcomeKey)
     m_impacts.Clear();
     // One loss per listed item, 0 until its row is read: the outcome's rows come from one read
     // of the table for all outcomes. Rows of items no longer listed are not read.
-    for (const auto& item : g36ThreatenedItems::GetThreatenedItems()) {
-        auto impact = std::make_shared<c66ItemImpact>();
+    const auto& items = g36ThreatenedItems::GetThreatenedItems();
+    m_impacts.Reserve(items.Count());
+    const SharedBlock<c66ItemImpact> made(size_t(items.Count()));
+    size_t next = 0;
+    for (const auto& item : items) {
+        auto impact = made[next++];
         impact->InitializeWith(outcomeKey, item->ItemKey(), 0.0f);
         m_impacts.Add(item->ItemKey(), impact);
     }

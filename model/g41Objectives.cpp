@@ -115,6 +115,19 @@ std::shared_ptr<ObjectiveList> AllObjectives()
     return objectives;
 }
 
+namespace {
+
+// The cached tree for a look that ends before anything can load or release it again: the
+// weights read it thousands of times per computation, without sharing it each time.
+const ObjectiveList& Tree()
+{
+    if (!objectives)
+        GetObjectives();
+    return *objectives;
+}
+
+} // namespace
+
 ObjectiveList BuildActiveObjectives()
 {
     ObjectiveList active;
@@ -136,21 +149,29 @@ ObjectiveList BuildActiveCategories()
     return categories;
 }
 
-ObjectiveList ActiveObjectives()
+std::shared_ptr<const ObjectiveList> SharedActiveObjectives()
 {
     if (const model::EditionVariant* variant = model::Variant())
-        return variant->ActiveObjectives();
+        return std::make_shared<const ObjectiveList>(variant->ActiveObjectives());
     // Every rating list of every outcome asks for the same members: the list is built again
     // only when the tree's members or a priority changed since.
-    static ObjectiveList active;
+    static std::shared_ptr<const ObjectiveList> active;
     static quint64 builtFor[2] = {0, 0};
     const auto all = AllObjectives();
-    if (builtFor[0] != all->Revision() || builtFor[1] != c41Objective::PriorityRevision()) {
-        active = BuildActiveObjectives();
+    if (!active || builtFor[0] != all->Revision() ||
+        builtFor[1] != c41Objective::PriorityRevision()) {
+        active = std::make_shared<const ObjectiveList>(BuildActiveObjectives());
         builtFor[0] = all->Revision();
         builtFor[1] = c41Objective::PriorityRevision();
     }
     return active;
+}
+
+ObjectiveList ActiveObjectives()
+{
+    if (const model::EditionVariant* variant = model::Variant())
+        return variant->ActiveObjectives();
+    return *SharedActiveObjectives();
 }
 
 ObjectiveList ActiveCategories()
@@ -162,7 +183,7 @@ ObjectiveList ActiveCategories()
 
 std::shared_ptr<c41Objective> GetObjective(qint32 key)
 {
-    return AllObjectives()->Item(key);
+    return Tree().Item(key);
 }
 
 namespace {
@@ -171,12 +192,12 @@ PriorityTotals objectiveTotals(&c41Objective::bObjective);
 
 qint32 TotalObjectivePriority()
 {
-    return objectiveTotals.Total(*AllObjectives());
+    return objectiveTotals.Total(Tree());
 }
 
 qint32 ObjectiveCount()
 {
-    return objectiveTotals.Count(*AllObjectives());
+    return objectiveTotals.Count(Tree());
 }
 
 void ReleaseObjectives()

@@ -20,6 +20,9 @@ std::shared_ptr<ObjectiveList> AllObjectives();
 // A new list at every call: the members with a priority, a category only when its children's
 // priorities do not add up to 0 (an edition's variant gives its own, model::EditionVariant).
 ObjectiveList ActiveObjectives();
+// The same members, in a list shared with the next callers while the tree and its priorities
+// stay as they are (and kept for the holder when they change).
+std::shared_ptr<const ObjectiveList> SharedActiveObjectives();
 // A new list of the categories among ActiveObjectives (or the variant's groups).
 ObjectiveList ActiveCategories();
 // The cached node of the key; a key not in the tree is a ModelError.

@@ -52,6 +52,19 @@ std::shared_ptr<SafetyIssueList> AllSafetyIssues()
     return safetyIssues;
 }
 
+namespace {
+
+// The cached tree for a look that ends before anything can load or release it again: the
+// weights read it thousands of times per computation, without sharing it each time.
+const SafetyIssueList& Tree()
+{
+    if (!safetyIssues)
+        GetSafetyIssues();
+    return *safetyIssues;
+}
+
+} // namespace
+
 SafetyIssueList SafetyRootList()
 {
     SafetyIssueList list;
@@ -63,7 +76,7 @@ SafetyIssueList SafetyRootList()
 
 std::shared_ptr<c41Objective> GetSafetyIssue(qint32 key)
 {
-    return AllSafetyIssues()->Item(key);
+    return Tree().Item(key);
 }
 
 namespace {
@@ -72,12 +85,12 @@ PriorityTotals safetyTotals(&c41Objective::bSafetyIssue);
 
 qint32 TotalSafetyPriority()
 {
-    return safetyTotals.Total(*AllSafetyIssues());
+    return safetyTotals.Total(Tree());
 }
 
 qint32 SafetyIssueCount()
 {
-    return safetyTotals.Count(*AllSafetyIssues());
+    return safetyTotals.Count(Tree());
 }
 
 void ReleaseSafetyIssues()

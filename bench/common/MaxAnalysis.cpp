@@ -324,7 +324,10 @@ qint64 PlainRead(const QString& path, double* checksum)
     sqlite3* db = nullptr;
     QElapsedTimer timer;
     timer.start();
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    // The connection the model reads through is set up as here (its flags and pragmas), so the
+    // two compare on equal terms; the checks the data layer makes before it opens a file are
+    // part of the model's cold load and of no plain read.
+    dao::OpenConnection(path, dao::OpenMode::Exclusive, &db);
     qint64 cells = 0;
     double sum = 0;
     for (const QString& table : ReadTables) {

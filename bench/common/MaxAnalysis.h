@@ -56,8 +56,8 @@ double WarmComputation(int* values);
 // Drops the caches and closes the file.
 void CloseModel();
 
-// Every column of every row of the tables the model reads, with SQLite alone; the time in
-// nanoseconds.
+// Every column of every row of the tables the model reads, with SQLite alone on a connection
+// set up as the data layer's own; the time in nanoseconds.
 qint64 PlainRead(const QString& path, double* checksum);
 
 // The smallest, the median and the largest of a set of times.

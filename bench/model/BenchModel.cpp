@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace maxanalysis;
@@ -22,6 +23,15 @@ namespace {
 void PrintLine(const char* label, const QString& figures)
 {
     std::printf("%-44s %s\n", label, figures.toLocal8Bit().constData());
+}
+
+// The processor time of this thread so far, in nanoseconds: unlike the elapsed time it leaves
+// out the time the thread waits for a processor that other work holds.
+qint64 ThreadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 } // namespace
@@ -43,13 +53,15 @@ int main(int argc, char** argv)
     // The number of timed runs: the first argument, else 5.
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
     std::vector<qint64> open, alternatives, ratings, burnAreas, itemImpacts, resourceUses,
-        computation, cold, warm, plain;
+        computation, cold, warm, plain, coldCpu, plainCpu;
     double checksum = 0;
     int values = 0;
     double heldMiB = 0;
     for (int run = 0; run < runs; ++run) {
         const double before = ResidentMemoryMiB();
+        const qint64 coldStart = ThreadCpuNs();
         const LoadPhases phases = ColdLoad(path);
+        coldCpu.push_back(ThreadCpuNs() - coldStart);
         heldMiB = std::max(heldMiB, ResidentMemoryMiB() - before);
         checksum = phases.checksum;
         values = phases.values;
@@ -68,7 +80,9 @@ int main(int argc, char** argv)
         warm.push_back(timer.nsecsElapsed());
         CloseModel();
         double plainChecksum = 0;
+        const qint64 plainStart = ThreadCpuNs();
         plain.push_back(PlainRead(path, &plainChecksum));
+        plainCpu.push_back(ThreadCpuNs() - plainStart);
     }
 
     const Spread coldSpread = SpreadOf(cold);
@@ -90,18 +104,22 @@ int main(int argc, char** argv)
     PrintLine("Plain SQLite read of the same rows:", Milliseconds(plainSpread));
     // Each run's ratio compares two readings taken moments apart, so a machine busy with other
     // work changes both alike; their median and spread are shown.
-    const auto ratios = [&](const std::vector<qint64>& times) {
+    const auto ratiosTo = [](const std::vector<qint64>& times, const std::vector<qint64>& base) {
         std::vector<double> r;
         for (size_t i = 0; i < times.size(); ++i)
-            r.push_back(plain[i] > 0 ? double(times[i]) / double(plain[i]) : 0.0);
+            r.push_back(base[i] > 0 ? double(times[i]) / double(base[i]) : 0.0);
         std::sort(r.begin(), r.end());
         return QStringLiteral("%1 (%2 .. %3)")
             .arg(r[r.size() / 2], 0, 'f', 2)
             .arg(r.front(), 0, 'f', 2)
             .arg(r.back(), 0, 'f', 2);
     };
+    const auto ratios = [&](const std::vector<qint64>& times) { return ratiosTo(times, plain); };
     PrintLine("Ratio cold / plain read, run by run:", ratios(cold));
     PrintLine("Ratio warm / plain read, run by run:", ratios(warm));
+    // On a machine busy with other work the elapsed times wait for a processor; the processor
+    // time of the thread does not.
+    PrintLine("Ratio cold / plain read, processor time:", ratiosTo(coldCpu, plainCpu));
     PrintLine("Peak resident memory of the process:",
               QStringLiteral("%1 MiB").arg(PeakMemoryMiB(), 0, 'f', 1));
     PrintLine("Resident growth while the model is loaded:",

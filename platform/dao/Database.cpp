@@ -369,13 +369,13 @@ void CheckSchema(sqlite3* db, const QString& path)
     }
 }
 
-// The first read of a file: sqlite_master, on a connection opened read-only. A crash in the
-// middle of a change leaves a journal that SQLite must roll back before the file can be read;
-// false when that is so.
-bool FirstRead(sqlite3* db)
+// Whether the file can be read as it stands, on a connection opened read-only: a crash in the
+// middle of a change leaves a journal that SQLite must roll back first; false when that is so.
+// What it reads is the file's header, not its schema.
+bool NoUnfinishedChange(sqlite3* db)
 {
     sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
+    int rc = sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &st, nullptr);
     if (rc == SQLITE_OK) {
         rc = sqlite3_step(st);
         if (rc == SQLITE_ROW)
@@ -389,10 +389,10 @@ bool FirstRead(sqlite3* db)
     return true;
 }
 
-// Reads the file before anything is written to it: its pages must pass SQLite's quick check
-// and its schema the check above. Where the file may be written, a journal left by a crash is
-// rolled back first, as every open of the file would; nothing else is written.
-void CheckContents(const QString& path, bool mayRecover, bool shared)
+// Before the file is opened for use: where it may be written, a journal left by a crash is
+// rolled back first, as every open of the file would; a file that may not be written is
+// refused then. Nothing else is written.
+void RecoverUnfinishedChange(const QString& path, bool mayRecover, bool shared)
 {
     const QByteArray name = QFile::encodeName(path);
     for (int attempt = 0;; ++attempt) {
@@ -403,36 +403,59 @@ void CheckContents(const QString& path, bool mayRecover, bool shared)
                 ThrowSqlite(db, rc, "Opening '" + path + "'");
             ConfigureConnection(db);
             sqlite3_busy_timeout(db, shared ? 5000 : 0);
-            if (!FirstRead(db)) {
-                sqlite3_close(db);
-                db = nullptr;
-                if (!mayRecover || attempt > 0)
-                    throw DaoError(err::Damaged, "The file '" + path +
-                                                     "' holds a change that was never finished.");
-                rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-                if (rc != SQLITE_OK)
-                    ThrowSqlite(db, rc, "Opening '" + path + "'");
-                ConfigureConnection(db);
-                QueryInt(db, "SELECT count(*) FROM sqlite_master");
-                sqlite3_close(db);
-                continue;
-            }
-            SqlStatement check(db, "PRAGMA quick_check(1)");
-            if (!check.Step() || check.Column(0).toString() != QLatin1String("ok"))
-                throw DaoError(err::Damaged, "The file '" + path + "' is damaged.");
+            const bool readable = NoUnfinishedChange(db);
+            sqlite3_close(db);
+            db = nullptr;
+            if (readable)
+                return;
+            if (!mayRecover || attempt > 0)
+                throw DaoError(err::Damaged,
+                               "The file '" + path + "' holds a change that was never finished.");
+            rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            if (rc != SQLITE_OK)
+                ThrowSqlite(db, rc, "Opening '" + path + "'");
+            ConfigureConnection(db);
+            QueryInt(db, "SELECT count(*) FROM sqlite_master");
+            sqlite3_close(db);
         } catch (...) {
             sqlite3_close(db);
             throw;
         }
-        try {
-            CheckSchema(db, path);
-        } catch (...) {
-            sqlite3_close(db);
-            throw;
-        }
-        sqlite3_close(db);
-        return;
     }
+}
+
+// Reads the file through the connection that stays, before anything is written to it: its
+// pages must pass SQLite's quick check and its schema the check above. The rows are not held
+// to the CHECK constraints of the columns here (the writes are): a check of a file opened
+// read-only passes over them too, so every file is taken alike.
+void CheckContents(sqlite3* db, const QString& path)
+{
+    Exec(db, "PRAGMA ignore_check_constraints = ON");
+    try {
+        SqlStatement check(db, "PRAGMA quick_check(1)");
+        if (!check.Step() || check.Column(0).toString() != QLatin1String("ok"))
+            throw DaoError(err::Damaged, "The file '" + path + "' is damaged.");
+    } catch (...) {
+        Exec(db, "PRAGMA ignore_check_constraints = OFF");
+        throw;
+    }
+    Exec(db, "PRAGMA ignore_check_constraints = OFF");
+    CheckSchema(db, path);
+}
+
+// The connection to a data file, opened and configured for the mode; SQLite's result code.
+int OpenConfigured(const QString& path, OpenMode mode, sqlite3** db)
+{
+    const bool readOnly = mode == OpenMode::ReadOnly;
+    // One thread uses a handle at a time: SQLite need not lock it at every call.
+    const int flags =
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), db, flags, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    ConfigureConnection(*db);
+    sqlite3_busy_timeout(*db, mode != OpenMode::Exclusive ? 5000 : 0);
+    return SQLITE_OK;
 }
 
 void DropCounterTriggers(sqlite3* db, const QString& table, const QString& field)
@@ -555,8 +578,11 @@ const TableMeta& Database::Impl::Meta(const QString& table)
         throw DaoError(err::TableNotFound, "Could not find the table '" + table + "'.");
     TableMeta meta;
     meta.name = stored;
-    const bool hasMeta = HasMetaTables(db, Statements());
-    if (hasMeta) {
+    if (metaTablesSchema != schema) {
+        metaTables = HasMetaTables(db, Statements());
+        metaTablesSchema = schema;
+    }
+    if (metaTables) {
         SqlStatement st(db,
                         "SELECT name, type, size, required, defval FROM _dao_fields "
                         "WHERE tbl = ?1 ORDER BY ord",
@@ -645,6 +671,16 @@ Database::~Database()
     }
 }
 
+int OpenConnection(const QString& path, OpenMode mode, sqlite3** db)
+{
+    const int rc = OpenConfigured(path, mode, db);
+    if (rc != SQLITE_OK)
+        return rc;
+    QueryInt(*db, "SELECT count(*) FROM sqlite_master");
+    SetPragmas(*db, mode == OpenMode::ReadOnly, mode != OpenMode::Exclusive);
+    return SQLITE_OK;
+}
+
 std::unique_ptr<Database> Database::Open(const QString& path, OpenMode mode)
 {
     CheckPath(path);
@@ -661,17 +697,14 @@ std::unique_ptr<Database> Database::Open(const QString& path, OpenMode mode)
     d.mode = mode;
     try {
         CheckDatabaseHeader(fd, path);
-        // Nothing is written to a file before it has been read and accepted.
-        CheckContents(path, !readOnly, mode != OpenMode::Exclusive);
-        const QByteArray name = QFile::encodeName(path);
-        // One thread uses a handle at a time: SQLite need not lock it at every call.
-        const int flags =
-            (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
-        const int rc = sqlite3_open_v2(name.constData(), &d.db, flags, nullptr);
+        // Nothing is written to a file before it has been read and accepted. The connection
+        // that stays reads it for the check, and so holds what it read for the first reads of
+        // the program.
+        RecoverUnfinishedChange(path, !readOnly, mode != OpenMode::Exclusive);
+        const int rc = OpenConfigured(path, mode, &d.db);
         if (rc != SQLITE_OK)
             ThrowSqlite(d.db, rc, "Opening '" + path + "'");
-        ConfigureConnection(d.db);
-        QueryInt(d.db, "SELECT count(*) FROM sqlite_master");
+        CheckContents(d.db, path);
         SetPragmas(d.db, readOnly, mode != OpenMode::Exclusive);
     } catch (...) {
         result->Close();

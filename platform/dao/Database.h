@@ -28,11 +28,21 @@ struct ChangeMark
     bool operator==(const ChangeMark&) const = default;
 };
 
+// How a SELECT is opened: as a dynaset where it reads one table's own columns (else as a
+// snapshot), or always as a read-only snapshot of its rows as they stood when it was opened.
+enum class RecordsetType { Dynaset, Snapshot };
+
 enum class OpenMode {
     Exclusive, // nobody else, in this or another process, can open the file until Close
     Shared,    // others may read and write too
     ReadOnly   // shared, and this handle never writes
 };
+
+// Opens the SQLite connection to a data file and sets it up as Database::Open does for the mode,
+// without the checks and the lock that Open takes first: for a plain reading of a file that
+// compares with this layer's on equal terms. Returns SQLite's result code; *db, which may be
+// set also on failure, is for the caller to close. Throws DaoError when the setup fails.
+int OpenConnection(const QString& path, OpenMode mode, sqlite3** db);
 
 // An open data file (an SQLite database laid out as Jet tables). Every write is durable on
 // the disk when the call that made it returns. All calls throw DaoError on failure. A database
@@ -64,6 +74,8 @@ public:
     // A recordset from a SELECT; updatable like a table-type one when it reads one table.
     std::unique_ptr<Recordset> OpenRecordset(const QString& sql,
                                              const QVariantList& params = {}) override;
+    std::unique_ptr<Recordset> OpenRecordset(const QString& sql, const QVariantList& params,
+                                             RecordsetType type);
 
     // Transactions nest: the outermost Begin starts the transaction, each inner one a
     // savepoint. An inner Commit keeps its changes for the outer one to commit or roll back; an

@@ -119,6 +119,9 @@ struct Database::Impl
     // By lower-case table name; a slot never moves, so a recordset keeps a pointer to its own.
     std::map<QString, quint64> tableVersions;
     std::map<QString, TableMeta> metaCache; // by lower-case table name
+    // Whether the file holds this layer's own tables, as learnt under the schema below.
+    mutable bool metaTables = false;
+    mutable quint64 metaTablesSchema = 0;
     // Prepared statements for reuse, valid for the schema they were prepared under.
     mutable StatementCache statements;
     mutable quint64 statementsSchema = 0;

@@ -156,60 +156,97 @@ QVariant ToStorage(const FieldDef& field, const QVariant& value)
 
 namespace {
 
-// The stored number as SQLite gave it (an integer or a real), read without the general
-// conversion; other forms (text in a number field) converted as QVariant does.
-double StoredDouble(const QVariant& stored)
+// A Jet date serial: days since 30 December 1899, the fraction the time of day. Before that day
+// the whole part counts back and the fraction still counts forward.
+QDateTime DateOfSerial(double serial)
 {
-    if (stored.typeId() == QMetaType::Double)
-        return stored.value<double>();
-    if (stored.typeId() == QMetaType::LongLong)
-        return double(stored.value<qlonglong>());
-    return stored.toDouble();
-}
-
-qlonglong StoredInteger(const QVariant& stored)
-{
-    if (stored.typeId() == QMetaType::LongLong)
-        return stored.value<qlonglong>();
-    return stored.toLongLong();
+    const double days = std::trunc(serial);
+    const qint64 secs = std::llround(std::fabs(serial - days) * 86400.0);
+    const QDate date = QDate(1899, 12, 30).addDays(qint64(days) + secs / 86400);
+    return QDateTime(date, QTime(0, 0).addSecs(int(secs % 86400)));
 }
 
 } // namespace
 
-QVariant FromStorage(FieldType type, const QVariant& stored)
+QVariant FromStoredInteger(FieldType type, qint64 stored)
 {
-    // Integers and reals as SQLite gives them are never null: they need no test for it.
-    const int storedType = stored.typeId();
-    if (storedType != QMetaType::LongLong && storedType != QMetaType::Double &&
-        (!stored.isValid() || stored.isNull()))
-        return QVariant();
     switch (type) {
     case FieldType::Boolean:
-        return QVariant(int(StoredDouble(stored) != 0.0 ? -1 : 0));
+        return QVariant(int(double(stored) != 0.0 ? -1 : 0));
     case FieldType::Byte:
     case FieldType::Integer:
     case FieldType::Long:
     case FieldType::Counter:
-        if (stored.typeId() == QMetaType::Double)
-            return QVariant(int(std::nearbyint(stored.value<double>())));
-        return QVariant(int(StoredInteger(stored)));
+        return QVariant(int(stored));
     case FieldType::Currency:
-        return QVariant(std::nearbyint(StoredDouble(stored) * 10000.0) / 10000.0);
+        return QVariant(std::nearbyint(double(stored) * 10000.0) / 10000.0);
     case FieldType::Single:
-        return QVariant(float(StoredDouble(stored)));
+        return QVariant(float(double(stored)));
     case FieldType::Double:
-        return QVariant(StoredDouble(stored));
-    case FieldType::Date: {
+        return QVariant(double(stored));
+    case FieldType::Date:
+        return QVariant(DateOfSerial(double(stored)));
+    case FieldType::Text:
+    case FieldType::Memo:
+        return QVariant(QString::number(stored));
+    }
+    return QVariant(stored);
+}
+
+QVariant FromStoredReal(FieldType type, double stored)
+{
+    switch (type) {
+    case FieldType::Boolean:
+        return QVariant(int(stored != 0.0 ? -1 : 0));
+    case FieldType::Byte:
+    case FieldType::Integer:
+    case FieldType::Long:
+    case FieldType::Counter:
+        return QVariant(int(std::nearbyint(stored)));
+    case FieldType::Currency:
+        return QVariant(std::nearbyint(stored * 10000.0) / 10000.0);
+    case FieldType::Single:
+        return QVariant(float(stored));
+    case FieldType::Double:
+        return QVariant(stored);
+    case FieldType::Date:
+        return QVariant(DateOfSerial(stored));
+    case FieldType::Text:
+    case FieldType::Memo:
+        return QVariant(QVariant(stored).toString());
+    }
+    return QVariant(stored);
+}
+
+QVariant FromStorage(FieldType type, const QVariant& stored)
+{
+    // Integers and reals as SQLite gives them are never null.
+    const int storedType = stored.typeId();
+    if (storedType == QMetaType::LongLong)
+        return FromStoredInteger(type, stored.value<qlonglong>());
+    if (storedType == QMetaType::Double)
+        return FromStoredReal(type, stored.value<double>());
+    if (!stored.isValid() || stored.isNull())
+        return QVariant();
+    // Text, or bytes.
+    switch (type) {
+    case FieldType::Boolean:
+        return QVariant(int(stored.toDouble() != 0.0 ? -1 : 0));
+    case FieldType::Byte:
+    case FieldType::Integer:
+    case FieldType::Long:
+    case FieldType::Counter:
+        return QVariant(int(stored.toLongLong()));
+    case FieldType::Currency:
+        return QVariant(std::nearbyint(stored.toDouble() * 10000.0) / 10000.0);
+    case FieldType::Single:
+        return QVariant(float(stored.toDouble()));
+    case FieldType::Double:
+        return QVariant(stored.toDouble());
+    case FieldType::Date:
         if (stored.typeId() == QMetaType::QString)
             return QVariant(DateFromText(stored.toString()));
-        // A Jet date serial: days since 30 December 1899, the fraction the time of day.
-        // Before that day the whole part counts back and the fraction still counts forward.
-        const double serial = stored.toDouble();
-        const double days = std::trunc(serial);
-        const qint64 secs = std::llround(std::fabs(serial - days) * 86400.0);
-        const QDate date = QDate(1899, 12, 30).addDays(qint64(days) + secs / 86400);
-        return QVariant(QDateTime(date, QTime(0, 0).addSecs(int(secs % 86400))));
-    }
+        return QVariant(DateOfSerial(stored.toDouble()));
     case FieldType::Text:
     case FieldType::Memo:
         return QVariant(stored.toString());

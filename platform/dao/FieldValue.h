@@ -19,6 +19,9 @@ QVariant ToStorage(const FieldDef& field, const QVariant& value);
 // float for Single, double for Double and Currency (four places), QDateTime for Date, QString
 // for Text and Memo, an invalid QVariant for null.
 QVariant FromStorage(FieldType type, const QVariant& stored);
+// FromStorage of an integer and of a real as SQLite keeps them.
+QVariant FromStoredInteger(FieldType type, qint64 stored);
+QVariant FromStoredReal(FieldType type, double stored);
 
 // The SQLite column type that holds a field; it keeps the Jet type readable (and gives the
 // column the right affinity and, for text, case-insensitive comparison).

@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <memory>
+#include <new>
 #include <sqlite3.h>
 
 namespace dao {
@@ -73,6 +76,46 @@ bool HasAggregateShape(const QString& sql)
 
 } // namespace
 
+// The values of a snapshot, one after another, in blocks that stay where they are: the store
+// grows without moving what it holds.
+class CellStore
+{
+public:
+    CellStore() = default;
+    CellStore(const CellStore&) = delete;
+    CellStore& operator=(const CellStore&) = delete;
+    ~CellStore() { Clear(); }
+
+    // Appends the value make() gives, made in its place.
+    template <typename Make> void AppendWith(Make&& make)
+    {
+        if (m_size % Block == 0)
+            m_blocks.push_back(std::make_unique_for_overwrite<Slot[]>(Block));
+        new (&m_blocks.back()[m_size % Block]) QVariant(make());
+        ++m_size;
+    }
+    const QVariant& operator[](size_t i) const
+    {
+        return *std::launder(reinterpret_cast<const QVariant*>(&m_blocks[i / Block][i % Block]));
+    }
+    void Clear()
+    {
+        for (size_t i = 0; i < m_size; ++i)
+            std::launder(reinterpret_cast<QVariant*>(&m_blocks[i / Block][i % Block]))->~QVariant();
+        m_blocks.clear();
+        m_size = 0;
+    }
+
+private:
+    static constexpr size_t Block = 1024;
+    struct Slot
+    {
+        alignas(QVariant) unsigned char bytes[sizeof(QVariant)];
+    };
+    std::vector<std::unique_ptr<Slot[]>> m_blocks;
+    size_t m_size = 0;
+};
+
 struct Recordset::Impl : RecordsetLink
 {
     enum class Kind { Table, Dynaset, Snapshot };
@@ -112,6 +155,13 @@ struct Recordset::Impl : RecordsetLink
     mutable qint64 cacheRowid = -1;
     mutable quint64 cacheVersion = 0;
     mutable QVariantList cache;
+    // Snapshot: the values of every row, row after row, one per column: held as they are when
+    // Field gives them as Null, an int or a float, else as Field gives them in cells (the
+    // held value's i tells which).
+    std::vector<Recordset::HeldValue> held;
+    CellStore cells;
+    size_t heldColumns = 0;
+    qint64 heldRows = 0; // a snapshot's rows never change: it takes no AddNew and no Delete
     bool closed = false;
 
     ~Impl() override
@@ -125,6 +175,8 @@ struct Recordset::Impl : RecordsetLink
         closed = true;
         rowList = std::make_shared<const RowList>();
         ownRows.reset();
+        held.clear();
+        cells.Clear();
     }
 
     void SetTable(const QString& storedName)
@@ -167,10 +219,19 @@ struct Recordset::Impl : RecordsetLink
     // it stands: hand it to the database for the recordsets opened next.
     void Publish() { db->KeepRows(listKey, seen, Version(), seenOutside, rowList); }
 
+    // The checks on every call stay small; what they throw is made out of their way.
+    [[noreturn, gnu::cold, gnu::noinline]] static void ThrowClosed()
+    {
+        throw DaoError(err::ObjectClosed, "Object invalid or no longer set.");
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] static void ThrowNoCurrent()
+    {
+        throw DaoError(err::NoCurrentRecord, "No current record.");
+    }
     void CheckUsable() const
     {
-        if (closed || !db || !db->db)
-            throw DaoError(err::ObjectClosed, "Object invalid or no longer set.");
+        if (closed || !db || !db->db) [[unlikely]]
+            ThrowClosed();
     }
     void CheckUpdatable() const
     {
@@ -198,25 +259,56 @@ struct Recordset::Impl : RecordsetLink
     static constexpr int KeptNames = 12;
     mutable std::array<std::pair<QString, int>, KeptNames> keptNames;
     mutable int nextKeptName = 0;
+    // Each name's slot of the kept ones, by its text's address, tried first: the one in it was
+    // found last under that address.
+    static constexpr int Slots = 16;
+    mutable std::array<int, Slots> lastKept{};
     void ForgetNames() const
     {
         keptNames = {};
         nextKeptName = 0;
+        lastKept = {};
+    }
+    static int SlotOf(const QString& name)
+    {
+        return int((reinterpret_cast<quintptr>(name.constData()) >> 4) % Slots);
+    }
+    bool IsKept(int k, const QString& name) const
+    {
+        const QString& kept = keptNames[size_t(k)].first;
+        return kept.constData() == name.constData() && kept.size() == name.size() && !kept.isNull();
     }
     int FieldIndexOrThrow(const QString& name) const
     {
-        for (const auto& [kept, index] : keptNames)
-            if (kept.constData() == name.constData() && kept.size() == name.size() &&
-                !kept.isNull())
-                return index;
+        const int last = lastKept[size_t(SlotOf(name))];
+        if (IsKept(last, name)) [[likely]]
+            return keptNames[size_t(last)].second;
+        return FieldIndexKeeping(name);
+    }
+    [[gnu::noinline]] int FieldIndexKeeping(const QString& name) const
+    {
+        int& last = lastKept[size_t(SlotOf(name))];
+        for (int k = 0; k < KeptNames; ++k)
+            if (IsKept(k, name)) {
+                last = k;
+                return keptNames[size_t(k)].second;
+            }
         const int i = LookUpField(name);
         keptNames[size_t(nextKeptName)] = {name, i};
+        last = nextKeptName;
         nextKeptName = (nextKeptName + 1) % KeptNames;
         return i;
     }
     int LookUpField(const QString& name) const
     {
         int i = -1;
+        if (kind == Kind::Snapshot) {
+            // A snapshot's own column.
+            for (int c = 0; c < columnNames.size(); ++c)
+                if (columnNames[c].compare(name, Qt::CaseInsensitive) == 0)
+                    return c;
+            throw DaoError(err::ItemNotFound, "Item not found in this collection: '" + name + "'.");
+        }
         if (kind == Kind::Dynaset) {
             for (int c = 0; c < columnNames.size() && i < 0; ++c)
                 if (columnNames[c] == name)
@@ -407,8 +499,18 @@ struct Recordset::Impl : RecordsetLink
 
     void CheckCurrent() const
     {
-        if (!HasCurrent())
-            throw DaoError(err::NoCurrentRecord, "No current record.");
+        if (!HasCurrent()) [[unlikely]]
+            ThrowNoCurrent();
+    }
+
+    // Snapshot: the field of the current record as held, checked as Field checks it.
+    const Recordset::HeldValue& HeldCell(const QString& name) const
+    {
+        CheckUsable();
+        const int i = FieldIndexOrThrow(name);
+        if (currentGone || pos < 0 || pos >= heldRows) [[unlikely]]
+            ThrowNoCurrent();
+        return held[size_t(pos) * heldColumns + size_t(i)];
     }
 
     QString SelectList() const
@@ -447,6 +549,8 @@ struct Recordset::Impl : RecordsetLink
 
     void DropPending()
     {
+        if (pending == Pending::None)
+            return; // nothing to drop: the buffer is empty outside an AddNew or Edit
         pending = Pending::None;
         buffer.clear();
         touched.clear();
@@ -508,6 +612,31 @@ const QRegularExpression& SelectWord()
     return word;
 }
 
+// What the text of a select says of its shape: whether it opens with SELECT and reads one
+// table without grouping, and where its SELECT word ends. It depends on the text alone, so it
+// is worked out once per text (a file opened again asks for the same texts).
+struct SelectText
+{
+    bool plain = false;
+    qsizetype selectEnd = 0;
+};
+
+SelectText ReadSelectText(const QString& sql)
+{
+    thread_local QHash<QString, SelectText> known;
+    const auto it = known.constFind(sql);
+    if (it != known.cend())
+        return *it;
+    SelectText text;
+    const QRegularExpressionMatch select = SelectWord().match(sql);
+    text.plain = select.hasMatch() && !HasAggregateShape(sql);
+    text.selectEnd = select.hasMatch() ? select.capturedEnd() : 0;
+    if (known.size() >= MaxKeptShapes)
+        known.clear();
+    known.insert(sql, text);
+    return text;
+}
+
 } // namespace
 
 // A select of one table's own columns is updatable: SQLite tells where each result column comes
@@ -528,8 +657,8 @@ SelectShape Database::Impl::ShapeOfSelect(const QString& sql)
         SqlStatement probe(d.db, sql, d.Statements());
         if (!probe.ReadOnly())
             throw DaoError(err::InvalidOperation, "OpenRecordset takes a SELECT statement.");
-        shape.updatable = probe.ColumnCount() > 0 && !HasAggregateShape(sql) &&
-                          SelectWord().match(sql).hasMatch();
+        const SelectText text = ReadSelectText(sql);
+        shape.updatable = probe.ColumnCount() > 0 && text.plain;
         for (int c = 0; c < probe.ColumnCount() && shape.updatable; ++c) {
             const QString t = probe.ColumnTableName(c);
             if (t.isEmpty() || (!origin.isEmpty() && t.compare(origin, Qt::CaseInsensitive) != 0))
@@ -570,7 +699,7 @@ SelectShape Database::Impl::ShapeOfSelect(const QString& sql)
                 leading += ' ' + QuoteName(f.name) + ',';
             shape.leading = 1 + int(meta.fields.size());
         }
-        shape.sql.insert(SelectWord().match(sql).capturedEnd(), leading);
+        shape.sql.insert(ReadSelectText(sql).selectEnd, leading);
     }
     if (d.shapes.size() >= MaxKeptShapes)
         d.shapes.clear();
@@ -580,13 +709,19 @@ SelectShape Database::Impl::ShapeOfSelect(const QString& sql)
 
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVariantList& params)
 {
+    return OpenRecordset(sql, params, RecordsetType::Dynaset);
+}
+
+std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVariantList& params,
+                                                   RecordsetType type)
+{
     d->CheckOpen();
     std::unique_ptr<Recordset> rs(new Recordset);
     Recordset::Impl& r = *rs->d;
     r.db = d.get();
     const SelectShape shape = d->ShapeOfSelect(sql);
     r.columnNames = shape.columnNames;
-    if (shape.updatable) {
+    if (shape.updatable && type == RecordsetType::Dynaset) {
         const TableMeta& meta = d->Meta(shape.table);
         r.kind = Recordset::Impl::Kind::Dynaset;
         r.SetTable(meta.name);
@@ -614,18 +749,84 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVa
         r.valuesVersion = keepValues ? r.Version() : 0;
     } else {
         r.kind = Recordset::Impl::Kind::Snapshot;
-        r.fields = shape.snapshotFields;
-        SqlStatement st(d->db, shape.sql, d->Statements());
-        st.BindAll(params);
-        RowList& rows = r.MutableRows();
-        const int columns = st.ColumnCount();
-        while (st.Step()) {
-            Recordset::Impl::Row row;
-            row.values.reserve(columns);
-            for (int c = 0; c < columns; ++c)
-                row.values << st.Column(c);
-            rows.push_back(std::move(row));
+        if (shape.updatable) {
+            // A view of one table's own columns: each reads as its field does in a dynaset.
+            const TableMeta& meta = d->Meta(shape.table);
+            for (int field : shape.columnOf) {
+                FieldDef expression;
+                expression.size = -1;
+                r.fields.push_back(field >= 0 ? meta.fields[size_t(field)] : expression);
+            }
+        } else {
+            r.fields = shape.snapshotFields;
         }
+        // The select as given: a snapshot needs no rowids.
+        SqlStatement st(d->db, sql, d->Statements());
+        st.BindAll(params);
+        const int columns = std::min(int(r.fields.size()), st.ColumnCount());
+        r.fields.resize(size_t(columns));
+        // The values as Field gives them, converted once here instead of at every read; the
+        // numbers and Nulls of the fields are held as they are, without a QVariant.
+        using Held = Recordset::HeldValue;
+        int count = 0;
+        size_t others = 0;
+        const auto other = [&](QVariant value) {
+            Held cell;
+            cell.i = qint32(others++);
+            r.held.push_back(cell);
+            r.cells.AppendWith([&] { return std::move(value); });
+        };
+        while (st.Step()) {
+            for (int c = 0; c < columns; ++c) {
+                const FieldDef& f = r.fields[size_t(c)];
+                if (f.size != -1) {
+                    Held cell;
+                    sqlite3_value* value = st.ColumnValue(c);
+                    switch (sqlite3_value_type(value)) {
+                    case SQLITE_NULL:
+                        cell.kind = Held::Kind::Null;
+                        break;
+                    case SQLITE_INTEGER:
+                        if (f.type == FieldType::Long || f.type == FieldType::Integer ||
+                            f.type == FieldType::Byte || f.type == FieldType::Counter) {
+                            cell.kind = Held::Kind::Int;
+                            cell.i = int(sqlite3_value_int64(value));
+                        }
+                        break;
+                    case SQLITE_FLOAT:
+                        if (f.type == FieldType::Single) {
+                            cell.kind = Held::Kind::Float;
+                            cell.f = float(sqlite3_value_double(value));
+                        } else if (f.type == FieldType::Double || f.type == FieldType::Currency) {
+                            // Currency as fieldValue::FromStoredReal gives it: four decimals.
+                            const double stored = sqlite3_value_double(value);
+                            cell.kind = Held::Kind::Double;
+                            cell.d = f.type == FieldType::Currency
+                                         ? std::nearbyint(stored * 10000.0) / 10000.0
+                                         : stored;
+                        }
+                        break;
+                    default:
+                        break;
+                    }
+                    if (cell.kind != Held::Kind::Other)
+                        r.held.push_back(cell);
+                    else
+                        other(st.FieldColumn(c, f.type));
+                    continue;
+                }
+                // An expression: as SQLite computed it, a whole number that fits as an int.
+                QVariant v = st.Column(c);
+                if (v.typeId() == QMetaType::LongLong && v.toLongLong() >= INT32_MIN &&
+                    v.toLongLong() <= INT32_MAX)
+                    v = QVariant(int(v.toLongLong()));
+                other(std::move(v));
+            }
+            ++count;
+        }
+        r.MutableRows().resize(size_t(count));
+        r.heldColumns = size_t(columns);
+        r.heldRows = count;
     }
     r.pos = 0;
     d->recordsets.insert(&r);
@@ -795,6 +996,12 @@ int Recordset::AbsolutePosition() const
 
 void Recordset::SetAbsolutePosition(int position)
 {
+    if (d->kind == Impl::Kind::Snapshot && !d->closed && d->db && d->db->db && position >= 0 &&
+        position < d->heldRows) {
+        // A snapshot's rows stay as they were read, and it has no edit to drop.
+        d->pos = position;
+        return;
+    }
     d->EnsureFresh();
     if (position < 0 || position >= int(d->Rows().size()))
         throw DaoError(err::InvalidArgument, "Invalid argument: no record at position " +
@@ -982,24 +1189,22 @@ bool Recordset::EditMode() const
 
 QVariant Recordset::Field(const QString& name) const
 {
-    d->CheckUsable();
     if (d->kind == Impl::Kind::Snapshot) {
-        int i = -1;
-        for (int c = 0; c < d->columnNames.size() && i < 0; ++c)
-            if (d->columnNames[c].compare(name, Qt::CaseInsensitive) == 0)
-                i = c;
-        if (i < 0)
-            throw DaoError(err::ItemNotFound, "Item not found in this collection: '" + name + "'.");
-        d->CheckCurrent();
-        const QVariant& v = d->Rows()[d->pos].values[i];
-        if (d->fields[i].size == -1) { // an expression: as SQLite computed it
-            if (v.typeId() == QMetaType::LongLong && v.toLongLong() >= INT32_MIN &&
-                v.toLongLong() <= INT32_MAX)
-                return QVariant(int(v.toLongLong()));
-            return v;
+        const HeldValue& cell = d->HeldCell(name);
+        switch (cell.kind) {
+        case HeldValue::Kind::Null:
+            return QVariant();
+        case HeldValue::Kind::Int:
+            return QVariant(cell.i);
+        case HeldValue::Kind::Float:
+            return QVariant(cell.f);
+        case HeldValue::Kind::Double:
+            return QVariant(cell.d);
+        default:
+            return d->cells[size_t(cell.i)];
         }
-        return fieldValue::FromStorage(d->fields[i].type, v);
     }
+    d->CheckUsable();
     // Row after row of the same list, nothing has changed in between: only check that.
     if (d->seenSchema != d->db->schema || (d->kind == Impl::Kind::Table && d->seen != d->Version()))
         const_cast<Impl&>(*d).EnsureFresh();
@@ -1008,6 +1213,31 @@ QVariant Recordset::Field(const QString& name) const
         return fieldValue::FromStorage(d->fields[i].type, d->buffer[i]);
     d->CheckCurrent();
     return fieldValue::FromStorage(d->fields[i].type, d->CurrentValues()[i]);
+}
+
+Recordset::HeldValue Recordset::Held(const QString& name) const
+{
+    if (d->kind != Impl::Kind::Snapshot)
+        return HeldValue();
+    const HeldValue& cell = d->HeldCell(name);
+    return cell.kind == HeldValue::Kind::Other ? HeldValue() : cell;
+}
+
+std::vector<Recordset::HeldValue> Recordset::HeldColumn(const QString& name) const
+{
+    std::vector<HeldValue> column;
+    if (d->kind != Impl::Kind::Snapshot)
+        return column;
+    d->CheckUsable();
+    const size_t i = size_t(d->FieldIndexOrThrow(name));
+    const size_t columns = d->fields.size();
+    const size_t rows = d->Rows().size();
+    column.reserve(rows);
+    for (size_t row = 0; row < rows; ++row) {
+        const HeldValue& cell = d->held[row * columns + i];
+        column.push_back(cell.kind == HeldValue::Kind::Other ? HeldValue() : cell);
+    }
+    return column;
 }
 
 void Recordset::SetField(const QString& name, const QVariant& value)

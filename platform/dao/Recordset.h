@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
+#include <vector>
 
 namespace dao {
 
@@ -28,7 +29,8 @@ namespace dao {
 // A table-type recordset sees every change that goes through its Database, also those of
 // other recordsets and of Execute. A recordset from a SELECT keeps the rows it selected (rows
 // it adds show at its end, rows it deletes leave it) and reads their current values; one
-// that reads more than one table, or groups or computes, is a read-only snapshot.
+// that reads more than one table, or groups or computes, is a read-only snapshot, as is one
+// opened as a snapshot (RecordsetType::Snapshot), which reads the values as they stood then.
 class Recordset
 {
 public:
@@ -73,6 +75,26 @@ public:
     void SetField(const QString& name, const QVariant& value);
     bool IsNull(const QString& name) const { return Field(name).isNull(); }
     QStringList FieldNames() const;
+
+    // A field of the current record as a snapshot holds it, for readers of numbers that need no
+    // QVariant: Null, the int of a Byte, Integer, Long or Counter field, the float of a Single
+    // one, or the double of a Double or Currency one (as Field gives them). Any other value,
+    // and every field of a recordset that is no snapshot, is Other: read it with Field. A
+    // snapshot checks the name and the current record as Field does.
+    struct HeldValue
+    {
+        enum class Kind : quint8 { Other, Null, Int, Float, Double };
+        Kind kind = Kind::Other;
+        union {
+            qint32 i = 0;
+            float f;
+            double d;
+        };
+    };
+    HeldValue Held(const QString& name) const;
+    // A snapshot's values of the field in every row, in order, as Held gives them; empty for a
+    // recordset that is no snapshot. Moves nothing.
+    std::vector<HeldValue> HeldColumn(const QString& name) const;
 
     // Table-type and dynaset: the change mark of the recordset's table (Database.h), for a cache
     // of what was read from it.

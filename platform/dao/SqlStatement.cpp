@@ -271,9 +271,46 @@ QVariant SqlStatement::Column(int i) const
     }
 }
 
+QVariant SqlStatement::FieldColumn(int i, FieldType type) const
+{
+    // Numbers go to the field's type straight from SQLite's value, without a QVariant between.
+    // The forms the data layer writes are read here at once; others go the general way.
+    sqlite3_value* value = sqlite3_column_value(m_stmt, i);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: {
+        const qint64 stored = sqlite3_value_int64(value);
+        if (type == FieldType::Long || type == FieldType::Integer || type == FieldType::Byte ||
+            type == FieldType::Counter)
+            return QVariant(int(stored));
+        return fieldValue::FromStoredInteger(type, stored);
+    }
+    case SQLITE_FLOAT: {
+        const double stored = sqlite3_value_double(value);
+        if (type == FieldType::Single)
+            return QVariant(float(stored));
+        return fieldValue::FromStoredReal(type, stored);
+    }
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_TEXT:
+        if (fieldValue::IsText(type)) {
+            const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            return QVariant(QString::fromUtf8(text, sqlite3_value_bytes(value)));
+        }
+        return fieldValue::FromStorage(type, Column(i));
+    default:
+        return fieldValue::FromStorage(type, Column(i));
+    }
+}
+
 qint64 SqlStatement::ColumnInt(int i) const
 {
     return sqlite3_column_int64(m_stmt, i);
+}
+
+sqlite3_value* SqlStatement::ColumnValue(int i) const
+{
+    return sqlite3_column_value(m_stmt, i);
 }
 
 bool SqlStatement::ReadOnly() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dao/Schema.h"
+
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -8,6 +10,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace dao {
 
@@ -69,6 +72,10 @@ public:
     // The stored value as it is: qint64, double, QString, QByteArray or null.
     QVariant Column(int i) const;
     qint64 ColumnInt(int i) const;
+    // The stored value itself, for reads of its type and number without a call per part.
+    sqlite3_value* ColumnValue(int i) const;
+    // The value of a field of the type kept in the column, as fieldValue::FromStorage gives it.
+    QVariant FieldColumn(int i, FieldType type) const;
     bool ReadOnly() const;
 
 private:

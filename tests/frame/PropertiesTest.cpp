@@ -308,6 +308,41 @@ TEST_F(RowDataTest, ValuesConvertAsTheStandardConversionsDo)
     }
 }
 
+// A snapshot holds its numbers apart from QVariants: each reader gives there what it gives on the
+// table, errors included.
+TEST_F(RowDataTest, ASnapshotReadsAsTheTableDoes)
+{
+    Add(1, {{"L", 291}, {"S", 0.1f}, {"D", 3.5}, {"C", 12.34567}, {"Txt", "12"}, {"M", "x"}});
+    Add(2, {{"L", -7}, {"S", -1234.5f}, {"D", 1.0e300}, {"C", -0.00005}, {"Txt", " 7.5 "}});
+    Add(3, {{"D", -2.5}, {"C", 3.0e9}});
+    Add(4, {});
+    auto snapshot = m_db->OpenRecordset(QStringLiteral("SELECT * FROM T ORDER BY K"), {},
+                                        dao::RecordsetType::Snapshot);
+    // What a reader gives, or the number of its error.
+    const auto read = [](const auto& reader) -> QVariant {
+        try {
+            return QVariant::fromValue(reader());
+        } catch (const dao::DaoError& e) {
+            return QStringLiteral("error %1").arg(e.Number());
+        }
+    };
+    for (int key = 1; key <= 4; ++key, snapshot->MoveNext()) {
+        Seek(key);
+        for (const char* name : {"K", "L", "S", "D", "C", "Txt", "M"}) {
+            SCOPED_TRACE(std::to_string(key) + " " + name);
+            const QString field = QString::fromLatin1(name);
+            EXPECT_EQ(snapshot->Field(field), m_rs->Field(field));
+            EXPECT_EQ(snapshot->Field(field).typeId(), m_rs->Field(field).typeId());
+            EXPECT_EQ(read([&] { return u19RowData::FieldLong(*snapshot, field); }),
+                      read([&] { return u19RowData::FieldLong(*m_rs, field); }));
+            EXPECT_EQ(read([&] { return u19RowData::FieldSingle(*snapshot, field); }),
+                      read([&] { return u19RowData::FieldSingle(*m_rs, field); }));
+            EXPECT_EQ(u19RowData::FieldString(*snapshot, field),
+                      u19RowData::FieldString(*m_rs, field));
+        }
+    }
+}
+
 TEST_F(RowDataTest, TextThatIsNoNumberAndOutOfRangeNumbersAreErrors)
 {
     Add(1, {{"Txt", "Fire"}, {"D", 3.0e9}});

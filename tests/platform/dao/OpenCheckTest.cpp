@@ -164,6 +164,25 @@ TEST_F(OpenCheckTest, DamagedPagesAreFoundAtTheOpenAndNothingIsWritten)
     }
 }
 
+// The check at the open reads pages and rows alike in every mode; the ranges of the columns
+// bind the writes, and bind them again once the file is open.
+TEST_F(OpenCheckTest, ARowOutsideItsRangeOpensInEveryModeAndWritesStillKeepToTheRanges)
+{
+    const QString path = MakeFile();
+    RawSql(path, "PRAGMA ignore_check_constraints = ON; "
+                 "UPDATE Items SET ItemKey = 99999999999 WHERE ItemKey = 1");
+    for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::Shared, OpenMode::Exclusive}) {
+        auto db = Database::Open(path, mode);
+        auto rs = db->OpenRecordset("SELECT count(*) AS n FROM Items");
+        EXPECT_EQ(rs->Field("n").toInt(), 400);
+        if (mode != OpenMode::ReadOnly)
+            EXPECT_EQ(ErrorOf([&] {
+                          db->Execute("UPDATE Items SET ItemKey = 3000000000 WHERE ItemKey = 2");
+                      }),
+                      err::Overflow);
+    }
+}
+
 TEST_F(OpenCheckTest, WhatStandsInTheWayOfWritingIsToldApart)
 {
     const QString path = MakeFile();

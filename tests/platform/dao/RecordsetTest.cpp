@@ -255,6 +255,83 @@ TEST_F(RecordsetTest, ASelectOnOneTableIsUpdatable)
     EXPECT_FALSE(check->NoMatch());
 }
 
+TEST_F(RecordsetTest, ASnapshotOfOneTableKeepsItsRowsAsTheyStoodAndIsReadOnly)
+{
+    auto rs = db->OpenRecordset("SELECT * FROM Items WHERE ItemKey > ?1 ORDER BY ItemKey DESC",
+                                {15}, RecordsetType::Snapshot);
+    db->Execute("UPDATE Items SET Name = 'changed'");
+    db->Execute("DELETE FROM Items WHERE ItemKey = 30");
+    QStringList rows;
+    for (; !rs->IsEOF(); rs->MoveNext())
+        rows << rs->Field("itemkey").toString() + " " + rs->Field("NAME").toString();
+    EXPECT_EQ(rows, (QStringList{"40 n40", "30 n30", "20 n20"}));
+    EXPECT_EQ(rs->RecordCount(), 3);
+    EXPECT_EQ(rs->FieldNames(), (QStringList{"ItemKey", "Name", "Body"}));
+    EXPECT_EQ(ErrorOf([&] { rs->Field("ItemKey"); }), err::NoCurrentRecord);
+    rs->MoveFirst();
+    EXPECT_EQ(rs->Field("ItemKey"), QVariant(40)); // a Long reads as an int, as in a dynaset
+    EXPECT_TRUE(rs->IsNull("Body"));
+    EXPECT_EQ(ErrorOf([&] { rs->Field("Missing"); }), err::ItemNotFound);
+    EXPECT_EQ(ErrorOf([&] { rs->Edit(); }), err::InvalidOperation);
+    EXPECT_EQ(ErrorOf([&] { rs->AddNew(); }), err::InvalidOperation);
+    EXPECT_EQ(ErrorOf([&] { rs->Delete(); }), err::InvalidOperation);
+    EXPECT_EQ(ErrorOf([&] { rs->TableChangeMark(); }), err::InvalidOperation);
+    db->Close();
+    EXPECT_EQ(ErrorOf([&] { rs->Field("ItemKey"); }), err::ObjectClosed);
+}
+
+TEST_F(RecordsetTest, ASnapshotOfManyRowsReadsEachRowAtEveryPosition)
+{
+    db->Execute("DELETE FROM Items");
+    const int rows = 1500; // more values than one block of the snapshot's store
+    for (int k = 1; k <= rows; ++k)
+        db->Execute(
+            "INSERT INTO Items (ItemKey, Name, Body) VALUES (?1, ?2, ?3)",
+            {k, QString("n%1").arg(k), k % 3 ? QVariant(QString(k % 50, 'b')) : QVariant()});
+    auto rs = db->OpenRecordset("SELECT Body, ItemKey, Name FROM Items ORDER BY ItemKey", {},
+                                RecordsetType::Snapshot);
+    ASSERT_EQ(rs->RecordCount(), rows);
+    int k = 0;
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        ++k;
+        ASSERT_EQ(rs->Field("ItemKey").toInt(), k);
+        ASSERT_EQ(rs->Field("Name").toString(), QString("n%1").arg(k));
+        ASSERT_EQ(rs->IsNull("Body"), k % 3 == 0) << k;
+    }
+    EXPECT_EQ(k, rows);
+    for (int position : {rows - 1, 0, 1023 / 3, 1024 / 3, 777}) {
+        rs->SetAbsolutePosition(position);
+        EXPECT_EQ(rs->Field("ItemKey").toInt(), position + 1);
+        EXPECT_EQ(rs->Field("Body").toString(),
+                  (position + 1) % 3 ? QString((position + 1) % 50, 'b') : QString());
+    }
+}
+
+TEST_F(RecordsetTest, AHeldValueIsCheckedAsAFieldIs)
+{
+    auto rs = db->OpenRecordset("SELECT ItemKey, Name FROM Items ORDER BY ItemKey", {},
+                                RecordsetType::Snapshot);
+    EXPECT_EQ(rs->Held("itemkey").i, 10);
+    EXPECT_EQ(rs->Held("Name").kind, Recordset::HeldValue::Kind::Other); // text: read by Field
+    EXPECT_EQ(ErrorOf([&] { rs->Held("Missing"); }), err::ItemNotFound);
+    EXPECT_EQ(ErrorOf([&] { rs->HeldColumn("Missing"); }), err::ItemNotFound);
+    std::vector<int> keys;
+    for (const auto& held : rs->HeldColumn("ItemKey"))
+        keys.push_back(held.i);
+    EXPECT_EQ(keys, (std::vector<int>{10, 20, 30, 40}));
+    rs->MoveLast();
+    rs->MoveNext();
+    EXPECT_EQ(ErrorOf([&] { rs->Held("ItemKey"); }), err::NoCurrentRecord);
+    EXPECT_EQ(ErrorOf([&] { rs->SetAbsolutePosition(4); }), err::InvalidArgument);
+    EXPECT_EQ(ErrorOf([&] { rs->SetAbsolutePosition(-1); }), err::InvalidArgument);
+    rs->SetAbsolutePosition(2);
+    EXPECT_EQ(rs->Held("ItemKey").i, 30);
+    db->Close();
+    EXPECT_EQ(ErrorOf([&] { rs->Held("ItemKey"); }), err::ObjectClosed);
+    EXPECT_EQ(ErrorOf([&] { rs->HeldColumn("ItemKey"); }), err::ObjectClosed);
+    EXPECT_EQ(ErrorOf([&] { rs->SetAbsolutePosition(0); }), err::ObjectClosed);
+}
+
 TEST_F(RecordsetTest, ARecordsetOfAClosedDatabaseFailsCleanly)
 {
     auto rs = db->OpenTable("Items");

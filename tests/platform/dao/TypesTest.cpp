@@ -37,6 +37,15 @@ protected:
                          {"W", FieldType::Date}},
                         {{"PrimaryKey", {"Id"}, true}});
     }
+    // Adds a row holding the case's value; the table recordset, still open.
+    std::unique_ptr<Recordset> AddRowOf(const TypeCase& c)
+    {
+        auto table = db->OpenTable("Types");
+        table->AddNew();
+        table->SetField(c.field, c.written);
+        table->Update();
+        return table;
+    }
     std::unique_ptr<Database> db;
 };
 
@@ -55,6 +64,77 @@ TEST_P(TypesTest, AFieldKeepsWhatItsJetTypeKeepsAndRefusesTheRest)
     const QVariant v = rs->Field(c.field);
     EXPECT_EQ(v, c.expected) << c.field << " read " << v.toString().toStdString();
     EXPECT_EQ(v.typeId(), c.expected.typeId()) << c.field;
+}
+
+TEST_P(TypesTest, EveryKindOfRecordsetReadsAFieldAsTheTableDoes)
+{
+    const TypeCase& c = GetParam();
+    if (c.error != 0)
+        return;
+    auto table = AddRowOf(c);
+    table->MoveFirst();
+    const QVariant stored = table->Field(c.field);
+    const QString select = QString("SELECT %1 FROM Types").arg(c.field);
+    const std::pair<const char*, std::unique_ptr<Recordset>> kinds[] = {
+        {"dynaset", db->OpenRecordset(select)},
+        {"snapshot", db->OpenRecordset(select, {}, RecordsetType::Snapshot)},
+        {"snapshot of all fields",
+         db->OpenRecordset("SELECT * FROM Types", {}, RecordsetType::Snapshot)},
+        {"computed snapshot", db->OpenRecordset(select + " GROUP BY Id")}};
+    for (const auto& [kind, rs] : kinds) {
+        const QVariant v = rs->Field(c.field);
+        EXPECT_EQ(v, stored) << kind << " " << c.field;
+        EXPECT_EQ(v.typeId(), stored.typeId()) << kind << " " << c.field;
+    }
+}
+
+// A snapshot holds a number, or a Null, as the value Field gives; the readers of numbers take it
+// from there. Whole numbers and Singles are always held so; other forms may be Other.
+TEST_P(TypesTest, ASnapshotHoldsWhatFieldGives)
+{
+    const TypeCase& c = GetParam();
+    if (c.error != 0)
+        return;
+    auto table = AddRowOf(c);
+    table->AddNew(); // a row of Nulls
+    table->Update();
+    using Held = Recordset::HeldValue;
+    auto rs = db->OpenRecordset(QString("SELECT %1 FROM Types ORDER BY Id").arg(c.field), {},
+                                RecordsetType::Snapshot);
+    const Held held = rs->Held(c.field);
+    const QVariant v = rs->Field(c.field);
+    const std::string field = c.field;
+    switch (held.kind) {
+    case Held::Kind::Int:
+        EXPECT_EQ(v, QVariant(held.i)) << field;
+        EXPECT_EQ(v.typeId(), QMetaType::Int) << field;
+        break;
+    case Held::Kind::Float:
+        EXPECT_EQ(v, QVariant(held.f)) << field;
+        EXPECT_EQ(v.typeId(), QMetaType::Float) << field;
+        break;
+    case Held::Kind::Double:
+        EXPECT_EQ(v, QVariant(held.d)) << field;
+        EXPECT_EQ(v.typeId(), QMetaType::Double) << field;
+        break;
+    case Held::Kind::Null:
+        ADD_FAILURE() << field << " holds a value";
+        break;
+    case Held::Kind::Other:
+        EXPECT_TRUE(field != "B" && field != "I" && field != "L" && field != "S") << field;
+        break;
+    }
+    const std::vector<Held> column = rs->HeldColumn(c.field);
+    ASSERT_EQ(column.size(), 2u);
+    EXPECT_EQ(column[0].kind, held.kind);
+    EXPECT_EQ(column[1].kind, Held::Kind::Null);
+    rs->MoveNext();
+    EXPECT_EQ(rs->Held(c.field).kind, Held::Kind::Null);
+    EXPECT_FALSE(rs->Field(c.field).isValid());
+    // A dynaset reads its values with Field.
+    auto dynaset = db->OpenRecordset(QString("SELECT %1 FROM Types").arg(c.field));
+    EXPECT_EQ(dynaset->Held(c.field).kind, Held::Kind::Other);
+    EXPECT_TRUE(dynaset->HeldColumn(c.field).empty());
 }
 
 const QDateTime kDate(QDate(1899, 12, 31), QTime(23, 59, 58));
