@@ -175,11 +175,12 @@ TEST_F(OpenCheckTest, ARowOutsideItsRangeOpensInEveryModeAndWritesStillKeepToThe
         auto db = Database::Open(path, mode);
         auto rs = db->OpenRecordset("SELECT count(*) AS n FROM Items");
         EXPECT_EQ(rs->Field("n").toInt(), 400);
-        if (mode != OpenMode::ReadOnly)
+        if (mode != OpenMode::ReadOnly) {
             EXPECT_EQ(ErrorOf([&] {
                           db->Execute("UPDATE Items SET ItemKey = 3000000000 WHERE ItemKey = 2");
                       }),
                       err::Overflow);
+        }
     }
 }
 
