@@ -30,11 +30,12 @@ release: release-configure
 run: release
 	@BUILD=$(RELEASE) scripts/run-program Tovala
 
+BENCHES = bench_model bench_import bench_worksheets bench_analysis_a bench_comparison \
+	bench_print bench_report
+
 bench: release-configure
-	@cmake --build $(RELEASE) -j $(JOBS) --target bench_model bench_worksheets bench_report
-	@$(RELEASE)/bench/bench_model
-	@$(RELEASE)/bench/bench_worksheets
-	@$(RELEASE)/bench/bench_report
+	@cmake --build $(RELEASE) -j $(JOBS) --target $(BENCHES)
+	@set -e; for b in $(BENCHES); do $(RELEASE)/bench/$$b; done
 
 test: test-deps build
 	@scripts/run-tests $(BUILD)
