@@ -28,7 +28,7 @@ void FitGridToCells(grid::FlexGrid& grid)
     int height = 0;
     for (int r = 0; r < grid.Rows(); ++r)
         height += grid.RowHeight(r);
-    const int frame = 2 * grid.frameWidth() + 1;
+    const int frame = 2 * grid.frameWidth();
     grid.resize(widgets::TwipsToPixels(width) + frame, widgets::TwipsToPixels(height) + frame);
 }
 

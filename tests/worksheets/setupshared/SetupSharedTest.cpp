@@ -1,8 +1,10 @@
 #include "frame/ProgramFolder.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/NumberText.h"
+#include "platform/widgets/Twips.h"
 #include "worksheets/setupshared/CostPerAcreGrid.h"
 #include "worksheets/setupshared/SRMasterAddForm.h"
+#include "worksheets/setupshared/GridFit.h"
 #include "worksheets/setupshared/SRMasterListGrid.h"
 
 #include <QApplication>
@@ -144,3 +146,22 @@ TEST_F(SetupShared, TheAddDialogsFieldsServeEitherProgram)
 }
 
 } // namespace
+
+TEST(GridFitTest, AFittedGridShowsItsCellsToTheFrameWithNoStripBesideThem)
+{
+    grid::FlexGrid grid;
+    grid.SetCols(3);
+    grid.SetRows(11);
+    for (int c = 0; c < 3; ++c)
+        grid.SetColWidth(c, 1300 + 15 * c);
+    grid.show();
+    setupshared::FitGridToCells(grid);
+    int width = 0;
+    for (int c = 0; c < 3; ++c)
+        width += grid.ColWidth(c);
+    int height = 0;
+    for (int r = 0; r < grid.Rows(); ++r)
+        height += grid.RowHeight(r);
+    EXPECT_EQ(grid.viewport()->width(), widgets::TwipsToPixels(width));
+    EXPECT_EQ(grid.viewport()->height(), widgets::TwipsToPixels(height));
+}
