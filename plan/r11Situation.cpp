@@ -63,8 +63,10 @@ void PR_Situation(print::ReportPrinter& printer, const reports::ReportOptions& o
         {"Location", Property("Location")},
         {"Cause", Property("Cause")},
     };
+    // Both columns left-aligned: a value that reads as a number (the fire size) would stand
+    // at the right end of its wide column, away from the others.
     for (const auto& [label, value] : facts)
-        printer.TableString(QStringLiteral("3900|6000;"), {{QLatin1String(label), value}});
+        printer.TableString(QStringLiteral("<3900|<6000;"), {{QLatin1String(label), value}});
 
     printer.NewPage();
     printer.SetSpacingAfter(0);

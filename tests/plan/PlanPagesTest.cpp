@@ -194,6 +194,9 @@ TEST_F(PlanPagesTest, TheSituationPageListsTheFactsAndOnTheNextPageTheConditions
               (QStringList{QStringLiteral("Discovery Date/Time"), QStringLiteral("07/14/04  ")}));
     EXPECT_EQ(rows[9], (QStringList{QStringLiteral("Date/Time Prepared"), today + "  "}));
     EXPECT_EQ(rows[12].value(0), QStringLiteral("Cause"));
+    // Every value stands at the left of its column, the fire size too.
+    for (const auto& call : printer.CallsOf(QStringLiteral("TableString")))
+        EXPECT_EQ(call.text, QStringLiteral("<3900|<6000;"));
     // Printing stores nothing: the date shown by default is not written.
     EXPECT_FALSE(u14Properties::Property_Find(QStringLiteral("MarvikDate")));
 
