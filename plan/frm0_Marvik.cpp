@@ -144,44 +144,19 @@ bool frm0_Marvik::Unload()
 
 void frm0_Marvik::mnuFile_Click(int n)
 {
-    u91Trace::TraceStart(QStringLiteral("mnuFile_Click %1").arg(n));
-    const bool committed = Marvikforms::Marvik_Update();
-    switch (n) {
-    case 1:
-        if (committed)
-            a1Marvik::NewFile();
-        break;
-    case 2:
-        if (committed)
-            a1Marvik::OpenFile();
-        break;
-    case 4:
-        if (committed)
-            a1Marvik::SaveFileAs();
-        break;
-    case 6:
-        // A cancelled printer setup is no error.
-        try {
-            ui::services().ShowPrinter();
-        } catch (...) {
-        }
-        break;
-    case 8:
-        if (committed)
-            HandOver(
-                QStringLiteral("Tovala"), [] { Marvikdata::ClosePlanFile(); },
-                [](const QString& path) {
-                    a1Marvik::StartWithFile(path);
-                    if (!u11Datafile::DatabaseLoaded())
-                        a1Marvik::AfterFailedOpen();
-                });
-        break;
-    case 9:
-        close();
-        break;
-    default:
-        break;
-    }
+    RunFileMenu(n, {Marvikforms::Marvik_Update, a1Marvik::NewFile, a1Marvik::OpenFile,
+                    a1Marvik::SaveFileAs, [this] { handOver(); }});
+}
+
+void frm0_Marvik::handOver()
+{
+    HandOver(
+        QStringLiteral("Tovala"), [] { Marvikdata::ClosePlanFile(); },
+        [](const QString& path) {
+            a1Marvik::StartWithFile(path);
+            if (!u11Datafile::DatabaseLoaded())
+                a1Marvik::AfterFailedOpen();
+        });
 }
 
 void frm0_Marvik::mnuSection_Click(int n)

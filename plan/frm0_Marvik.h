@@ -45,6 +45,9 @@ protected:
     bool Unload() override;
 
 private:
+    // File item 8: the open file goes to Tovala; when Tovala cannot start, it is opened here
+    // again.
+    void handOver();
     void buildMenus();
 };
 

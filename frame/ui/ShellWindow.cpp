@@ -403,6 +403,42 @@ bool ShellWindow::CommitForExit()
     return answer == ui::Answer::Yes;
 }
 
+void ShellWindow::RunFileMenu(int n, const FileCommands& commands)
+{
+    u91Trace::TraceStart(QStringLiteral("mnuFile_Click %1").arg(n));
+    const bool committed = commands.commit();
+    switch (n) {
+    case 1:
+        if (committed)
+            commands.newFile();
+        break;
+    case 2:
+        if (committed)
+            commands.openFile();
+        break;
+    case 4:
+        if (committed)
+            commands.saveAs();
+        break;
+    case 6:
+        // A cancelled printer setup is no error.
+        try {
+            ui::services().ShowPrinter();
+        } catch (...) {
+        }
+        break;
+    case 8:
+        if (committed)
+            commands.handOver();
+        break;
+    case 9:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
 void ShellWindow::HandOver(const QString& programName, const std::function<void()>& closeFile,
                            const std::function<void(const QString&)>& reopen)
 {

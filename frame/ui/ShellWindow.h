@@ -106,6 +106,18 @@ protected:
     // loaded here again (reopen with its path) and this program stays.
     void HandOver(const QString& programName, const std::function<void()>& closeFile,
                   const std::function<void(const QString&)>& reopen);
+    // The File menu of the analysis and plan programs. Every item first commits the worksheet
+    // on screen; New (1), Open (2), Save As (4) and the hand-over (8) run only when that
+    // commit succeeded, Printer Setup (6) and Exit (9) run in any case.
+    struct FileCommands
+    {
+        std::function<bool()> commit;
+        std::function<void()> newFile;
+        std::function<void()> openFile;
+        std::function<void()> saveAs;
+        std::function<void()> handOver;
+    };
+    void RunFileMenu(int n, const FileCommands& commands);
     // Opens the help file at the worksheet's help topic (its contents without a worksheet).
     void ShowWorksheetHelp();
     // The help topic of the main window itself, for the help without a worksheet on screen.

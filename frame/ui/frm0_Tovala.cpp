@@ -160,38 +160,8 @@ bool frm0_Tovala::Unload()
 
 void frm0_Tovala::mnuFile_Click(int n)
 {
-    u91Trace::TraceStart(QStringLiteral("mnuFile_Click %1").arg(n));
-    const bool committed = a3Tovalaforms::UpdateCurrentWorksheet();
-    switch (n) {
-    case 1:
-        if (committed)
-            a1Tovala::NewFile();
-        break;
-    case 2:
-        if (committed)
-            a1Tovala::OpenFile();
-        break;
-    case 4:
-        if (committed)
-            a1Tovala::SaveFileAs();
-        break;
-    case 6:
-        // A cancelled printer setup is no error.
-        try {
-            ui::services().ShowPrinter();
-        } catch (...) {
-        }
-        break;
-    case 8:
-        if (committed)
-            handOver();
-        break;
-    case 9:
-        close();
-        break;
-    default:
-        break;
-    }
+    RunFileMenu(n, {a3Tovalaforms::UpdateCurrentWorksheet, a1Tovala::NewFile, a1Tovala::OpenFile,
+                    a1Tovala::SaveFileAs, [this] { handOver(); }});
 }
 
 QString frm0_Tovala::otherProgramName() const
@@ -204,14 +174,15 @@ QString frm0_Tovala::otherProgramName() const
 // again.
 void frm0_Tovala::handOver()
 {
-    HandOver(otherProgramName(), [] { a1Tovala::CloseFile(); },
-             [this](const QString& path) {
-                 a1Tovala::StartWithFile(path);
-                 if (!u11Datafile::DatabaseLoaded()) {
-                     a3Tovalaforms::UnloadCurrentWorksheet();
-                     DisableNavigation();
-                 }
-             });
+    HandOver(
+        otherProgramName(), [] { a1Tovala::CloseFile(); },
+        [this](const QString& path) {
+            a1Tovala::StartWithFile(path);
+            if (!u11Datafile::DatabaseLoaded()) {
+                a3Tovalaforms::UnloadCurrentWorksheet();
+                DisableNavigation();
+            }
+        });
 }
 
 void frm0_Tovala::mnuSection_Click(int n)
