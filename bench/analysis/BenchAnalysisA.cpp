@@ -4,6 +4,7 @@
 // worksheet shows. Prints the times; asserts nothing about them.
 
 #include "bench/analysis/BenchAnalysisData.h"
+#include "bench/common/BenchMain.h"
 #include "frame/u11Datafile.h"
 #include "frame/ui/a1Tovala.h"
 #include "frame/ui/a3Tovalaforms.h"
@@ -74,7 +75,7 @@ template <typename Form> std::function<void()> ShowForm()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmain::DrawOffscreenUnlessAsked();
     QApplication app(argc, argv);
     ui::ScopedFakeServices services;
     QTemporaryDir dir;
@@ -90,7 +91,7 @@ int main(int argc, char** argv)
                 double(timer.nsecsElapsed()) / 1e6, Alternatives, Objectives, SafetyIssues, Zones,
                 ThreatenedItems);
 
-    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
+    const int runs = benchmain::Runs(argc, argv, 3);
     // Cold, as after the frame released the cached alternatives.
     const auto cold = [] { a1Tovala::ClearCollections(); };
     const qint32 issue = g42SafetyIssues::AllSafetyIssues()->At(2)->ItemKey();

@@ -6,6 +6,7 @@
 // figures; asserts nothing about time.
 
 #include "bench/analysis/BenchAnalysisData.h"
+#include "bench/common/BenchMain.h"
 #include "frame/u11Datafile.h"
 #include "frame/ui/a1Tovala.h"
 #include "model/c41Objective.h"
@@ -137,8 +138,7 @@ void CostFigures()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmain::DrawOffscreenUnlessAsked();
     QApplication app(argc, argv);
     ui::ScopedFakeServices services;
     QTemporaryDir dir;
@@ -149,7 +149,7 @@ int main(int argc, char** argv)
     BenchAnalysis::Build();
 
     // The number of timed runs, the best of which is shown: the first argument, else 3.
-    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
+    const int runs = benchmain::Runs(argc, argv, 3);
     const auto nothing = [] {};
 
     struct Line

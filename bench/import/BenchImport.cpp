@@ -3,6 +3,7 @@
 // import wizard does, and compares the time with a plain SQLite copy of the same rows. Prints
 // the figures; asserts nothing about time.
 
+#include "bench/common/BenchMain.h"
 #include "frame/ProgramFolder.h"
 #include "frame/TemplateSchema.h"
 #include "frame/u11Datafile.h"
@@ -169,7 +170,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     // The number of timed runs, the best of which is shown: the first argument, else 5.
-    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
+    const int runs = benchmain::Runs(argc, argv, 5);
     QTemporaryDir folder;
     ProgramFolder::SetPath(folder.path());
     u11Datafile::SetProgramEdition(Edition::Standard);

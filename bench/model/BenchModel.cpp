@@ -3,6 +3,7 @@
 // same rows. Prints the figures of every phase with their spread over the runs; asserts
 // nothing about time.
 
+#include "bench/common/BenchMain.h"
 #include "bench/common/MaxAnalysis.h"
 
 #include "frame/ProgramFolder.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv)
     const qint64 buildNs = timer.nsecsElapsed();
 
     // The number of timed runs: the first argument, else 5.
-    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
+    const int runs = benchmain::Runs(argc, argv, 5);
     std::vector<qint64> open, alternatives, ratings, burnAreas, itemImpacts, resourceUses,
         computation, cold, warm, plain, coldCpu, plainCpu;
     double checksum = 0;

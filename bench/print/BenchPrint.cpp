@@ -4,6 +4,7 @@
 
 #include "SampleReport.h"
 
+#include "bench/common/BenchMain.h"
 #include "platform/print/LayoutEngine.h"
 #include "platform/print/PrinterControl.h"
 
@@ -17,8 +18,7 @@
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmain::DrawOffscreenUnlessAsked();
     QApplication app(argc, argv);
     const int pages = argc > 1 ? std::atoi(argv[1]) : 100;
 

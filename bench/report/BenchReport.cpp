@@ -5,6 +5,7 @@
 // rich text, to show where the time goes. The model is loaded before the first
 // run, so the times are the report's own. Prints the figures; asserts nothing about time.
 
+#include "bench/common/BenchMain.h"
 #include "bench/common/MaxAnalysis.h"
 
 #include "apps/ProgramWiring.h"
@@ -44,8 +45,7 @@ void PlainPages(print::LayoutEngine& engine, long pages)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmain::DrawOffscreenUnlessAsked();
     QApplication app(argc, argv);
     ProgramWiring::WireTovala(Edition::Standard);
     ui::ScopedFakeServices services;
@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     const QString rtfPath = dir.filePath(QStringLiteral("report.rtf"));
 
     // The number of runs: the first argument, else 3.
-    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
+    const int runs = benchmain::Runs(argc, argv, 3);
     const QString pdfPath = dir.filePath(QStringLiteral("report.pdf"));
     std::vector<qint64> preview, printed, rich, plain;
     long pages = 0;

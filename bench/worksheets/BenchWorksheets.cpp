@@ -4,6 +4,7 @@
 // It drives the main window only through the menu commands a user has (mnuSection_Click,
 // mnuWorksheet_Click), so that it stays apart from how the window is built.
 
+#include "bench/common/BenchMain.h"
 #include "bench/common/MaxAnalysis.h"
 
 #include "apps/ProgramWiring.h"
@@ -45,8 +46,7 @@ template <typename Command> qint64 Timed(Command command)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmain::DrawOffscreenUnlessAsked();
     QApplication app(argc, argv);
     // Wired as the program's main wires it: the edition, the title, the steps and the forms.
     ProgramWiring::WireTovala(Edition::Standard);
@@ -61,7 +61,7 @@ int main(int argc, char** argv)
     Build(path);
 
     // The number of tours of the worksheets: the first argument, else 3.
-    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
+    const int runs = benchmain::Runs(argc, argv, 3);
     std::vector<qint64> model;
     std::vector<qint64> start;
     QMap<QString, std::vector<qint64>> shows; // by worksheet ID
@@ -87,7 +87,8 @@ int main(int argc, char** argv)
                         window->mnuWorksheet_Click(tab);
                 });
                 const QString id = a3Tovalaforms::CurrentWorksheet;
-                if (id.isEmpty() || qobject_cast<PlaceholderWorksheet*>(a3Tovalaforms::CurrentForm()))
+                if (id.isEmpty() ||
+                    qobject_cast<PlaceholderWorksheet*>(a3Tovalaforms::CurrentForm()))
                     continue;
                 const QString label = id == QLatin1String("w11")
                                           ? QStringLiteral("w11 (section %1)").arg(section)
