@@ -99,11 +99,52 @@ void BuildDocument(QTextDocument& doc, const std::vector<TextRun>& runs)
     }
 }
 
+// Keeps the text from..to (to -1: the end) of the document, as the runs read. A line break
+// the kept text would end with goes too: the part ends with its last line. A part that begins
+// inside a paragraph goes on in its format without the first line's indent and the space
+// before.
+void KeepPart(QTextDocument& doc, int from, int to)
+{
+    QTextCursor cursor(&doc);
+    const int end = doc.characterCount() - 1;
+    if (to >= 0 && to < end) {
+        int cut = std::max(from, to);
+        const QChar before = doc.characterAt(cut - 1);
+        if (cut > from && (before == QChar::LineSeparator || before == QChar::ParagraphSeparator))
+            --cut;
+        cursor.setPosition(cut);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    if (from <= 0)
+        return;
+    const QTextBlock block = doc.findBlock(from);
+    const bool inside = from > block.position();
+    QTextBlockFormat format = block.blockFormat();
+    const QTextCharFormat charFormat = block.charFormat();
+    cursor.setPosition(0);
+    cursor.setPosition(std::min(from, doc.characterCount() - 1), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    // The first paragraph left is the one the part begins in, in its own format.
+    if (inside) {
+        format.setTextIndent(0);
+        format.setTopMargin(0);
+    }
+    cursor.setPosition(0);
+    cursor.setBlockFormat(format);
+    cursor.setBlockCharFormat(charFormat);
+}
+
 QByteArray Border(const char* side, double width)
 {
     return QByteArray("\\clbrdr") + side + "\\brdrs\\brdrw" +
            Num(std::lround(std::max(1.0, width)));
 }
+
+// A paragraph that a word processor hides: it holds a section break where no text paragraph
+// can, and it opens a page that begins with a table, whose section break a word processor
+// would otherwise pass over.
+const QByteArray kHiddenParagraph = "\\pard\\plain\\v\\fs2";
 
 } // namespace
 
@@ -125,6 +166,7 @@ void RtfReportWriter::DoStartDocument()
 {
     m_sections.clear();
     m_section = Section();
+    m_last = LastBlock();
     m_document.clear();
     m_fonts.clear();
     m_fontIndex.clear();
@@ -138,8 +180,32 @@ void RtfReportWriter::DoStartDocument()
     m_docBottom = BottomMargin();
 }
 
-void RtfReportWriter::AutomaticPageEnd()
+void RtfReportWriter::AutomaticPageEnd(const FlowBreak& place)
 {
+    QByteArray& body = m_section.body;
+    if (place.at == FlowBreak::At::Text && m_last.kind == LastBlock::Kind::Paragraph) {
+        const int at = std::max(m_last.from, place.position);
+        body.truncate(m_last.start);
+        if (at > m_last.from)
+            body += ParagraphPiece(m_last.style, m_last.runs, false, {}, m_last.from, at);
+        FinishSection();
+        m_last.start = 0;
+        m_last.from = at;
+        m_section.body = ParagraphPiece(m_last.style, m_last.runs, false, {}, at);
+        return;
+    }
+    if (place.at == FlowBreak::At::Row && m_last.kind == LastBlock::Kind::Table && place.row >= 0 &&
+        size_t(place.row) < m_last.rows.size()) {
+        const qsizetype cut = m_last.rows[size_t(place.row)];
+        QByteArray rest = body.mid(cut);
+        body.truncate(cut);
+        FinishSection();
+        m_section.body = std::move(rest);
+        for (qsizetype& row : m_last.rows)
+            row -= cut;
+        m_last.start = 0;
+        return;
+    }
     if (!m_section.hasFirstHeader) {
         m_section.firstHeader = PageHeader();
         m_section.hasFirstHeader = true;
@@ -155,6 +221,7 @@ void RtfReportWriter::FinishSection()
 
 void RtfReportWriter::DoNewPage()
 {
+    m_last = LastBlock();
     FinishSection();
 }
 
@@ -248,10 +315,13 @@ QByteArray RtfReportWriter::Piece(const QTextDocument& doc, bool inCell,
 }
 
 QByteArray RtfReportWriter::ParagraphPiece(const ParagraphStyle& style,
-                                           const std::vector<TextRun>& runs, bool inCell)
+                                           const std::vector<TextRun>& runs, bool inCell,
+                                           const QByteArray& words, int from, int to)
 {
     QTextDocument doc;
     BuildDocument(doc, runs);
+    if (from > 0 || to >= 0)
+        KeepPart(doc, from, to);
     const bool ownAlignment = runs.size() == 1 && runs.front().rich;
     const double left = inCell ? 0 : double(style.left - m_docLeft);
     const double first = inCell ? 0 : double(style.firstX - style.left);
@@ -263,23 +333,24 @@ QByteArray RtfReportWriter::ParagraphPiece(const ParagraphStyle& style,
             f.setAlignment(QtAlignment(HorizontalPlace(style.alignment)));
         f.setLeftMargin(std::max(0.0, f.leftMargin() + left / kTwipsPerWriterPixel));
         f.setRightMargin(std::max(0.0, f.rightMargin() + right / kTwipsPerWriterPixel));
-        if (b == doc.begin()) {
+        if (b == doc.begin() && from <= 0) {
             f.setTextIndent(f.textIndent() + first / kTwipsPerWriterPixel);
             f.setTopMargin(f.topMargin() + style.before / kTwipsPerWriterPixel);
         }
-        if (b == doc.lastBlock())
+        if (b == doc.lastBlock() && to < 0)
             f.setBottomMargin(f.bottomMargin() + style.after / kTwipsPerWriterPixel);
         cursor.setPosition(b.position());
         cursor.setBlockFormat(f);
     }
-    QByteArray words = inCell ? "\\intbl" : "";
+    QByteArray paragraphWords = inCell ? "\\intbl" : "";
     if (style.lineSpacing == 2)
-        words += "\\sl480\\slmult1";
-    return Piece(doc, inCell, words);
+        paragraphWords += "\\sl480\\slmult1";
+    return Piece(doc, inCell, paragraphWords + words);
 }
 
 void RtfReportWriter::DoParagraph(const ParagraphStyle& style, const std::vector<TextRun>& runs)
 {
+    m_last = LastBlock{LastBlock::Kind::Paragraph, m_section.body.size(), style, runs, 0, {}};
     m_section.body += ParagraphPiece(style, runs, false);
     MoveBelow(CurrentY());
 }
@@ -333,6 +404,8 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
     // The cell pieces written so far, by text, font and alignment.
     std::map<std::tuple<QString, bool, QString, float, bool, bool, int>, QByteArray> pieces;
     QByteArray out;
+    m_last = LastBlock{LastBlock::Kind::Table, m_section.body.size(), {}, {}, 0, {}};
+    m_last.rows.reserve(size_t(rowCount));
     for (long ri = 0; ri < rowCount; ++ri) {
         const long r = firstRow + ri;
         const long spacing = std::max(0L, number(TableCell::RowSpacing, r, 0));
@@ -424,6 +497,7 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
             cellsText += piece;
             c = lastColumn + 1;
         }
+        m_last.rows.push_back(m_last.start + out.size());
         out += row + ' ' + cellsText + "\\row ";
     }
     m_section.body += out;
@@ -588,15 +662,17 @@ void RtfReportWriter::Assemble()
         if (first != section.header)
             doc += HeaderGroup("headerf", first, headerFont);
         doc += '\n';
+        QByteArray text = std::move(section.body);
         if (!section.shapes.isEmpty())
             doc += "\\pard\\plain\\fs2 " + section.shapes + "\\par ";
-        QByteArray text = std::move(section.body);
+        else if (i > 0 && text.startsWith("\\trowd"))
+            doc += kHiddenParagraph + "\\par ";
         section = Section();
         if (i + 1 < m_sections.size()) {
             if (text.endsWith("\\par "))
                 text.chop(5), text += "\\sect ";
             else
-                text += "\\pard\\plain\\fs2\\sect ";
+                text += kHiddenParagraph + "\\sect ";
         } else if (text.isEmpty()) {
             text = "\\pard\\plain\\par ";
         }

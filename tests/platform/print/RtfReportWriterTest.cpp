@@ -123,8 +123,9 @@ TEST(RtfReportWriterTest, TablesAreRowsWithTheirColumnEdgesAndSpans)
 }
 
 // Every page asked for is a section of its own with the header in force when it was finished;
-// a section whose first page carried another header marks a title page and gives that page its
-// own header, and "%d" is the page field.
+// a section that runs over further pages (a row the print splits between its lines), whose
+// first page carried another header, marks a title page and gives that page its own header;
+// "%d" is the page field.
 TEST(RtfReportWriterTest, PagesAreSectionsWithTheirHeadersAndThePageField)
 {
     RtfReportWriter writer;
@@ -136,8 +137,9 @@ TEST(RtfReportWriterTest, PagesAreSectionsWithTheirHeadersAndThePageField)
     writer.PrintParagraph(QStringLiteral("two"));
     writer.NewPage();
     writer.SetPageHeader({QStringLiteral("Old")});
-    writer.PrintParagraph(QStringLiteral("three"));
-    writer.AutomaticPageEnd();
+    writer.TableString(QStringLiteral("3000;"), {{QStringLiteral("three")}});
+    // The row runs onto a further page, which the word processor breaks.
+    writer.AutomaticPageEnd({FlowBreak::At::WithinRow, 0, 0});
     writer.SetPageHeader({QStringLiteral("New")});
     writer.PrintParagraph(QStringLiteral("four"));
     writer.EndDocument();
@@ -162,6 +164,81 @@ TEST(RtfReportWriterTest, PagesAreSectionsWithTheirHeadersAndThePageField)
     }
     EXPECT_TRUE(sections[2].contains("three") && sections[2].contains("four"));
     EXPECT_EQ(rtf::PlainText(rtf).count(QStringLiteral("two")), 1);
+}
+
+// A page the layout starts where a block no longer fits ends a section where the printed page
+// ends: a paragraph is split at the text its next page begins with, the rest going on without
+// the first line's indent and the space before; a table is split before the row its next page
+// begins with, and a page that begins with a table opens with a hidden paragraph, which holds
+// the section break a word processor would pass over before a table.
+TEST(RtfReportWriterTest, APageTheLayoutStartsEndsASectionWhereThePrintedPageEnds)
+{
+    RtfReportWriter writer;
+    writer.StartDocument();
+    writer.SetSpacingBefore(120);
+    writer.SetSpacingAfter(240);
+    writer.SetCurrentX(1440);
+    const QString text = QStringLiteral("Fuels are dry\r\nand winds gusty on the ridge");
+    writer.PrintParagraph(text);
+    writer.AutomaticPageEnd({FlowBreak::At::Text, 0, int(text.indexOf(QLatin1String("and")) - 1)});
+    writer.AutomaticPageEnd(
+        {FlowBreak::At::Text, 0, int(text.indexOf(QLatin1String("winds")) - 1)});
+    writer.SetSpacingBefore(0);
+    writer.SetSpacingAfter(0);
+    writer.BeginTable();
+    writer.AddTable(QStringLiteral("3000|2000;"), {QStringLiteral("Zone"), QStringLiteral("Acres")},
+                    {{"North", "10"}, {"South", "20"}, {"East", "30"}});
+    writer.SetTableCell(TableCell::KeepWithNext, {0, 0, 1, 0}, true);
+    writer.EndTable();
+    writer.AutomaticPageEnd({FlowBreak::At::Row, 2, 0});
+    writer.AutomaticPageEnd({FlowBreak::At::Row, 3, 0});
+    writer.EndDocument();
+    const QByteArray rtf = writer.Document();
+    const QList<QByteArray> sections = Sections(rtf);
+    ASSERT_EQ(sections.size(), 5) << rtf.constData();
+    // The first line, its indent and space before on the first page; no line break ends it.
+    EXPECT_TRUE(sections[0].contains("\\fi720") && sections[0].contains("\\sb120"))
+        << sections[0].constData();
+    EXPECT_TRUE(sections[0].contains("Fuels are dry\\sect "));
+    EXPECT_FALSE(sections[0].contains("\\sa240") || sections[0].contains("\\line"));
+    // The paragraph goes on at the margin; the space after ends its last part.
+    for (int i : {1, 2}) {
+        EXPECT_FALSE(sections[i].contains("\\fi720") || sections[i].contains("\\sb120"))
+            << sections[i].constData();
+        EXPECT_EQ(sections[i].contains("\\sa240"), i == 2) << sections[i].constData();
+    }
+    EXPECT_TRUE(sections[1].contains("and \\sect ")) << sections[1].constData();
+    EXPECT_TRUE(sections[2].contains("winds gusty on the ridge")) << sections[2].constData();
+    EXPECT_EQ(rtf::PlainText(rtf).simplified(),
+              QStringLiteral("Fuels are dry and winds gusty on the ridge Zone\tAcres\r\n"
+                             "North\t10\r\nSouth\t20\r\nEast\t30")
+                  .simplified());
+    // The heading and North, kept with their next, on the page of the table's start; South and
+    // East each on a page of their own.
+    const QList<QByteArrayList> rowsOfSection = [&] {
+        QList<QByteArrayList> all;
+        for (const QByteArray& section : sections) {
+            QByteArrayList rows;
+            for (const RtfRow& row : Rows(section))
+                rows << row.cells;
+            all << rows;
+        }
+        return all;
+    }();
+    ASSERT_EQ(rowsOfSection[2].size(), 2);
+    EXPECT_TRUE(rowsOfSection[2][0].contains("Zone") && rowsOfSection[2][1].contains("North"));
+    ASSERT_EQ(rowsOfSection[3].size(), 1);
+    EXPECT_TRUE(rowsOfSection[3][0].contains("South"));
+    ASSERT_EQ(rowsOfSection[4].size(), 1);
+    EXPECT_TRUE(rowsOfSection[4][0].contains("East"));
+    for (int i : {3, 4}) {
+        const qsizetype header = sections[i].indexOf("\\par}");
+        EXPECT_TRUE(
+            sections[i].mid(header + 5).trimmed().startsWith("\\pard\\plain\\v\\fs2\\par \\trowd"))
+            << sections[i].constData();
+    }
+    EXPECT_TRUE(sections[2].endsWith("\\row \\pard\\plain\\v\\fs2\\sect \n"))
+        << sections[2].constData();
 }
 
 // Stored bodies and cell fragments each come with the fonts and colours they use; in the
