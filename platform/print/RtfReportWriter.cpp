@@ -206,6 +206,18 @@ void RtfReportWriter::AutomaticPageEnd(const FlowBreak& place)
         m_last.start = 0;
         return;
     }
+    if (place.at == FlowBreak::At::WithinRow && m_last.kind == LastBlock::Kind::Table &&
+        place.row >= 0 && size_t(place.row) < m_last.rows.size()) {
+        // The row runs onto the next page: it may break across pages.
+        static const QByteArray definition = "\\trowd";
+        static const QByteArray kept = "\\trkeep";
+        const qsizetype at = m_last.rows[size_t(place.row)] + definition.size();
+        if (body.mid(at, kept.size()) == kept) {
+            body.remove(at, kept.size());
+            for (size_t r = size_t(place.row) + 1; r < m_last.rows.size(); ++r)
+                m_last.rows[r] -= kept.size();
+        }
+    }
     if (!m_section.hasFirstHeader) {
         m_section.firstHeader = PageHeader();
         m_section.hasFirstHeader = true;
@@ -402,21 +414,26 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
             }
     const int border = table.border;
     // The cell pieces written so far, by text, font and alignment.
-    std::map<std::tuple<QString, bool, QString, float, bool, bool, int>, QByteArray> pieces;
+    std::map<std::tuple<QString, bool, QString, float, bool, bool, int, bool>, QByteArray> pieces;
     QByteArray out;
     m_last = LastBlock{LastBlock::Kind::Table, m_section.body.size(), {}, {}, 0, {}};
     m_last.rows.reserve(size_t(rowCount));
     for (long ri = 0; ri < rowCount; ++ri) {
         const long r = firstRow + ri;
         const long spacing = std::max(0L, number(TableCell::RowSpacing, r, 0));
-        QByteArray row = "\\trowd\\trgaph" + Num(kPadX) + "\\trleft" + Num(edge[0]) + "\\trpaddl" +
-                         Num(kPadX) + "\\trpaddr" + Num(kPadX) + "\\trpaddt" +
+        // No row breaks across pages: the print moves a row that does not fit whole to the next
+        // page, and splits only a row taller than a page, which the row's break then marks.
+        QByteArray row = "\\trowd\\trkeep\\trgaph" + Num(kPadX) + "\\trleft" + Num(edge[0]) +
+                         "\\trpaddl" + Num(kPadX) + "\\trpaddr" + Num(kPadX) + "\\trpaddt" +
                          Num(kPadY + spacing + table.spacingBefore) + "\\trpaddb" +
                          Num(kPadY + table.spacingAfter) +
                          "\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3";
         if (const long fixed = number(TableCell::RowHeight, r, 0); fixed > 0)
             row += "\\trrh-" + Num(fixed);
-        if (number(TableCell::KeepWithNext, r, 0) != 0)
+        // A kept row's paragraphs keep with the next, which word processors read as the row
+        // kept with the next one.
+        const bool keep = number(TableCell::KeepWithNext, r, 0) != 0;
+        if (keep)
             row += "\\trkeepfollow";
         const double ruleAbove = number(TableCell::RuleAbove, r, 0);
         const double ruleBelow = number(TableCell::RuleBelow, r, 0);
@@ -490,10 +507,11 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
             style.alignment = place == HPlace::Centre ? 1 : place == HPlace::Right ? 2 : 0;
             // The fonts and colours of a piece written before are in the tables already, so a
             // text repeated in the table is the same piece.
-            QByteArray& piece =
-                pieces[{text, rich, font.name, font.size, font.bold, font.italic, style.alignment}];
+            QByteArray& piece = pieces[{text, rich, font.name, font.size, font.bold, font.italic,
+                                        style.alignment, keep}];
             if (piece.isEmpty())
-                piece = ParagraphPiece(style, {TextRun{text, rich, font}}, true);
+                piece =
+                    ParagraphPiece(style, {TextRun{text, rich, font}}, true, keep ? "\\keepn" : "");
             cellsText += piece;
             c = lastColumn + 1;
         }

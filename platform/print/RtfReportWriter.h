@@ -25,7 +25,9 @@ namespace print {
 // page was finished, "%d" the page field: a page asked for (NewPage, ColumnBreak), and a page
 // the layout started where a paragraph or table no longer fitted (AutomaticPageEnd), the
 // paragraph or table split there. So a word processor starts each page with what the printed
-// page starts with.
+// page starts with. Where its text runs longer than the print's and it flows a page onto a
+// further one, it keeps together what the print keeps: no row breaks across pages, and the
+// rows kept with the next one keep their paragraphs with the next.
 //
 // The writer lays nothing out: positions read back are those set, the output extent stays
 // empty. Shapes on a page are anchored to its first paragraph at the top margin, so their

@@ -163,6 +163,7 @@ TEST(RtfReportWriterTest, PagesAreSectionsWithTheirHeadersAndThePageField)
         EXPECT_TRUE(sections[i].contains(QByteArray("\\sbkpage")));
     }
     EXPECT_TRUE(sections[2].contains("three") && sections[2].contains("four"));
+    EXPECT_TRUE(sections[2].contains("\\trowd\\trgaph")) << "the split row may break";
     EXPECT_EQ(rtf::PlainText(rtf).count(QStringLiteral("two")), 1);
 }
 
@@ -239,6 +240,14 @@ TEST(RtfReportWriterTest, APageTheLayoutStartsEndsASectionWhereThePrintedPageEnd
     }
     EXPECT_TRUE(sections[2].endsWith("\\row \\pard\\plain\\v\\fs2\\sect \n"))
         << sections[2].constData();
+    // No row breaks across pages; the kept rows keep their paragraphs with the next.
+    for (const QByteArray& section : sections)
+        for (const RtfRow& row : Rows(section)) {
+            EXPECT_TRUE(row.definition.startsWith("\\trowd\\trkeep\\"))
+                << row.definition.constData();
+            const bool kept = row.cells.contains("Zone") || row.cells.contains("North");
+            EXPECT_EQ(row.cells.count("\\keepn"), kept ? 2 : 0) << row.cells.constData();
+        }
 }
 
 // Stored bodies and cell fragments each come with the fonts and colours they use; in the
