@@ -141,6 +141,29 @@ QByteArray Border(const char* side, double width)
            Num(std::lround(std::max(1.0, width)));
 }
 
+// The width in EMUs (635 to the twip) of a line the print draws with a pen of the width in
+// twips. The print draws a pen thinner than a dot of the printer as the printer's thinnest
+// line, and a pen of 2 twips or less is that on a printer of 600 dots to the inch: such a line
+// is a hairline (0), which a word processor draws as its thinnest line too.
+long LineWidth(long penTwips)
+{
+    return penTwips <= 2 ? 0 : penTwips * 635;
+}
+
+// The number after a control word in the words of a shape ("\\shpleft" in "\\shpleft-220"), 0
+// when the word is not there.
+long ShapeNumber(const QByteArray& words, const QByteArray& word)
+{
+    qsizetype from = words.indexOf(word);
+    if (from < 0)
+        return 0;
+    from += word.size();
+    qsizetype to = from;
+    while (to < words.size() && (words.at(to) == '-' || std::isdigit(uchar(words.at(to)))))
+        ++to;
+    return words.mid(from, to - from).toLong();
+}
+
 // A paragraph that a word processor hides: it holds a section break where no text paragraph
 // can, and it opens a page that begins with a table, whose section break a word processor
 // would otherwise pass over.
@@ -233,6 +256,7 @@ void RtfReportWriter::FinishSection()
 
 void RtfReportWriter::DoNewPage()
 {
+    m_drawnLine.reset();
     m_last = LastBlock();
     FinishSection();
 }
@@ -362,6 +386,7 @@ QByteArray RtfReportWriter::ParagraphPiece(const ParagraphStyle& style,
 
 void RtfReportWriter::DoParagraph(const ParagraphStyle& style, const std::vector<TextRun>& runs)
 {
+    m_drawnLine.reset();
     m_last = LastBlock{LastBlock::Kind::Paragraph, m_section.body.size(), style, runs, 0, {}};
     m_section.body += ParagraphPiece(style, runs, false);
     MoveBelow(CurrentY());
@@ -371,6 +396,7 @@ void RtfReportWriter::DoMeasure(const ParagraphStyle&, const std::vector<TextRun
 
 void RtfReportWriter::DoTable(const ReportTable& table, long x)
 {
+    m_drawnLine.reset();
     const int columns = table.ColumnCount();
     const long firstRow = table.FirstRow();
     const long lastRow = table.BodyRows();
@@ -459,7 +485,7 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
             double bottomWidth = 10;
             if (!covered && (ruleAbove > 0 || category)) {
                 top = true;
-                topWidth = std::max(ruleAbove, 10.0);
+                topWidth = std::max(ruleAbove, category ? 10.0 : 0.0);
             }
             if (ruleBelow > 0) {
                 bottom = true;
@@ -523,6 +549,7 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
 
 void RtfReportWriter::DoTextBox(const TextBoxRequest& box)
 {
+    m_drawnLine.reset();
     const long left = box.left - m_docLeft;
     const long top = box.top - m_docTop;
     const long lines = box.text.count(QLatin1Char('\n')) + 1;
@@ -539,7 +566,8 @@ void RtfReportWriter::DoTextBox(const TextBoxRequest& box)
         shape += "{\\sp{\\sn fillColor}{\\sv " + Num(box.brushColor) + "}}";
     shape += "{\\sp{\\sn fLine}{\\sv " + QByteArray(outlined ? "1" : "0") + "}}";
     if (outlined)
-        shape += "{\\sp{\\sn lineColor}{\\sv " + Num(box.penColor) + "}}";
+        shape += "{\\sp{\\sn lineColor}{\\sv " + Num(box.penColor) +
+                 "}}{\\sp{\\sn lineWidth}{\\sv " + Num(LineWidth(box.penWidth)) + "}}";
     if (box.height <= 0 && !box.text.isEmpty())
         shape += "{\\sp{\\sn fFitShapeToText}{\\sv 1}}";
     shape += "{\\sp{\\sn dxTextLeft}{\\sv 0}}{\\sp{\\sn dxTextRight}{\\sv 0}}"
@@ -558,9 +586,10 @@ void RtfReportWriter::DoTextBox(const TextBoxRequest& box)
     m_section.shapes += shape;
 }
 
-void RtfReportWriter::DoLine(long, long, long, long)
+void RtfReportWriter::DoLine(long x1, long y1, long x2, long y2)
 {
-    // Lines reach the rich text only as the shape text the program writes for them.
+    // Lines reach the rich text only as the shape text the program writes for them, next.
+    m_drawnLine = DrawnLine{std::abs(x2 - x1), std::abs(y2 - y1), PenWidth()};
 }
 
 QByteArray RtfReportWriter::NextShapeAnchor()
@@ -594,7 +623,20 @@ void RtfReportWriter::DoRawExportText(const QString& rtf)
         if (!words.contains("\\shpbx") && !words.contains("\\shpby"))
             words += NextShapeAnchor();
         text = shape + instruction + words + text.mid(properties);
+        // The shape of the line just drawn, as long and as high as that line, is written in the
+        // width the print draws the line in.
+        static const QByteArray line = "{\\sp{\\sn shapeType}{\\sv 20}}";
+        static const QByteArray width = "{\\sp{\\sn lineWidth}{\\sv ";
+        const qsizetype at = text.indexOf(width) + width.size();
+        const qsizetype end = at < width.size() ? -1 : text.indexOf('}', at);
+        if (m_drawnLine && text.contains(line) && end > 0 &&
+            ShapeNumber(words, "\\shpright") - ShapeNumber(words, "\\shpleft") ==
+                m_drawnLine->width &&
+            ShapeNumber(words, "\\shpbottom") - ShapeNumber(words, "\\shptop") ==
+                m_drawnLine->height)
+            text.replace(at, end - at, Num(LineWidth(m_drawnLine->pen)));
     }
+    m_drawnLine.reset();
     m_section.shapes += text;
 }
 

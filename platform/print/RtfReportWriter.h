@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QTextDocument;
@@ -19,7 +20,8 @@ namespace print {
 // rules, rotated text, fixed heights), stored bodies and cell fragments are read and written
 // again through the RTF writer with their fonts and colours merged into the document's tables,
 // text boxes become shapes and the raw export text (the line shapes) is put in as it stands,
-// except that a bare drawing shape gets the instruction group word processors read.
+// except that a bare drawing shape gets the instruction group word processors read and the
+// shape of a line just drawn the width the print draws the line in.
 //
 // Every page the print makes is a section of its own whose header is the one in force when the
 // page was finished, "%d" the page field: a page asked for (NewPage, ColumnBreak), and a page
@@ -104,6 +106,14 @@ private:
     void FinishSection();
     void Assemble();
 
+    // The line drawn last, until its shape text comes: its extent and the pen's width.
+    struct DrawnLine
+    {
+        long width = 0;
+        long height = 0;
+        long pen = 0;
+    };
+    std::optional<DrawnLine> m_drawnLine;
     long m_docLeft = 720;
     long m_docTop = 720;
     long m_docRight = 720;

@@ -50,6 +50,29 @@ Ink InkOf(const QImage& image)
     return ink;
 }
 
+// How light a line on page 1 of a PDF is from one point (twips) to another: the mean over points
+// along it of the darkest grey near each, rendered at 72 dots per inch (0 black, 255 white).
+int LineGrey(const QString& pdf, QPointF from, QPointF to)
+{
+    const QString stem = pdf + QStringLiteral("-line");
+    RunTool(Tool("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+                               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                               QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
+    const QImage image(stem + QStringLiteral(".png"));
+    if (image.isNull())
+        return 255;
+    int sum = 0;
+    for (int i = 2; i <= 8; ++i) {
+        const QPointF at = (from + (to - from) * (i / 10.0)) / 20;
+        int darkest = 255;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                darkest = std::min(darkest, qGray(image.pixel(int(at.x()) + dx, int(at.y()) + dy)));
+        sum += darkest;
+    }
+    return sum / 7;
+}
+
 class FullReportTest : public ReportFixtureA
 {
 protected:
@@ -147,6 +170,13 @@ TEST_F(FullReportTest, TheWholeReportAndEachSectionOpenInWriterWithThePagesAsPri
             << sample.name.toStdString() << ":\n"
             << match.differences.join(QLatin1Char('\n')).toStdString();
     }
+
+    // The decision tree's first sloped branch is as dark in Writer as printed: a line is written
+    // in the width the print draws it, not in one a word processor draws faint.
+    const QPointF node(4020, 2440);
+    const QPointF branchEnd(4520, 1740);
+    EXPECT_LT(LineGrey(dir.filePath(QStringLiteral("section14.pdf")), node, branchEnd), 64);
+    EXPECT_LT(LineGrey(written[14], node, branchEnd), 64);
 
     if (const QString keep = qEnvironmentVariable("TOVALA_REPORT_OUTPUT"); !keep.isEmpty()) {
         QDir().mkpath(keep);

@@ -121,6 +121,55 @@ TEST(RtfReportWriterTest, ALineShapeGetsTheInstructionGroupWordProcessorsRead)
     EXPECT_TRUE(rtf.contains("{\\*\\bkmkstart here}"));
 }
 
+// The shape of a line just drawn, and the outline of a text box, are written in the width the
+// print draws their pen in: a pen of a printer dot or less as the thinnest line, a hairline,
+// a wider one in EMUs (635 to the twip). A shape that draws no line drawn keeps its own width.
+TEST(RtfReportWriterTest, LinesAndOutlinesAreWrittenInTheWidthThePrintDrawsThem)
+{
+    const auto lineShape = [](long width, long height, long lineWidth) {
+        return QStringLiteral("{\\shp{\\*\\shpinst\\shpleft100\\shptop200\\shpright%1\\shpbottom%2"
+                              "{\\sp{\\sn shapeType}{\\sv 20}}{\\sp{\\sn lineWidth}{\\sv %3}}}}")
+            .arg(100 + width)
+            .arg(200 + height)
+            .arg(lineWidth);
+    };
+    RtfReportWriter writer;
+    writer.StartDocument();
+    struct Case
+    {
+        long pen;
+        long drawnWidth;
+        QByteArray written;
+    };
+    const Case cases[] = {{0, 500, "0"},
+                          {1, 500, "0"},
+                          {2, 500, "0"},
+                          {30, 500, "19050"},
+                          // not the line drawn: as it stands
+                          {30, 499, "720"}};
+    for (const Case& c : cases) {
+        writer.SetPenWidth(c.pen);
+        writer.DrawLine(1000 + c.drawnWidth, 1700, 1000, 1000);
+        writer.SetRawExportText(lineShape(500, 700, 720));
+    }
+    // A shape after other output draws no line drawn.
+    writer.DrawLine(1000, 1000, 1500, 1700);
+    writer.PrintParagraph(QStringLiteral("between"));
+    writer.SetRawExportText(lineShape(500, 700, 720));
+    writer.SetPenWidth(1);
+    writer.TextBox(QString(), 100, 100, 400, 400, true);
+    writer.SetPenWidth(45);
+    writer.TextBox(QString(), 100, 100, 400, 400, true);
+    writer.EndDocument();
+    const QByteArray rtf = writer.Document();
+    const QRegularExpression width(QStringLiteral("lineWidth\\}\\{\\\\sv (\\d+)\\}"));
+    QByteArrayList widths;
+    for (const auto& m : width.globalMatch(QString::fromLatin1(rtf)))
+        widths << m.captured(1).toLatin1();
+    EXPECT_EQ(widths, (QByteArrayList{"0", "0", "0", "19050", "720", "720", "0", "28575"}))
+        << rtf.constData();
+}
+
 TEST(RtfReportWriterTest, StoredBodiesMergeTheirFontsAndColoursIntoOneTable)
 {
     const QByteArray body =
