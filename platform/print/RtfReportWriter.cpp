@@ -135,10 +135,14 @@ void KeepPart(QTextDocument& doc, int from, int to)
     cursor.setBlockCharFormat(charFormat);
 }
 
+long BorderWidth(double width)
+{
+    return std::lround(std::max(1.0, width));
+}
+
 QByteArray Border(const char* side, double width)
 {
-    return QByteArray("\\clbrdr") + side + "\\brdrs\\brdrw" +
-           Num(std::lround(std::max(1.0, width)));
+    return QByteArray("\\clbrdr") + side + "\\brdrs\\brdrw" + Num(BorderWidth(width));
 }
 
 // The width in EMUs (635 to the twip) of a line the print draws with a pen of the width in
@@ -163,6 +167,11 @@ long ShapeNumber(const QByteArray& words, const QByteArray& word)
         ++to;
     return words.mid(from, to - from).toLong();
 }
+
+// The paragraphs of a kept row's cells keep with the next; their words begin "\intbl\keepn",
+// which no escaped text holds, so the keep can be taken off a row again.
+const QByteArray kKeepWithNext = "\\keepn";
+const QByteArray kKeptCell = "\\intbl\\keepn";
 
 // A paragraph that a word processor hides: it holds a section break where no text paragraph
 // can, and it opens a page that begins with a table, whose section break a word processor
@@ -219,9 +228,22 @@ void RtfReportWriter::AutomaticPageEnd(const FlowBreak& place)
     }
     if (place.at == FlowBreak::At::Row && m_last.kind == LastBlock::Kind::Table && place.row >= 0 &&
         size_t(place.row) < m_last.rows.size()) {
-        const qsizetype cut = m_last.rows[size_t(place.row)];
+        const size_t at = size_t(place.row);
+        const qsizetype cut = m_last.rows[at];
+        if (!m_last.pageTopRows[at].isEmpty()) {
+            const qsizetype end = at + 1 < m_last.rows.size() ? m_last.rows[at + 1] : body.size();
+            const qsizetype longer = m_last.pageTopRows[at].size() - (end - cut);
+            body.replace(cut, end - cut, m_last.pageTopRows[at]);
+            for (size_t r = at + 1; r < m_last.rows.size(); ++r)
+                m_last.rows[r] += longer;
+        }
         QByteArray rest = body.mid(cut);
         body.truncate(cut);
+        // The page ends after the row before: kept with the next or not, it is the page's last.
+        if (at > 0 && m_last.rows[at - 1] >= 0) {
+            const qsizetype last = m_last.rows[at - 1];
+            body = body.left(last) + body.mid(last).replace(kKeptCell, "\\intbl");
+        }
         FinishSection();
         m_section.body = std::move(rest);
         for (qsizetype& row : m_last.rows)
@@ -268,7 +290,7 @@ void RtfReportWriter::DoEndDocument()
 }
 
 QByteArray RtfReportWriter::Piece(const QTextDocument& doc, bool inCell,
-                                  const QByteArray& paragraphWords)
+                                  const QByteArray& paragraphWords, double emptyPoints)
 {
     const QByteArray rtf = rtf::WriteRtf(doc);
     // The writer's own font and colour tables, in its numbering.
@@ -309,7 +331,11 @@ QByteArray RtfReportWriter::Piece(const QTextDocument& doc, bool inCell,
     const qsizetype bodyEnd = rtf.lastIndexOf('}');
     const QByteArray body = rtf.mid(bodyStart, bodyEnd - bodyStart);
 
-    QByteArray out = "\\pard\\plain" + paragraphWords + "\\f" + Num(fontMap.value(0)) + "\\fs20 ";
+    // The RTF writer's text begins in 10 points; a paragraph without text is as high as the font
+    // of its mark, which takes the size given.
+    const long halfPoints = doc.isEmpty() ? std::lround(emptyPoints * 2) : 20;
+    QByteArray out = "\\pard\\plain" + paragraphWords + "\\f" + Num(fontMap.value(0)) + "\\fs" +
+                     Num(halfPoints) + ' ';
     for (qsizetype i = 0; i < body.size();) {
         const char c = body.at(i);
         if (c != '\\') {
@@ -378,16 +404,19 @@ QByteArray RtfReportWriter::ParagraphPiece(const ParagraphStyle& style,
         cursor.setPosition(b.position());
         cursor.setBlockFormat(f);
     }
-    QByteArray paragraphWords = inCell ? "\\intbl" : "";
+    QByteArray paragraphWords = (inCell ? "\\intbl" : "") + words;
     if (style.lineSpacing == 2)
         paragraphWords += "\\sl480\\slmult1";
-    return Piece(doc, inCell, paragraphWords + words);
+    double emptyPoints = doc.begin().charFormat().fontPointSize();
+    if (emptyPoints <= 0)
+        emptyPoints = runs.empty() ? 10 : runs.front().font.size;
+    return Piece(doc, inCell, paragraphWords, emptyPoints);
 }
 
 void RtfReportWriter::DoParagraph(const ParagraphStyle& style, const std::vector<TextRun>& runs)
 {
     m_drawnLine.reset();
-    m_last = LastBlock{LastBlock::Kind::Paragraph, m_section.body.size(), style, runs, 0, {}};
+    m_last = LastBlock{LastBlock::Kind::Paragraph, m_section.body.size(), style, runs, 0, {}, {}};
     m_section.body += ParagraphPiece(style, runs, false);
     MoveBelow(CurrentY());
 }
@@ -442,36 +471,32 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
     // The cell pieces written so far, by text, font and alignment.
     std::map<std::tuple<QString, bool, QString, float, bool, bool, int, bool>, QByteArray> pieces;
     QByteArray out;
-    m_last = LastBlock{LastBlock::Kind::Table, m_section.body.size(), {}, {}, 0, {}};
-    m_last.rows.reserve(size_t(rowCount));
-    for (long ri = 0; ri < rowCount; ++ri) {
+    // Row ri as written, or as written at the top of a page: there a cell over rows that began
+    // above begins again over the rows of it from there, with its text, as the print draws it.
+    auto writeRow = [&](long ri, bool pageTop) {
         const long r = firstRow + ri;
         const long spacing = std::max(0L, number(TableCell::RowSpacing, r, 0));
-        // No row breaks across pages: the print moves a row that does not fit whole to the next
-        // page, and splits only a row taller than a page, which the row's break then marks.
-        QByteArray row = "\\trowd\\trkeep\\trgaph" + Num(kPadX) + "\\trleft" + Num(edge[0]) +
-                         "\\trpaddl" + Num(kPadX) + "\\trpaddr" + Num(kPadX) + "\\trpaddt" +
-                         Num(kPadY + spacing + table.spacingBefore) + "\\trpaddb" +
-                         Num(kPadY + table.spacingAfter) +
-                         "\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3";
-        if (const long fixed = number(TableCell::RowHeight, r, 0); fixed > 0)
-            row += "\\trrh-" + Num(fixed);
+        QByteArray row;
         // A kept row's paragraphs keep with the next, which word processors read as the row
         // kept with the next one.
         const bool keep = number(TableCell::KeepWithNext, r, 0) != 0;
-        if (keep)
-            row += "\\trkeepfollow";
+        // The widest rules above and below the row's cells: a word processor adds them to the
+        // row's height, which the print does not.
+        long ruleTop = 0;
+        long ruleBottom = 0;
         const double ruleAbove = number(TableCell::RuleAbove, r, 0);
         const double ruleBelow = number(TableCell::RuleBelow, r, 0);
         const bool category = number(TableCell::CategoryRow, r, 0) != 0;
         QByteArray cellsText;
         for (int c = 0; c < columns;) {
             const auto [anchorRow, anchorColumn] = owner[ri][c];
-            const auto [cs, rs] = spans[anchorRow][anchorColumn];
+            const auto [cs, spanned] = spans[anchorRow][anchorColumn];
             const int lastColumn = anchorColumn + cs - 1;
-            const bool covered = anchorRow != ri;
+            const bool again = pageTop && anchorRow < ri;
+            const bool covered = anchorRow != ri && !again;
+            const int rs = again ? int(anchorRow + spanned - ri) : spanned;
             const bool firstOfTable = ri == 0;
-            const bool lastOfTable = anchorRow + rs - 1 == rowCount - 1;
+            const bool lastOfTable = anchorRow + spanned - 1 == rowCount - 1;
             bool top = border == 7 ||
                        ((border == 2 || border == 3 || border == 6 || border == 4) && firstOfTable);
             bool bottom =
@@ -491,14 +516,18 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
                 bottom = true;
                 bottomWidth = ruleBelow;
             }
-            if (rs > 1)
+            if (rs > 1 || covered)
                 row += covered ? "\\clvmrg" : "\\clvmgf";
-            if (top)
+            if (top) {
                 row += Border("t", topWidth);
+                ruleTop = std::max(ruleTop, BorderWidth(topWidth));
+            }
             if (leftSide)
                 row += Border("l", 10);
-            if (bottom)
+            if (bottom) {
                 row += Border("b", bottomWidth);
+                ruleBottom = std::max(ruleBottom, BorderWidth(bottomWidth));
+            }
             if (rightSide)
                 row += Border("r", 10);
             const long anchorR = firstRow + anchorRow;
@@ -516,9 +545,10 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
                 row += "\\cltxbtlr";
             row += "\\cellx" + Num(edge[lastColumn + 1]);
 
+            // A cell without text is as high as a line of the table's font.
             TextFont font = table.font;
             if (const auto size = table.Get(TableCell::FontSize, anchorR, anchorColumn + 1);
-                size && size->number > 0)
+                size && size->number > 0 && !text.isEmpty())
                 font.size = float(size->number);
             if (const auto bold = table.Get(TableCell::Bold, anchorR, anchorColumn + 1))
                 font.bold = bold->toBool();
@@ -536,13 +566,33 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
             QByteArray& piece = pieces[{text, rich, font.name, font.size, font.bold, font.italic,
                                         style.alignment, keep}];
             if (piece.isEmpty())
-                piece =
-                    ParagraphPiece(style, {TextRun{text, rich, font}}, true, keep ? "\\keepn" : "");
+                piece = ParagraphPiece(style, {TextRun{text, rich, font}}, true,
+                                       keep ? kKeepWithNext : QByteArray());
             cellsText += piece;
             c = lastColumn + 1;
         }
+        // No row breaks across pages: the print moves a row that does not fit whole to the next
+        // page, and splits only a row taller than a page, which the row's break then marks.
+        QByteArray definition = "\\trowd\\trkeep\\trgaph" + Num(kPadX) + "\\trleft" + Num(edge[0]) +
+                                "\\trpaddl" + Num(kPadX) + "\\trpaddr" + Num(kPadX) + "\\trpaddt" +
+                                Num(std::max(0L, kPadY + spacing + table.spacingBefore - ruleTop)) +
+                                "\\trpaddb" +
+                                Num(std::max(0L, kPadY + table.spacingAfter - ruleBottom)) +
+                                "\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3";
+        if (const long fixed = number(TableCell::RowHeight, r, 0); fixed > 0)
+            definition += "\\trrh-" + Num(fixed);
+        if (keep)
+            definition += "\\trkeepfollow";
+        return definition + row + ' ' + cellsText + "\\row ";
+    };
+    m_last = LastBlock{LastBlock::Kind::Table, m_section.body.size(), {}, {}, 0, {}, {}};
+    m_last.rows.reserve(size_t(rowCount));
+    for (long ri = 0; ri < rowCount; ++ri) {
         m_last.rows.push_back(m_last.start + out.size());
-        out += row + ' ' + cellsText + "\\row ";
+        out += writeRow(ri, false);
+        const bool continues = ri > 0 && std::any_of(owner[ri].cbegin(), owner[ri].cend(),
+                                                     [&](const auto& o) { return o.first < ri; });
+        m_last.pageTopRows.push_back(continues ? writeRow(ri, true) : QByteArray());
     }
     m_section.body += out;
 }

@@ -84,14 +84,17 @@ private:
         ParagraphStyle style;
         std::vector<TextRun> runs;
         int from = 0;
-        // A table: where each of its rows begins in the body.
+        // A table: where each of its rows begins in the body, and the rows that a cell over rows
+        // above covers as they are written at the top of a page (empty for the others).
         std::vector<qsizetype> rows;
+        std::vector<QByteArray> pageTopRows;
     };
 
     // The text of a document written by the RTF writer, its fonts and colours renumbered into
     // this document's tables; in a table every paragraph is marked as a cell paragraph and the
-    // last one ends the cell.
-    QByteArray Piece(const QTextDocument& doc, bool inCell, const QByteArray& paragraphWords);
+    // last one ends the cell. A document without text is an empty paragraph in the size given.
+    QByteArray Piece(const QTextDocument& doc, bool inCell, const QByteArray& paragraphWords,
+                     double emptyPoints);
     // The paragraph of the runs, or its text from `from` to `to` (-1: the end): a part that
     // begins inside a paragraph of the text goes on without the first line's indent and the
     // space before. Extra words are given to every paragraph.
