@@ -4,6 +4,11 @@
 // pages to a PDF file as Print Report does; then each section alone, to preview pages and to
 // rich text, to show where the time goes. The model is loaded before the first
 // run, so the times are the report's own. Prints the figures; asserts nothing about time.
+//
+// With "--save-output FOLDER" it times nothing and writes the report's output there instead:
+// every item of every preview page (pages.txt), the pages printed to a PDF file (report.pdf)
+// and the rich text (report.rtf), so that two builds can be compared byte for byte
+// (bench/report/compare-output).
 
 #include "bench/common/BenchMain.h"
 #include "bench/common/MaxAnalysis.h"
@@ -16,7 +21,9 @@
 #include "reports/ReportSections.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -39,6 +46,82 @@ void PlainPages(print::LayoutEngine& engine, long pages)
     while (engine.PageCount() < pages)
         engine.PrintParagraph(text);
     engine.EndDocument();
+}
+
+QString Number(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+// Every item of every page with every number it has, one line each.
+QByteArray PageDump(const std::vector<print::ReportPage>& pages)
+{
+    QStringList lines;
+    for (const print::ReportPage& page : pages) {
+        lines << QStringLiteral("page %1 %2 x %3 header [%4]")
+                     .arg(page.number)
+                     .arg(Number(page.width), Number(page.height),
+                          page.header.join(QLatin1Char('|')));
+        for (const print::PageItem& item : page.items) {
+            QStringList f{
+                QString::number(int(item.kind)),
+                Number(item.x),
+                Number(item.y),
+                Number(item.from),
+                Number(item.to),
+                Number(item.rotation),
+                QStringLiteral("clip %1 %2 %3 %4")
+                    .arg(Number(item.clip.x()), Number(item.clip.y()), Number(item.clip.width()),
+                         Number(item.clip.height())),
+                Number(item.x1),
+                Number(item.y1),
+                Number(item.x2),
+                Number(item.y2),
+                QStringLiteral("pen %1 %2 %3")
+                    .arg(item.pen.colour)
+                    .arg(item.pen.width)
+                    .arg(int(item.pen.style)),
+                QStringLiteral("brush %1 %2").arg(item.brush.colour).arg(int(item.brush.style)),
+                item.header ? QStringLiteral("header") : QStringLiteral("body")};
+            if (item.block) {
+                f << QStringLiteral("block %1 %2 %3")
+                         .arg(Number(item.block->Height()), Number(item.block->NaturalWidth()),
+                              Number(item.block->FrameWidth()));
+                for (const auto& [top, bottom] : item.block->Lines())
+                    f << Number(top) + QLatin1Char('-') + Number(bottom);
+                f << QStringLiteral("text ") + item.Text().replace(QLatin1Char('\n'), u'\u00b6');
+            }
+            lines << QStringLiteral("  ") + f.join(QLatin1Char(' '));
+        }
+    }
+    return lines.join(QLatin1Char('\n')).toUtf8() + '\n';
+}
+
+// The output of the whole report into the folder: the preview's pages, their PDF and the rich
+// text.
+int SaveOutput(const QString& folder, const reports::SectionSelection& selection)
+{
+    QDir().mkpath(folder);
+    print::PrinterControl control;
+    control.SetPreviewMode(true);
+    reports::ProduceSelectedSections(control, selection, {});
+    QFile dump(QDir(folder).filePath(QStringLiteral("pages.txt")));
+    if (!dump.open(QIODevice::WriteOnly))
+        return 1;
+    dump.write(PageDump(control.Engine().Pages()));
+    dump.close();
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(QDir(folder).filePath(QStringLiteral("report.pdf")));
+    control.Engine().PrintPages(pdf, 1, control.Engine().PageCount());
+    reports::ReportOptions exporting;
+    exporting.exportRTF = true;
+    control.SetExportFile(QDir(folder).filePath(QStringLiteral("report.rtf")));
+    control.SetExportFormat(5);
+    reports::ProduceSelectedSections(control, selection, exporting);
+    control.SetExportFile(QString());
+    std::printf("pages: %ld, written to %s\n", control.Engine().PageCount(), qPrintable(folder));
+    return 0;
 }
 
 } // namespace
@@ -67,6 +150,11 @@ int main(int argc, char** argv)
             produced << QString::number(section.number);
     }
     const reports::SectionSelection selection = reports::SelectSections(ticks);
+    if (argc > 2 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--save-output")) {
+        const int result = SaveOutput(QString::fromLocal8Bit(argv[2]), selection);
+        CloseModel();
+        return result;
+    }
     const QString rtfPath = dir.filePath(QStringLiteral("report.rtf"));
 
     // The number of runs: the first argument, else 3.
