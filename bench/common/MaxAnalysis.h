@@ -19,11 +19,14 @@ constexpr int ResourceTypes = 40;
 constexpr int UsesPerOutcome = 20;
 constexpr int ThreatenedItems = 100;
 
-// One line naming the sizes above.
-QString Describe();
+// One line naming the sizes above; with times above 1, of the copy that has times as many
+// alternatives, objectives, safety issues, zones and threatened items.
+QString Describe(int times = 1);
 
-// Writes the analysis into a new data file of the current format at path.
-void Build(const QString& path);
+// Writes the analysis into a new data file of the current format at path; with times above 1,
+// the copy that has times as many alternatives, objectives, safety issues, zones and threatened
+// items (the categories, resource types and uses per outcome stay).
+void Build(const QString& path, int times = 1);
 
 // Every expected value of every alternative, summed so that nothing is optimised away; *values
 // is the number of values read.
