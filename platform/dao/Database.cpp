@@ -641,14 +641,21 @@ const TableMeta& Database::Impl::Meta(const QString& table)
 qint64 Database::Impl::PeekCounter(const QString& table, const QString& field)
 {
     qint64 next = 1;
-    if (HasMetaTables(db, Statements()))
+    if (metaTablesSchema != schema) {
+        metaTables = HasMetaTables(db, Statements());
+        metaTablesSchema = schema;
+    }
+    if (metaTables)
         next = std::max(next, QueryInt(db,
                                        "SELECT next FROM _dao_counters WHERE tbl = ?1 AND "
                                        "field = ?2",
                                        {table, field}, Statements()));
-    const qint64 highest =
-        QueryInt(db, "SELECT coalesce(max(" + QuoteName(field) + "), 0) FROM " + QuoteName(table),
-                 {}, Statements());
+    const TableMeta& meta = Meta(table);
+    TableTexts& texts = Texts(FoldName(table), meta.name, meta.fields);
+    QString& highestSql = texts.highestOf[field];
+    if (highestSql.isEmpty())
+        highestSql = "SELECT coalesce(max(" + QuoteName(field) + "), 0) FROM " + texts.name;
+    const qint64 highest = QueryInt(db, highestSql, {}, Statements());
     return std::max(next, highest + 1);
 }
 
@@ -849,6 +856,8 @@ int Database::Execute(const QString& sql, const QVariantList& params)
     const bool writes = !st.ReadOnly();
     if (writes && d->mode == OpenMode::ReadOnly)
         throw DaoError(err::ReadOnly, "The database '" + d->path + "' is open read-only.");
+    if (writes)
+        d->BeforeRowsChange();
     // The data layer cannot tell which tables a statement changed: every one may have.
     const auto changed = [&] {
         if (!writes)
@@ -917,6 +926,7 @@ void Database::Rollback()
     d->CheckOpen();
     if (d->transactionDepth == 0)
         throw DaoError(err::NotInTransaction, "You tried to roll back without BeginTrans.");
+    d->BeforeRowsChange();
     const int depth = d->transactionDepth--;
     std::vector<std::function<void()>> steps;
     if (!d->undoLevels.empty()) {
@@ -1036,6 +1046,7 @@ void Database::CreateTable(const QString& table, const std::vector<FieldDef>& fi
 void Database::CreateIndex(const QString& table, const IndexDef& index)
 {
     d->CheckWritable();
+    d->BeforeRowsChange();
     const TableMeta meta = d->Meta(table);
     CheckName(index.name);
     if (meta.IndexIndex(index.name) >= 0)
@@ -1086,6 +1097,7 @@ void Database::CreateIndex(const QString& table, const IndexDef& index)
 void Database::DeleteIndex(const QString& table, const QString& index)
 {
     d->CheckWritable();
+    d->BeforeRowsChange();
     const TableMeta meta = d->Meta(table);
     const int i = meta.IndexIndex(index);
     if (i < 0)
@@ -1102,6 +1114,7 @@ void Database::DeleteIndex(const QString& table, const QString& index)
 void Database::AddField(const QString& table, const FieldDef& field)
 {
     d->CheckWritable();
+    d->BeforeRowsChange();
     const TableMeta meta = d->Meta(table);
     CheckName(field.name);
     if (meta.FieldIndex(field.name) >= 0)
@@ -1142,6 +1155,7 @@ void Database::AddField(const QString& table, const FieldDef& field)
 void Database::DeleteField(const QString& table, const QString& field)
 {
     d->CheckWritable();
+    d->BeforeRowsChange();
     const TableMeta meta = d->Meta(table);
     const int fi = meta.FieldIndex(field);
     if (fi < 0)
@@ -1170,6 +1184,7 @@ void Database::DeleteField(const QString& table, const QString& field)
 void Database::DeleteTable(const QString& table)
 {
     d->CheckWritable();
+    d->BeforeRowsChange();
     const TableMeta meta = d->Meta(table);
     Savepoint sp(d->db);
     Exec(d->db, "DROP TABLE " + QuoteName(meta.name));
