@@ -320,7 +320,8 @@ void LayoutEngine::DoLine(long x1, long y1, long x2, long y2)
     AddLine(x1, y1, x2, y2, PenOf(PenColor(), PenWidth(), PenStyle()));
 }
 
-void LayoutEngine::PrintPages(QPrinter& printer, long first, long last) const
+void LayoutEngine::PrintPages(QPrinter& printer, long first, long last,
+                              const std::function<void(long page)>& printing) const
 {
     first = std::max(1L, first);
     last = std::min(last, PageCount());
@@ -334,6 +335,8 @@ void LayoutEngine::PrintPages(QPrinter& printer, long first, long last) const
                                                                   : printer.printerName()));
     const double unitsPerTwip = printer.resolution() / 1440.0;
     for (long p = first; p <= last; ++p) {
+        if (printing)
+            printing(p);
         if (p > first)
             printer.newPage();
         PaintPage(painter, m_pages[p - 1], unitsPerTwip);

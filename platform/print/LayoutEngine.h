@@ -3,6 +3,7 @@
 #include "platform/print/ReportPage.h"
 #include "platform/print/ReportPrinterBase.h"
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -57,9 +58,11 @@ public:
     // While the new-page event of a page the engine started runs: where the paragraph or table
     // being laid out goes on.
     const FlowBreak& BreakPlace() const { return m_breakPlace; }
-    // Prints pages first..last (from 1) on the printer, measured from the paper's corner.
-    // Throws PrintError when the printer cannot be opened.
-    void PrintPages(QPrinter& printer, long first, long last) const;
+    // Prints pages first..last (from 1) on the printer, measured from the paper's corner;
+    // `printing`, when given, is told the number of each page as it starts. Throws PrintError
+    // when the printer cannot be opened.
+    void PrintPages(QPrinter& printer, long first, long last,
+                    const std::function<void(long page)>& printing = {}) const;
 
     // The gap between a cell's edge and its text.
     static constexpr double CellPaddingX = 60;

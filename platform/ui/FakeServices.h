@@ -21,7 +21,7 @@ namespace ui {
 // route it to ADD_FAILURE).
 class FakeServices : public Services
 {
-  public:
+public:
     enum class DialogKind { Open, Save };
     struct DialogRequest
     {
@@ -48,6 +48,9 @@ class FakeServices : public Services
     void SetClipboardText(const QString& text) override;
     void SetPointer(Pointer pointer) override;
     void ShowHelp(const QString& helpFile, int context) override;
+    void BeginProgress(const QString& title) override;
+    void Progress(const QString& text) override;
+    void EndProgress() override;
 
     // Scripting.
     void QueueAnswer(Answer answer);
@@ -84,6 +87,19 @@ class FakeServices : public Services
     const std::vector<Pointer>& PointerChanges() const { return m_pointerChanges; }
     Pointer CurrentPointer() const { return m_pointer; }
     const std::vector<HelpCall>& HelpCalls() const { return m_helpCalls; }
+    // The runs that told their progress, in order, each with every text it told; whether one is
+    // going on now.
+    struct ProgressRun
+    {
+        QString title;
+        QStringList texts;
+        bool ended = false;
+    };
+    const std::vector<ProgressRun>& ProgressRuns() const { return m_progressRuns; }
+    bool InProgress() const { return !m_progressRuns.empty() && !m_progressRuns.back().ended; }
+    // Called with every progress text as it is told, while the run goes on (a test can look at
+    // the program then).
+    void SetProgressHandler(std::function<void(const QString&)> handler);
     // One line per request, in order ("MsgBox: ...", "ShowOpen: ...", "Pointer: Hourglass" ...),
     // for tests of the order in which things happen.
     const QStringList& Log() const { return m_log; }
@@ -92,7 +108,7 @@ class FakeServices : public Services
     int PendingAnswers() const { return static_cast<int>(m_answers.size()); }
     int PendingFiles() const { return static_cast<int>(m_files.size()); }
 
-  private:
+private:
     FileChoice nextFile(DialogKind kind, const FileDialog& dialog);
     void fail(const QString& what);
 
@@ -117,6 +133,8 @@ class FakeServices : public Services
     QStringList m_clipboardWrites;
     std::vector<Pointer> m_pointerChanges;
     std::vector<HelpCall> m_helpCalls;
+    std::vector<ProgressRun> m_progressRuns;
+    std::function<void(const QString&)> m_progressHandler;
     QStringList m_log;
     QStringList m_failures;
 };

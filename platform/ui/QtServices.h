@@ -5,13 +5,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace ui {
 
 // The services as the person at the desktop meets them: Qt message boxes, file and printer
 // dialogs, QProcess, the system clipboard and the override cursor.
 class QtServices : public Services
 {
-  public:
+public:
+    QtServices();
+    ~QtServices() override;
     Answer MsgBox(const Message& message) override;
     FileChoice ShowOpen(const FileDialog& dialog) override;
     FileChoice ShowSave(const FileDialog& dialog) override;
@@ -25,9 +29,16 @@ class QtServices : public Services
     void SetPointer(Pointer pointer) override;
     // No help file ships with this build, so this says which help was asked for.
     void ShowHelp(const QString& helpFile, int context) override;
+    // A modal dialog over the main window, shown once the run has taken a second, without a
+    // cancel button; the program repaints while it shows but takes no input.
+    void BeginProgress(const QString& title) override;
+    void Progress(const QString& text) override;
+    void EndProgress() override;
 
-  private:
+private:
     bool m_hourglass = false;
+    struct Run;
+    std::unique_ptr<Run> m_run;
 };
 
 // The filter of a file dialog, "Text (*.x)|*.x|All (*.*)|*.*", as Qt name filters:

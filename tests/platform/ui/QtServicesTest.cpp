@@ -1,6 +1,10 @@
 #include "platform/ui/QtServices.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +83,34 @@ TEST(QtServicesPointer, SettingTheHourglassAgainNeedsOnlyOneReset)
     services.SetPointer(ui::Pointer::Default);
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
     QApplication::restoreOverrideCursor();
+}
+
+// A run shorter than about a second shows nothing; a longer one shows the latest text in a
+// dialog over the main window, modal to the program, which goes with the run's end.
+TEST(QtServicesProgress, ALongRunShowsItsProgressOverTheMainWindowModalToTheProgram)
+{
+    QMainWindow main;
+    auto* button = new QPushButton(QStringLiteral("Preview"), &main);
+    main.setCentralWidget(button);
+    main.show();
+    ui::QtServices services;
+    const auto dialog = [&] { return main.findChild<QProgressDialog*>("dlgProgress"); };
+
+    services.BeginProgress(QStringLiteral("Preview Report"));
+    services.Progress(QStringLiteral("1 page done"));
+    EXPECT_EQ(dialog(), nullptr);
+    QThread::msleep(1100);
+    services.Progress(QStringLiteral("2 pages done"));
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_TRUE(dialog()->isVisible());
+    // Modal to the whole program: no click reaches another of its windows meanwhile.
+    EXPECT_EQ(dialog()->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), dialog());
+    EXPECT_EQ(dialog()->parentWidget(), &main);
+    EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("Preview Report"));
+    EXPECT_EQ(dialog()->labelText(), QStringLiteral("2 pages done"));
+    services.EndProgress();
+    EXPECT_EQ(dialog(), nullptr);
 }
 
 } // namespace
