@@ -324,17 +324,27 @@ void CloseModel()
     u11Datafile::CloseDatafile();
 }
 
-qint64 PlainRead(const QString& path, double* checksum)
+qint64 PlainRead(const QString& path, double* checksum, bool withOpenCheck)
 {
     sqlite3* db = nullptr;
     QElapsedTimer timer;
     timer.start();
     // The connection the model reads through is set up as here (its flags and pragmas), so the
     // two compare on equal terms; the checks the data layer makes before it opens a file are
-    // part of the model's cold load and of no plain read.
+    // part of the model's cold load, and of the plain read only when asked for.
     dao::OpenConnection(path, dao::OpenMode::Exclusive, &db);
     qint64 cells = 0;
     double sum = 0;
+    if (withOpenCheck) {
+        for (const char* sql :
+             {"PRAGMA quick_check(1)", "SELECT type, name, sql FROM sqlite_master"}) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                sum += sqlite3_column_bytes(statement, 0);
+            sqlite3_finalize(statement);
+        }
+    }
     for (const QString& table : ReadTables) {
         sqlite3_stmt* statement = nullptr;
         const QByteArray sql = (QStringLiteral("SELECT * FROM ") + table).toUtf8();

@@ -60,8 +60,10 @@ double WarmComputation(int* values);
 void CloseModel();
 
 // Every column of every row of the tables the model reads, with SQLite alone on a connection
-// set up as the data layer's own; the time in nanoseconds.
-qint64 PlainRead(const QString& path, double* checksum);
+// set up as the data layer's own; the time in nanoseconds. With the check, the connection first
+// checks the file as the data layer's open does before it takes a file: SQLite's quick check
+// of every page and a read of the schema.
+qint64 PlainRead(const QString& path, double* checksum, bool withOpenCheck = false);
 
 // The smallest, the median and the largest of a set of times.
 struct Spread
