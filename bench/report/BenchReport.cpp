@@ -3,7 +3,9 @@
 // time of laying out as many pages of plain paragraphs, and the time of printing the preview's
 // pages to a PDF file as Print Report does; then each section alone, to preview pages and to
 // rich text, to show where the time goes. The model is loaded before the first
-// run, so the times are the report's own. Prints the figures; asserts nothing about time.
+// run, so the times are the report's own. First of all the preview of the copy of the analysis
+// four times its size, with the memory its pages hold. Prints the figures, and the ratios of the
+// PDF and of the rich text to the preview run by run; asserts nothing about time.
 //
 // With "--save-output FOLDER" it times nothing and writes the report's output there instead:
 // every item of every preview page (pages.txt), the pages printed to a PDF file (report.pdf)
@@ -139,6 +141,33 @@ int main(int argc, char** argv)
     ProgramFolder::SetPath(dir.path());
     const QString path = dir.filePath(QStringLiteral("bench.tvl"));
     Build(path);
+    const bool saving =
+        argc > 2 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--save-output");
+
+    // The preview of the copy four times the size first, so that the process's peak memory is
+    // that of its pages.
+    long largePages = 0;
+    qint64 largePreview = 0;
+    double largePeak = 0;
+    double largeHeld = 0;
+    if (!saving) {
+        const QString large = dir.filePath(QStringLiteral("bench-x4.tvl"));
+        Build(large, 4);
+        ColdLoad(large);
+        const double before = ResidentMemoryMiB();
+        print::PrinterControl control;
+        control.SetPreviewMode(true);
+        QElapsedTimer largeTimer;
+        largeTimer.start();
+        reports::ProduceSelectedSections(
+            control,
+            reports::SelectSections(std::vector<bool>(reports::ReportSections().size(), true)), {});
+        largePreview = largeTimer.nsecsElapsed();
+        largePages = control.Engine().PageCount();
+        largeHeld = ResidentMemoryMiB() - before;
+        largePeak = PeakMemoryMiB();
+        CloseModel();
+    }
     ColdLoad(path);
 
     std::vector<bool> ticks;
@@ -150,7 +179,7 @@ int main(int argc, char** argv)
             produced << QString::number(section.number);
     }
     const reports::SectionSelection selection = reports::SelectSections(ticks);
-    if (argc > 2 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--save-output")) {
+    if (saving) {
         const int result = SaveOutput(QString::fromLocal8Bit(argv[2]), selection);
         CloseModel();
         return result;
@@ -235,6 +264,22 @@ int main(int argc, char** argv)
                 static_cast<long long>(bytes));
     std::printf("the same number of pages of plain paragraphs: %s\n",
                 qPrintable(Milliseconds(SpreadOf(plain))));
+    // Each run's ratio compares two readings taken moments apart.
+    const auto ratios = [](const std::vector<qint64>& times, const std::vector<qint64>& base) {
+        std::vector<double> r;
+        for (size_t i = 0; i < times.size(); ++i)
+            r.push_back(base[i] > 0 ? double(times[i]) / double(base[i]) : 0.0);
+        std::sort(r.begin(), r.end());
+        return QStringLiteral("%1 (%2 .. %3)")
+            .arg(r[r.size() / 2], 0, 'f', 2)
+            .arg(r.front(), 0, 'f', 2)
+            .arg(r.back(), 0, 'f', 2);
+    };
+    std::printf("ratio PDF / preview, run by run: %s\n", qPrintable(ratios(printed, preview)));
+    std::printf("ratio rich text / preview, run by run: %s\n", qPrintable(ratios(rich, preview)));
+    std::printf("the copy four times the size (%s): %ld pages to preview pages in %.2f ms, "
+                "resident memory %.1f MiB more with its pages held, peak %.1f MiB\n",
+                qPrintable(Describe(4)), largePages, largePreview / 1e6, largeHeld, largePeak);
     std::printf("each section alone (pages, to preview pages, to rich text):\n");
     for (const SectionTimes& t : bySection)
         std::printf("  section %2d: %3ld pages %9.2f ms %9.2f ms\n", t.number, t.pages,
