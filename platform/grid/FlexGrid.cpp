@@ -1054,6 +1054,16 @@ void FlexGrid::SetSelectionMode(SelectionMode mode)
     viewport()->update();
 }
 
+void FlexGrid::SetAllowSelection(bool allow)
+{
+    m_allowSelection = allow;
+    if (!allow && ValidCell(m_row, m_col)) {
+        m_rowSel = m_row;
+        m_colSel = m_col;
+        viewport()->update();
+    }
+}
+
 int FlexGrid::CellLeft() const
 {
     if (!ValidCell(m_row, m_col))
@@ -1477,7 +1487,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* event)
         EndEdit(true, true);
     setFocus(Qt::MouseFocusReason);
     if (IsDataCell(row, col)) {
-        if ((shift & 1) && ValidCell(m_row, m_col)) {
+        if ((shift & 1) && m_allowSelection && ValidCell(m_row, m_col)) {
             m_rowSel = row;
             m_colSel = col;
             viewport()->update();
@@ -1505,8 +1515,8 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* event)
     HitTest(pos, row, col);
     m_mouseRow = row;
     m_mouseCol = col;
-    if (m_pressed && (event->buttons() & Qt::LeftButton) && IsDataCell(row, col) &&
-        ValidCell(m_row, m_col) && (row != m_rowSel || col != m_colSel)) {
+    if (m_pressed && m_allowSelection && (event->buttons() & Qt::LeftButton) &&
+        IsDataCell(row, col) && ValidCell(m_row, m_col) && (row != m_rowSel || col != m_colSel)) {
         m_rowSel = row;
         m_colSel = col;
         viewport()->update();
@@ -1563,7 +1573,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    const bool extend = shift & 1;
+    const bool extend = (shift & 1) && m_allowSelection;
     int row = m_row;
     int col = m_col;
     if (!ValidCell(row, col)) {

@@ -237,6 +237,11 @@ public:
     // stays in sight. Free (the default): a block, highlighted when it is more than one cell.
     SelectionMode GetSelectionMode() const { return m_selectionMode; }
     void SetSelectionMode(SelectionMode mode);
+    // Whether the user extends the selection beyond the current cell by dragging, Shift+click
+    // and Shift with the arrow keys (the default). A grid whose drags set values of its own
+    // (a flood bar) keeps its selection to the current cell. Code can still select a block.
+    bool AllowSelection() const { return m_allowSelection; }
+    void SetAllowSelection(bool allow);
     // The cell under the pointer at the last mouse event, -1 outside the cells.
     int MouseRow() const { return m_mouseRow; }
     int MouseCol() const { return m_mouseCol; }
@@ -414,6 +419,7 @@ private:
     int m_stretchCol = -1;
     bool m_wordWrap = false;
     SelectionMode m_selectionMode = SelectionMode::Free;
+    bool m_allowSelection = true;
     MergeMode m_mergeMode = MergeMode::Never;
     long m_backColour;
     long m_foreColour;

@@ -177,7 +177,7 @@ void OutcomeRatingWorksheet::SetupGrid()
     m_grid->SetMergeCells(grid::MergeMode::Free);
     m_grid->SetMergeRow(0, true);
     m_grid->SetMergeCol(0, true);
-    m_grid->SetFloodColor(FloodBar::Colour);
+    FloodBar::SetUpGrid(*m_grid);
     m_grid->SetEditable(true);
 }
 

@@ -149,7 +149,7 @@ void frm54FIL::SetupGrid()
     m_grid->SetColWidth(BarCol, 1800);
     m_grid->SetColAlignment(0, grid::Alignment::CenterCenter);
     m_grid->SetColAlignment(PercentCol, grid::Alignment::RightCenter);
-    m_grid->SetFloodColor(FloodBar::Colour);
+    FloodBar::SetUpGrid(*m_grid);
     const QString headers[] = {QStringLiteral("FIL"), QStringLiteral("Relative Amount"),
                                QStringLiteral("%")};
     for (int col = 0; col < 3; ++col) {

@@ -131,6 +131,8 @@ TEST_F(SafetyRatingsWorksheet, DraggingFollowsThePointerAndStopsAtTheBarsEnds)
     EXPECT_EQ(Grid()->CellFloodPercent(1, BarCol), 0);
     ReleaseCell(Grid(), 1, BarCol, 750);
     EXPECT_EQ(Form()->Rating(1)->RawScore(), 5.0f);
+    // The drag over the acres moved the bar and selected no cell beside it.
+    EXPECT_EQ(Grid()->Selection(), (grid::CellRange{1, BarCol, 1, BarCol}));
     // After the release the pointer moves the bar no more.
     DragCell(Grid(), 1, BarCol, 1350);
     EXPECT_EQ(Form()->Rating(1)->RawScore(), 5.0f);
