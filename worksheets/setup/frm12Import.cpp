@@ -256,6 +256,8 @@ void frm12Import::SetupFCDGrid()
     m_grdFCD->SetColWidth(0, FileNameWidth);
     m_grdFCD->SetColWidth(1, FileNameWidth);
     m_grdFCD->SetStretchCol(1);
+    // The row of the file that "Next Step" opens stands out as the chosen one.
+    m_grdFCD->SetSelectionMode(grid::SelectionMode::ByRow);
     for (int c = 0; c < 2; ++c) {
         m_grdFCD->SetColAlignment(c, grid::Alignment::LeftCenter);
         m_grdFCD->SetFixedAlignment(c, grid::Alignment::LeftCenter);
