@@ -582,17 +582,30 @@ bool FlexGrid::IsTextCut(int row, int col) const
                          TextFlags(range.row1, range.col1, text, room.height()), text);
 }
 
+namespace {
+
+// The width in twips a text needs in a cell of the font, on one line (each line of a text of
+// several): the margins of TextRoom, and a pixel for the rounding of twips to pixels.
+int CellTextWidth(const QFont& font, const QString& text)
+{
+    const int margins = 2 + 3 + 1;
+    const int width =
+        QFontMetrics(font).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text).width();
+    return (width + margins) * TwipsPerPixel;
+}
+
+} // namespace
+
 int FlexGrid::TextWidth(int row, int col) const
 {
     if (!ValidCell(row, col))
         return 0;
-    const QString text = WithNewlines(DisplayText(row, col));
-    // The margins of TextRoom, and a pixel for the rounding of twips to pixels.
-    const int margins = 2 + 3 + 1;
-    const int width = QFontMetrics(CellFont(row, col))
-                          .boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text)
-                          .width();
-    return (width + margins) * TwipsPerPixel;
+    return CellTextWidth(CellFont(row, col), WithNewlines(DisplayText(row, col)));
+}
+
+int FlexGrid::TextWidth(const QString& text) const
+{
+    return CellTextWidth(font(), WithNewlines(text));
 }
 
 QVariant FlexGrid::RowData(int row) const

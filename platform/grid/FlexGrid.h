@@ -155,6 +155,8 @@ public:
     bool IsTextCut(int row, int col) const;
     // The width in twips a cell needs for its text on one line, margins included.
     int TextWidth(int row, int col) const;
+    // The same for a text in a cell of the grid's font (to size a column for what it may show).
+    int TextWidth(const QString& text) const;
     QVariant RowData(int row) const;
     void SetRowData(int row, const QVariant& data);
     QVariant ColData(int col) const;

@@ -16,6 +16,8 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <algorithm>
+
 using grid::FlexGrid;
 using widgets::RectFromTwips;
 
@@ -29,6 +31,10 @@ const QString kIndent = QStringLiteral("    ");
 const QString kRatingHeader = QStringLiteral("Rating (0 worst, 10 best)\n"
                                              "        Bad                       Good");
 constexpr int kGridTop = 2430;
+// The number column as designed; it shows every rating of at most four typed characters whole
+// ("0.125" of ".125", "7.25"), its extra width taken from the bar.
+constexpr int kNumberWidth = 360;
+const QString kWidestRating = QStringLiteral("0.125");
 
 // The name the worksheet table gives the form of an ID, as the form's object name will be.
 QString NameOf(const QString& id)
@@ -160,7 +166,7 @@ void OutcomeRatingWorksheet::SetupGrid()
     m_grid->SetRows(1);
     m_grid->SetFixedRows(1);
     m_grid->SetFixedCols(0);
-    const int widths[] = {2100, 1200, 720, 360, kGridWidth - 4480};
+    const int widths[] = {2100, 1200, 720, kNumberWidth, kGridWidth - 4480};
     const grid::Alignment alignments[] = {grid::Alignment::LeftCenter, grid::Alignment::LeftCenter,
                                           grid::Alignment::RightCenter,
                                           grid::Alignment::RightCenter, grid::Alignment::General};
@@ -172,6 +178,9 @@ void OutcomeRatingWorksheet::SetupGrid()
         m_grid->SetFixedAlignment(col, grid::Alignment::CenterCenter);
         m_grid->SetTextMatrix(0, col, headers[col]);
     }
+    const int number = std::max(kNumberWidth, m_grid->TextWidth(kWidestRating));
+    m_grid->SetColWidth(NumberCol, number);
+    m_grid->SetColWidth(BarCol, widths[BarCol] - (number - kNumberWidth));
     m_grid->SetColDataType(NumberCol, grid::DataType::Single);
     m_grid->SetRowHeight(0, 500);
     m_grid->SetMergeCells(grid::MergeMode::Free);

@@ -87,10 +87,12 @@ TEST_F(SafetyRatingsWorksheet, ShowsEveryOutcomeAgainstTheFirstIssueWithItsRatio
     EXPECT_EQ(Grid()->TextMatrix(0, BarCol),
               QStringLiteral("Rating (0 worst, 10 best)\n        Bad                       Good"));
     EXPECT_EQ(Grid()->RowHeight(0), 500);
-    const int widths[] = {2100, 1200, 720, 360};
-    for (int col = 0; col < 4; ++col)
+    const int widths[] = {2100, 1200, 720};
+    for (int col = 0; col < 3; ++col)
         EXPECT_EQ(Grid()->ColWidth(col), widths[col]) << col;
-    EXPECT_EQ(Grid()->ColWidth(BarCol), 8235 - 4480);
+    // The number column is at least as designed; what it needs more comes from the bar.
+    EXPECT_GE(Grid()->ColWidth(NumberCol), 360);
+    EXPECT_EQ(Grid()->ColWidth(NumberCol) + Grid()->ColWidth(BarCol), 360 + 8235 - 4480);
     EXPECT_EQ(Grid()->FloodColor(), 0xFF0000);
 
     // The first outcome row is current, its rationale on show and open for typing.
@@ -100,6 +102,29 @@ TEST_F(SafetyRatingsWorksheet, ShowsEveryOutcomeAgainstTheFirstIssueWithItsRatio
     EXPECT_TRUE(Form()->txtRating()->isEnabled());
     for (int row = 1; row <= 3; ++row)
         EXPECT_FALSE(Form()->Rating(row)->IsDirty()) << row;
+}
+
+// Every rating the number column can hold, typed or stored, shows whole in its cell.
+TEST_F(SafetyRatingsWorksheet, EveryStoredRatingShowsWhole)
+{
+    OpenAnalysis(
+        {QStringLiteral("Direct attack"), QStringLiteral("Confine"), QStringLiteral("Hold")});
+    AddSafetyIssues({QStringLiteral("Rolling rocks")});
+    const qint32 issue = IssueKey(QStringLiteral("Rolling rocks"));
+    const float stored[] = {7.25f, 10.0f, 0.125f, 9.99f};
+    const qint32 outcomes[] = {OutcomeKey(1, 1), OutcomeKey(2, 1), OutcomeKey(3, 1),
+                               WorstCaseKey()};
+    for (int i = 0; i < 4; ++i)
+        Exec(QStringLiteral("INSERT INTO Scores (OutcomeKey, CriterionKey, Value, Description) "
+                            "VALUES (?1, ?2, ?3, '')"),
+             {outcomes[i], issue, stored[i]});
+    ShowForm<frm52SafetyRatings>();
+    EXPECT_TEXT_EQ(Column(Grid(), NumberCol),
+                   (QStringList{QStringLiteral("7.25"), QStringLiteral("10"),
+                                QStringLiteral("0.125"), QStringLiteral("9.99")}));
+    for (int row = 1; row <= 4; ++row)
+        EXPECT_FALSE(Grid()->IsTextCut(row, NumberCol))
+            << Grid()->TextMatrix(row, NumberCol).toStdString();
 }
 
 TEST_F(SafetyRatingsWorksheet, APressSetsTheRatingInTenthsOfTheBarsWidth)
@@ -181,6 +206,7 @@ TEST_F(SafetyRatingsWorksheet, TypedRatingsFollowEveryKeyAndAreCappedAtTen)
         EXPECT_EQ(Form()->Rating(2)->RawScore(), c.rating);
         Press(Grid()->Editor(), Qt::Key_Return);
         EXPECT_EQ(Grid()->TextMatrix(2, NumberCol), QString::fromLatin1(c.cellAfter));
+        EXPECT_FALSE(Grid()->IsTextCut(2, NumberCol));
     }
     // At most four characters.
     ClickCell(Grid(), 2, NumberCol);
