@@ -608,6 +608,17 @@ int FlexGrid::TextWidth(const QString& text) const
     return CellTextWidth(font(), WithNewlines(text));
 }
 
+int FlexGrid::ColTextWidth(int col) const
+{
+    int widest = 0;
+    for (int row = 0; row < Rows() && col >= 0 && col < m_cols; ++row) {
+        const CellRange range = MergedRange(row, col);
+        if (range.col1 == range.col2)
+            widest = std::max(widest, TextWidth(row, col));
+    }
+    return widest;
+}
+
 QVariant FlexGrid::RowData(int row) const
 {
     return row >= 0 && row < Rows() ? m_rows[row].data : QVariant();

@@ -157,6 +157,11 @@ public:
     int TextWidth(int row, int col) const;
     // The same for a text in a cell of the grid's font (to size a column for what it may show).
     int TextWidth(const QString& text) const;
+    // The width in twips the column needs to show the text of each of its cells on one line;
+    // a block merged across several columns does not count.
+    int ColTextWidth(int col) const;
+    // The width a column is shown at, in twips: 0 when hidden, the stretch column's share.
+    int ShownColWidth(int col) const;
     QVariant RowData(int row) const;
     void SetRowData(int row, const QVariant& data);
     QVariant ColData(int col) const;
@@ -387,8 +392,6 @@ private:
     void PlaceEditor();
     int DefaultRowHeightPx() const;
     int ColWidthPx(int col) const;
-    // The width a column is shown at, in twips: 0 when hidden, the stretch column's share.
-    int ShownColWidth(int col) const;
     // How a cell's text is drawn: its font, and its Qt text flags in a room of the height.
     QFont CellFont(int row, int col) const;
     int TextFlags(int row, int col, const QString& text, int height) const;

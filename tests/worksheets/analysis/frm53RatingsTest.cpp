@@ -127,7 +127,7 @@ TEST_F(ObjectiveRatingsWorksheet, TheFrameStoresADraggedRatingWhenTheUserMovesOn
     ShowWorksheet(5, 3);
     auto* grid = Control<FlexGrid>(QStringLiteral("Grid1"));
     ASSERT_NE(grid, nullptr);
-    grid->SetColWidth(4, 1500);
+    FixBarWidth(grid, 4, 1500);
     PressCell(grid, 1, 4, 600);
     DragCell(grid, 1, 4, 600);
     ShowWorksheet(5, 4); // the release never came: the press stored the rating

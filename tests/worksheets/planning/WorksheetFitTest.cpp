@@ -1,4 +1,5 @@
 #include "frm45SRUseListFixture.h"
+#include "WorksheetFitChecks.h"
 
 #include "frame/u11Datafile.h"
 #include "frame/ui/Worksheet.h"
@@ -27,58 +28,8 @@ namespace {
 using grid::FlexGrid;
 using tovala::frmCopy1;
 using tovala::frmCopy2;
-
-// Every name a grid cell or a list entry in view cuts shows whole where the pointer rests on it.
-void ExpectCutTextsShowWholeAsTips(QWidget* form)
-{
-    for (FlexGrid* grid : form->findChildren<FlexGrid*>()) {
-        for (int row = grid->FixedRows(); row < grid->Rows(); ++row) {
-            const int top = widgets::TwipsToPixels(grid->RowPos(row));
-            if (top < 0 || top >= grid->viewport()->height())
-                continue;
-            for (int col = 0; col < grid->Cols(); ++col) {
-                if (!grid->IsTextCut(row, col) || grid->MergedRange(row, col).col1 != col)
-                    continue;
-                const QPoint at(widgets::TwipsToPixels(grid->ColPos(col)) + 4,
-                                top + widgets::TwipsToPixels(grid->RowHeight(row)) / 2);
-                EXPECT_EQ(TipOver(grid->viewport(), at).toStdString(),
-                          grid->DisplayText(row, col).trimmed().toStdString())
-                    << grid->objectName().toStdString() << " row " << row;
-            }
-        }
-    }
-    for (ItemListBox* list : form->findChildren<ItemListBox*>()) {
-        for (int i = 0; i < list->count(); ++i) {
-            const QRect entry = list->visualItemRect(list->item(i));
-            if (!list->IsEntryCut(i) || !list->viewport()->rect().contains(entry.center()))
-                continue;
-            EXPECT_EQ(TipOver(list->viewport(), entry.center()).toStdString(),
-                      list->List(i).toStdString())
-                << list->objectName().toStdString();
-        }
-    }
-}
-
-// Every control lies inside its panel or form, and every button of a formatting bar has room
-// in it (none waits behind the bar's extension button).
-void ExpectEverythingInPlace(QWidget* form)
-{
-    for (const QWidget* control : form->findChildren<QWidget*>()) {
-        const QWidget* parent = control->parentWidget();
-        if (control->isWindow() || !control->isVisibleTo(form) ||
-            control->objectName() == QLatin1String("qt_toolbar_ext_button") ||
-            parent->inherits("QAbstractScrollArea") || parent->inherits("QComboBox") ||
-            parent->objectName() == QLatin1String("qt_scrollarea_viewport"))
-            continue;
-        EXPECT_TRUE(parent->rect().contains(control->geometry()))
-            << control->objectName().toStdString() << " in " << parent->objectName().toStdString();
-    }
-    for (const QWidget* bar : form->findChildren<QWidget*>(QStringLiteral("TXButtonBar1")))
-        for (const QToolButton* button : bar->findChildren<QToolButton*>())
-            if (button->objectName().startsWith(QLatin1String("cmd"))) {
-                EXPECT_TRUE(button->isVisibleTo(form)) << button->objectName().toStdString();
-            }
-}
+using worksheetfit::ExpectCutTextsShowWholeAsTips;
+using worksheetfit::ExpectEverythingInPlace;
 
 // How far the worksheet's controls reach: to its right and bottom margins when it uses the room
 // the frame gives it.

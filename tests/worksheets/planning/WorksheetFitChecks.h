@@ -1,0 +1,159 @@
+#pragma once
+
+#include "PlanningFixture.h"
+
+#include "platform/grid/FlexGrid.h"
+#include "platform/widgets/Twips.h"
+#include "worksheets/common/ItemListBox.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <QToolButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+// The checks of how a worksheet shows its texts in the room the window gives it (header only:
+// each test program that includes it links the grid and the worksheets' controls).
+namespace worksheetfit {
+
+// A grid cell or list entry that shows only part of its text.
+struct CutText
+{
+    QString control;
+    QString text;
+};
+
+// Calls back every text a grid cell, a list entry or a drop-down list of the form shows in
+// view only in part (each merged block once, blocks out of view passed over).
+inline void ForEachCutText(QWidget* form,
+                           const std::function<void(QWidget*, const QPoint&, const QString&)>& cut)
+{
+    for (grid::FlexGrid* grid : form->findChildren<grid::FlexGrid*>()) {
+        if (!grid->isVisibleTo(form))
+            continue;
+        for (int row = grid->FixedRows(); row < grid->Rows(); ++row) {
+            const int top = widgets::TwipsToPixels(grid->RowPos(row));
+            if (top < 0 || top >= grid->viewport()->height())
+                continue;
+            for (int col = 0; col < grid->Cols(); ++col) {
+                if (!grid->IsTextCut(row, col) || grid->MergedRange(row, col).col1 != col ||
+                    grid->MergedRange(row, col).row1 != row)
+                    continue;
+                const QPoint at(widgets::TwipsToPixels(grid->ColPos(col)) + 4,
+                                top + widgets::TwipsToPixels(grid->RowHeight(row)) / 2);
+                cut(grid->viewport(), at, grid->DisplayText(row, col));
+            }
+        }
+    }
+    for (ItemListBox* list : form->findChildren<ItemListBox*>()) {
+        if (!list->isVisibleTo(form))
+            continue;
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect entry = list->visualItemRect(list->item(i));
+            if (list->IsEntryCut(i) && list->viewport()->rect().contains(entry.center()))
+                cut(list->viewport(), entry.center(), list->List(i));
+        }
+    }
+    for (ItemComboBox* box : form->findChildren<ItemComboBox*>())
+        if (box->isVisibleTo(form) && box->IsTextCut())
+            cut(box, box->rect().center(), box->Text());
+}
+
+// Every text cut in view shows whole where the pointer rests on it.
+inline void ExpectCutTextsShowWholeAsTips(QWidget* form)
+{
+    ForEachCutText(form, [](QWidget* control, const QPoint& at, const QString& text) {
+        EXPECT_EQ(TipOver(control, at).toStdString(), text.trimmed().toStdString())
+            << control->parentWidget()->objectName().toStdString();
+    });
+}
+
+// Whether a text is a figure: a number, an amount of money or a percent.
+inline bool IsFigure(const QString& text)
+{
+    static const QRegularExpression figure(
+        QStringLiteral("^\\s*-?\\$?[0-9][0-9,]*(\\.[0-9]+)?%?\\s*$"));
+    return figure.match(text).hasMatch();
+}
+
+// No grid cell cuts a figure, whatever the window's size: a column shows its numbers whole.
+inline void ExpectFiguresWhole(QWidget* form)
+{
+    for (grid::FlexGrid* grid : form->findChildren<grid::FlexGrid*>()) {
+        if (!grid->isVisibleTo(form))
+            continue;
+        for (int row = 0; row < grid->Rows(); ++row)
+            for (int col = 0; col < grid->Cols(); ++col) {
+                const grid::CellRange block = grid->MergedRange(row, col);
+                if (block.col1 != col || block.row1 != row || grid->ColHidden(col) ||
+                    !IsFigure(grid->DisplayText(row, col)))
+                    continue;
+                EXPECT_FALSE(grid->IsTextCut(row, col))
+                    << grid->objectName().toStdString() << " row " << row << " col " << col << ": "
+                    << grid->DisplayText(row, col).toStdString();
+            }
+    }
+}
+
+// Nothing in view is cut: the form had room for every text. The controls named take what room
+// there is and may still cut (the matrix's names beside the figures of many alternatives).
+inline void ExpectNothingCut(QWidget* form, const QSet<QString>& full = {})
+{
+    ForEachCutText(form, [&full](QWidget* control, const QPoint&, const QString& text) {
+        QWidget* owner = qobject_cast<grid::FlexGrid*>(control->parentWidget()) ||
+                                 qobject_cast<ItemListBox*>(control->parentWidget())
+                             ? control->parentWidget()
+                             : control;
+        EXPECT_TRUE(full.contains(owner->objectName()))
+            << owner->objectName().toStdString() << " cuts " << text.toStdString();
+    });
+}
+
+// Every control lies inside its panel or form, and every button of a formatting bar has room
+// in it (none waits behind the bar's extension button).
+inline void ExpectEverythingInPlace(QWidget* form)
+{
+    for (const QWidget* control : form->findChildren<QWidget*>()) {
+        const QWidget* parent = control->parentWidget();
+        if (control->isWindow() || !control->isVisibleTo(form) ||
+            control->objectName() == QLatin1String("qt_toolbar_ext_button") ||
+            parent->inherits("QAbstractScrollArea") || parent->inherits("QComboBox") ||
+            parent->objectName() == QLatin1String("qt_scrollarea_viewport"))
+            continue;
+        EXPECT_TRUE(parent->rect().contains(control->geometry()))
+            << control->objectName().toStdString() << " in " << parent->objectName().toStdString();
+    }
+    for (const QWidget* bar : form->findChildren<QWidget*>(QStringLiteral("TXButtonBar1")))
+        for (const QToolButton* button : bar->findChildren<QToolButton*>())
+            if (button->objectName().startsWith(QLatin1String("cmd"))) {
+                EXPECT_TRUE(button->isVisibleTo(form)) << button->objectName().toStdString();
+            }
+}
+
+// The room a form leaves free to the right of and below its controls, in pixels.
+inline QSize FreeRoom(const QWidget* form)
+{
+    QRect reach;
+    for (const QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->isWindow() && control->isVisibleTo(form))
+            reach = reach.united(control->geometry());
+    return {form->width() - reach.right() - 1, form->height() - reach.bottom() - 1};
+}
+
+// A worksheet that uses the room of a larger window leaves no more of it free than the
+// smallest window does (a pixel for rounding).
+inline void ExpectTheRoomUsed(const QSize& smallest, const QSize& larger, bool wide, bool tall)
+{
+    if (wide) {
+        EXPECT_LE(larger.width(), smallest.width() + 1) << "free room across";
+    }
+    if (tall) {
+        EXPECT_LE(larger.height(), smallest.height() + 1) << "free room below";
+    }
+}
+
+} // namespace worksheetfit
