@@ -1,11 +1,14 @@
 #include "worksheets/common/ItemListBox.h"
 
 #include "platform/ui/CutText.h"
+#include "platform/widgets/Twips.h"
 
 #include <QHelpEvent>
 #include <QScopedValueRollback>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 
@@ -187,6 +190,28 @@ bool ItemComboBox::IsTextCut() const
     // The style draws the text a pixel inside the field.
     return ui::TextIsCut(fontMetrics(), field.adjusted(1, 0, -1, 0),
                          Qt::AlignLeft | Qt::AlignVCenter, currentText());
+}
+
+int ItemComboBox::WidthForEntries() const
+{
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(i)));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // The pixel the style draws the text inside its field, on either side.
+    return style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest + 2, fontMetrics().height()),
+                           this)
+        .width();
+}
+
+void ItemComboBox::WidenToEntries(int leastWidth)
+{
+    int most = leastWidth;
+    if (const QWidget* parent = parentWidget())
+        most = std::max(leastWidth, parent->width() - x() - widgets::TwipsToPixels(120));
+    resize(std::clamp(WidthForEntries(), leastWidth, most), height());
 }
 
 bool ItemComboBox::event(QEvent* event)

@@ -4,6 +4,7 @@
 #include "frame/u14Properties.h"
 #include "frame/ui/a1Tovala.h"
 #include "model/ComplexityTables.h"
+#include "model/c33FMZ.h"
 #include "model/c36ThreatenedItem.h"
 #include "model/c41Objective.h"
 #include "model/c51Alternative.h"
@@ -14,6 +15,7 @@
 #include "model/g42SafetyIssues.h"
 #include "model/g51Alternatives.h"
 #include "model/g53Outcomes.h"
+#include "platform/dao/Database.h"
 #include "platform/widgets/Twips.h"
 
 #include <vector>
@@ -30,6 +32,11 @@ QSize SmallestWindow()
 
 namespace {
 
+void Exec(const QString& sql, const QVariantList& params = {})
+{
+    u11Datafile::DatafileDB()->Execute(sql, params);
+}
+
 const char* const Headings[] = {
     "Direct attack on both flanks with hand crews, engines and dozers",
     "Confine the fire to the ridges and the river road",
@@ -43,9 +50,10 @@ const char* const Headings[] = {
 
 } // namespace
 
-void FilledAnalysisFixture::FillAnalysis()
+void filledanalysis::Fill(const QString& dataFile)
 {
-    OpenFile();
+    ASSERT_TRUE(u11Datafile::OpenDatafile(dataFile));
+    a1Tovala::ClearCollections();
     g53Outcomes::SetAnalysisLevel(3);
     u14Properties::Property_Set(QStringLiteral("OverheadTeam"), QStringLiteral("Type 1"));
     u14Properties::Property_Set(
@@ -60,11 +68,27 @@ void FilledAnalysisFixture::FillAnalysis()
         g42SafetyIssues::NewSafetyIssue(QString::fromLatin1(name), 2);
     g42SafetyIssues::ReleaseSafetyIssues();
 
-    g33FMZs::NewFMZ(QStringLiteral("N"),
-                    QStringLiteral("North zone of the forest above the river valley"));
-    g33FMZs::NewFMZ(QStringLiteral("W"),
-                    QStringLiteral("Wilderness and roadless area to the west"));
-    g33FMZs::NewFMZ(QStringLiteral("S"), QStringLiteral("South"));
+    // Losses per acre of four digits and cents, costs per acre by fire sizes of six digits.
+    const qint32 zones[] = {
+        g33FMZs::NewFMZ(QStringLiteral("N"),
+                        QStringLiteral("North zone of the forest above the river valley"))
+            ->ItemKey(),
+        g33FMZs::NewFMZ(QStringLiteral("W"),
+                        QStringLiteral("Wilderness and roadless area to the west"))
+            ->ItemKey(),
+        g33FMZs::NewFMZ(QStringLiteral("S"), QStringLiteral("South"))->ItemKey()};
+    for (qint32 zone : zones) {
+        for (int resource = 1; resource <= 14; ++resource)
+            Exec(QStringLiteral("INSERT INTO NVCPerAcre (FMZKey, ResourceNumber, Fil1, Fil2, Fil3, "
+                                "Fil4, Fil5, Fil6) VALUES (?1, ?2, ?3, -12.25, 0, 480.75, "
+                                "-9999.99, -15)"),
+                 {zone, resource, -1250.5 * resource});
+        for (int size = 1; size <= 9; ++size)
+            Exec(QStringLiteral("INSERT INTO SuppressionPerAcreCost (FMZKey, Sequence, TopSize, "
+                                "Cost) VALUES (?1, ?2, ?3, ?4)"),
+                 {zone, size, 125000.0 * size, 2500.0 + 250.0 * size});
+    }
+    g33FMZs::ReleaseFMZs();
 
     g13RMAs::NewRMA(QStringLiteral("Bear Creek wildland urban interface and the county road"),
                     QString());

@@ -1,22 +1,18 @@
 #pragma once
 
-#include "PlanningFixture.h"
-
 #include <QSize>
+#include <QString>
+#include <gtest/gtest.h>
 #include <string>
 
 // A file as a team leaves it after a long day: eight alternatives with long headings at the
 // third level of analysis, long names of safety issues, zones, threatened items and areas,
-// ratings with decimals, costs in the billions, fire sizes of six digits, and complexity
-// elements ticked in every category.
-class FilledAnalysisFixture : public PlanningFixture
-{
-protected:
-    // Writes the analysis into Fire.tvl (opened and closed again, every cache dropped).
-    void FillAnalysis();
-};
-
+// ratings with decimals, costs near a billion, fire sizes of six digits, complexity elements
+// ticked in every category and the decision taken.
 namespace filledanalysis {
+
+// Writes the analysis into the data file (opened and closed again, every cache dropped).
+void Fill(const QString& dataFile);
 
 // The sizes a team works at: the smallest main window the program supports, and a large one.
 QSize SmallestWindow();

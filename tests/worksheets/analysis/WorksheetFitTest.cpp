@@ -1,4 +1,5 @@
 #include "FilledAnalysis.h"
+#include "PlanningFixture.h"
 #include "WorksheetFitChecks.h"
 
 #include "frame/ui/a3Tovalaforms.h"
@@ -45,13 +46,13 @@ const Sheet Sheets[] = {
     {8, 4, "w74", true, true},
 };
 
-class AnalysisWorksheetFit : public FilledAnalysisFixture
+class AnalysisWorksheetFit : public PlanningFixture
 {
 protected:
     void SetUp() override
     {
-        FilledAnalysisFixture::SetUp();
-        FillAnalysis();
+        PlanningFixture::SetUp();
+        filledanalysis::Fill(path);
         StartWindow();
         window->showNormal();
     }
