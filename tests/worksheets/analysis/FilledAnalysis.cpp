@@ -48,26 +48,8 @@ const char* const Headings[] = {
     "Full perimeter control by the second burning period",
 };
 
-} // namespace
-
-void filledanalysis::Fill(const QString& dataFile)
+void AddZones()
 {
-    ASSERT_TRUE(u11Datafile::OpenDatafile(dataFile));
-    a1Tovala::ClearCollections();
-    g53Outcomes::SetAnalysisLevel(3);
-    u14Properties::Property_Set(QStringLiteral("OverheadTeam"), QStringLiteral("Type 1"));
-    u14Properties::Property_Set(
-        QStringLiteral("OverheadTeamRationale"),
-        QStringLiteral("Values at risk in the communities along the river and a long "
-                       "incident ahead call for a team of the highest type"));
-
-    for (const char* name :
-         {"Crews working at night on steep and broken ground above the river",
-          "Heavy equipment and engines on the narrow county road with public traffic",
-          "Aircraft over the ridges in strong afternoon winds"})
-        g42SafetyIssues::NewSafetyIssue(QString::fromLatin1(name), 2);
-    g42SafetyIssues::ReleaseSafetyIssues();
-
     // Losses per acre of four digits and cents, costs per acre by fire sizes of six digits.
     const qint32 zones[] = {
         g33FMZs::NewFMZ(QStringLiteral("N"),
@@ -89,6 +71,33 @@ void filledanalysis::Fill(const QString& dataFile)
                  {zone, size, 125000.0 * size, 2500.0 + 250.0 * size});
     }
     g33FMZs::ReleaseFMZs();
+}
+
+} // namespace
+
+void filledanalysis::Fill(const QString& dataFile)
+{
+    ASSERT_TRUE(u11Datafile::OpenDatafile(dataFile));
+    a1Tovala::ClearCollections();
+    // The basic edition knows only the target outcome of each alternative, and no zones.
+    const bool full = u11Datafile::ProgramEdition() == Edition::Standard;
+    if (full)
+        g53Outcomes::SetAnalysisLevel(3);
+    u14Properties::Property_Set(QStringLiteral("OverheadTeam"), QStringLiteral("Type 1"));
+    u14Properties::Property_Set(
+        QStringLiteral("OverheadTeamRationale"),
+        QStringLiteral("Values at risk in the communities along the river and a long "
+                       "incident ahead call for a team of the highest type"));
+
+    for (const char* name :
+         {"Crews working at night on steep and broken ground above the river",
+          "Heavy equipment and engines on the narrow county road with public traffic",
+          "Aircraft over the ridges in strong afternoon winds"})
+        g42SafetyIssues::NewSafetyIssue(QString::fromLatin1(name), 2);
+    g42SafetyIssues::ReleaseSafetyIssues();
+
+    if (full)
+        AddZones();
 
     g13RMAs::NewRMA(QStringLiteral("Bear Creek wildland urban interface and the county road"),
                     QString());

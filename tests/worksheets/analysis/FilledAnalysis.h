@@ -11,7 +11,8 @@
 // ticked in every category and the decision taken.
 namespace filledanalysis {
 
-// Writes the analysis into the data file (opened and closed again, every cache dropped).
+// Writes the analysis into the data file (opened and closed again, every cache dropped); in
+// the basic edition at its one level of analysis.
 void Fill(const QString& dataFile);
 
 // The sizes a team works at: the smallest main window the program supports, and a large one.

@@ -78,6 +78,7 @@ TEST_F(AnalysisWorksheetFit, EveryWorksheetShowsItsTextsAndUsesTheRoomOfTheWindo
             QApplication::processEvents();
             ExpectCaptionsFit(form);
             ExpectEverythingInPlace(form);
+            ExpectFormattedTextsWhole(form);
             ExpectFiguresWhole(form);
             ExpectCutTextsShowWholeAsTips(form);
             if (large) {

@@ -3,6 +3,7 @@
 #include "PlanningFixture.h"
 
 #include "platform/grid/FlexGrid.h"
+#include "platform/widgets/FLabel.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
 
@@ -97,6 +98,16 @@ inline void ExpectFiguresWhole(QWidget* form)
                     << grid->DisplayText(row, col).toStdString();
             }
     }
+}
+
+// Every formatted text (guidelines, introductions) has the height its lines need.
+inline void ExpectFormattedTextsWhole(QWidget* form)
+{
+    for (const widgets::FLabel* label : form->findChildren<widgets::FLabel*>())
+        if (label->isVisibleTo(form)) {
+            EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                << label->objectName().toStdString();
+        }
 }
 
 // Nothing in view is cut: the form had room for every text. The controls named take what room

@@ -30,6 +30,7 @@ using tovala::frmCopy1;
 using tovala::frmCopy2;
 using worksheetfit::ExpectCutTextsShowWholeAsTips;
 using worksheetfit::ExpectEverythingInPlace;
+using worksheetfit::ExpectFormattedTextsWhole;
 
 // How far the worksheet's controls reach: to its right and bottom margins when it uses the room
 // the frame gives it.
@@ -111,6 +112,7 @@ TEST_P(WorksheetFit, EveryCaptionShowsWholeAndTheWorksheetsUseTheRoom)
         QApplication::processEvents();
         ExpectCaptionsFit(form);
         ExpectEverythingInPlace(form);
+        ExpectFormattedTextsWhole(form);
         ExpectTheRoomUsed(form, sheet.wide, sheet.tall);
         ExpectCutTextsShowWholeAsTips(form);
     }

@@ -82,6 +82,7 @@ TEST_F(SetupWorksheetFit, EveryWorksheetShowsItsTextsAndUsesTheRoomOfTheWindow)
             const auto check = [&] {
                 ExpectCaptionsFit(form);
                 ExpectEverythingInPlace(form);
+                ExpectFormattedTextsWhole(form);
                 ExpectFiguresWhole(form);
                 ExpectCutTextsShowWholeAsTips(form);
                 if (large)
