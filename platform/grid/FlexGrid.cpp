@@ -260,6 +260,14 @@ void FlexGrid::AutoSizeRow(int row)
     if (row < 0 || row >= Rows())
         return;
     int needed = DefaultRowHeightPx();
+    // The left edge of a column as the columns are shown now: while the grid is being resized
+    // the laid-out edges still follow its old width.
+    const auto edge = [this](int col) {
+        long twips = 0;
+        for (int c = 0; c < col; ++c)
+            twips += ShownColWidth(c);
+        return PixelsFromTwips(twips);
+    };
     // A text of one line needs no more than the default height, whatever its font reports.
     const auto oneLine = [this](int r, int c, const QRect& room) {
         return QFontMetrics(CellFont(r, c)).boundingRect(room, 0, QStringLiteral("X")).height();
@@ -272,7 +280,7 @@ void FlexGrid::AutoSizeRow(int row)
         const QString text = WithNewlines(DisplayText(row, c));
         if (text.isEmpty())
             continue;
-        const int width = m_colEdges[range.col2 + 1] - m_colEdges[range.col1];
+        const int width = edge(range.col2 + 1) - edge(range.col1);
         const QRect room = TextRoom(QRect(0, 0, width, 1 << 20));
         const int flags = (TextFlags(row, c, text, room.height()) & ~int(Qt::AlignVertical_Mask)) |
                           int(Qt::AlignTop);

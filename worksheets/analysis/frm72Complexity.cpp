@@ -71,8 +71,10 @@ frm72Complexity::frm72Complexity(QWidget* parent) : WorksheetForm(QStringLiteral
     m_grdFactors->SetRows(0);
     m_grdFactors->SetEditable(true);
     m_grdFactors->SetColWidth(NameCol, 6300);
-    // The elements' texts take the grid's width beside their tick boxes.
+    // The elements' texts take the grid's width beside their tick boxes, a long one on several
+    // lines.
     m_grdFactors->SetStretchCol(NameCol);
+    ComplexityForms::WrapElements(*m_grdFactors);
     m_cmdAppend = new QPushButton(QStringLiteral("&Add Element"), elements);
     m_cmdAppend->setObjectName(QStringLiteral("cmdAppend"));
     m_cmdAppend->setGeometry(RectFromTwips(120, 6300, 1800, 375));
@@ -169,6 +171,7 @@ void frm72Complexity::ShowFactors()
                                     factor.ticked ? QStringLiteral("-1") : QStringLiteral("0"));
         m_grdFactors->SetTextMatrix(int(i), NameCol, factor.name);
     }
+    ComplexityForms::FitRows(*m_grdFactors);
 }
 
 void frm72Complexity::EnableDelete()
@@ -247,6 +250,8 @@ void frm72Complexity::grdFactors_AfterEdit(int row, int col)
     m_position = row + 1;
     if (col == NameCol) {
         Update();
+        // A longer name takes more lines.
+        ComplexityForms::FitRows(*m_grdFactors);
     } else if (col == TickCol && m_position <= int(m_factors.size())) {
         const auto counts = complexity::SetFactorTicked(
             m_category, m_factors[size_t(m_position - 1)], m_grdFactors->CellChecked(row, col));

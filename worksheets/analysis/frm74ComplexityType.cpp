@@ -47,8 +47,10 @@ frm74ComplexityType::frm74ComplexityType(QWidget* parent)
     m_grdFactors->SetTextMatrix(0, 0, QStringLiteral("Category"));
     m_grdFactors->SetTextMatrix(0, 1, QStringLiteral("Selected Elements"));
     m_grdFactors->SetColWidth(1, 3800);
-    // The selected elements take the grid's width beside their categories.
+    // The selected elements take the grid's width beside their categories, a long one on
+    // several lines.
     m_grdFactors->SetStretchCol(1);
+    ComplexityForms::WrapElements(*m_grdFactors);
 
     QFrame* categories = Panel(this, QStringLiteral("Panel3D2"), 6600, 120, 5130, 4800);
     ChildLabel(categories, QStringLiteral("Label1(0)"), QStringLiteral("Rating"), 60, 60, 1200, 255)
@@ -179,6 +181,7 @@ void frm74ComplexityType::ShowSelectedFactors()
         m_grdFactors->SetTextMatrix(row, 0, factor.category);
         m_grdFactors->SetTextMatrix(row, 1, factor.name);
     }
+    ComplexityForms::FitRows(*m_grdFactors);
 }
 
 void frm74ComplexityType::ShowCategoryRatings()
