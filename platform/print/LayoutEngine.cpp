@@ -316,12 +316,20 @@ void LayoutEngine::DoLine(long x1, long y1, long x2, long y2)
     AddLine(x1, y1, x2, y2, PenOf(PenColor(), PenWidth(), PenStyle()));
 }
 
+void RequirePrinter(const QPrinter& printer)
+{
+    if (printer.printerName().isEmpty() && printer.outputFileName().isEmpty())
+        throw PrintError(QStringLiteral("No printer is set up. Choose a printer with Printer "
+                                        "Setup, then print again."));
+}
+
 void LayoutEngine::PrintPages(QPrinter& printer, long first, long last) const
 {
     first = std::max(1L, first);
     last = std::min(last, PageCount());
     if (first > last)
         return;
+    RequirePrinter(printer);
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer))

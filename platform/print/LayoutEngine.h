@@ -24,6 +24,10 @@ private:
     QString m_message;
 };
 
+// Throws PrintError saying that no printer is set up, and how to choose one, when the printer
+// has neither a printer nor a file to print to.
+void RequirePrinter(const QPrinter& printer);
+
 // The report printer as pages: lays every call out with Qt's text layout and keeps the pages,
 // for the preview, for printing and for images. Paragraphs and tables flow from the current
 // position down to the bottom margin and continue on a new page (between the lines of a
@@ -41,7 +45,7 @@ public:
     // table running past the bottom margin) rather than by NewPage or ColumnBreak.
     bool AutomaticBreak() const { return m_automatic; }
     // Prints pages first..last (from 1) on the printer, measured from the paper's corner.
-    // Throws PrintError when the printer cannot be opened.
+    // Throws PrintError when there is no printer (RequirePrinter) or it cannot be opened.
     void PrintPages(QPrinter& printer, long first, long last) const;
 
     // The gap between a cell's edge and its text.
