@@ -74,6 +74,8 @@ ReportPage& LayoutEngine::Current()
 
 void LayoutEngine::DoStartDocument()
 {
+    m_headerLeft = LeftMargin();
+    m_headerRight = PageWidth() - RightMargin();
     m_pages.clear();
     m_finished = false;
     m_automatic = false;
@@ -140,8 +142,8 @@ void LayoutEngine::PutHeader(ReportPage& page)
                                   [](const QString& p) { return p.isEmpty(); });
     if (none)
         return;
-    const double left = LeftMargin();
-    const double right = PageWidth() - RightMargin();
+    const double left = m_headerLeft;
+    const double right = m_headerRight;
     const double width = std::max(1.0, right - left);
     double top = kHeaderTop;
     double height = 0;

@@ -32,7 +32,8 @@ void RequirePrinter(const QPrinter& printer);
 // for the preview, for printing and for images. Paragraphs and tables flow from the current
 // position down to the bottom margin and continue on a new page (between the lines of a
 // paragraph, between table rows, and between the lines of a row taller than a page); the page
-// header in force when a page is finished is printed in its top margin with the page number.
+// header in force when a page is finished is printed in its top margin with the page number,
+// across the width between the margins the document started with.
 class LayoutEngine : public ReportPrinterBase
 {
 public:
@@ -84,6 +85,9 @@ private:
     void AddLine(double x1, double y1, double x2, double y2, const draw::Pen& pen);
 
     std::vector<ReportPage> m_pages;
+    // The header runs between the margins the document started with, on every page.
+    double m_headerLeft = 720;
+    double m_headerRight = 12240 - 720;
     bool m_automatic = false;
     double m_pageStartY = 0;
     bool m_finished = false;

@@ -5,6 +5,7 @@
 #include "ReportAnalysis.h"
 #include "ReportFixtureA.h"
 
+#include "platform/print/LayoutEngine.h"
 #include "platform/print/PrinterControl.h"
 #include "reports/ReportSections.h"
 #include "tests/support/PdfTools.h"
@@ -130,4 +131,20 @@ TEST_F(FullReportTest, TheWholeReportPrintsToPdfAndRichTextThatWriterOpensAlike)
         QFile::copy(rtfPath, keep + QStringLiteral("/report.rtf"));
         QFile::copy(path, keep + QStringLiteral("/analysis.tvl"));
     }
+}
+
+TEST_F(FullReportTest, EveryPageOfTheWholeReportCarriesTheHeaderAcrossOneWidth)
+{
+    reports::ProduceSelectedSections(printer, AllSections(), options);
+    const auto& pages = printer.Engine()->Pages();
+    int ruled = 0;
+    for (const print::ReportPage& page : pages)
+        for (const print::PageItem& item : page.items)
+            if (item.header && item.kind == print::PageItem::Kind::Line) {
+                ++ruled;
+                EXPECT_EQ(item.x1, 720) << "page " << page.number;
+                EXPECT_EQ(item.x2, 11520) << "page " << page.number;
+            }
+    // Every page but the title page has its header.
+    EXPECT_EQ(ruled, long(pages.size()) - 1);
 }
