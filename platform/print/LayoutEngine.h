@@ -33,7 +33,7 @@ void RequirePrinter(const QPrinter& printer);
 // position down to the bottom margin and continue on a new page (between the lines of a
 // paragraph, between table rows, and between the lines of a row taller than a page); the page
 // header in force when a page is finished is printed in its top margin with the page number,
-// across the width between the margins the document started with.
+// across the width between the margins the document started with, each part in its third.
 class LayoutEngine : public ReportPrinterBase
 {
 public:

@@ -84,6 +84,10 @@ private:
     std::vector<std::pair<double, double>> m_lines;
 };
 
+// The text on one line, cut at its end with "…" where it is wider than the width in the font;
+// line breaks in it are blanks.
+QString ElidedText(const QString& text, const TextFont& font, double width);
+
 // The laid-out text of the blocks painted together, each laid out once: the cells of a page
 // share blocks of the same text, and a page is painted whole.
 class LaidOutTexts

@@ -133,18 +133,34 @@ TEST_F(FullReportTest, TheWholeReportPrintsToPdfAndRichTextThatWriterOpensAlike)
     }
 }
 
-TEST_F(FullReportTest, EveryPageOfTheWholeReportCarriesTheHeaderAcrossOneWidth)
+TEST_F(FullReportTest, EveryPageOfTheWholeReportCarriesTheHeaderAcrossOneWidthInThirds)
 {
+    // A number and a fire name longer than their third, as a converted file may hold them.
+    ReportAnalysis::SetItem(221, QStringLiteral("CA-SQF-2024-000117 converted from 3.00.00"));
+    ReportAnalysis::SetItem(11, QStringLiteral("Cedar Ridge and North Fork Complex of the Upper "
+                                               "Kern River, Sequoia National Forest"));
     reports::ProduceSelectedSections(printer, AllSections(), options);
     const auto& pages = printer.Engine()->Pages();
+    const double third = (11520.0 - 720) / 3;
     int ruled = 0;
-    for (const print::ReportPage& page : pages)
-        for (const print::PageItem& item : page.items)
-            if (item.header && item.kind == print::PageItem::Kind::Line) {
+    for (const print::ReportPage& page : pages) {
+        int part = 0;
+        for (const print::PageItem& item : page.items) {
+            if (!item.header)
+                continue;
+            if (item.kind == print::PageItem::Kind::Line) {
                 ++ruled;
                 EXPECT_EQ(item.x1, 720) << "page " << page.number;
                 EXPECT_EQ(item.x2, 11520) << "page " << page.number;
+                continue;
             }
+            // Each part on one line within its third.
+            EXPECT_NEAR(item.x, 720 + part * third, 0.5) << "page " << page.number;
+            EXPECT_LE(item.block->NaturalWidth(), third) << "page " << page.number;
+            EXPECT_EQ(item.block->Lines().size(), 1u) << "page " << page.number;
+            ++part;
+        }
+    }
     // Every page but the title page has its header.
     EXPECT_EQ(ruled, long(pages.size()) - 1);
 }

@@ -216,6 +216,34 @@ TEST(LayoutEngineTest, TheHeaderRunsBetweenTheMarginsTheDocumentStartedWithOnEve
     }
 }
 
+TEST(LayoutEngineTest, EachHeaderPartKeepsToItsThirdCutWithAnEllipsis)
+{
+    LayoutEngine engine;
+    engine.StartDocument();
+    const QString longName = QStringLiteral("Cedar Ridge and North Fork Complex of the Upper "
+                                            "Kern River Drainage, Sequoia National Forest");
+    const QString longNumber = QStringLiteral("Tovala No. CA-SQF-2024-000117-CONVERTED-FROM-300");
+    engine.SetPageHeader({longNumber, longName, QStringLiteral("Page %d")});
+    engine.PrintParagraph(QStringLiteral("Page one"));
+    engine.EndDocument();
+    const auto texts = HeaderTexts(engine.Pages()[0]);
+    ASSERT_EQ(texts.size(), 3u);
+    const double third = (11520.0 - 720) / 3;
+    for (int i = 0; i < 3; ++i) {
+        const PageItem& part = *texts[size_t(i)];
+        EXPECT_EQ(part.block->Lines().size(), 1u) << i;
+        EXPECT_NEAR(part.x, 720 + i * third, 0.5) << i;
+        EXPECT_LE(part.block->NaturalWidth(), third) << i;
+    }
+    EXPECT_TRUE(texts[0]->Text().endsWith(QChar(0x2026))) << texts[0]->Text().toStdString();
+    EXPECT_TRUE(texts[0]->Text().startsWith(QStringLiteral("Tovala No. CA-SQF")));
+    EXPECT_TRUE(texts[1]->Text().endsWith(QChar(0x2026))) << texts[1]->Text().toStdString();
+    EXPECT_TRUE(texts[1]->Text().startsWith(QStringLiteral("Cedar Ridge")));
+    EXPECT_EQ(texts[2]->Text(), QStringLiteral("Page 1"));
+    // The page keeps the header as it was set.
+    EXPECT_EQ(engine.Pages()[0].header.value(1), longName);
+}
+
 TEST(LayoutEngineTest, TheNewPageEventRunsBeforeAnyOutputOfTheNewPage)
 {
     LayoutEngine engine;
