@@ -44,12 +44,23 @@ void Fact(print::ReportPrinter& printer, long row, long column, const QString& l
     printer.SetTableCell(TableCell::CellText, {row, column + 1}, value);
 }
 
+// Six equal columns; the facts' values (columns 2, 4 and 6) stand at the left of theirs, the
+// percents as the sizes and days.
+QString AlternativeColumns(const print::ReportPrinter& printer)
+{
+    QStringList columns =
+        ReportUtilities::EqualColumnsFormat(printer, 6).chopped(1).split(QLatin1Char('|'));
+    for (qsizetype c = 1; c < columns.size(); c += 2)
+        columns[c].prepend(QLatin1Char('<'));
+    return columns.join(QLatin1Char('|')) + QLatin1Char(';');
+}
+
 void AddAlternativeTable(print::ReportPrinter& printer, c51Alternative& alternative)
 {
     printer.SetFontSize(9);
     printer.SetBold(false);
     printer.SetTableBorder(0);
-    printer.AddTable(ReportUtilities::EqualColumnsFormat(printer, 6),
+    printer.AddTable(AlternativeColumns(printer),
                      {QStringLiteral("Alternative ") + alternative.Label(), QString(), QString(),
                       QString(), QString(), QString()},
                      {});

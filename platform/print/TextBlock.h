@@ -48,6 +48,7 @@ public:
     TextBlock(const TextBlock&) = delete;
     TextBlock& operator=(const TextBlock&) = delete;
 
+    const BlockLayout& Layout() const { return m_layout; }
     double Height() const { return m_height; }
     // The width of the widest line (the natural width when laid out without wrapping).
     double NaturalWidth() const { return m_naturalWidth; }

@@ -43,7 +43,7 @@ TEST_F(r5AlternativesTest, OneTableOfSixColumnsHoldsTheAlternativeAndItsOutcomeP
     r5Alternatives::PrintAlternatives(printer, options);
     const auto adds = printer.CallsOf(QStringLiteral("AddTable"));
     ASSERT_EQ(adds.size(), 1u);
-    EXPECT_EQ(adds[0].text, QStringLiteral("1800|1800|1800|1800|1800|1800;"));
+    EXPECT_EQ(adds[0].text, QStringLiteral("1800|<1800|1800|<1800|1800|<1800;"));
     EXPECT_EQ(adds[0].header.value(0), QStringLiteral("Alternative A. Direct attack"));
     EXPECT_EQ(adds[0].header.size(), 6);
     const auto alternative = g51Alternatives::GetAlternatives()->At(1);
@@ -71,6 +71,23 @@ TEST_F(r5AlternativesTest, OneTableOfSixColumnsHoldsTheAlternativeAndItsOutcomeP
     EXPECT_EQ(TableSettings(0, TableCell::ColumnSpan),
               (QStringList{"0,1,-1,-1=6", "1,1,-1,-1=6", "2,1,-1,-1=2", "3,1,-1,-1=2",
                            "2,3,-1,-1=2", "3,3,-1,-1=2", "2,5,-1,-1=2", "3,5,-1,-1=2"}));
+}
+
+TEST_F(r5AlternativesTest, TheFactValuesStandAtTheLeftOfTheirColumnThePercentsToo)
+{
+    Build(3);
+    r5Alternatives::PrintAlternatives(printer, options);
+    printer.EndDocument();
+    // How each value is placed in its cell on the page.
+    auto place = [&](const QString& text) {
+        for (const print::PageItem& item : printer.Engine()->Pages()[0].items)
+            if (item.kind == print::PageItem::Kind::Text && item.Text() == text)
+                return item.block->Layout().align;
+        ADD_FAILURE() << text.toStdString() << " is not on the page";
+        return print::HPlace::Centre;
+    };
+    for (const char* value : {"60%", "20%", "1100 acres", "3 days", "5 days"})
+        EXPECT_EQ(place(QString::fromLatin1(value)), print::HPlace::Left) << value;
 }
 
 TEST_F(r5AlternativesTest, BelowLevelThreeTheSharedWorstCaseShowsItsProbabilityAndSizeOnly)
