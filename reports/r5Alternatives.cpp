@@ -125,6 +125,9 @@ void PrintAlternatives(print::ReportPrinter& printer, const reports::ReportOptio
     u91Trace::TraceLine(QStringLiteral("r3Alternatives.ShowSections"));
     printer.SetCurrentX(printer.LeftMargin());
     printer.SetCurrentY(1440);
+    // An alternative that moves to the next page starts there at the same height, clear of the
+    // header's rule.
+    printer.SetTopMargin(1440);
     for (const auto& alternative : *g51Alternatives::GetAlternatives())
         PrintAlternativeSection(printer, *alternative);
     u8Print::PrintSet_Restore(printer);

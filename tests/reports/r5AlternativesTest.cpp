@@ -137,6 +137,35 @@ TEST_F(r5AlternativesTest, WithoutAlternativesOnlyTheTitleIsPrinted)
               (QStringList{QStringLiteral("Alternatives"), QString()}));
 }
 
+TEST_F(r5AlternativesTest, AnAlternativeOnTheNextPageStartsWhereTheFirstPageStartsItsText)
+{
+    MakeAlternatives(
+        {QStringLiteral("Direct"), QStringLiteral("Indirect"), QStringLiteral("Confine")}, 3);
+    QStringList lines;
+    for (int i = 0; i < 16; ++i)
+        lines << QStringLiteral("Line %1 of the strategy.").arg(i);
+    for (const auto& alternative : *g51Alternatives::GetAlternatives()) {
+        alternative->SetBody(RichBody(lines.join(QStringLiteral("\r\n"))));
+        alternative->SaveChanges();
+    }
+    Reload();
+    printer.SetPageHeader({QStringLiteral("No. 7"), QStringLiteral("Ridge"), QString()});
+    r5Alternatives::PrintAlternatives(printer, options);
+    printer.EndDocument();
+    ASSERT_GE(printer.Engine()->PageCount(), 2);
+    // The top of the first output below the header: on the first page the alternatives start
+    // at 1440, under the title.
+    auto top = [&](long page) {
+        double y = 1e9;
+        for (const print::PageItem& item : printer.Engine()->Pages()[size_t(page - 1)].items)
+            if (!item.header)
+                y = std::min(y, item.Bounds().top());
+        return y;
+    };
+    EXPECT_NEAR(top(2), 1440, 5);
+    EXPECT_EQ(printer.TopMargin(), 720);
+}
+
 TEST_F(r5AlternativesTest, AnAlternativeTallerThanAPageStillBreaksAcrossPages)
 {
     Build(3);
