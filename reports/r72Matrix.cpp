@@ -37,12 +37,15 @@ QString GroupedColumns(const QString& label, const QString& group)
     return label + group + QLatin1Char('!') + group + QLatin1Char('!') + group + QLatin1Char(';');
 }
 
+// An alternative's four columns of 2100 twips hold its outcomes' captions, probabilities and
+// ratings and its expected rating: each is as wide as the widest of these ("100", a rating of
+// two decimals such as "0.75", "10.0") needs on one line at 10 points.
 const QString OutcomeNameColumns =
-    GroupedColumns(QStringLiteral("3600!"), QStringLiteral("|^450|^450|^480|720"));
+    GroupedColumns(QStringLiteral("3600!"), QStringLiteral("|^525|^525|^525|525"));
 const QString ProbabilityColumns =
-    GroupedColumns(QStringLiteral(">3600!"), QStringLiteral("|>450|>450|>480|720"));
+    GroupedColumns(QStringLiteral(">3600!"), QStringLiteral("|>525|>525|>525|525"));
 const QString CriterionColumns =
-    GroupedColumns(QStringLiteral("250|2750|>600!"), QStringLiteral("|>450|>450|>450|>750"));
+    GroupedColumns(QStringLiteral("250|2750|>600!"), QStringLiteral("|>525|>525|>525|>525"));
 
 QString Money(qint64 dollars)
 {

@@ -7,6 +7,7 @@
 
 #include "platform/print/LayoutEngine.h"
 #include "platform/print/PrinterControl.h"
+#include "platform/print/ReportPage.h"
 #include "reports/ReportSections.h"
 #include "tests/support/PdfTools.h"
 
@@ -51,6 +52,25 @@ Ink InkOf(const QImage& image)
     return ink;
 }
 
+// The figures of laid-out pages, in table cells and text boxes, that take more than one line,
+// as "page 3: 10|0".
+QStringList WrappedFigures(const std::vector<print::ReportPage>& pages)
+{
+    static const QRegularExpression figure(
+        QStringLiteral("^-?\\$?-?[0-9][0-9,]*(\\.[0-9]+)?%?( acres| days)?$|^n/a$"));
+    QStringList wrapped;
+    for (const print::ReportPage& page : pages)
+        for (const print::PageItem& item : page.items) {
+            if (item.kind != print::PageItem::Kind::Text || item.header ||
+                item.block->Lines().size() < 2)
+                continue;
+            const QStringList lines = item.block->Text().split(QLatin1Char('\n'));
+            if (figure.match(lines.join(QString()).simplified()).hasMatch())
+                wrapped << QStringLiteral("page %1: %2").arg(page.number).arg(lines.join('|'));
+        }
+    return wrapped;
+}
+
 class FullReportTest : public ReportFixtureA
 {
 protected:
@@ -58,8 +78,10 @@ protected:
     {
         ReportFixtureA::SetUp();
         printer.EndDocument();
-        ReportAnalysis::Build();
+        ReportAnalysis::Build(size);
     }
+
+    ReportAnalysis::Size size;
 
     // Every section the build has a producer for.
     reports::SectionSelection AllSections() const
@@ -163,4 +185,32 @@ TEST_F(FullReportTest, EveryPageOfTheWholeReportCarriesTheHeaderAcrossOneWidthIn
     }
     // Every page but the title page has its header.
     EXPECT_EQ(ruled, long(pages.size()) - 1);
+}
+
+class WideFiguresTest : public FullReportTest
+{
+protected:
+    void SetUp() override
+    {
+        size.wideFigures = true;
+        FullReportTest::SetUp();
+    }
+};
+
+TEST_F(FullReportTest, NoFigureOfTheWholeReportWrapsInItsCell)
+{
+    reports::ProduceSelectedSections(printer, AllSections(), options);
+    EXPECT_EQ(WrappedFigures(printer.Engine()->Pages()), QStringList());
+}
+
+TEST_F(WideFiguresTest, NoFigureWrapsInItsCellAtTheWidestFiguresEither)
+{
+    reports::ProduceSelectedSections(printer, AllSections(), options);
+    EXPECT_EQ(WrappedFigures(printer.Engine()->Pages()), QStringList());
+    if (const QString keep = qEnvironmentVariable("TOVALA_REPORT_OUTPUT"); !keep.isEmpty()) {
+        QDir().mkpath(keep);
+        for (const print::ReportPage& page : printer.Engine()->Pages())
+            print::PageImage(page, 80).save(
+                keep + QStringLiteral("/wide-%1.png").arg(page.number, 2, 10, QLatin1Char('0')));
+    }
 }
