@@ -8,6 +8,7 @@
 #include "platform/print/ReportPrinter.h"
 #include "platform/text/NumberText.h"
 #include "reports/OutcomePlaces.h"
+#include "reports/ReportPaging.h"
 #include "reports/ReportUtilities.h"
 #include "reports/u8Print.h"
 
@@ -123,11 +124,7 @@ void PrintAlternatives(print::ReportPrinter& printer, const reports::ReportOptio
     ReportUtilities::PrintPageHeader(printer, options);
     ReportUtilities::PrintSectionTitle(printer, QStringLiteral("Alternatives"));
     u91Trace::TraceLine(QStringLiteral("r3Alternatives.ShowSections"));
-    printer.SetCurrentX(printer.LeftMargin());
-    printer.SetCurrentY(1440);
-    // An alternative that moves to the next page starts there at the same height, clear of the
-    // header's rule.
-    printer.SetTopMargin(1440);
+    ReportPaging::StartSectionText(printer);
     for (const auto& alternative : *g51Alternatives::GetAlternatives())
         PrintAlternativeSection(printer, *alternative);
     u8Print::PrintSet_Restore(printer);

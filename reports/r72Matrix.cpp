@@ -200,11 +200,16 @@ void PrintMatrix(print::ReportPrinter& printer, const reports::ReportOptions& op
 {
     u91Trace::TraceLine(QStringLiteral("r52Matrix.PrintMatrix"));
     u8Print::PrintSet_Save(printer);
+    const long savedTopMargin = printer.TopMargin();
     u91Trace::TraceLine(QStringLiteral("r52Matrix.PrintMatrixLoop"));
     ReportPaging::ForEachPageOf(
         g51Alternatives::GetAlternatives()->Count(), 3,
         [&](int first, int last) { PrintMatrixPage(printer, options, first, last); },
-        [&] { printer.NewPage(); });
+        [&] {
+            // Each page of alternatives has its title at the top margin of its own.
+            printer.SetTopMargin(savedTopMargin);
+            printer.NewPage();
+        });
     u8Print::PrintSet_Restore(printer);
 }
 
@@ -218,6 +223,9 @@ void PrintMatrixPage(print::ReportPrinter& printer, const reports::ReportOptions
         page.push_back(alternatives->At(p));
     ReportUtilities::PrintPageHeader(printer, options);
     ReportUtilities::PrintSectionTitle(printer, QStringLiteral("Comparison of Alternatives"));
+    // A matrix too long for its page runs on below the header's rule, where the other sections'
+    // pages start their text.
+    printer.SetTopMargin(ReportPaging::SectionTextTop);
     PrintCostRows(printer, page);
     PrintOutcomeRows(printer, page);
     PrintObjectiveRows(printer, page);

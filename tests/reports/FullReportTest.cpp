@@ -214,3 +214,36 @@ TEST_F(WideFiguresTest, NoFigureWrapsInItsCellAtTheWidestFiguresEither)
                 keep + QStringLiteral("/wide-%1.png").arg(page.number, 2, 10, QLatin1Char('0')));
     }
 }
+
+class SixAlternativesTest : public FullReportTest
+{
+protected:
+    void SetUp() override
+    {
+        size.alternatives = 6;
+        FullReportTest::SetUp();
+    }
+};
+
+TEST_F(SixAlternativesTest, APageASectionRunsOnToStartsItsTextWhereTheSectionsDoClearOfTheHeader)
+{
+    reports::ProduceSelectedSections(printer, AllSections(), options);
+    const auto& pages = printer.Engine()->Pages();
+    ASSERT_GT(pages.size(), 30u);
+    for (const print::ReportPage& page : pages) {
+        if (page.number == 1)
+            continue;
+        // The first thing printed below the header: a section's title at its place, or text
+        // and rules from 1440 down.
+        const print::PageItem* first = nullptr;
+        for (const print::PageItem& item : page.items)
+            if (!item.header &&
+                !(item.kind == print::PageItem::Kind::Text && item.Text().trimmed().isEmpty()))
+                if (!first || item.Bounds().top() < first->Bounds().top())
+                    first = &item;
+        ASSERT_NE(first, nullptr) << "page " << page.number;
+        const double top = first->Bounds().top();
+        const bool title = first->kind == print::PageItem::Kind::Text && std::abs(top - 770) < 1;
+        EXPECT_TRUE(title || top >= 1439) << "page " << page.number << " starts at " << top;
+    }
+}
