@@ -114,8 +114,9 @@ bool LayoutEngine::Fresh(double y) const
     return y <= m_pageStartY + 0.5;
 }
 
-double LayoutEngine::BreakPage()
+double LayoutEngine::BreakPage(const FlowBreak& place)
 {
+    m_breakPlace = place;
     m_automatic = true;
     StartNextPage();
     m_automatic = false;
@@ -234,6 +235,9 @@ void LayoutEngine::DoParagraph(const ParagraphStyle& style, const std::vector<Te
     const double startY = y;
     const double height = block->Height();
     double from = 0;
+    auto goOn = [&] {
+        return FlowBreak{FlowBreak::At::Text, 0, from > 0 ? block->TextPositionAt(from) : 0};
+    };
     while (true) {
         const double avail = BodyBottom() - y;
         if (height - from <= avail + 0.5) {
@@ -250,7 +254,7 @@ void LayoutEngine::DoParagraph(const ParagraphStyle& style, const std::vector<Te
         double cut = block->BreakAtOrBefore(from, from + avail);
         if (cut <= from) {
             if (!Fresh(y)) {
-                y = BreakPage();
+                y = BreakPage(goOn());
                 continue;
             }
             // Not even one line fits on an empty page: it goes here, past the margin, so the
@@ -263,7 +267,7 @@ void LayoutEngine::DoParagraph(const ParagraphStyle& style, const std::vector<Te
             y += cut - from;
             break;
         }
-        y = BreakPage();
+        y = BreakPage(goOn());
     }
     y += style.after;
     SetExtent({long(frame.x), long(std::lround(startY)), style.right, long(std::lround(y))});
@@ -728,7 +732,7 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
                 ri = start;
             }
             flushPage();
-            y = BreakPage();
+            y = BreakPage({FlowBreak::At::Row, long(ri)});
             pageStartedFresh = true;
             continue;
         }
@@ -748,7 +752,7 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
             ++ri;
             if (ri < rows.size()) {
                 flushPage();
-                y = BreakPage();
+                y = BreakPage({FlowBreak::At::Row, long(ri)});
                 pageStartedFresh = true;
             }
             continue;
@@ -791,7 +795,7 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
             continue;
         }
         flushPage();
-        y = BreakPage();
+        y = BreakPage({FlowBreak::At::WithinRow, long(ri)});
         pageStartedFresh = true;
     }
     flushPage();

@@ -99,6 +99,45 @@ TEST(LayoutEngineTest, ParagraphsBreakPagesAtTheirMeasuredHeight)
         }
 }
 
+// A line that ends exactly at the foot of the page fits: whether the block fits whole or is
+// split between its lines; one twip lower and the line goes to the next page.
+TEST(LayoutEngineTest, ALineEndingExactlyAtThePageFootStaysOnThePage)
+{
+    const QString text = QStringLiteral("One\r\nTwo\r\nThree\r\nFour");
+    LayoutEngine probe;
+    probe.StartDocument();
+    probe.SetCurrentY(1000);
+    probe.MeasureParagraph(text);
+    const long line = (probe.OutputExtent().y2 - 1000) / 4;
+    ASSERT_EQ(probe.OutputExtent().y2 - 1000, 4 * line);
+    const long foot = long(probe.PageHeight()) - probe.BottomMargin();
+    const struct
+    {
+        long above;        // the start's distance above the foot
+        const char* first; // the lines on the first page
+    } cases[] = {{4 * line, "One\nTwo\nThree\nFour"},
+                 {4 * line - 1, "One\nTwo\nThree"},
+                 {2 * line, "One\nTwo"},
+                 {2 * line - 1, "One"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.above);
+        LayoutEngine engine;
+        engine.StartDocument();
+        engine.SetCurrentY(foot - c.above);
+        engine.PrintParagraph(text);
+        const long onFirst = long(QString::fromLatin1(c.first).count(QLatin1Char('\n'))) + 1;
+        EXPECT_EQ(PageText(engine.Pages()[0]), QString::fromLatin1(c.first));
+        if (onFirst == 4) {
+            EXPECT_EQ(engine.CurrentPage(), 1);
+            EXPECT_EQ(engine.CurrentY(), foot);
+        } else {
+            EXPECT_EQ(engine.CurrentPage(), 2);
+            EXPECT_EQ(engine.CurrentY(), engine.TopMargin() + (4 - onFirst) * line);
+        }
+        engine.EndDocument();
+    }
+}
+
 TEST(LayoutEngineTest, BlankLinesPastThePageFootStartNoPageOfTheirOwn)
 {
     // A stored body that is only an empty paragraph, as an untouched topic is, after text that
@@ -298,6 +337,89 @@ TEST(LayoutEngineTest, KeptRowsMoveToTheNextPageTogether)
     plain.EndDocument();
     ASSERT_EQ(plain.PageCount(), 2);
     EXPECT_TRUE(PageText(plain.Pages()[0]).startsWith(QStringLiteral("Row 1")));
+}
+
+// A page the engine starts itself says, while its new-page event runs, where the paragraph or
+// table it was laying out goes on: the text position of the page's first line, the row the page
+// begins with (the first of the kept rows moved with it), or the row split between its lines.
+TEST(LayoutEngineTest, APageTheEngineStartsSaysWhereTheBlockGoesOn)
+{
+    LayoutEngine engine;
+    std::vector<FlowBreak> places;
+    engine.SetNewPageHandler([&] {
+        if (engine.AutomaticBreak())
+            places.push_back(engine.BreakPlace());
+    });
+    engine.StartDocument();
+    QStringList words;
+    for (int i = 1; i <= 3000; ++i)
+        words << QStringLiteral("w%1").arg(i);
+    const QString text = words.join(QLatin1Char(' '));
+    engine.PrintParagraph(text);
+    ASSERT_GE(engine.PageCount(), 3);
+    ASSERT_EQ(places.size(), size_t(engine.PageCount() - 1));
+    for (long p = 2; p <= engine.PageCount(); ++p) {
+        const QString first =
+            PageText(engine.Pages()[size_t(p - 1)]).section(QLatin1Char(' '), 0, 0);
+        EXPECT_EQ(places[size_t(p - 2)],
+                  (FlowBreak{FlowBreak::At::Text, 0, int(text.indexOf(first + QLatin1Char(' ')))}))
+            << "page " << p << " begins with " << first.toStdString();
+    }
+
+    // Rows 2 to 4 kept with the next: the page that row 4 does not fit on ends before row 2.
+    engine.NewPage();
+    places.clear();
+    engine.TableString(QStringLiteral("3000;"), {{QStringLiteral("measure")}});
+    const long rowHeight = engine.OutputExtent().y2 - engine.OutputExtent().y1;
+    engine.SetCurrentY(long(engine.PageHeight()) - engine.BottomMargin() - 7 * rowHeight / 2);
+    engine.BeginTable();
+    engine.AddTable(QStringLiteral("3000;"), {}, {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}});
+    engine.SetTableCell(TableCell::KeepWithNext, {2, 0, 4, 0}, true);
+    engine.EndTable();
+    EXPECT_EQ(places, (std::vector<FlowBreak>{{FlowBreak::At::Row, 1, 0}}));
+    EXPECT_EQ(PageText(engine.Pages().back()), QStringLiteral("2\n3\n4\n5\n6"));
+
+    // A row taller than a page goes on between its lines; the row after it starts a page.
+    places.clear();
+    QStringList lines;
+    for (int i = 1; i <= 100; ++i)
+        lines << QStringLiteral("Line %1").arg(i);
+    engine.TableString(QStringLiteral("3000;"),
+                       {{QStringLiteral("before")}, {lines.join(QStringLiteral("\r\n"))}});
+    ASSERT_GE(places.size(), 2u);
+    EXPECT_EQ(places.front(), (FlowBreak{FlowBreak::At::Row, 1, 0}));
+    for (size_t i = 1; i < places.size(); ++i)
+        EXPECT_EQ(places[i], (FlowBreak{FlowBreak::At::WithinRow, 1, 0}));
+    engine.EndDocument();
+}
+
+// Every odd row kept with the next: the walk back from the row that does not fit looks at the
+// row before it, so a page never ends between a kept pair.
+TEST(LayoutEngineTest, ARowKeptWithTheNextNeverEndsAPage)
+{
+    LayoutEngine engine;
+    engine.StartDocument();
+    engine.BeginTable();
+    engine.AddTable(QStringLiteral("3000;"), {}, {});
+    engine.SetTableCell(TableCell::RowCount, {}, 150);
+    for (long r = 1; r <= 150; ++r) {
+        engine.SetTableCell(TableCell::CellText, {r, 1}, QString::number(r));
+        if (r % 2)
+            engine.SetTableCell(TableCell::KeepWithNext, {r, 0, r, 0}, true);
+    }
+    engine.EndTable();
+    engine.EndDocument();
+    ASSERT_GE(engine.PageCount(), 3);
+    QStringList all;
+    for (const ReportPage& page : engine.Pages()) {
+        const QStringList rows = PageText(page).split(QLatin1Char('\n'));
+        EXPECT_EQ(rows.last().toInt() % 2, 0) << rows.last().toStdString();
+        all << rows;
+    }
+    QStringList expected;
+    for (int r = 1; r <= 150; ++r)
+        expected << QString::number(r);
+    EXPECT_EQ(all, expected);
 }
 
 TEST(LayoutEngineTest, AKeptTableTallerThanAPageStillBreaks)
