@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <cstring>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,6 +65,11 @@ QString FileKey(const QString& path)
     return QString("%1:%2").arg(qulonglong(st.st_dev)).arg(qulonglong(st.st_ino));
 }
 
+[[noreturn]] void ThrowNotARegularFile(const QString& path)
+{
+    throw DaoError(err::NotADatabase, "'" + path + "' is not a regular file.");
+}
+
 [[noreturn]] void ThrowInUse(const QString& path)
 {
     throw DaoError(err::FileInUse, "Could not use '" + path + "'; file already in use.");
@@ -88,9 +94,17 @@ int AcquireFileLock(const QString& path, bool exclusive, bool readOnly, QString*
         ++it->count;
         return it->fd;
     }
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a named pipe would hold the open until something writes to it.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         throw DaoError(err::FileNotFound, "Could not find file '" + path + "'.");
+    // What was opened decides, not what the path named a moment before.
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        QString("%1:%2").arg(qulonglong(st.st_dev)).arg(qulonglong(st.st_ino)) != *key) {
+        ::close(fd);
+        ThrowNotARegularFile(path);
+    }
     if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
         ::close(fd); // this process has no other descriptor of the file (see the table)
         ThrowInUse(path);
@@ -143,6 +157,9 @@ void CheckPath(const QString& path)
     }
     if (S_ISDIR(st.st_mode))
         throw DaoError(err::NotAFile, "'" + path + "' is a folder, not a file.");
+    // A named pipe, a device or a socket: no database, and reading one may never end.
+    if (!S_ISREG(st.st_mode))
+        ThrowNotARegularFile(path);
 }
 
 // Whether the file or folder may be written: the system allows it and it is not marked
@@ -756,6 +773,44 @@ std::unique_ptr<Database> Database::CreateInMemory()
         ThrowSqlite(d.db, rc, "Creating a database in memory");
     ConfigureConnection(d.db);
     CreateMetaTables(d.db);
+    return result;
+}
+
+QByteArray Database::Image() const
+{
+    d->CheckOpen();
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(d->db, "main", &size, 0);
+    if (!bytes)
+        ThrowSqlite(d->db, SQLITE_NOMEM, "Writing the image of '" + d->path + "'");
+    const QByteArray image(reinterpret_cast<const char*>(bytes), qsizetype(size));
+    sqlite3_free(bytes);
+    return image;
+}
+
+std::unique_ptr<Database> Database::FromImage(const QByteArray& image, const QString& name)
+{
+    if (image.size() < 100 || !image.startsWith(QByteArray("SQLite format 3\0", 16)))
+        throw DaoError(err::NotADatabase, "Unrecognized database format '" + name + "'.");
+    std::unique_ptr<Database> result(new Database);
+    Impl& d = *result->d;
+    d.path = name;
+    d.mode = OpenMode::ReadOnly;
+    int rc =
+        sqlite3_open_v2(":memory:", &d.db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK)
+        ThrowSqlite(d.db, rc, "Reading the image of '" + name + "'");
+    ConfigureConnection(d.db);
+    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(image.size())));
+    if (!bytes)
+        ThrowSqlite(d.db, SQLITE_NOMEM, "Reading the image of '" + name + "'");
+    memcpy(bytes, image.constData(), size_t(image.size()));
+    rc = sqlite3_deserialize(d.db, "main", bytes, image.size(), image.size(),
+                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    if (rc != SQLITE_OK)
+        ThrowSqlite(d.db, rc, "Reading the image of '" + name + "'");
+    CheckContents(d.db, name);
     return result;
 }
 

@@ -122,6 +122,11 @@ private:
     Database();
     // A database in memory only, which the Jet reader fills with the rows it reads.
     static std::unique_ptr<Database> CreateInMemory();
+    // The whole database as the bytes of a file, and a read-only database in memory made from
+    // such bytes, checked as a file is at its open (err::Damaged, err::NotADatabase); name is
+    // what its errors call it.
+    QByteArray Image() const;
+    static std::unique_ptr<Database> FromImage(const QByteArray& image, const QString& name);
     struct Impl;
     std::unique_ptr<Impl> d;
     friend class Recordset;
