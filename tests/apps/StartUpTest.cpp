@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -113,7 +114,13 @@ TEST_F(ProgramStart, SigtermWhileAStartUpMessageWaitsEndsTheProgramCleanly)
         {"a message with OK alone", m_dir.filePath(QStringLiteral("Missing.tvl")),
          QStringLiteral("u11Datafile.OpenDatafile")},
         {"a question with Yes and No", basic, QStringLiteral("a1Tovala.StartWithFile")},
+        // Refused without waiting for something to write to it.
+        {"the message for a named pipe", m_dir.filePath(QStringLiteral("Pipe.tvl")),
+         QStringLiteral("u11Datafile.OpenDatafile")},
     };
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("Pipe.tvl"))).constData(), 0600),
+        0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Start(c.argument);

@@ -31,6 +31,8 @@ QStringList FilesBeside(const QString& path)
 
 QByteArray Bytes(const QString& path)
 {
+    if (!QFileInfo(path).isFile())
+        return QByteArray(); // a named pipe would hold the read
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -105,6 +107,13 @@ TEST_F(DatafileSafetyTest, AFileThatIsRefusedIsToldWhyAndLeftByteForByteAsItWas)
              return path;
          },
          QStringLiteral("The file is damaged.") + CannotBeOpened},
+        {"a named pipe",
+         [&] {
+             const QString path = PathOf(QStringLiteral("Pipe.tvl"));
+             ::mkfifo(QFile::encodeName(path).constData(), 0600);
+             return path;
+         },
+         NotATovalaFile},
         {"a file with a trigger that empties Items",
          [&] {
              const QString path = ItemFile(QStringLiteral("Trigger.tvl"));

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 namespace {
 
@@ -149,12 +150,16 @@ TEST_F(PrepDatafileTest, FileThatIsNoDatabaseOrHeldByAnotherIsNotAPrepFile)
     const QString held = CostsFile(QStringLiteral("HELD.FCD"));
     MakePrepFile(held);
     std::unique_ptr<dao::Database> other = dao::Database::Open(held, dao::OpenMode::Exclusive);
-    for (const QString& path : {text, held, CostsFile(QStringLiteral("NONE.FCD"))}) {
+    // A named pipe is refused without waiting for something to write to it.
+    const QString pipe = CostsFile(QStringLiteral("PIPE.FCD"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {text, held, CostsFile(QStringLiteral("NONE.FCD")), pipe}) {
         EXPECT_FALSE(PrepDatafile::OpenDatatables(path));
         EXPECT_FALSE(PrepDatafile::DatabaseLoaded());
     }
     other->Close();
-    EXPECT_EQ(fake.MessageTexts(), (QStringList{NotAPrepFile, NotAPrepFile, NotAPrepFile}));
+    EXPECT_EQ(fake.MessageTexts(),
+              (QStringList{NotAPrepFile, NotAPrepFile, NotAPrepFile, NotAPrepFile}));
 }
 
 TEST_F(PrepDatafileTest, NewFileIsAFreshCopyOfTheTemplateWithItsUnitName)
