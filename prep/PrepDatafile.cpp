@@ -8,6 +8,7 @@
 #include "frame/u91Trace.h"
 #include "frame/ui/Shell.h"
 #include "frame/ui/WorksheetDispatch.h"
+#include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/ErrorText.h"
 #include "platform/dao/Recordset.h"
@@ -36,22 +37,11 @@ const QString Value = QStringLiteral("Value");
 const QString PrimaryKey = QStringLiteral("PrimaryKey");
 const QString ManagementGoals = QStringLiteral("ManagementGoals");
 
-// The data tables a file must have, each with its index "PrimaryKey", before the open may
+// Whether the file's tables can be read as a prep file's, field by field, before the open may
 // change the file; a "3.00.00" file has all of them but ManagementGoals.
-bool TablesWhole(const dao::Database& db, bool withGoals)
+bool TablesWhole(dao::Database& db, bool withGoals)
 {
-    for (const DataFileSchema::TableDef& table : PrepSchema::Tables()) {
-        if (!withGoals && table.name == ManagementGoals)
-            continue;
-        if (!db.TableExists(table.name))
-            return false;
-        bool keyed = false;
-        for (const dao::IndexDef& index : db.Indexes(table.name))
-            keyed = keyed || index.name.compare(PrimaryKey, Qt::CaseInsensitive) == 0;
-        if (!keyed)
-            return false;
-    }
-    return true;
+    return PrepSchema::PrepFileFaults(db, withGoals).isEmpty();
 }
 
 // Writes the current label into the row the recordset is on.
@@ -204,6 +194,11 @@ bool OpenDatatables(const QString& path)
         properties->SetIndex(PrimaryKey);
         properties->Seek(QStringLiteral("="), DataFormatID);
         const QString label = u19RowData::FieldString(*properties, Value);
+        // A data file is the other program's, whatever its label says (an older one carries
+        // "4.00.00" too): it is refused as it stands.
+        if (DataFileSchema::HasAnyDataFileMark(*db))
+            throw dao::DaoError(dao::err::NotADatabase,
+                                QStringLiteral("The file is a data file, not a prep file."));
         if (label == QLatin1String("4.00.00") || label == QLatin1String("3.92.00")) {
             if (TablesWhole(*db, true)) {
                 dao::Transaction transaction(*db);

@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QSet>
 #include <QUuid>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -614,6 +615,19 @@ const TableMeta& Database::Impl::Meta(const QString& table)
             f.defaultValue = fieldValue::FromStorage(f.type, st.Column(4));
             meta.fields.push_back(f);
         }
+    }
+    if (!meta.fields.empty()) {
+        // The bookkeeping speaks for the columns the table has: a column another program took
+        // away is no field, whatever the bookkeeping still says.
+        QSet<QString> columns;
+        SqlStatement st(db, "SELECT name FROM pragma_table_info(?1)");
+        st.BindAll({stored});
+        while (st.Step())
+            columns.insert(FoldName(st.Column(0).toString()));
+        meta.fields.erase(
+            std::remove_if(meta.fields.begin(), meta.fields.end(),
+                           [&](const FieldDef& f) { return !columns.contains(FoldName(f.name)); }),
+            meta.fields.end());
     }
     if (meta.fields.empty()) {
         // A table made by plain SQL: its fields as the column declarations tell them.

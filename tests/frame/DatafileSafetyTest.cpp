@@ -114,6 +114,31 @@ TEST_F(DatafileSafetyTest, AFileThatIsRefusedIsToldWhyAndLeftByteForByteAsItWas)
              return path;
          },
          NotATovalaFile},
+        {"a file whose Items table has lost a field another program took away",
+         [&] {
+             const QString path = ItemFile(QStringLiteral("Column.tvl"));
+             RawSql(path, "ALTER TABLE Items DROP COLUMN Body");
+             return path;
+         },
+         NotATovalaFile},
+        {"a file whose field holds a text where a number belongs",
+         [&] {
+             const QString path = ItemFile(QStringLiteral("Type.tvl"));
+             RawSql(path, "UPDATE _dao_fields SET type = 'Text' WHERE tbl = 'Outcomes' AND "
+                          "name = 'Success'");
+             return path;
+         },
+         NotATovalaFile},
+        {"a prep file",
+         [&] {
+             const QString path = PathOf(QStringLiteral("Prep.fcd"));
+             RawSql(path, "CREATE TABLE Properties (Property TEXT, Value TEXT); CREATE UNIQUE "
+                          "INDEX PrimaryKey ON Properties (Property); CREATE TABLE NVCPerAcre "
+                          "(FMZRLKey INTEGER, ResourceNumber INTEGER); INSERT INTO Properties "
+                          "VALUES ('DataFormatID', '4.01.01')");
+             return path;
+         },
+         NotATovalaFile},
         {"a file with a trigger that empties Items",
          [&] {
              const QString path = ItemFile(QStringLiteral("Trigger.tvl"));
@@ -142,7 +167,8 @@ TEST_F(DatafileSafetyTest, AFileThatIsRefusedIsToldWhyAndLeftByteForByteAsItWas)
          [&] {
              const QString path = PathOf(QStringLiteral("Version.db"));
              RawSql(path, "CREATE TABLE Properties (Property TEXT, Value TEXT); CREATE UNIQUE "
-                          "INDEX PrimaryKey ON Properties (Property); "
+                          "INDEX PrimaryKey ON Properties (Property); CREATE TABLE Outcomes "
+                          "(ItemKey INTEGER); CREATE TABLE Scores (OutcomeKey INTEGER); "
                           "INSERT INTO Properties VALUES ('DataFormatID', '9.0')");
              return path;
          },

@@ -79,14 +79,15 @@ TEST_F(PropertiesTest, SetAddsOrUpdatesAndWritesNothingForAnUnchangedValue)
 TEST_F(PropertiesTest, SetWithoutALoadedFileIsRefusedExceptForTheEditionStamp)
 {
     // Inside the open, before the file counts as loaded, the edition rule stamps it: the basic
-    // edition stamps an unstamped file with zones "Standard", and then refuses it.
+    // edition stamps an unstamped file without zones "Basic".
     u11Datafile::CloseDatafile();
-    const QString zoned = PathOf(QStringLiteral("Zoned.tvl"));
-    MakeDatafile(zoned, {{"DataFormatID", "04.01.01"}}, 1);
+    const QString unstamped = PathOf(QStringLiteral("Unstamped.tvl"));
+    MakeDatafile(unstamped, {{"DataFormatID", "04.01.01"}});
     u11Datafile::SetProgramEdition(Edition::Basic);
-    EXPECT_FALSE(u11Datafile::OpenDatafile(zoned));
+    EXPECT_TRUE(u11Datafile::OpenDatafile(unstamped));
+    u11Datafile::CloseDatafile();
     u11Datafile::SetProgramEdition(Edition::Standard);
-    EXPECT_EQ(StoredProperty(zoned, QStringLiteral("ProgramID")), QStringLiteral("Standard"));
+    EXPECT_EQ(StoredProperty(unstamped, QStringLiteral("ProgramID")), QStringLiteral("Basic"));
 
     Property_Set(QStringLiteral("FullFileName"), QStringLiteral("/x.tvl"));
 

@@ -1,3 +1,5 @@
+#include "frame/DataFileSchema.h"
+#include "frame/TemplateSchema.h"
 #include "frame/u11Datafile.h"
 #include "frame/ui/WorksheetDispatch.h"
 #include "platform/dao/Recordset.h"
@@ -118,13 +120,19 @@ TEST_F(PrepDatafileTest, FileWhoseTablesAreNotWholeIsRefusedWithoutAnyChange)
         const char* missing;
     };
     for (const Case& c : {Case{"4.00.00", "NVCResources"}, Case{"3.92.00", "SRMasterList"},
-                          Case{"3.00.00", "FMZList"}, Case{"4.01.01", "NVCPerAcre"}}) {
+                          Case{"3.00.00", "FMZList"}, Case{"4.01.01", "NVCPerAcre"},
+                          Case{"4.00.00", "NVCPerAcre.FIL3"}, Case{"4.01.01", "FMZList.RLCount"}}) {
         SCOPED_TRACE(c.label);
         const QString path = CostsFile(QStringLiteral("HALF.FCD"));
         QFile::remove(path);
         MakePrepFile(path, [&c](dao::Database& db) {
             SetFormatLabel(db, QString::fromLatin1(c.label));
-            db.DeleteTable(QString::fromLatin1(c.missing));
+            // A table, or a field of one ("table.field").
+            const QStringList missing = QString::fromLatin1(c.missing).split(QLatin1Char('.'));
+            if (missing.size() == 2)
+                db.DeleteField(missing[0], missing[1]);
+            else
+                db.DeleteTable(missing[0]);
             if (QLatin1String(c.label) == QLatin1String("3.00.00"))
                 db.DeleteTable(QStringLiteral("ManagementGoals"));
         });
@@ -136,6 +144,32 @@ TEST_F(PrepDatafileTest, FileWhoseTablesAreNotWholeIsRefusedWithoutAnyChange)
         EXPECT_FALSE(PrepDatatables::RecordsetsOpen());
         ASSERT_EQ(fake.Messages().size(), messages + 1);
         EXPECT_EQ(fake.Messages().back().text, NotValid);
+        EXPECT_EQ(Bytes(path), before);
+    }
+}
+
+// The main program's data files: an older one carries "4.00.00" as older prep files do, and
+// holds every table of a prep file. Each is refused as it stands, and no UnitName is added.
+TEST_F(PrepDatafileTest, ADataFileOfAnyFormatIsRefusedUnchanged)
+{
+    const QString older = CostsFile(QStringLiteral("OLD.FCD"));
+    TemplateSchema::WriteTemplate(older);
+    const QString current = CostsFile(QStringLiteral("FIRE.TVL"));
+    {
+        std::unique_ptr<dao::Database> db = dao::Database::Create(current);
+        DataFileSchema::CreateCurrentTables(*db);
+        db->Execute(QStringLiteral("INSERT INTO Properties (Property, Value) VALUES "
+                                   "('DataFormatID', '4.01.01'), ('ProgramID', 'Standard')"));
+        db->Close();
+    }
+    for (const QString& path : {older, current}) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray before = Bytes(path);
+        const size_t messages = fake.Messages().size();
+        EXPECT_FALSE(PrepDatafile::OpenDatatables(path));
+        EXPECT_FALSE(PrepDatafile::DatabaseLoaded());
+        ASSERT_EQ(fake.Messages().size(), messages + 1);
+        EXPECT_EQ(fake.Messages().back().text, NotAPrepFile);
         EXPECT_EQ(Bytes(path), before);
     }
 }
