@@ -50,6 +50,8 @@ const QString FolderReadOnly = QStringLiteral("The folder of the file cannot be 
                                QStringLiteral("The file cannot be opened.");
 const QString Damaged =
     QStringLiteral("The file is damaged.") + CrLf + QStringLiteral("It cannot be opened.");
+const QString DiskFull =
+    QStringLiteral("The disk is full.") + CrLf + QStringLiteral("The file cannot be opened.");
 const QString IncompatibleFormat = QStringLiteral("This file uses an incompatible format") + CrLf +
                                    QStringLiteral("and cannot be opened using Tovala 04.");
 const QString StandardInBasic = QStringLiteral("This is a Tovala Standard file.") + CrLf +
@@ -203,6 +205,10 @@ Ladder ConvertLegacyFile(QString& path)
 QString JetFormatID(const QString& path)
 {
     std::unique_ptr<dao::JetDatabase> jet = dao::JetDatabase::Open(path);
+    // A prep file of the older edition carries "3.00.00" too.
+    if (!DataFileSchema::HasDataFileTables(*jet))
+        throw dao::DaoError(dao::err::NotADatabase,
+                            QStringLiteral("The file has no tables of a data file."));
     std::unique_ptr<dao::Recordset> rs = jet->OpenTable(QStringLiteral("Properties"));
     rs->SetIndex(QStringLiteral("PrimaryKey"));
     rs->Seek(QStringLiteral("="), QStringLiteral("DataFormatID"));
@@ -270,9 +276,10 @@ EditionDecision DecideEdition(bool madeByConversion)
     return {};
 }
 
-// Copies a closed data file; false when it could not. A target that another program has open
-// is not replaced under it: that program's work would be lost.
-bool CopyFile(const QString& from, const QString& to)
+// Copies a closed data file; the data layer's error number when it could not, 0 when it did. A
+// target that another program has open is not replaced under it: that program's work would be
+// lost.
+int CopyFile(const QString& from, const QString& to)
 {
     try {
         if (QFileInfo::exists(to)) {
@@ -284,12 +291,20 @@ bool CopyFile(const QString& from, const QString& to)
             }
         }
         dao::Database::CopyClosedFile(from, to, true);
-        return true;
+        return 0;
     } catch (const std::exception& e) {
         u91Trace::TraceError(QStringLiteral("u11Datafile copy ") + from + QStringLiteral(" to ") +
                              to + QStringLiteral(": ") + dao::ErrorText(e));
-        return false;
+        const auto* daoError = dynamic_cast<const dao::DaoError*>(&e);
+        return daoError ? daoError->Number() : dao::err::General;
     }
+}
+
+// What Save As tells the user when the copy failed.
+QString SaveFailureText(int error)
+{
+    const QString text = QStringLiteral("Unable to save file.");
+    return error == dao::err::DiskFull ? text + CrLf + QStringLiteral("The disk is full.") : text;
 }
 
 // The writes after the file is open: a failure is recorded and the file stays loaded.
@@ -322,6 +337,8 @@ QString OpenFailureText(int error)
         return FolderReadOnly;
     case dao::err::Damaged:
         return Damaged;
+    case dao::err::DiskFull:
+        return DiskFull;
     default:
         return NotATovalaFile;
     }
@@ -413,8 +430,10 @@ int QueryNewDatafile()
                     QStringLiteral("Source file TVL.new is missing."));
         return Failed;
     }
-    if (!CopyFile(templatePath, path)) {
-        ShowMessage(QStringLiteral("Unable to create new file."));
+    if (const int error = CopyFile(templatePath, path)) {
+        ShowMessage(
+            QStringLiteral("Unable to create new file.") +
+            (error == dao::err::DiskFull ? CrLf + QStringLiteral("The disk is full.") : QString()));
         return Failed;
     }
     if (!OpenDatafile(path))
@@ -441,10 +460,26 @@ int QuerySaveAsDatafile()
         ShowMessage(QStringLiteral("Unable to save file."));
         return Cancelled;
     }
-    CloseDatafile();
-    if (!CopyFile(source, target)) {
-        ShowMessage(QStringLiteral("Unable to save file."));
-        return Failed;
+    // A file another program replaced on the disk (as sync clients do) is no longer the file
+    // this program holds: the copy is made of what the open file holds, with every change made
+    // to it, and not of the other program's file.
+    if (g_database->Replaced()) {
+        try {
+            g_database->CopyTo(target, true);
+        } catch (const std::exception& e) {
+            u91Trace::TraceError(QStringLiteral("u11Datafile copy of the open file to ") + target +
+                                 QStringLiteral(": ") + dao::ErrorText(e));
+            const auto* daoError = dynamic_cast<const dao::DaoError*>(&e);
+            ShowMessage(SaveFailureText(daoError ? daoError->Number() : 0));
+            return Cancelled;
+        }
+        CloseDatafile();
+    } else {
+        CloseDatafile();
+        if (const int error = CopyFile(source, target)) {
+            ShowMessage(SaveFailureText(error));
+            return Failed;
+        }
     }
     if (!OpenDatafile(target))
         return Failed;

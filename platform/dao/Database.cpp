@@ -533,6 +533,57 @@ void InsertFieldMeta(sqlite3* db, const QString& table, int ord, const FieldDef&
           f.defaultValue.isValid() ? fieldValue::ToStorage(f, f.defaultValue) : QVariant()});
 }
 
+// Writes what the connection holds to a new file at to: under a hidden name beside it, synced,
+// then renamed over it, so that the path holds the old file or the whole copy. Nothing of the
+// copy is left behind when it fails.
+void WriteCopy(sqlite3* src, const QString& from, const QString& to)
+{
+    const QFileInfo target(to);
+    const QString temp = target.absolutePath() + "/." + target.fileName() + "." +
+                         QUuid::createUuid().toString(QUuid::Id128).left(12) + ".copy";
+    sqlite3* dst = nullptr;
+    try {
+        int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &dst,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK)
+            ThrowSqlite(dst, rc, "Creating '" + to + "'");
+        ConfigureConnection(dst);
+        SetPragmas(dst, false);
+        sqlite3_backup* backup = sqlite3_backup_init(dst, "main", src, "main");
+        if (!backup)
+            ThrowSqlite(dst, sqlite3_errcode(dst), "Copying '" + from + "'");
+        rc = sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        if (rc != SQLITE_DONE)
+            ThrowSqlite(dst, rc, "Copying '" + from + "'");
+        if (sqlite3_close(dst) != SQLITE_OK)
+            ThrowSqlite(dst, sqlite3_errcode(dst), "Closing '" + to + "'");
+        dst = nullptr;
+        const int tfd = ::open(QFile::encodeName(temp).constData(), O_RDONLY | O_CLOEXEC);
+        if (tfd >= 0) {
+            const bool synced = ::fsync(tfd) == 0;
+            const int error = errno;
+            ::close(tfd);
+            if (!synced && error == ENOSPC)
+                throw DaoError(err::DiskFull, "The disk is full: '" + to + "' cannot be written.");
+        }
+        if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(to).constData()) != 0)
+            throw DaoError(err::General, "Cannot write the file '" + to + "'.");
+        const int dfd = ::open(QFile::encodeName(target.absolutePath()).constData(),
+                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd >= 0) {
+            ::fsync(dfd);
+            ::close(dfd);
+        }
+    } catch (...) {
+        if (dst)
+            sqlite3_close_v2(dst);
+        QFile::remove(temp);
+        QFile::remove(temp + "-journal");
+        throw;
+    }
+}
+
 } // namespace
 
 // ---- TableMeta
@@ -737,11 +788,54 @@ std::unique_ptr<Database> Database::Open(const QString& path, OpenMode mode)
             ThrowSqlite(d.db, rc, "Opening '" + path + "'");
         CheckContents(d.db, path);
         SetPragmas(d.db, readOnly, mode != OpenMode::Exclusive);
+        // Another program that reads the file (SQLite alone, not through this layer) would
+        // make every commit fail as locked: the file is in use, as for a writer's lock. An
+        // exclusive lock taken and given back at once writes nothing.
+        if (mode == OpenMode::Exclusive) {
+            Exec(d.db, "BEGIN EXCLUSIVE");
+            Exec(d.db, "COMMIT");
+        }
     } catch (...) {
         result->Close();
         throw;
     }
     return result;
+}
+
+bool Database::Replaced() const
+{
+    if (d->lockFd < 0)
+        return false;
+    struct stat held, named;
+    if (::fstat(d->lockFd, &held) != 0)
+        return false;
+    if (held.st_nlink == 0)
+        return true;
+    return ::stat(QFile::encodeName(d->path).constData(), &named) != 0 ||
+           held.st_dev != named.st_dev || held.st_ino != named.st_ino;
+}
+
+void Database::CopyTo(const QString& to, bool overwrite)
+{
+    d->CheckOpen();
+    if (QFileInfo::exists(to) && !overwrite)
+        throw DaoError(err::FileExists, "The file '" + to + "' already exists.");
+    QString targetKey;
+    if (QFileInfo::exists(to)) {
+        if (FileKey(to) == d->lockKey)
+            throw DaoError(err::General, "A file cannot be copied onto itself.");
+        // A target that someone has open is not replaced under them.
+        AcquireFileLock(to, true, false, &targetKey);
+    }
+    try {
+        WriteCopy(d->db, d->path, to);
+    } catch (...) {
+        if (!targetKey.isEmpty())
+            ReleaseFileLock(targetKey);
+        throw;
+    }
+    if (!targetKey.isEmpty())
+        ReleaseFileLock(targetKey);
 }
 
 std::unique_ptr<Database> Database::Create(const QString& path)
@@ -1299,15 +1393,10 @@ void Database::CopyClosedFile(const QString& from, const QString& to, bool overw
         }
     }
     sqlite3* src = nullptr;
-    sqlite3* dst = nullptr;
-    const QString temp = target.absolutePath() + "/." + target.fileName() + "." +
-                         QUuid::createUuid().toString(QUuid::Id128).left(12) + ".copy";
     auto cleanup = [&] {
-        if (dst)
-            sqlite3_close_v2(dst);
         if (src)
             sqlite3_close_v2(src);
-        dst = src = nullptr;
+        src = nullptr;
         if (!targetKey.isEmpty())
             ReleaseFileLock(targetKey);
         ReleaseFileLock(key);
@@ -1322,39 +1411,9 @@ void Database::CopyClosedFile(const QString& from, const QString& to, bool overw
             ThrowSqlite(src, rc, "Opening '" + from + "'");
         ConfigureConnection(src);
         QueryInt(src, "SELECT count(*) FROM sqlite_master");
-        rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &dst,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc != SQLITE_OK)
-            ThrowSqlite(dst, rc, "Creating '" + to + "'");
-        ConfigureConnection(dst);
-        SetPragmas(dst, false);
-        sqlite3_backup* backup = sqlite3_backup_init(dst, "main", src, "main");
-        if (!backup)
-            ThrowSqlite(dst, sqlite3_errcode(dst), "Copying '" + from + "'");
-        rc = sqlite3_backup_step(backup, -1);
-        sqlite3_backup_finish(backup);
-        if (rc != SQLITE_DONE)
-            ThrowSqlite(dst, rc, "Copying '" + from + "'");
-        if (sqlite3_close(dst) != SQLITE_OK)
-            ThrowSqlite(dst, sqlite3_errcode(dst), "Closing '" + to + "'");
-        dst = nullptr;
-        const int tfd = ::open(QFile::encodeName(temp).constData(), O_RDONLY | O_CLOEXEC);
-        if (tfd >= 0) {
-            ::fsync(tfd);
-            ::close(tfd);
-        }
-        if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(to).constData()) != 0)
-            throw DaoError(err::General, "Cannot write the file '" + to + "'.");
-        const int dfd = ::open(QFile::encodeName(target.absolutePath()).constData(),
-                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) {
-            ::fsync(dfd);
-            ::close(dfd);
-        }
+        WriteCopy(src, from, to);
     } catch (...) {
         cleanup();
-        QFile::remove(temp);
-        QFile::remove(temp + "-journal");
         throw;
     }
     cleanup();

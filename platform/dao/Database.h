@@ -115,6 +115,13 @@ public:
     // Copies a database file that no one has open to another path, consistently and with no
     // journal left behind; fails on an existing target unless overwrite is set.
     static void CopyClosedFile(const QString& from, const QString& to, bool overwrite = false);
+    // Copies what this open database holds to another path in the same way; a target another
+    // program holds is not replaced (err::FileInUse).
+    void CopyTo(const QString& to, bool overwrite = false);
+    // Whether the path it was opened with names another file now, or none: another program (a
+    // sync client) replaced or removed the file this handle holds, which takes no more writes
+    // (err::FileReplaced) but still holds every committed change.
+    bool Replaced() const;
 
     sqlite3* Handle() const; // for the data layer's own use
 
