@@ -64,6 +64,27 @@ void Convert3to4(dao::Database& db, dao::Recordset& properties)
     transaction.Commit();
 }
 
+// What the user is told when a file cannot be opened: where the file itself is the trouble (it
+// is read-only, a folder, missing, damaged, or the disk is full), what the data-file programs
+// say; anything else is no prep file.
+QString OpenFailureText(const std::exception& error)
+{
+    const auto* daoError = dynamic_cast<const dao::DaoError*>(&error);
+    switch (daoError ? daoError->Number() : 0) {
+    case dao::err::ReadOnly:
+    case dao::err::FolderReadOnly:
+    case dao::err::NotAFile:
+    case dao::err::FileNotFound:
+    case dao::err::PathTooLong:
+    case dao::err::Damaged:
+    case dao::err::DiskFull:
+        return u11Datafile::OpenFailureText(daoError->Number());
+    default:
+        return QStringLiteral(
+            "The file does not appear to be a Tovala Vure file.  It cannot be opened.");
+    }
+}
+
 void CloseQuietly(std::unique_ptr<dao::Recordset>& rs, std::unique_ptr<dao::Database>& db)
 {
     try {
@@ -221,9 +242,7 @@ bool OpenDatatables(const QString& path)
     } catch (const std::exception& error) {
         CloseQuietly(properties, db);
         u91Trace::TraceLine(dao::ErrorText(error));
-        ui::MsgBox(
-            QStringLiteral("The file does not appear to be a Tovala Vure file.  It cannot be "
-                           "opened."));
+        ui::MsgBox(OpenFailureText(error));
         u91Trace::TraceWarning(
             QStringLiteral("PrepDatafile.OpenDatafile: Unsuccessful - unable to open"));
         return false;

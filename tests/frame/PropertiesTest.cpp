@@ -89,7 +89,9 @@ TEST_F(PropertiesTest, SetWithoutALoadedFileIsRefusedExceptForTheEditionStamp)
     u11Datafile::SetProgramEdition(Edition::Standard);
     EXPECT_EQ(StoredProperty(unstamped, QStringLiteral("ProgramID")), QStringLiteral("Basic"));
 
-    Property_Set(QStringLiteral("FullFileName"), QStringLiteral("/x.tvl"));
+    // Refused: the caller is told, so that it can say the value was not stored.
+    EXPECT_THROW(Property_Set(QStringLiteral("FullFileName"), QStringLiteral("/x.tvl")),
+                 dao::DaoError);
 
     EXPECT_EQ(StoredProperty(m_path, QStringLiteral("FullFileName")), QStringLiteral("<none>"));
     const QStringList trace = TraceLog();
@@ -108,8 +110,8 @@ TEST_F(PropertiesTest, ReadingWithTheFileClosedIsAnErrorForTheCaller)
     EXPECT_THROW(Property_Get(QStringLiteral("DataFormatID")), dao::DaoError);
     EXPECT_THROW(Property_GetDefault(QStringLiteral("AnalysisLevel"), QStringLiteral("1")),
                  dao::DaoError);
-    // Set checks first and only leaves its error lines.
-    EXPECT_NO_THROW(Property_Set(QStringLiteral("AnalysisLevel"), QStringLiteral("1")));
+    // Set checks first, leaves its error lines and says so.
+    EXPECT_THROW(Property_Set(QStringLiteral("AnalysisLevel"), QStringLiteral("1")), dao::DaoError);
 }
 
 // Reads do not seek again while the table is unchanged; whatever way a write takes through the

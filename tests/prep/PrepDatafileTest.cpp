@@ -9,6 +9,7 @@
 #include "prep/u14libProperties.h"
 #include "tests/prep/PrepFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <sys/stat.h>
@@ -192,8 +193,49 @@ TEST_F(PrepDatafileTest, FileThatIsNoDatabaseOrHeldByAnotherIsNotAPrepFile)
         EXPECT_FALSE(PrepDatafile::DatabaseLoaded());
     }
     other->Close();
+    // A missing file is told as the data-file programs tell it.
     EXPECT_EQ(fake.MessageTexts(),
-              (QStringList{NotAPrepFile, NotAPrepFile, NotAPrepFile, NotAPrepFile}));
+              (QStringList{NotAPrepFile, NotAPrepFile,
+                           QStringLiteral("The file cannot be found.\r\nIt cannot be opened."),
+                           NotAPrepFile}));
+}
+
+// What is wrong with the file itself is told as the data-file programs tell it, and the file is
+// left as it was.
+TEST_F(PrepDatafileTest, AFileThatIsReadOnlyAFolderOrDamagedIsToldSo)
+{
+    const QString cannot = QStringLiteral("\r\nIt cannot be opened.");
+    const QString readOnly = CostsFile(QStringLiteral("READ.FCD"));
+    MakePrepFile(readOnly);
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup);
+    const QString folder = CostsFile(QStringLiteral("FOLDER.FCD"));
+    QDir().mkdir(folder);
+    const QString damaged = CostsFile(QStringLiteral("DAMAGED.FCD"));
+    MakePrepFile(damaged);
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(2 * 4096);
+        file.write(QByteArray(40, '\x7f'));
+    }
+    const struct
+    {
+        QString path;
+        QString message;
+    } cases[] = {
+        {readOnly, QStringLiteral("The file is read-only.") + cannot},
+        {folder, QStringLiteral("This is a folder, not a Tovala Devi file.") + cannot},
+        {damaged, QStringLiteral("The file is damaged.") + cannot},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QByteArray before = Bytes(c.path);
+        const size_t messages = fake.Messages().size();
+        EXPECT_FALSE(PrepDatafile::OpenDatatables(c.path));
+        ASSERT_EQ(fake.Messages().size(), messages + 1);
+        EXPECT_EQ(fake.Messages().back().text, c.message);
+        EXPECT_EQ(Bytes(c.path), before);
+    }
 }
 
 TEST_F(PrepDatafileTest, NewFileIsAFreshCopyOfTheTemplateWithItsUnitName)
