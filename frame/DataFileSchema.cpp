@@ -253,14 +253,13 @@ QStringList ShapeFaults(const dao::SourceDatabase& db, const std::vector<TableDe
 
 bool HasDataFileTables(const dao::SourceDatabase& db)
 {
-    return std::all_of(DataFileMarks.begin(), DataFileMarks.end(),
+    return std::any_of(DataFileMarks.begin(), DataFileMarks.end(),
                        [&](const QString& table) { return db.TableExists(table); });
 }
 
 bool HasAnyDataFileMark(dao::SourceDatabase& db)
 {
-    if (std::any_of(DataFileMarks.begin(), DataFileMarks.end(),
-                    [&](const QString& table) { return db.TableExists(table); }))
+    if (HasDataFileTables(db))
         return true;
     if (!db.TableExists(QStringLiteral("Properties")))
         return false;

@@ -62,8 +62,9 @@ QString ShapeFault(const dao::SourceDatabase& db, const TableDef& table);
 QStringList ShapeFaults(const dao::SourceDatabase& db, const std::vector<TableDef>& tables);
 
 // The tables every data file holds, whatever its format (the older edition's included), and
-// no prep file: Outcomes and Scores. A file without both is no data file; a file with either (or
-// with a ProgramID row, which only data files carry) is no prep file.
+// no prep file: Outcomes and Scores. A file with neither is no data file (one that lacks only
+// one of them is a damaged data file, which the checks of its tables refuse); a file with
+// either, or with a ProgramID row, which only data files carry, is no prep file.
 bool HasDataFileTables(const dao::SourceDatabase& db);
 bool HasAnyDataFileMark(dao::SourceDatabase& db);
 

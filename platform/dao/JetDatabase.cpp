@@ -26,9 +26,23 @@
 #include <unistd.h>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TOVALA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOVALA_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace dao {
 
 namespace {
+
+#ifdef TOVALA_ADDRESS_SANITIZER
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 // Memo values longer than this are cut by mdbtools; the outside databases hold short texts.
 constexpr size_t kBindSize = 256 * 1024;
@@ -257,6 +271,7 @@ void LoadTable(MdbHandle* mdb, MdbCatalogEntry* entry, Database& data, sqlite3* 
 // The reading process: where its program is, and what it may take.
 QString g_readerProgram;
 JetDatabase::ReadLimits g_limits;
+bool (*g_stop)() = nullptr;
 
 QString ReaderProgram()
 {
@@ -288,7 +303,11 @@ bool Collect(int imageFd, int messageFd, qint64 maxBytes, int seconds, QByteArra
             *why = QStringLiteral("Reading it took longer than %1 s.").arg(seconds);
             return false;
         }
-        const int ready = ::poll(fds, 2, int(std::min<qint64>(left, 1000)));
+        if (g_stop && g_stop()) {
+            *why = QStringLiteral("Reading it was stopped.");
+            return false;
+        }
+        const int ready = ::poll(fds, 2, int(std::min<qint64>(left, 100)));
         if (ready < 0 && errno != EINTR) {
             *why = QStringLiteral("The reader could not be waited for.");
             return false;
@@ -398,6 +417,11 @@ void JetDatabase::SetReaderProgram(const QString& path)
     g_readerProgram = path;
 }
 
+void JetDatabase::SetStopCheck(bool (*stop)())
+{
+    g_stop = stop;
+}
+
 JetDatabase::ReadLimits JetDatabase::Limits()
 {
     return g_limits;
@@ -460,15 +484,13 @@ int JetDatabase::RunReader(int argc, char** argv)
         rlimit cpu = {rlim_t(seconds + 1), rlim_t(seconds + 1)};
         ::setrlimit(RLIMIT_CPU, &cpu);
     }
-#if !defined(__SANITIZE_ADDRESS__) && !defined(TOVALA_NO_MEMORY_LIMIT)
     // The address sanitizer reserves more address space than any limit leaves.
-    if (bytes > 0) {
+    if (bytes > 0 && !kAddressSanitizer) {
         // The image, the in-memory database it is made from and the program itself.
         const rlim_t space = rlim_t(bytes) * 3 + (rlim_t(256) << 20);
         rlimit as = {space, space};
         ::setrlimit(RLIMIT_AS, &as);
     }
-#endif
     try {
         const QByteArray image = ReadImage(QFile::decodeName(argv[3]));
         qsizetype done = 0;

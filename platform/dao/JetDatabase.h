@@ -41,6 +41,9 @@ public:
     // The reader program, by default ReaderProgramName beside the running program.
     static constexpr const char* ReaderProgramName = "TovalaJetReader";
     static void SetReaderProgram(const QString& path);
+    // Asked while the reader works: true stops it, and the file is not read (err::NotADatabase).
+    // The programs stop it when they are told to end.
+    static void SetStopCheck(bool (*stop)());
     // The main of the reader program: arguments seconds, bytes and the path; writes the image
     // to descriptor 3 and returns 0, or says why on standard error and returns non-zero.
     static int RunReader(int argc, char** argv);

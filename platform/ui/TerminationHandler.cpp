@@ -54,6 +54,11 @@ bool TerminationRequested()
     return g_requested;
 }
 
+bool TerminationSignalled()
+{
+    return g_signals > 0;
+}
+
 void TerminationHandler::onSignal()
 {
     char c;

@@ -26,5 +26,8 @@ private:
 
 // Whether the program has been told to end; every question is declined from then on.
 bool TerminationRequested();
+// Whether the signal has come, also before the event loop has handled it: for a wait outside
+// the event loop (the Jet reader's) that should stop at once.
+bool TerminationSignalled();
 
 } // namespace ui
