@@ -21,7 +21,7 @@ namespace ui {
 // route it to ADD_FAILURE).
 class FakeServices : public Services
 {
-  public:
+public:
     enum class DialogKind { Open, Save };
     struct DialogRequest
     {
@@ -59,6 +59,9 @@ class FakeServices : public Services
     void QueueFile(const QString& path);
     void QueueCancel();
     void SetPrinterResult(bool accepted);
+    // The printer dialog fails with this error (std::runtime_error) instead of being shown;
+    // "" for none.
+    void SetPrinterError(const QString& error);
     // What the person picks in the printer setup dialog: applied to the program's printer
     // (ui::printer()) when the dialog is accepted, as the real dialog changes it.
     void SetPrinterChoice(std::function<void(QPrinter&)> choice);
@@ -92,7 +95,7 @@ class FakeServices : public Services
     int PendingAnswers() const { return static_cast<int>(m_answers.size()); }
     int PendingFiles() const { return static_cast<int>(m_files.size()); }
 
-  private:
+private:
     FileChoice nextFile(DialogKind kind, const FileDialog& dialog);
     void fail(const QString& what);
 
@@ -100,6 +103,7 @@ class FakeServices : public Services
     std::optional<Answer> m_defaultAnswer;
     std::deque<FileChoice> m_files;
     bool m_printerResult = true;
+    QString m_printerError;
     std::function<void(QPrinter&)> m_printerChoice;
     bool m_startProgramResult = true;
     bool m_strict = false;
