@@ -3,7 +3,6 @@
 #include <QSize>
 #include <QString>
 #include <gtest/gtest.h>
-#include <string>
 
 // A file as a team leaves it after a long day: eight alternatives with long headings at the
 // third level of analysis, long names of safety issues, zones, threatened items and areas,
@@ -18,10 +17,5 @@ void Fill(const QString& dataFile);
 // The sizes a team works at: the smallest main window the program supports, and a large one.
 QSize SmallestWindow();
 inline const QSize LargeWindow(1600, 1200);
-
-inline std::string SizeName(const ::testing::TestParamInfo<QSize>& info)
-{
-    return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
-}
 
 } // namespace filledanalysis

@@ -2,29 +2,13 @@
 #include "PlanningFixture.h"
 #include "WorksheetFitChecks.h"
 
-#include "frame/ui/a3Tovalaforms.h"
-
-#include <QApplication>
-#include <QMap>
-
 namespace {
 
 using namespace worksheetfit;
 
-struct Sheet
-{
-    int section;
-    int tab;
-    const char* id;
-    bool wide; // the worksheet takes the extra width
-    bool tall; // and the extra height
-    // Controls that take the room there is and may still cut, at any size.
-    QSet<QString> full = {};
-};
-
 // The analysis, comparison and complexity worksheets. The fire intensity panels keep the places
 // across that the option gives them; the charts take the width, their heights share the form's.
-const Sheet Sheets[] = {
+const std::vector<Sheet> Sheets = {
     {5, 2, "w52", true, true},
     {5, 3, "w53", true, true},
     {5, 4, "w54", false, true},
@@ -63,33 +47,8 @@ protected:
 // window, and the room a larger window gives taken up.
 TEST_F(AnalysisWorksheetFit, EveryWorksheetShowsItsTextsAndUsesTheRoomOfTheWindow)
 {
-    QMap<QString, QSize> smallestRoom;
-    for (const QSize size : {filledanalysis::SmallestWindow(), filledanalysis::LargeWindow}) {
-        window->resize(size);
-        QApplication::processEvents();
-        const bool large = size == filledanalysis::LargeWindow;
-        for (const Sheet& sheet : Sheets) {
-            SCOPED_TRACE(testing::Message()
-                         << sheet.id << " at " << size.width() << "x" << size.height());
-            ShowWorksheet(sheet.section, sheet.tab);
-            ASSERT_EQ(a3Tovalaforms::CurrentWorksheet.toStdString(), sheet.id);
-            QWidget* form = a3Tovalaforms::CurrentForm();
-            ASSERT_NE(form, nullptr);
-            QApplication::processEvents();
-            ExpectCaptionsFit(form);
-            ExpectEverythingInPlace(form);
-            ExpectFormattedTextsWhole(form);
-            ExpectFiguresWhole(form);
-            ExpectCutTextsShowWholeAsTips(form);
-            if (large) {
-                ExpectNothingCut(form, sheet.full);
-                ExpectTheRoomUsed(smallestRoom.value(QString::fromLatin1(sheet.id)), FreeRoom(form),
-                                  sheet.wide, sheet.tall);
-            } else {
-                smallestRoom.insert(QString::fromLatin1(sheet.id), FreeRoom(form));
-            }
-        }
-    }
+    ExpectWorksheetsFit(*window, filledanalysis::SmallestWindow(), filledanalysis::LargeWindow,
+                        Sheets);
 }
 
 } // namespace

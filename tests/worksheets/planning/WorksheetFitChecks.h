@@ -2,11 +2,15 @@
 
 #include "PlanningFixture.h"
 
+#include "frame/ui/a3Tovalaforms.h"
+
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/FLabel.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
 
+#include <QApplication>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
@@ -16,6 +20,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The checks of how a worksheet shows its texts in the room the window gives it (header only:
 // each test program that includes it links the grid and the worksheets' controls).
@@ -164,6 +169,74 @@ inline void ExpectTheRoomUsed(const QSize& smallest, const QSize& larger, bool w
     }
     if (tall) {
         EXPECT_LE(larger.height(), smallest.height() + 1) << "free room below";
+    }
+}
+
+// Every check of how a form shows its texts at the size it has: captions, places, formatted
+// texts and figures whole, and every cut name whole as its tooltip.
+inline void ExpectTextsFit(QWidget* form)
+{
+    ExpectCaptionsFit(form);
+    ExpectEverythingInPlace(form);
+    ExpectFormattedTextsWhole(form);
+    ExpectFiguresWhole(form);
+    ExpectCutTextsShowWholeAsTips(form);
+}
+
+// A worksheet of a fit test, its place on the tab strips, and how it uses a larger window.
+struct Sheet
+{
+    int section;
+    int tab;
+    const char* id;
+    bool wide; // the worksheet takes the extra width
+    bool tall; // and the extra height
+    // Controls that take the room there is and may still cut, at any size.
+    QSet<QString> full = {};
+};
+
+// Puts the worksheet on screen as the user picks it from the Section and Worksheet menus.
+inline QWidget* ShowFromMenus(tovala::frm0_Tovala& window, const Sheet& sheet)
+{
+    window.mnuSection_Click(sheet.section);
+    window.mnuWorksheet_Click(sheet.tab);
+    EXPECT_EQ(a3Tovalaforms::CurrentWorksheet.toStdString(), sheet.id);
+    return a3Tovalaforms::CurrentForm();
+}
+
+// Each worksheet at the smallest window and at a large one: its texts fit (ExpectTextsFit),
+// nothing is cut in the large window, and the room the large window gives is taken up. states,
+// when given, walks a form through the states it shows in turn, calling back the checks in each.
+inline void ExpectWorksheetsFit(
+    tovala::frm0_Tovala& window, const QSize& smallest, const QSize& large,
+    const std::vector<Sheet>& sheets,
+    const std::function<void(const Sheet&, QWidget*, const std::function<void()>&)>& states = {})
+{
+    QMap<QString, QSize> smallestRoom;
+    for (const QSize& size : {smallest, large}) {
+        window.resize(size);
+        QApplication::processEvents();
+        for (const Sheet& sheet : sheets) {
+            SCOPED_TRACE(testing::Message()
+                         << sheet.id << " at " << size.width() << "x" << size.height());
+            QWidget* form = ShowFromMenus(window, sheet);
+            ASSERT_NE(form, nullptr);
+            QApplication::processEvents();
+            const auto check = [&] {
+                ExpectTextsFit(form);
+                if (size == large)
+                    ExpectNothingCut(form, sheet.full);
+            };
+            if (states)
+                states(sheet, form, check);
+            else
+                check();
+            const QString id = QString::fromLatin1(sheet.id);
+            if (size == large)
+                ExpectTheRoomUsed(smallestRoom.value(id), FreeRoom(form), sheet.wide, sheet.tall);
+            else
+                smallestRoom.insert(id, FreeRoom(form));
+        }
     }
 }
 

@@ -29,35 +29,24 @@ using grid::FlexGrid;
 using tovala::frmCopy1;
 using tovala::frmCopy2;
 using worksheetfit::ExpectCutTextsShowWholeAsTips;
-using worksheetfit::ExpectEverythingInPlace;
-using worksheetfit::ExpectFormattedTextsWhole;
+using worksheetfit::ExpectTextsFit;
 
-// How far the worksheet's controls reach: to its right and bottom margins when it uses the room
-// the frame gives it.
+// The worksheet's controls reach to its right and bottom margins when it uses the room the
+// frame gives it.
 void ExpectTheRoomUsed(const QWidget* form, bool wide, bool tall)
 {
-    QRect reach;
-    for (const QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!control->isWindow() && control->isVisibleTo(form))
-            reach = reach.united(control->geometry());
+    const QSize free = worksheetfit::FreeRoom(form);
     // The forms' margin of 120 twips, and two pixels for rounding.
     const int margin = widgets::TwipsToPixels(120) + 2;
     if (wide) {
-        EXPECT_GE(reach.right() + 1, form->width() - margin) << "width " << form->width();
+        EXPECT_LE(free.width(), margin) << "width " << form->width();
     }
     if (tall) {
-        EXPECT_GE(reach.bottom() + 1, form->height() - margin) << "height " << form->height();
+        EXPECT_LE(free.height(), margin) << "height " << form->height();
     }
 }
 
-struct Sheet
-{
-    int section;
-    int tab;
-    const char* id;
-    bool wide; // the worksheet takes the extra width
-    bool tall; // and the extra height
-};
+using worksheetfit::Sheet;
 
 const Sheet Sheets[] = {
     {2, 2, "w22", false, false}, {2, 3, "w23", true, true},  {3, 2, "w32", true, true},
@@ -110,11 +99,8 @@ TEST_P(WorksheetFit, EveryCaptionShowsWholeAndTheWorksheetsUseTheRoom)
         QWidget* form = a3Tovalaforms::CurrentForm();
         ASSERT_NE(form, nullptr);
         QApplication::processEvents();
-        ExpectCaptionsFit(form);
-        ExpectEverythingInPlace(form);
-        ExpectFormattedTextsWhole(form);
+        ExpectTextsFit(form);
         ExpectTheRoomUsed(form, sheet.wide, sheet.tall);
-        ExpectCutTextsShowWholeAsTips(form);
     }
 }
 
