@@ -253,6 +253,8 @@ void ShellWindow::FillClientWithStartForm()
 
 void ShellWindow::ClientResized()
 {
+    if (m_formsUnloaded)
+        return;
     const QRect outer = frameGeometry();
     u91Trace::TraceLine(objectName() + QStringLiteral("_Resize %1 x %2")
                                            .arg(widgets::PixelsToTwips(outer.width()))
@@ -284,6 +286,14 @@ void ShellWindow::mnuHelp_Click(int n)
     default:
         break;
     }
+}
+
+void ShellWindow::UnloadForms()
+{
+    m_formsUnloaded = true;
+    DropTabWindow();
+    delete m_start;
+    m_start = nullptr;
 }
 
 void ShellWindow::SetEditMenuItemVisible(int n, bool visible)

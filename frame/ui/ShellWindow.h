@@ -140,6 +140,9 @@ protected:
     // MDIForm_Unload, when the window closes: false keeps it open (the user chose to stay
     // after a commit failed). It runs once; a later close only closes.
     virtual bool Unload() = 0;
+    // Unloads the tab strip and the start screen, so that their unloading is traced before
+    // the program's end; nothing makes them again.
+    void UnloadForms();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -149,4 +152,5 @@ private:
     StartScreen* m_start = nullptr;
     mutable QWidget* m_tabWindow = nullptr;
     bool m_unloaded = false;
+    bool m_formsUnloaded = false;
 };

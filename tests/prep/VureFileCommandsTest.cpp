@@ -200,6 +200,33 @@ TEST_F(VureFileCommandsTest, ExitWritesTheWorksheetClosesTheFileAndEndsTheTrace)
     db->Close();
 }
 
+// The trace ends with the program's end block, the window's forms unloaded before it, whether
+// the program ends with a file loaded or from its start screen.
+TEST_F(VureFileCommandsTest, TheFormsUnloadBeforeTheProgramsEndBlock)
+{
+    for (const bool withFile : {true, false}) {
+        SCOPED_TRACE(withFile ? "with a file" : "from the start screen");
+        Start(withFile ? existing : QString());
+        window->mnuExit_Click();
+        // The program's end destroys the window.
+        window.reset();
+        QStringList lines = TraceLines(QString());
+        lines.removeAll(QString());
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_TRUE(lines.last().contains(QStringLiteral("Program End")));
+        const qsizetype end = lines.size() - 2;
+        EXPECT_EQ(lines.at(end).toStdString(), "Tovala Vure");
+        QStringList unloaded{QStringLiteral("Unloaded frm0Start")};
+        if (withFile)
+            unloaded << QStringLiteral("Unloaded frmTabs") << QStringLiteral("Unloaded frm1Intro");
+        for (const QString& form : unloaded) {
+            const qsizetype at = lines.indexOf(form);
+            EXPECT_GE(at, 0) << form.toStdString();
+            EXPECT_LT(at, end) << form.toStdString();
+        }
+    }
+}
+
 TEST_F(VureFileCommandsTest, HelpOpensTheTopicOfTheStepOrDialogOnScreen)
 {
     {
