@@ -137,10 +137,39 @@ TEST_F(frm4FMZsTest, TypedCountIsAWholeNumberFromOneToNinetyNine)
         EXPECT_EQ(StoredCount(key), c.stored);
     }
     EXPECT_EQ(fake.Messages().back().text,
-              QStringLiteral("A zone has from 1 to 99 representative locations: the number is "
-                             "set to 1."));
+              QStringLiteral("A zone has from 1 to 99 representative locations: the number of "
+                             "\"North\" is set to 1."));
     // Locations 1 to 99 of the zone, none beyond the key scheme.
     EXPECT_EQ(NVCRows(key), 99 * 14);
+}
+
+// An import stores the counts of the outside database as they are; the commit brings a count
+// outside 1 to 99 into the range as it does a typed one, and tells it, naming the zone.
+TEST_F(frm4FMZsTest, ImportedCountOutsideTheRangeIsToldWhenTheCommitSetsIt)
+{
+    Db().Execute(QStringLiteral("INSERT INTO FMZList (Name, RLCount) VALUES ('A-Ridge', 0)"));
+    Db().Execute(QStringLiteral("INSERT INTO FMZList (Name, RLCount) VALUES ('B-Valley', 120)"));
+    Db().Execute(QStringLiteral("INSERT INTO FMZList (Name, RLCount) VALUES ('C-Creek', 2)"));
+    Show();
+    const qint32 ridge = Grid()->RowData(1).toInt();
+    EXPECT_EQ(Grid()->TextMatrix(1, 1), QStringLiteral("0"));
+    EXPECT_TRUE(fake.Messages().empty());
+    form->FMZ_Update();
+    EXPECT_EQ(StoredCount(ridge), 1);
+    EXPECT_EQ(NVCRows(ridge), 14);
+    EXPECT_EQ(Grid()->TextMatrix(1, 1), QStringLiteral("1"));
+    EXPECT_EQ(StoredCount(Grid()->RowData(2).toInt()), 99);
+    std::vector<std::string> told;
+    for (const ui::Message& message : fake.Messages())
+        told.push_back(message.text.toStdString());
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "A zone has from 1 to 99 representative locations: the number of "
+                        "\"A-Ridge\" is set to 1.",
+                        "A zone has from 1 to 99 representative locations: the number of "
+                        "\"B-Valley\" is set to 99."}));
+    // The second commit of a step switch finds nothing more to tell.
+    form->FMZ_Update();
+    EXPECT_EQ(fake.Messages().size(), size_t(2));
 }
 
 TEST_F(frm4FMZsTest, ZonesShowInKeyOrderInTheGridAndTheZoneLists)
