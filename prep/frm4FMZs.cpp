@@ -43,6 +43,9 @@ frm4FMZs::frm4FMZs(QWidget* parent) : WorksheetForm(QStringLiteral("FMZ"), paren
     m_grdFMZs->setObjectName(QStringLiteral("grdFMZs"));
     m_grdFMZs->setGeometry(RectFromTwips(2280, 480, 4695, 3675));
     m_grdFMZs->SetEditable(true);
+    // Tab goes on to the next cell while zones are typed, and reaches the buttons only after
+    // the last one.
+    m_grdFMZs->SetTabBehavior(grid::TabBehavior::Cells);
     m_cmdImport = new QPushButton(QStringLiteral("&Import from UXMA..."), this);
     m_cmdImport->setObjectName(QStringLiteral("cmdImport"));
     m_cmdImport->setGeometry(RectFromTwips(2280, 4620, 2280, 435));

@@ -8,7 +8,9 @@
 #include "tests/worksheets/planning/SmallAnalysisSteps.h"
 #include "worksheets/common/ItemListBox.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -170,6 +172,40 @@ TEST_F(frm4FMZsTest, ImportedCountOutsideTheRangeIsToldWhenTheCommitSetsIt)
     // The second commit of a step switch finds nothing more to tell.
     form->FMZ_Update();
     EXPECT_EQ(fake.Messages().size(), size_t(2));
+}
+
+// Tab goes from a zone's name to its count and on to the next zone, so that Enter never meets
+// the import button while the user types zones; after the last cell it goes to the buttons.
+TEST_F(frm4FMZsTest, TabMovesFromCellToCellAndLeavesTheGridAfterItsLastCell)
+{
+    for (const char* name : {"West", "East"})
+        Db().Execute(QStringLiteral("INSERT INTO FMZList (Name, RLCount) VALUES (?1, 1)"),
+                     {QString::fromLatin1(name)});
+    Show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Grid()->setFocus();
+    Grid()->Select(1, 0);
+    ASSERT_NE(Grid()->Editor(), nullptr);
+    QTest::keyClicks(Grid()->Editor(), QStringLiteral("North"));
+    const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    const auto place = [this] {
+        QWidget* focus = QApplication::focusWidget();
+        if (grid::FlexGrid::FromWidget(focus) == Grid())
+            return QStringLiteral("%1,%2").arg(Grid()->Row()).arg(Grid()->Col()).toStdString();
+        return focus ? focus->objectName().toStdString() : std::string("none");
+    };
+    tab();
+    EXPECT_EQ(place(), "1,1");
+    EXPECT_EQ(Grid()->TextMatrix(1, 0), QStringLiteral("North"));
+    // Each cell entered opens its editor, so typing goes straight into it.
+    EXPECT_TRUE(Grid()->IsEditing());
+    tab();
+    EXPECT_EQ(place(), "2,0");
+    tab();
+    EXPECT_EQ(place(), "2,1");
+    tab();
+    EXPECT_EQ(place(), "cmdImport");
 }
 
 TEST_F(frm4FMZsTest, ZonesShowInKeyOrderInTheGridAndTheZoneLists)
