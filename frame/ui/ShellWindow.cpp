@@ -58,6 +58,13 @@ ShellWindow::ShellWindow(QWidget* parent) : QMainWindow(parent)
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, &ShellWindow::ShowWorksheetHelp);
+    ui::SetMainWindow(this);
+}
+
+ShellWindow::~ShellWindow()
+{
+    if (ui::MainWindow() == this)
+        ui::SetMainWindow(nullptr);
 }
 
 QString ShellWindow::CommandLineTail(const QStringList& arguments)
@@ -380,6 +387,9 @@ void ShellWindow::RunStartUp(const QString& startText, const std::function<void(
         if (layout())
             layout()->activate();
     });
+    // The window is on screen before the program's own start, so that the messages of the
+    // start (a file of the command line that does not open) open over it.
+    step([this] { show(); });
     // The help file is named at each help call (HelpFilePath), so there is nothing to set here.
     step(start);
     if (failed) {

@@ -21,7 +21,10 @@ class ShellWindow : public QMainWindow, public Shell
 {
     Q_OBJECT
 public:
+    // The window is the program's main window for its message boxes and dialogs
+    // (ui::SetMainWindow) from here until it is destroyed.
     explicit ShellWindow(QWidget* parent = nullptr);
+    ~ShellWindow() override;
 
     QWidget* Window() override { return this; }
     QWidget* ClientArea() const override { return m_client; }
@@ -90,9 +93,9 @@ protected:
     // has its selection and the clipboard's text exchanged; any other control is left alone
     // and every error is ignored.
     void EditCommand(int n);
-    // MDIForm_Load: a new trace log begun with startText, the window sized to the screen, then
-    // the program's own start (the start screen or the file of the command line), and the
-    // finishedText. Each step runs even when an earlier one failed; a failure is logged as
+    // MDIForm_Load: a new trace log begun with startText, the window sized to the screen and
+    // shown, then the program's own start (the start screen or the file of the command line), and
+    // the finishedText. Each step runs even when an earlier one failed; a failure is logged as
     // "Error during startup " and its number, once, after the last step.
     void RunStartUp(const QString& startText, const std::function<void()>& start,
                     const QString& finishedText);

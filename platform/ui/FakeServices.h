@@ -21,12 +21,20 @@ namespace ui {
 // route it to ADD_FAILURE).
 class FakeServices : public Services
 {
-  public:
+public:
     enum class DialogKind { Open, Save };
+    // The window a box or dialog would have opened over (DialogParent), for comparison only,
+    // and whether that window was on screen then.
+    struct Parent
+    {
+        const QWidget* window = nullptr;
+        bool shown = false;
+    };
     struct DialogRequest
     {
         DialogKind kind = DialogKind::Open;
         FileDialog dialog;
+        Parent parent;
     };
     struct ProgramStart
     {
@@ -70,6 +78,8 @@ class FakeServices : public Services
 
     // Records.
     const std::vector<Message>& Messages() const { return m_messages; }
+    // The window each message box would have opened over.
+    const std::vector<Parent>& MessageParents() const { return m_messageParents; }
     // The texts of all messages, in order.
     QStringList MessageTexts() const;
     // Messages that found the answer queue empty.
@@ -92,7 +102,7 @@ class FakeServices : public Services
     int PendingAnswers() const { return static_cast<int>(m_answers.size()); }
     int PendingFiles() const { return static_cast<int>(m_files.size()); }
 
-  private:
+private:
     FileChoice nextFile(DialogKind kind, const FileDialog& dialog);
     void fail(const QString& what);
 
@@ -108,6 +118,7 @@ class FakeServices : public Services
     Pointer m_pointer = Pointer::Default;
 
     std::vector<Message> m_messages;
+    std::vector<Parent> m_messageParents;
     std::vector<Message> m_unexpectedMessages;
     std::vector<DialogRequest> m_dialogs;
     int m_unexpectedDialogs = 0;

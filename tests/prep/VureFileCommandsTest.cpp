@@ -103,6 +103,9 @@ TEST_F(VureFileCommandsTest, NewWithAFileLoadedCommitsItsZonesFirstAndShowsTheNe
     window->mnuFile_Click(1);
     vure::frmFCDName* dialog = NamingDialog();
     ASSERT_NE(dialog, nullptr);
+    // The naming dialog opens over the main window.
+    EXPECT_EQ(dialog->parentWidget(), window.get());
+    EXPECT_TRUE(window->frameGeometry().contains(dialog->frameGeometry().center()));
     QTest::keyClicks(dialog->txtUnitID(), QStringLiteral("LNF"));
     QTest::keyClicks(dialog->txtState(), QStringLiteral("MT"));
     dialog->txtYear()->SetText(QString());
@@ -164,6 +167,10 @@ TEST_F(VureFileCommandsTest, OpenOfADamagedFileReturnsToTheEmptyState)
                  [](dao::Database& db) { db.DeleteTable(QStringLiteral("NVCResources")); });
     fake.QueueFile(damaged);
     window->mnuFile_Click(2);
+    // The open dialog and the refusal after it open over the main window.
+    ASSERT_EQ(fake.Messages().size(), size_t(1));
+    EXPECT_EQ(fake.MessageParents().back().window, window.get());
+    EXPECT_EQ(fake.Dialogs().back().parent.window, window.get());
     EXPECT_TRUE(InEmptyState());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala Vure"));
     EXPECT_TRUE(StartScreen()->findChild<QPushButton*>(QStringLiteral("cmdOpen"))->isVisible());
