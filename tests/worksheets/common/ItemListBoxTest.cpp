@@ -52,4 +52,26 @@ TEST(ItemListBoxFit, ADropDownListShowsAChosenEntryTooLongAsItsTooltip)
     EXPECT_EQ(TipOver(&box, box.rect().center()), LongName);
 }
 
+TEST(ItemListBoxFit, ADropDownListFitsToItsLongestEntryWithinItsBounds)
+{
+    ItemComboBox box;
+    box.resize(120, 24);
+    box.AddItem(QStringLiteral("A. Direct"));
+    box.AddItem(LongName);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    // Room enough: every entry shows whole, whichever is chosen.
+    box.FitToEntries(100, 2000);
+    box.SetListIndex(1);
+    EXPECT_FALSE(box.IsTextCut());
+    EXPECT_LT(box.width(), 2000);
+    const int fitted = box.width();
+    // Never narrower than the least, never wider than the most.
+    box.FitToEntries(fitted + 50, 2000);
+    EXPECT_EQ(box.width(), fitted + 50);
+    box.FitToEntries(100, 200);
+    EXPECT_EQ(box.width(), 200);
+    EXPECT_TRUE(box.IsTextCut());
+}
+
 } // namespace
