@@ -111,8 +111,9 @@ bool LayoutEngine::Fresh(double y) const
     return y <= m_pageStartY + 0.5;
 }
 
-double LayoutEngine::BreakPage()
+double LayoutEngine::BreakPage(const FlowBreak& place)
 {
+    m_breakPlace = place;
     m_automatic = true;
     StartNextPage();
     m_automatic = false;
@@ -228,6 +229,9 @@ void LayoutEngine::DoParagraph(const ParagraphStyle& style, const std::vector<Te
     const double startY = y;
     const double height = block->Height();
     double from = 0;
+    auto goOn = [&] {
+        return FlowBreak{FlowBreak::At::Text, 0, from > 0 ? block->TextPositionAt(from) : 0};
+    };
     while (true) {
         const double avail = BodyBottom() - y;
         if (height - from <= avail + 0.5) {
@@ -244,7 +248,7 @@ void LayoutEngine::DoParagraph(const ParagraphStyle& style, const std::vector<Te
         double cut = block->BreakAtOrBefore(from, from + avail);
         if (cut <= from) {
             if (!Fresh(y)) {
-                y = BreakPage();
+                y = BreakPage(goOn());
                 continue;
             }
             // Not even one line fits on an empty page: it goes here, past the margin, so the
@@ -257,7 +261,7 @@ void LayoutEngine::DoParagraph(const ParagraphStyle& style, const std::vector<Te
             y += cut - from;
             break;
         }
-        y = BreakPage();
+        y = BreakPage(goOn());
     }
     y += style.after;
     SetExtent({long(frame.x), long(std::lround(startY)), style.right, long(std::lround(y))});
@@ -714,7 +718,7 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
                 ri = start;
             }
             flushPage();
-            y = BreakPage();
+            y = BreakPage({FlowBreak::At::Row, long(ri)});
             pageStartedFresh = true;
             continue;
         }
@@ -734,7 +738,7 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
             ++ri;
             if (ri < rows.size()) {
                 flushPage();
-                y = BreakPage();
+                y = BreakPage({FlowBreak::At::Row, long(ri)});
                 pageStartedFresh = true;
             }
             continue;
@@ -777,7 +781,7 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
             continue;
         }
         flushPage();
-        y = BreakPage();
+        y = BreakPage({FlowBreak::At::WithinRow, long(ri)});
         pageStartedFresh = true;
     }
     flushPage();

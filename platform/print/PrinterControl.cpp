@@ -35,7 +35,7 @@ void PrinterControl::SetNewPageHandler(std::function<void()> handler)
 void PrinterControl::OnEngineNewPage()
 {
     if (m_exporting && m_engine.AutomaticBreak())
-        m_writer.AutomaticPageEnd();
+        m_writer.AutomaticPageEnd(m_engine.BreakPlace());
     if (m_handler)
         m_handler();
 }

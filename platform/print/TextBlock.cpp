@@ -236,6 +236,22 @@ double TextBlock::NextLineEnd(double from) const
     return m_height;
 }
 
+int TextBlock::TextPositionAt(double y) const
+{
+    const std::unique_ptr<QTextDocument> doc = LaidOut();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* tl = b.layout();
+        if (!tl)
+            continue;
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine line = tl->lineAt(i);
+            if (tl->position().y() + line.y() + 0.01 >= y)
+                return b.position() + line.textStart();
+        }
+    }
+    return doc->characterCount() - 1;
+}
+
 LaidOutTexts::LaidOutTexts() = default;
 LaidOutTexts::~LaidOutTexts() = default;
 

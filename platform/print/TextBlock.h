@@ -58,6 +58,9 @@ public:
     double BreakAtOrBefore(double from, double y) const;
     // The end of the first line that ends below `from`, or the height.
     double NextLineEnd(double from) const;
+    // The position in the text (as the runs read, a paragraph end counting one) where the first
+    // line at or below y starts; the length of the text when no line does.
+    int TextPositionAt(double y) const;
     // Where the text ends: the right end of the last line, and that line's top.
     QPointF EndOfText() const { return m_end; }
     // Paints the part from `from` to `to` with its top-left at `origin` of a painter in twips;

@@ -1,6 +1,6 @@
 // A full report of a realistic analysis to PDF and to rich text, as the team prints it and
 // sends it: no page is blank, no text runs outside the page, and the rich text opens in
-// LibreOffice Writer with about the same pages.
+// LibreOffice Writer with the printed pages.
 
 #include "ReportAnalysis.h"
 #include "ReportFixtureA.h"
@@ -50,6 +50,29 @@ Ink InkOf(const QImage& image)
     return ink;
 }
 
+// How light a line on page 1 of a PDF is from one point (twips) to another: the mean over points
+// along it of the darkest grey near each, rendered at 72 dots per inch (0 black, 255 white).
+int LineGrey(const QString& pdf, QPointF from, QPointF to)
+{
+    const QString stem = pdf + QStringLiteral("-line");
+    RunTool(Tool("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+                               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                               QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
+    const QImage image(stem + QStringLiteral(".png"));
+    if (image.isNull())
+        return 255;
+    int sum = 0;
+    for (int i = 2; i <= 8; ++i) {
+        const QPointF at = (from + (to - from) * (i / 10.0)) / 20;
+        int darkest = 255;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                darkest = std::min(darkest, qGray(image.pixel(int(at.x()) + dx, int(at.y()) + dy)));
+        sum += darkest;
+    }
+    return sum / 7;
+}
+
 class FullReportTest : public ReportFixtureA
 {
 protected:
@@ -72,39 +95,57 @@ protected:
 
 } // namespace
 
-TEST_F(FullReportTest, TheWholeReportPrintsToPdfAndRichTextThatWriterOpensAlike)
+// The whole report and each section alone, printed to PDF and saved as rich text: the rich
+// texts, converted by Writer in one start, have the printed pages, each beginning with the
+// words the printed page begins with.
+TEST_F(FullReportTest, TheWholeReportAndEachSectionOpenInWriterWithThePagesAsPrinted)
 {
-    for (const char* tool : {"pdfinfo", "pdftoppm", "soffice"})
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdftoppm", "soffice"})
         ASSERT_FALSE(Tool(tool).isEmpty())
             << tool << " is missing: the test command installs it (scripts/install-deps --tests)";
     QTemporaryDir dir;
     QPrinter pdfPrinter(QPrinter::HighResolution);
     pdfPrinter.setOutputFormat(QPrinter::PdfFormat);
     pdfPrinter.setPageSize(QPageSize(QPageSize::Letter));
-    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-    pdfPrinter.setOutputFileName(pdf);
     print::PrinterControl control;
     control.SetPrinter(&pdfPrinter);
 
-    const reports::SectionSelection selection = AllSections();
-    EXPECT_EQ(selection.count, 17) << "every section of the report has its producer";
-    control.SetPreviewMode(false);
-    reports::ProduceSelectedSections(control, selection, options);
-    const long pages = control.Engine().PageCount();
+    struct Sample
+    {
+        QString name;
+        reports::SectionSelection selection;
+        long pages = 0;
+    };
+    std::vector<Sample> samples{{QStringLiteral("report"), AllSections()}};
+    EXPECT_EQ(samples[0].selection.count, 17) << "every section of the report has its producer";
+    for (int n = 1; n <= 17; ++n) {
+        std::vector<bool> ticks(17, false);
+        ticks[size_t(n - 1)] = true;
+        samples.push_back({QStringLiteral("section%1").arg(n, 2, 10, QLatin1Char('0')),
+                           reports::SelectSections(ticks)});
+    }
+    QStringList rtfPaths;
+    for (Sample& sample : samples) {
+        pdfPrinter.setOutputFileName(dir.filePath(sample.name + QStringLiteral(".pdf")));
+        control.SetPreviewMode(false);
+        reports::ProduceSelectedSections(control, sample.selection, options);
+        sample.pages = control.Engine().PageCount();
+        rtfPaths << dir.filePath(sample.name + QStringLiteral(".rtf"));
+        control.SetExportFile(rtfPaths.back());
+        control.SetExportFormat(5);
+        reports::ReportOptions exporting = options;
+        exporting.exportRTF = true;
+        reports::ProduceSelectedSections(control, sample.selection, exporting);
+        control.SetExportFile(QString());
+        ASSERT_TRUE(QFile::exists(rtfPaths.back())) << sample.name.toStdString();
+    }
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    const long pages = samples[0].pages;
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(PdfPages(pdf), pages);
-    EXPECT_GE(pages, selection.count);
+    EXPECT_GE(pages, 17);
 
-    const QString rtfPath = dir.filePath(QStringLiteral("report.rtf"));
-    control.SetExportFile(rtfPath);
-    control.SetExportFormat(5);
-    reports::ReportOptions exporting = options;
-    exporting.exportRTF = true;
-    reports::ProduceSelectedSections(control, selection, exporting);
-    control.SetExportFile(QString());
-    ASSERT_TRUE(QFile::exists(rtfPath));
-
-    // Every page of ours has ink, and none at the paper's edge.
+    // Every page of the report has ink, and none at the paper's edge.
     RunTool(Tool("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
                                pdf, dir.filePath(QStringLiteral("page"))});
     const QStringList images =
@@ -116,18 +157,40 @@ TEST_F(FullReportTest, TheWholeReportPrintsToPdfAndRichTextThatWriterOpensAlike)
         EXPECT_FALSE(ink.atEdge) << name.toStdString() << " has text running off the paper";
     }
 
-    const QString theirs = pdftools::ConvertWithWriter(rtfPath, dir.path());
-    ASSERT_TRUE(QFile::exists(theirs)) << "LibreOffice did not convert the rich text";
-    EXPECT_LE(std::abs(PdfPages(theirs) - pages), 1)
-        << "Writer: " << PdfPages(theirs) << " pages, ours: " << pages;
+    const QStringList written = pdftools::ConvertWithWriter(rtfPaths, dir.path());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const Sample& sample = samples[i];
+        const QString printed = dir.filePath(sample.name + QStringLiteral(".pdf"));
+        ASSERT_TRUE(QFile::exists(written[qsizetype(i)]))
+            << "LibreOffice did not convert " << sample.name.toStdString();
+        const pdftools::PageMatch match = pdftools::ComparePages(printed, written[qsizetype(i)]);
+        EXPECT_EQ(match.printed, sample.pages) << sample.name.toStdString();
+        EXPECT_EQ(match.written, match.printed) << sample.name.toStdString();
+        EXPECT_EQ(match.matching, match.printed)
+            << sample.name.toStdString() << ":\n"
+            << match.differences.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // The decision tree's first sloped branch is as dark in Writer as printed: a line is written
+    // in the width the print draws it, not in one a word processor draws faint.
+    const QPointF node(4020, 2440);
+    const QPointF branchEnd(4520, 1740);
+    EXPECT_LT(LineGrey(dir.filePath(QStringLiteral("section14.pdf")), node, branchEnd), 64);
+    EXPECT_LT(LineGrey(written[14], node, branchEnd), 64);
 
     if (const QString keep = qEnvironmentVariable("TOVALA_REPORT_OUTPUT"); !keep.isEmpty()) {
         QDir().mkpath(keep);
         for (const QString& name : images)
             QFile::copy(dir.filePath(name), keep + QLatin1Char('/') + name);
-        QFile::copy(pdf, keep + QStringLiteral("/report.pdf"));
-        QFile::copy(theirs, keep + QStringLiteral("/writer.pdf"));
-        QFile::copy(rtfPath, keep + QStringLiteral("/report.rtf"));
+        for (size_t i = 0; i < samples.size(); ++i) {
+            const QString& name = samples[i].name;
+            QFile::copy(dir.filePath(name + QStringLiteral(".pdf")),
+                        keep + QLatin1Char('/') + name + QStringLiteral(".pdf"));
+            QFile::copy(written[qsizetype(i)],
+                        keep + QLatin1Char('/') + name + QStringLiteral("-writer.pdf"));
+            QFile::copy(rtfPaths[qsizetype(i)],
+                        keep + QLatin1Char('/') + name + QStringLiteral(".rtf"));
+        }
         QFile::copy(path, keep + QStringLiteral("/analysis.tvl"));
     }
 }

@@ -258,6 +258,60 @@ TEST(LayoutEngineTest, KeptRowsMoveToTheNextPageTogether)
     EXPECT_TRUE(PageText(plain.Pages()[0]).startsWith(QStringLiteral("Row 1")));
 }
 
+// A page the engine starts itself says, while its new-page event runs, where the paragraph or
+// table it was laying out goes on: the text position of the page's first line, the row the page
+// begins with (the first of the kept rows moved with it), or the row split between its lines.
+TEST(LayoutEngineTest, APageTheEngineStartsSaysWhereTheBlockGoesOn)
+{
+    LayoutEngine engine;
+    std::vector<FlowBreak> places;
+    engine.SetNewPageHandler([&] {
+        if (engine.AutomaticBreak())
+            places.push_back(engine.BreakPlace());
+    });
+    engine.StartDocument();
+    QStringList words;
+    for (int i = 1; i <= 3000; ++i)
+        words << QStringLiteral("w%1").arg(i);
+    const QString text = words.join(QLatin1Char(' '));
+    engine.PrintParagraph(text);
+    ASSERT_GE(engine.PageCount(), 3);
+    ASSERT_EQ(places.size(), size_t(engine.PageCount() - 1));
+    for (long p = 2; p <= engine.PageCount(); ++p) {
+        const QString first =
+            PageText(engine.Pages()[size_t(p - 1)]).section(QLatin1Char(' '), 0, 0);
+        EXPECT_EQ(places[size_t(p - 2)],
+                  (FlowBreak{FlowBreak::At::Text, 0, int(text.indexOf(first + QLatin1Char(' ')))}))
+            << "page " << p << " begins with " << first.toStdString();
+    }
+
+    // Rows 2 to 4 kept with the next: the page that row 4 does not fit on ends before row 2.
+    engine.NewPage();
+    places.clear();
+    engine.TableString(QStringLiteral("3000;"), {{QStringLiteral("measure")}});
+    const long rowHeight = engine.OutputExtent().y2 - engine.OutputExtent().y1;
+    engine.SetCurrentY(long(engine.PageHeight()) - engine.BottomMargin() - 7 * rowHeight / 2);
+    engine.BeginTable();
+    engine.AddTable(QStringLiteral("3000;"), {}, {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}});
+    engine.SetTableCell(TableCell::KeepWithNext, {2, 0, 4, 0}, true);
+    engine.EndTable();
+    EXPECT_EQ(places, (std::vector<FlowBreak>{{FlowBreak::At::Row, 1, 0}}));
+    EXPECT_EQ(PageText(engine.Pages().back()), QStringLiteral("2\n3\n4\n5\n6"));
+
+    // A row taller than a page goes on between its lines; the row after it starts a page.
+    places.clear();
+    QStringList lines;
+    for (int i = 1; i <= 100; ++i)
+        lines << QStringLiteral("Line %1").arg(i);
+    engine.TableString(QStringLiteral("3000;"),
+                       {{QStringLiteral("before")}, {lines.join(QStringLiteral("\r\n"))}});
+    ASSERT_GE(places.size(), 2u);
+    EXPECT_EQ(places.front(), (FlowBreak{FlowBreak::At::Row, 1, 0}));
+    for (size_t i = 1; i < places.size(); ++i)
+        EXPECT_EQ(places[i], (FlowBreak{FlowBreak::At::WithinRow, 1, 0}));
+    engine.EndDocument();
+}
+
 // Every odd row kept with the next: the walk back from the row that does not fit looks at the
 // row before it, so a page never ends between a kept pair.
 TEST(LayoutEngineTest, ARowKeptWithTheNextNeverEndsAPage)
