@@ -40,20 +40,9 @@ TEST_F(PlanFit, EveryWorksheetShowsItsCaptionsWholeAndKeepsItsControlsInItsRoom)
             ASSERT_NE(form, nullptr);
             QApplication::processEvents();
             ExpectCaptionsFit(form);
-            for (const QWidget* control :
-                 form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-                if (!control->isVisibleTo(form) || control->isWindow())
-                    continue;
-                EXPECT_TRUE(form->rect().contains(control->geometry()))
-                    << control->objectName().toStdString();
-            }
+            ExpectControlsInside(form);
         }
     }
-}
-
-std::string SizeName(const ::testing::TestParamInfo<QSize>& info)
-{
-    return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
 }
 
 // A filled plan with the longest facts a team types, in the smallest window the program opens
@@ -90,23 +79,13 @@ TEST_P(PlanRoom, EveryWorksheetUsesTheRoomOfItsWindow)
         SCOPED_TRACE(testing::Message() << "section " << section << " tab " << tab);
         Worksheet* form = ShowWorksheet(section, tab);
         ASSERT_NE(form, nullptr);
-        QApplication::processEvents();
-        ExpectCaptionsFit(form);
-        for (const QWidget* control :
-             form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (control->isVisibleTo(form) && !control->isWindow()) {
-                EXPECT_TRUE(form->rect().contains(control->geometry()))
-                    << control->objectName().toStdString();
-            }
-        }
-        if (large)
-            ExpectTextsWhole(form);
+        ExpectWorksheetFits(form, large);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, PlanRoom,
                          ::testing::Values(widgets::SizeFromTwips(12120, 9120), QSize(1600, 1200)),
-                         SizeName);
+                         textswhole::WindowSizeName);
 
 // The topic list takes a share of the room beyond the design, the heading and the body the
 // rest; the fire's facts widen as far as their longest text needs.

@@ -2,8 +2,10 @@
 
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/Twips.h"
+#include "tests/support/CaptionsFit.h"
 #include "worksheets/common/ItemListBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStyle>
@@ -11,7 +13,10 @@
 #include <QStyleOptionFrame>
 #include <gtest/gtest.h>
 
-// The check that a form shows what it holds whole where its window leaves room (header only:
+#include <string>
+
+// The checks that a form keeps its controls in its room and shows what it holds whole where its
+// window leaves room (header only:
 // each test program that includes it links the grid of the platform and the common
 // worksheets).
 namespace textswhole {
@@ -82,6 +87,37 @@ inline void ExpectTextsWhole(const QWidget* form)
     }
 }
 
+// Expects every control the form shows to lie inside it.
+inline void ExpectControlsInside(const QWidget* form)
+{
+    for (const QWidget* control :
+         form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->isVisibleTo(form) && !control->isWindow()) {
+            EXPECT_TRUE(form->rect().contains(control->geometry()))
+                << control->objectName().toStdString();
+        }
+    }
+}
+
+// Expects a worksheet on screen to fit its window: its captions whole and its controls inside
+// it at any size, and where the window leaves room (roomy) every text it holds whole.
+inline void ExpectWorksheetFits(const QWidget* form, bool roomy)
+{
+    QApplication::processEvents();
+    ExpectCaptionsFit(form);
+    ExpectControlsInside(form);
+    if (roomy)
+        ExpectTextsWhole(form);
+}
+
+// The name of a case of a window size: "1600x1200".
+inline std::string WindowSizeName(const ::testing::TestParamInfo<QSize>& info)
+{
+    return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+}
+
 } // namespace textswhole
 
+using textswhole::ExpectControlsInside;
 using textswhole::ExpectTextsWhole;
+using textswhole::ExpectWorksheetFits;

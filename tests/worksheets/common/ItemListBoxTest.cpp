@@ -37,14 +37,23 @@ TEST(ItemListBoxFit, AnEntryTooLongIsCutWithoutScrollingSidewaysAndShowsWholeAsI
     EXPECT_FALSE(list.IsEntryCut(1));
 }
 
-TEST(ItemListBoxFit, ADropDownListShowsAChosenEntryTooLongAsItsTooltip)
+// A shown drop-down list too narrow for the second of its two entries.
+class DropDownListFit : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        box.resize(120, 24);
+        box.AddItem(QStringLiteral("A. Direct"));
+        box.AddItem(LongName);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    }
     ItemComboBox box;
-    box.resize(120, 24);
-    box.AddItem(QStringLiteral("A. Direct"));
-    box.AddItem(LongName);
-    box.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+};
+
+TEST_F(DropDownListFit, AChosenEntryTooLongShowsWholeAsItsTooltip)
+{
     box.SetListIndex(0);
     EXPECT_FALSE(box.IsTextCut());
     box.SetListIndex(1);
@@ -52,14 +61,8 @@ TEST(ItemListBoxFit, ADropDownListShowsAChosenEntryTooLongAsItsTooltip)
     EXPECT_EQ(TipOver(&box, box.rect().center()), LongName);
 }
 
-TEST(ItemListBoxFit, ADropDownListFitsToItsLongestEntryWithinItsBounds)
+TEST_F(DropDownListFit, TheListFitsToItsLongestEntryWithinItsBounds)
 {
-    ItemComboBox box;
-    box.resize(120, 24);
-    box.AddItem(QStringLiteral("A. Direct"));
-    box.AddItem(LongName);
-    box.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     // Room enough: every entry shows whole, whichever is chosen.
     box.FitToEntries(100, 2000);
     box.SetListIndex(1);
