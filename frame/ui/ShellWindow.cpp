@@ -441,10 +441,14 @@ void ShellWindow::RunFileMenu(int n, const FileCommands& commands)
             commands.saveAs();
         break;
     case 6:
-        // A cancelled printer setup is no error.
+        // A cancelled printer setup is no error (the dialog says false); a failure is, and the
+        // user is told.
         try {
             ui::services().ShowPrinter();
-        } catch (...) {
+        } catch (const std::exception& error) {
+            u91Trace::TraceError(QStringLiteral("Printer Setup: ") + dao::ErrorText(error));
+            ui::MsgBox(QStringLiteral("The printer setup cannot be shown.") +
+                       QStringLiteral("\r\n") + dao::ErrorText(error));
         }
         break;
     case 8:

@@ -1,5 +1,7 @@
 #include "platform/ui/FakeServices.h"
 
+#include <stdexcept>
+
 #include "platform/ui/Printer.h"
 
 #include <QWidget>
@@ -64,6 +66,8 @@ bool FakeServices::ShowPrinter()
 {
     ++m_printerDialogs;
     m_log << QStringLiteral("ShowPrinter");
+    if (!m_printerError.isEmpty())
+        throw std::runtime_error(m_printerError.toStdString());
     if (m_printerResult && m_printerChoice)
         m_printerChoice(printer());
     return m_printerResult;
@@ -137,6 +141,11 @@ void FakeServices::QueueCancel()
 void FakeServices::SetPrinterResult(bool accepted)
 {
     m_printerResult = accepted;
+}
+
+void FakeServices::SetPrinterError(const QString& error)
+{
+    m_printerError = error;
 }
 
 void FakeServices::SetPrinterChoice(std::function<void(QPrinter&)> choice)

@@ -67,6 +67,9 @@ public:
     void QueueFile(const QString& path);
     void QueueCancel();
     void SetPrinterResult(bool accepted);
+    // The printer dialog fails with this error (std::runtime_error) instead of being shown;
+    // "" for none.
+    void SetPrinterError(const QString& error);
     // What the person picks in the printer setup dialog: applied to the program's printer
     // (ui::printer()) when the dialog is accepted, as the real dialog changes it.
     void SetPrinterChoice(std::function<void(QPrinter&)> choice);
@@ -110,6 +113,7 @@ private:
     std::optional<Answer> m_defaultAnswer;
     std::deque<FileChoice> m_files;
     bool m_printerResult = true;
+    QString m_printerError;
     std::function<void(QPrinter&)> m_printerChoice;
     bool m_startProgramResult = true;
     bool m_strict = false;

@@ -86,8 +86,7 @@ TEST_F(VureFileCommandsTest, CommandLineOpensTheFileItNamesAsItStands)
     EXPECT_TRUE(InEmptyState());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala Vure 04"));
     EXPECT_EQ(fake.MessageTexts(),
-              QStringList{QStringLiteral(
-                  "The file does not appear to be a Tovala Vure file.  It cannot be opened.")});
+              QStringList{QStringLiteral("The file cannot be found.\r\nIt cannot be opened.")});
     EXPECT_TRUE(StartScreen()->isVisible());
 }
 

@@ -375,6 +375,14 @@ TEST_F(FileCommands, PrinterSetupShowsThePrinterDialog)
     Trigger(window->mnuFile(6));
     EXPECT_EQ(fake.PrinterDialogs(), 1);
     EXPECT_TRUE(fake.Messages().empty());
+    // A failure is no cancel: the user is told, and the error log has it.
+    fake.SetPrinterError(QStringLiteral("No printer is installed."));
+    Trigger(window->mnuFile(6));
+    EXPECT_EQ(fake.MessageTexts(),
+              QStringList{QStringLiteral("The printer setup cannot be shown.\r\nNo printer is "
+                                         "installed.")});
+    EXPECT_EQ(TraceLines({QStringLiteral("Printer Setup: ")}),
+              QStringList{QStringLiteral("Printer Setup: No printer is installed.")});
 }
 
 class HandOver : public StartUp

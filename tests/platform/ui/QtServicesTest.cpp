@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -84,6 +88,30 @@ TEST(QtServicesPointer, SettingTheHourglassAgainNeedsOnlyOneReset)
     services.SetPointer(ui::Pointer::Default);
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
     QApplication::restoreOverrideCursor();
+}
+
+TEST(QtServicesPrinterSetup, TheSetupDialogConfirmsWithOKAndAsksForNoPages)
+{
+    QPrinter printer;
+    const auto dialog = ui::MakePrinterSetupDialog(printer, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Printer Setup"));
+    EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+    EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintCollateCopies));
+    // The texts as the person sees them, once the dialog is up; OK closes it as accepted.
+    QStringList shown;
+    QTimer::singleShot(0, dialog.get(), [&] {
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->isVisible())
+                shown << button->text();
+        if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+                ok->click();
+    });
+    EXPECT_EQ(dialog->exec(), QDialog::Accepted);
+    EXPECT_TRUE(shown.contains(QStringLiteral("OK"))) << shown.join(", ").toStdString();
+    for (QString text : shown)
+        EXPECT_FALSE(text.remove(QLatin1Char('&')).contains(QStringLiteral("Print")))
+            << text.toStdString();
 }
 
 } // namespace
