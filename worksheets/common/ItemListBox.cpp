@@ -1,7 +1,6 @@
 #include "worksheets/common/ItemListBox.h"
 
 #include "platform/ui/CutText.h"
-#include "platform/widgets/Twips.h"
 
 #include <QHelpEvent>
 #include <QScopedValueRollback>
@@ -192,26 +191,18 @@ bool ItemComboBox::IsTextCut() const
                          Qt::AlignLeft | Qt::AlignVCenter, currentText());
 }
 
-int ItemComboBox::WidthForEntries() const
+void ItemComboBox::FitToEntries(int least, int most)
 {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     int widest = 0;
     for (int i = 0; i < count(); ++i)
         widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(i)));
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    // The pixel the style draws the text inside its field, on either side.
-    return style()
-        ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest + 2, fontMetrics().height()),
-                           this)
-        .width();
-}
-
-void ItemComboBox::WidenToEntries(int leastWidth)
-{
-    int most = leastWidth;
-    if (const QWidget* parent = parentWidget())
-        most = std::max(leastWidth, parent->width() - x() - widgets::TwipsToPixels(120));
-    resize(std::clamp(WidthForEntries(), leastWidth, most), height());
+    // The frame and the arrow beside the field, and the pixel the style draws the text inside.
+    const int needed = widest + 2 + (width() - field.width());
+    resize(std::min(std::max(needed, least), most), height());
 }
 
 bool ItemComboBox::event(QEvent* event)

@@ -67,11 +67,9 @@ public:
 
     // Whether the chosen entry's text does not show whole in the box.
     bool IsTextCut() const;
-    // The width in pixels the box needs to show each of its entries whole.
-    int WidthForEntries() const;
-    // Makes the box as wide as its entries need, never narrower than the width given nor wider
-    // than its parent leaves it (a margin of 120 twips on the right).
-    void WidenToEntries(int leastWidth);
+    // Makes the box as wide as its longest entry needs to show whole, but no narrower than
+    // least and no wider than most pixels (most wins over least).
+    void FitToEntries(int least, int most);
 
 signals:
     void Click();

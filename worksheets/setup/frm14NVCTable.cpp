@@ -145,7 +145,8 @@ void frm14NVCTable::Setup()
     } else {
         g33FMZs::FillFMZList(*m_cboFMZ);
         // Long zone names whole, where the form has room.
-        m_cboFMZ->WidenToEntries(widgets::TwipsToPixels(ZoneListWidth));
+        m_cboFMZ->FitToEntries(widgets::TwipsToPixels(ZoneListWidth),
+                               width() - m_cboFMZ->x() - widgets::TwipsToPixels(120));
         m_cboFMZ->SetListIndex(0);
     }
     PlaceControls();
