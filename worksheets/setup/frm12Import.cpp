@@ -364,7 +364,7 @@ void frm12Import::cmdNext1_Click()
         return;
     if (m_prep.IsOpen())
         m_prep.DBPrep_Close();
-    m_chosen = {m_grdFCD->TextMatrix(row, 0), m_grdFCD->TextMatrix(row, 1)};
+    m_chosen = {m_grdFCD->TextMatrix(row, 0), m_grdFCD->TextMatrix(row, 1), {}};
     if (m_prep.OpenFCDFile(u13Folders::CostsPath() + QStringLiteral("/") + m_chosen.fileName) !=
         PrepFile::Opened)
         return;

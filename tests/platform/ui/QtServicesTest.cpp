@@ -173,7 +173,7 @@ protected:
 
 TEST_F(DialogParents, BoxesAndFileDialogsOpenOverTheMainWindowAfterAnotherDialog)
 {
-    ExpectOverTheMainWindow(OpenAndClose([this] { services.MsgBox({QStringLiteral("Refused")}); }));
+    ExpectOverTheMainWindow(OpenAndClose([this] { services.MsgBox(ui::Message{.text = QStringLiteral("Refused")}); }));
     ui::FileDialog request;
     request.title = QStringLiteral("Open");
     ExpectOverTheMainWindow(OpenAndClose([&] { services.ShowOpen(request); }));
@@ -187,7 +187,7 @@ TEST_F(DialogParents, AQuestionOfAnOpenDialogOpensOverThatDialog)
     naming.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&naming));
     EXPECT_EQ(ui::DialogParent(), &naming);
-    EXPECT_EQ(OpenAndClose([this] { services.MsgBox({QStringLiteral("Replace file?")}); }).parent,
+    EXPECT_EQ(OpenAndClose([this] { services.MsgBox(ui::Message{.text = QStringLiteral("Replace file?")}); }).parent,
               &naming);
     naming.close();
     EXPECT_EQ(ui::DialogParent(), &main);
