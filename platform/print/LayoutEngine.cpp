@@ -13,9 +13,10 @@ namespace print {
 
 namespace {
 
-constexpr double kRuleWidth = 10;  // table borders and the header rule, in twips
-constexpr double kHeaderTop = 360; // the page header stands this far below the paper's top
-constexpr double kHeaderGap = 90;  // at least this far above the top margin
+constexpr double kRuleWidth = 10;      // table borders and the header rule, in twips
+constexpr double kHeaderTop = 360;     // the page header stands this far below the paper's top
+constexpr double kHeaderGap = 90;      // at least this far above the top margin
+constexpr double kHeaderPartGap = 120; // between two parts of the header at least
 
 draw::Pen RulePen(double width = kRuleWidth)
 {
@@ -74,6 +75,8 @@ ReportPage& LayoutEngine::Current()
 
 void LayoutEngine::DoStartDocument()
 {
+    m_headerLeft = LeftMargin();
+    m_headerRight = PageWidth() - RightMargin();
     m_pages.clear();
     m_finished = false;
     m_automatic = false;
@@ -141,19 +144,22 @@ void LayoutEngine::PutHeader(ReportPage& page)
                                   [](const QString& p) { return p.isEmpty(); });
     if (none)
         return;
-    const double left = LeftMargin();
-    const double right = PageWidth() - RightMargin();
-    const double width = std::max(1.0, right - left);
+    // Each part keeps to its third of the width, cut where it is longer: a long fire name never
+    // runs into the number or the page.
+    const double left = m_headerLeft;
+    const double right = m_headerRight;
+    const double third = std::max(1.0, right - left) / 3;
     double top = kHeaderTop;
     double height = 0;
     const HPlace places[3] = {HPlace::Left, HPlace::Centre, HPlace::Right};
     std::shared_ptr<TextBlock> blocks[3];
     for (int i = 0; i < 3; ++i) {
         BlockLayout layout;
-        layout.width = width;
+        layout.width = third;
         layout.align = places[i];
         layout.font = HeaderFont();
-        blocks[i] = TextBlock::Make({TextRun{page.header[i], false, HeaderFont()}}, layout);
+        const QString shown = ElidedText(page.header[i], HeaderFont(), third - kHeaderPartGap);
+        blocks[i] = TextBlock::Make({TextRun{shown, false, HeaderFont()}}, layout);
         height = std::max(height, blocks[i]->Height());
     }
     top = std::max(0.0, std::min(top, TopMargin() - kHeaderGap - height));
@@ -163,7 +169,7 @@ void LayoutEngine::PutHeader(ReportPage& page)
         PageItem item;
         item.kind = PageItem::Kind::Text;
         item.block = blocks[i];
-        item.x = left;
+        item.x = left + i * third;
         item.y = top;
         item.to = blocks[i]->Height();
         item.header = true;
@@ -320,6 +326,13 @@ void LayoutEngine::DoLine(long x1, long y1, long x2, long y2)
     AddLine(x1, y1, x2, y2, PenOf(PenColor(), PenWidth(), PenStyle()));
 }
 
+void RequirePrinter(const QPrinter& printer)
+{
+    if (printer.printerName().isEmpty() && printer.outputFileName().isEmpty())
+        throw PrintError(QStringLiteral("No printer is set up. Choose a printer with Printer "
+                                        "Setup, then print again."));
+}
+
 void LayoutEngine::PrintPages(QPrinter& printer, long first, long last,
                               const std::function<void(long page)>& printing) const
 {
@@ -327,6 +340,7 @@ void LayoutEngine::PrintPages(QPrinter& printer, long first, long last,
     last = std::min(last, PageCount());
     if (first > last)
         return;
+    RequirePrinter(printer);
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer))

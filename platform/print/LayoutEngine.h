@@ -25,6 +25,10 @@ private:
     QString m_message;
 };
 
+// Throws PrintError saying that no printer is set up, and how to choose one, when the printer
+// has neither a printer nor a file to print to.
+void RequirePrinter(const QPrinter& printer);
+
 // Where a paragraph or table that the engine broke goes on on the page it started itself.
 struct FlowBreak
 {
@@ -43,7 +47,8 @@ struct FlowBreak
 // for the preview, for printing and for images. Paragraphs and tables flow from the current
 // position down to the bottom margin and continue on a new page (between the lines of a
 // paragraph, between table rows, and between the lines of a row taller than a page); the page
-// header in force when a page is finished is printed in its top margin with the page number.
+// header in force when a page is finished is printed in its top margin with the page number,
+// across the width between the margins the document started with, each part in its third.
 class LayoutEngine : public ReportPrinterBase
 {
 public:
@@ -60,7 +65,7 @@ public:
     const FlowBreak& BreakPlace() const { return m_breakPlace; }
     // Prints pages first..last (from 1) on the printer, measured from the paper's corner;
     // `printing`, when given, is told the number of each page as it starts. Throws PrintError
-    // when the printer cannot be opened.
+    // when there is no printer (RequirePrinter) or it cannot be opened.
     void PrintPages(QPrinter& printer, long first, long last,
                     const std::function<void(long page)>& printing = {}) const;
 
@@ -101,6 +106,9 @@ private:
     void AddLine(double x1, double y1, double x2, double y2, const draw::Pen& pen);
 
     std::vector<ReportPage> m_pages;
+    // The header runs between the margins the document started with, on every page.
+    double m_headerLeft = 720;
+    double m_headerRight = 12240 - 720;
     bool m_automatic = false;
     FlowBreak m_breakPlace;
     double m_pageStartY = 0;

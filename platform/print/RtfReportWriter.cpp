@@ -2,8 +2,8 @@
 
 #include "platform/print/LayoutEngine.h"
 #include "platform/rtf/Rtf.h"
+#include "platform/text/WholeFile.h"
 
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -796,11 +796,10 @@ void RtfReportWriter::Assemble()
 
 void RtfReportWriter::WriteFile(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_document) != m_document.size() ||
-        !file.commit())
-        throw PrintError(QStringLiteral("The report could not be saved as \"%1\": %2.")
-                             .arg(path, file.errorString()));
+    const QString reason = text::WriteWholeFile(path, m_document);
+    if (!reason.isEmpty())
+        throw PrintError(QStringLiteral("The report could not be saved as \"%1\": %2")
+                             .arg(path, reason.endsWith(QLatin1Char('.')) ? reason : reason + '.'));
 }
 
 } // namespace print

@@ -4,6 +4,7 @@
 #include "platform/rtf/Rtf.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -121,6 +122,13 @@ std::unique_ptr<QTextDocument> RichDocument(const TextRun& run, const BlockLayou
 }
 
 } // namespace
+
+QString ElidedText(const QString& text, const TextFont& font, double width)
+{
+    QString line = WithLineSeparators(text);
+    line.replace(QChar::LineSeparator, QLatin1Char(' '));
+    return QFontMetricsF(DefaultFont(font)).elidedText(line, Qt::ElideRight, std::max(0.0, width));
+}
 
 TextBlock::~TextBlock() = default;
 

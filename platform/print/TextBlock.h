@@ -48,6 +48,7 @@ public:
     TextBlock(const TextBlock&) = delete;
     TextBlock& operator=(const TextBlock&) = delete;
 
+    const BlockLayout& Layout() const { return m_layout; }
     double Height() const { return m_height; }
     // The width of the widest line (the natural width when laid out without wrapping).
     double NaturalWidth() const { return m_naturalWidth; }
@@ -86,6 +87,10 @@ private:
     QPointF m_end;
     std::vector<std::pair<double, double>> m_lines;
 };
+
+// The text on one line, cut at its end with "…" where it is wider than the width in the font;
+// line breaks in it are blanks.
+QString ElidedText(const QString& text, const TextFont& font, double width);
 
 // The laid-out text of the blocks painted together, each laid out once: the cells of a page
 // share blocks of the same text, and a page is painted whole.

@@ -23,10 +23,18 @@ class FakeServices : public Services
 {
 public:
     enum class DialogKind { Open, Save };
+    // The window a box or dialog would have opened over (DialogParent), for comparison only,
+    // and whether that window was on screen then.
+    struct Parent
+    {
+        const QWidget* window = nullptr;
+        bool shown = false;
+    };
     struct DialogRequest
     {
         DialogKind kind = DialogKind::Open;
         FileDialog dialog;
+        Parent parent;
     };
     struct ProgramStart
     {
@@ -62,6 +70,9 @@ public:
     void QueueFile(const QString& path);
     void QueueCancel();
     void SetPrinterResult(bool accepted);
+    // The printer dialog fails with this error (std::runtime_error) instead of being shown;
+    // "" for none.
+    void SetPrinterError(const QString& error);
     // What the person picks in the printer setup dialog: applied to the program's printer
     // (ui::printer()) when the dialog is accepted, as the real dialog changes it.
     void SetPrinterChoice(std::function<void(QPrinter&)> choice);
@@ -73,6 +84,8 @@ public:
 
     // Records.
     const std::vector<Message>& Messages() const { return m_messages; }
+    // The window each message box would have opened over.
+    const std::vector<Parent>& MessageParents() const { return m_messageParents; }
     // The texts of all messages, in order.
     QStringList MessageTexts() const;
     // Messages that found the answer queue empty.
@@ -116,6 +129,7 @@ private:
     std::optional<Answer> m_defaultAnswer;
     std::deque<FileChoice> m_files;
     bool m_printerResult = true;
+    QString m_printerError;
     std::function<void(QPrinter&)> m_printerChoice;
     bool m_startProgramResult = true;
     bool m_strict = false;
@@ -124,6 +138,7 @@ private:
     Pointer m_pointer = Pointer::Default;
 
     std::vector<Message> m_messages;
+    std::vector<Parent> m_messageParents;
     std::vector<Message> m_unexpectedMessages;
     std::vector<DialogRequest> m_dialogs;
     int m_unexpectedDialogs = 0;

@@ -5,10 +5,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QMainWindow>
 #include <QPrintDialog>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -67,7 +67,7 @@ QString withoutLeadingDot(const QString& ext)
 
 FileChoice runFileDialog(const FileDialog& request, bool save)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
+    QFileDialog dialog(DialogParent(), request.title, request.folder);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!save && request.mustExist ? QFileDialog::ExistingFile
                                                   : QFileDialog::AnyFile);
@@ -101,7 +101,7 @@ Answer QtServices::MsgBox(const Message& message)
     QString text = message.text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QMessageBox box(messageIcon(message.icon), MessageTitle(message), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    DialogParent());
     // Messages quote names the person typed; those must never be read as markup.
     box.setTextFormat(Qt::PlainText);
     std::map<QAbstractButton*, Answer> answerOf;
@@ -143,8 +143,8 @@ bool QtServices::ShowPrinter()
 {
     if (TerminationRequested())
         return false;
-    QPrintDialog dialog(&printer(), QApplication::activeWindow());
-    return dialog.exec() == QDialog::Accepted && !TerminationRequested();
+    const auto dialog = MakePrinterSetupDialog(printer(), DialogParent());
+    return dialog->exec() == QDialog::Accepted && !TerminationRequested();
 }
 
 bool QtServices::StartProgram(const QString& program, const QStringList& arguments)
@@ -184,15 +184,6 @@ struct QtServices::Run
 
 namespace {
 
-// The program's main window, over which a run's dialog stands; else the active window.
-QWidget* MainWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow*>(widget) && widget->isVisible())
-            return widget;
-    return QApplication::activeWindow();
-}
-
 // A run this long shows its dialog; shorter ones show none.
 constexpr qint64 ProgressAfterMs = 1000;
 // The dialog is repainted at most this often.
@@ -216,7 +207,9 @@ void QtServices::Progress(const QString& text)
     if (!m_run || m_run->started.elapsed() < ProgressAfterMs)
         return;
     if (!m_run->dialog) {
-        auto* dialog = new QProgressDialog(text, QString(), 0, 0, MainWindow());
+        // Over the main window, also while the preview window is the active one.
+        QWidget* over = MainWindow() ? MainWindow() : DialogParent();
+        auto* dialog = new QProgressDialog(text, QString(), 0, 0, over);
         dialog->setObjectName(QStringLiteral("dlgProgress"));
         dialog->setWindowTitle(m_run->title);
         dialog->setWindowModality(Qt::ApplicationModal);
@@ -251,6 +244,18 @@ void QtServices::ShowHelp(const QString& helpFile, int context)
     message.text = HelpNotInstalledText(helpFile, context);
     message.icon = Icon::Information;
     MsgBox(message);
+}
+
+std::unique_ptr<QPrintDialog> MakePrinterSetupDialog(QPrinter& printer, QWidget* parent)
+{
+    auto dialog = std::make_unique<QPrintDialog>(&printer, parent);
+    dialog->setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog->setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // Qt's dialog is made for printing and names its confirm button so.
+    for (auto* buttons : dialog->findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    return dialog;
 }
 
 QStringList QtNameFilters(const QString& filter)

@@ -7,6 +7,10 @@
 
 #include <memory>
 
+class QPrintDialog;
+class QPrinter;
+class QWidget;
+
 namespace ui {
 
 // The services as the person at the desktop meets them: Qt message boxes, file and printer
@@ -40,6 +44,10 @@ private:
     struct Run;
     std::unique_ptr<Run> m_run;
 };
+
+// The printer setup dialog on the printer: it chooses the printer, its paper and orientation,
+// and prints nothing, so it confirms with OK and asks for no pages or copies.
+std::unique_ptr<QPrintDialog> MakePrinterSetupDialog(QPrinter& printer, QWidget* parent);
 
 // The filter of a file dialog, "Text (*.x)|*.x|All (*.*)|*.*", as Qt name filters:
 // {"Text (*.x)", "All (*)"}. Each description keeps its words and shows the patterns of its

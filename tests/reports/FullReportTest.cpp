@@ -5,7 +5,9 @@
 #include "ReportAnalysis.h"
 #include "ReportFixtureA.h"
 
+#include "platform/print/LayoutEngine.h"
 #include "platform/print/PrinterControl.h"
+#include "platform/print/ReportPage.h"
 #include "reports/ReportSections.h"
 #include "tests/support/PdfTools.h"
 
@@ -50,6 +52,25 @@ Ink InkOf(const QImage& image)
     return ink;
 }
 
+// The figures of laid-out pages, in table cells and text boxes, that take more than one line,
+// as "page 3: 10|0".
+QStringList WrappedFigures(const std::vector<print::ReportPage>& pages)
+{
+    static const QRegularExpression figure(
+        QStringLiteral("^-?\\$?-?[0-9][0-9,]*(\\.[0-9]+)?%?( acres| days)?$|^n/a$"));
+    QStringList wrapped;
+    for (const print::ReportPage& page : pages)
+        for (const print::PageItem& item : page.items) {
+            if (item.kind != print::PageItem::Kind::Text || item.header ||
+                item.block->Lines().size() < 2)
+                continue;
+            const QStringList lines = item.block->Text().split(QLatin1Char('\n'));
+            if (figure.match(lines.join(QString()).simplified()).hasMatch())
+                wrapped << QStringLiteral("page %1: %2").arg(page.number).arg(lines.join('|'));
+        }
+    return wrapped;
+}
+
 // How light a line on page 1 of a PDF is from one point (twips) to another: the mean over points
 // along it of the darkest grey near each, rendered at 72 dots per inch (0 black, 255 white).
 int LineGrey(const QString& pdf, QPointF from, QPointF to)
@@ -80,8 +101,10 @@ protected:
     {
         ReportFixtureA::SetUp();
         printer.EndDocument();
-        ReportAnalysis::Build();
+        ReportAnalysis::Build(size);
     }
+
+    ReportAnalysis::Size size;
 
     // Every section the build has a producer for.
     reports::SectionSelection AllSections() const
@@ -192,5 +215,98 @@ TEST_F(FullReportTest, TheWholeReportAndEachSectionOpenInWriterWithThePagesAsPri
                         keep + QLatin1Char('/') + name + QStringLiteral(".rtf"));
         }
         QFile::copy(path, keep + QStringLiteral("/analysis.tvl"));
+    }
+}
+
+TEST_F(FullReportTest, EveryPageOfTheWholeReportCarriesTheHeaderAcrossOneWidthInThirds)
+{
+    // A number and a fire name longer than their third, as a converted file may hold them.
+    ReportAnalysis::SetItem(221, QStringLiteral("CA-SQF-2024-000117 converted from 3.00.00"));
+    ReportAnalysis::SetItem(11, QStringLiteral("Cedar Ridge and North Fork Complex of the Upper "
+                                               "Kern River, Sequoia National Forest"));
+    reports::ProduceSelectedSections(printer, AllSections(), options);
+    const auto& pages = printer.Engine()->Pages();
+    const double third = (11520.0 - 720) / 3;
+    int ruled = 0;
+    for (const print::ReportPage& page : pages) {
+        int part = 0;
+        for (const print::PageItem& item : page.items) {
+            if (!item.header)
+                continue;
+            if (item.kind == print::PageItem::Kind::Line) {
+                ++ruled;
+                EXPECT_EQ(item.x1, 720) << "page " << page.number;
+                EXPECT_EQ(item.x2, 11520) << "page " << page.number;
+                continue;
+            }
+            // Each part on one line within its third.
+            EXPECT_NEAR(item.x, 720 + part * third, 0.5) << "page " << page.number;
+            EXPECT_LE(item.block->NaturalWidth(), third) << "page " << page.number;
+            EXPECT_EQ(item.block->Lines().size(), 1u) << "page " << page.number;
+            ++part;
+        }
+    }
+    // Every page but the title page has its header.
+    EXPECT_EQ(ruled, long(pages.size()) - 1);
+}
+
+class WideFiguresTest : public FullReportTest
+{
+protected:
+    void SetUp() override
+    {
+        size.wideFigures = true;
+        FullReportTest::SetUp();
+    }
+};
+
+TEST_F(FullReportTest, NoFigureOfTheWholeReportWrapsInItsCell)
+{
+    reports::ProduceSelectedSections(printer, AllSections(), options);
+    EXPECT_EQ(WrappedFigures(printer.Engine()->Pages()), QStringList());
+}
+
+TEST_F(WideFiguresTest, NoFigureWrapsInItsCellAtTheWidestFiguresEither)
+{
+    reports::ProduceSelectedSections(printer, AllSections(), options);
+    EXPECT_EQ(WrappedFigures(printer.Engine()->Pages()), QStringList());
+    if (const QString keep = qEnvironmentVariable("TOVALA_REPORT_OUTPUT"); !keep.isEmpty()) {
+        QDir().mkpath(keep);
+        for (const print::ReportPage& page : printer.Engine()->Pages())
+            print::PageImage(page, 80).save(
+                keep + QStringLiteral("/wide-%1.png").arg(page.number, 2, 10, QLatin1Char('0')));
+    }
+}
+
+class SixAlternativesTest : public FullReportTest
+{
+protected:
+    void SetUp() override
+    {
+        size.alternatives = 6;
+        FullReportTest::SetUp();
+    }
+};
+
+TEST_F(SixAlternativesTest, APageASectionRunsOnToStartsItsTextWhereTheSectionsDoClearOfTheHeader)
+{
+    reports::ProduceSelectedSections(printer, AllSections(), options);
+    const auto& pages = printer.Engine()->Pages();
+    ASSERT_GT(pages.size(), 30u);
+    for (const print::ReportPage& page : pages) {
+        if (page.number == 1)
+            continue;
+        // The first thing printed below the header: a section's title at its place, or text
+        // and rules from 1440 down.
+        const print::PageItem* first = nullptr;
+        for (const print::PageItem& item : page.items)
+            if (!item.header &&
+                !(item.kind == print::PageItem::Kind::Text && item.Text().trimmed().isEmpty()))
+                if (!first || item.Bounds().top() < first->Bounds().top())
+                    first = &item;
+        ASSERT_NE(first, nullptr) << "page " << page.number;
+        const double top = first->Bounds().top();
+        const bool title = first->kind == print::PageItem::Kind::Text && std::abs(top - 770) < 1;
+        EXPECT_TRUE(title || top >= 1439) << "page " << page.number << " starts at " << top;
     }
 }

@@ -259,6 +259,37 @@ TEST(PrinterControlTest, AKilledDocumentWritesNoFileAndPrintsNothing)
     EXPECT_TRUE(QFile::exists(pdf));
 }
 
+TEST(PrinterControlTest, WithoutAPrinterADocumentForThePrinterSaysSoBeforeAnyPage)
+{
+    QTemporaryDir dir;
+    // No printer chosen and no file to print to: what a desktop without printers gives.
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    PrinterControl control;
+    control.SetPrinter(&printer);
+    control.SetPreviewMode(false);
+    try {
+        control.StartDocument();
+        ADD_FAILURE() << "a document for the printer started without one";
+    } catch (const PrintError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("No printer is set up. Choose a printer with "
+                                                  "Printer Setup, then print again."));
+    }
+    EXPECT_EQ(control.Engine().PageCount(), 0);
+    // The preview and the export need no printer; printing a page of the preview does.
+    control.SetPreviewMode(true);
+    sample::WriteSampleReport(control);
+    EXPECT_EQ(control.Engine().PageCount(), 4);
+    EXPECT_THROW(control.PrintPage(), PrintError);
+    const QString rtf = dir.filePath(QStringLiteral("report.rtf"));
+    control.SetExportFile(rtf);
+    control.SetExportFormat(5);
+    control.SetPreviewMode(false);
+    sample::WriteSampleReport(control);
+    EXPECT_TRUE(QFile::exists(rtf));
+}
+
 TEST(PrinterControlTest, ThePrinterSetupChoiceSetsThePaperOfTheNextDocument)
 {
     ui::ScopedFakeServices fake;

@@ -202,6 +202,87 @@ TEST(LayoutEngineTest, EveryPageCarriesTheHeaderInForceWhenItIsFinished)
     EXPECT_TRUE(engine.Pages()[0].items.size() == 1);
 }
 
+namespace {
+
+// The header's rule and its parts' text items on a page.
+const PageItem* HeaderRule(const ReportPage& page)
+{
+    for (const PageItem& item : page.items)
+        if (item.header && item.kind == PageItem::Kind::Line)
+            return &item;
+    return nullptr;
+}
+
+std::vector<const PageItem*> HeaderTexts(const ReportPage& page)
+{
+    std::vector<const PageItem*> texts;
+    for (const PageItem& item : page.items)
+        if (item.header && item.kind == PageItem::Kind::Text)
+            texts.push_back(&item);
+    return texts;
+}
+
+} // namespace
+
+TEST(LayoutEngineTest, TheHeaderRunsBetweenTheMarginsTheDocumentStartedWithOnEveryPage)
+{
+    LayoutEngine engine;
+    engine.StartDocument();
+    engine.SetPageHeader(
+        {QStringLiteral("Tovala No. 7"), QStringLiteral("Ridge"), QStringLiteral("Page %d")});
+    engine.SetHeaderBorder(2);
+    engine.PrintParagraph(QStringLiteral("Page one"));
+    // A section's own margins are in force when its pages are finished.
+    engine.SetRightMargin(2160);
+    engine.NewPage();
+    engine.SetLeftMargin(2880);
+    engine.PrintParagraph(QStringLiteral("Page two"));
+    engine.NewPage();
+    engine.SetLeftMargin(720);
+    engine.SetRightMargin(720);
+    engine.PrintParagraph(QStringLiteral("Page three"));
+    engine.EndDocument();
+    ASSERT_EQ(engine.PageCount(), 3);
+    for (const ReportPage& page : engine.Pages()) {
+        const PageItem* rule = HeaderRule(page);
+        ASSERT_NE(rule, nullptr) << page.number;
+        EXPECT_EQ(rule->x1, 720) << page.number;
+        EXPECT_EQ(rule->x2, 11520) << page.number;
+        const auto texts = HeaderTexts(page);
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_EQ(texts[0]->x, 720) << page.number;
+        EXPECT_NEAR(texts[2]->x + texts[2]->block->FrameWidth(), 11520, 1) << page.number;
+    }
+}
+
+TEST(LayoutEngineTest, EachHeaderPartKeepsToItsThirdCutWithAnEllipsis)
+{
+    LayoutEngine engine;
+    engine.StartDocument();
+    const QString longName = QStringLiteral("Cedar Ridge and North Fork Complex of the Upper "
+                                            "Kern River Drainage, Sequoia National Forest");
+    const QString longNumber = QStringLiteral("Tovala No. CA-SQF-2024-000117-CONVERTED-FROM-300");
+    engine.SetPageHeader({longNumber, longName, QStringLiteral("Page %d")});
+    engine.PrintParagraph(QStringLiteral("Page one"));
+    engine.EndDocument();
+    const auto texts = HeaderTexts(engine.Pages()[0]);
+    ASSERT_EQ(texts.size(), 3u);
+    const double third = (11520.0 - 720) / 3;
+    for (int i = 0; i < 3; ++i) {
+        const PageItem& part = *texts[size_t(i)];
+        EXPECT_EQ(part.block->Lines().size(), 1u) << i;
+        EXPECT_NEAR(part.x, 720 + i * third, 0.5) << i;
+        EXPECT_LE(part.block->NaturalWidth(), third) << i;
+    }
+    EXPECT_TRUE(texts[0]->Text().endsWith(QChar(0x2026))) << texts[0]->Text().toStdString();
+    EXPECT_TRUE(texts[0]->Text().startsWith(QStringLiteral("Tovala No. CA-SQF")));
+    EXPECT_TRUE(texts[1]->Text().endsWith(QChar(0x2026))) << texts[1]->Text().toStdString();
+    EXPECT_TRUE(texts[1]->Text().startsWith(QStringLiteral("Cedar Ridge")));
+    EXPECT_EQ(texts[2]->Text(), QStringLiteral("Page 1"));
+    // The page keeps the header as it was set.
+    EXPECT_EQ(engine.Pages()[0].header.value(1), longName);
+}
+
 TEST(LayoutEngineTest, TheNewPageEventRunsBeforeAnyOutputOfTheNewPage)
 {
     LayoutEngine engine;

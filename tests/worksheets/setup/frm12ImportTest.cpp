@@ -1,9 +1,11 @@
 #include "ImportFixture.h"
 
+#include "frame/TemplateSchema.h"
 #include "frame/UIMode.h"
 #include "frame/ui/a3Tovalaforms.h"
 #include "model/g33FMZs.h"
 #include "platform/dao/Database.h"
+#include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
 
 #include <QFile>
@@ -21,13 +23,22 @@ TEST_F(ImportWizard, ListsThePrepFilesOfTheCostsFolderByNameWithoutRegardToCase)
     }
     // Listed with an empty unit name.
     PrepFileBuilder(CostsFile(QStringLiteral("d.fcd")));
-    // Left out: no prep file by name, no database, and one another program holds.
+    // Left out: no prep file by name. Listed with why they cannot be imported: no database,
+    // one another program holds, a damaged one and a data file.
     QFile::copy(PrepTemplatePath(), CostsFile(QStringLiteral("notes.txt")));
     QFile junk(CostsFile(QStringLiteral("broken.fcd")));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("not a database");
     junk.close();
     PrepFileBuilder held(CostsFile(QStringLiteral("held.fcd")));
+    PrepFileBuilder(CostsFile(QStringLiteral("e.fcd"))).Close();
+    {
+        QFile damaged(CostsFile(QStringLiteral("e.fcd")));
+        ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+        damaged.seek(2 * 4096);
+        damaged.write(QByteArray(40, '\x7f'));
+    }
+    TemplateSchema::WriteTemplate(CostsFile(QStringLiteral("fire.fcd")));
 
     OpenFile();
     ShowForm();
@@ -38,9 +49,14 @@ TEST_F(ImportWizard, ListsThePrepFilesOfTheCostsFolderByNameWithoutRegardToCase)
     EXPECT_EQ(Grid()->TextMatrix(0, 1), QStringLiteral("Unit Name"));
     EXPECT_EQ(Grid()->ColWidth(0), 1320);
     EXPECT_EQ(ShownColumn(Grid(), 0, 1, Grid()->Rows() - 1),
-              (QStringList{"A.fcd", "b.fcd", "c.FCD", "d.fcd"}));
+              (QStringList{"A.fcd", "b.fcd", "broken.fcd", "c.FCD", "d.fcd", "e.fcd", "fire.fcd",
+                           "held.fcd"}));
     EXPECT_EQ(ShownColumn(Grid(), 1, 1, Grid()->Rows() - 1),
-              (QStringList{"Unit A.fcd", "Unit b.fcd", "Unit c.FCD", ""}));
+              (QStringList{"Unit A.fcd", "Unit b.fcd",
+                           "Cannot be imported: The file is not a Tovala Vure file.", "Unit c.FCD",
+                           "", "Cannot be imported: The file is damaged.",
+                           "Cannot be imported: The file is not a Tovala Vure file.",
+                           "Cannot be imported: The file is in use by another program."}));
     EXPECT_EQ(Grid()->Row(), 1);
     EXPECT_TRUE(Button("cmdNext1")->isEnabled());
     const QStringList warnings = TraceLines(QStringLiteral("Warning!"));
@@ -49,6 +65,36 @@ TEST_F(ImportWizard, ListsThePrepFilesOfTheCostsFolderByNameWithoutRegardToCase)
     EXPECT_TRUE(warnings.contains(QStringLiteral("Warning! Tovala Vure file has no unit name")));
     EXPECT_FALSE(TraceLines(QStringLiteral("frmImport.BuildFCDFileList for ")).isEmpty());
     EXPECT_EQ(UIMode::ProgramModeDepth(), 0);
+}
+
+// The file that "Next Step" opens, the grid's current row, stands highlighted across the grid,
+// from the start and after a click on another file.
+TEST_F(ImportWizard, TheFileNextStepOpensIsHighlightedAsTheCurrentRow)
+{
+    for (const char* name : {"b.fcd", "A.fcd"})
+        PrepFileBuilder(CostsFile(QString::fromLatin1(name)))
+            .Property(QStringLiteral("UnitName"), QStringLiteral("North Zone Unit"));
+    OpenFile();
+    ShowForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    grid::FlexGrid* grid = Grid();
+    const QColor highlight = grid->palette().color(QPalette::Active, QPalette::Highlight);
+    auto highlighted = [grid, &highlight](int row, int col) {
+        const QPoint at(widgets::TwipsToPixels(grid->ColPos(col)) + 2,
+                        widgets::TwipsToPixels(grid->RowPos(row) + grid->RowHeight(row) / 2));
+        return grid->viewport()->grab().toImage().pixelColor(at) == highlight;
+    };
+    ASSERT_EQ(grid->Row(), 1);
+    EXPECT_TRUE(highlighted(1, 0));
+    EXPECT_TRUE(highlighted(1, 1));
+    EXPECT_FALSE(highlighted(2, 0));
+    ClickCell(grid, 2, 1);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_TRUE(highlighted(2, 0));
+    EXPECT_FALSE(highlighted(1, 1));
+    Button("cmdNext1")->click();
+    EXPECT_TRUE(StepShown(2));
+    EXPECT_EQ(form->ChosenFile().fileName, QStringLiteral("b.fcd"));
 }
 
 TEST_F(ImportWizard, AnEmptyFolderLeavesOnlyTheHeaderAndNoNextStep)
