@@ -186,8 +186,9 @@ QStringList MissingTables(const dao::Database& db)
 
 namespace {
 
-// The kinds of value a field's type is read as.
-enum class Reading { Number, Text, Date };
+const QStringList DataFileMarks = {QStringLiteral("Outcomes"), QStringLiteral("Scores")};
+
+} // namespace
 
 Reading ReadingOf(FieldType type)
 {
@@ -202,25 +203,41 @@ Reading ReadingOf(FieldType type)
     }
 }
 
-const QStringList DataFileMarks = {QStringLiteral("Outcomes"), QStringLiteral("Scores")};
-
-} // namespace
-
-QString ShapeFault(const dao::SourceDatabase& db, const TableDef& table)
+QString ReadFault(const dao::SourceDatabase& db, const TableRead& table)
 {
     if (!db.TableExists(table.name))
         return QStringLiteral("The table %1 is missing.").arg(table.name);
     const std::vector<dao::FieldDef> fields = db.Fields(table.name);
-    for (const dao::FieldDef& wanted : table.fields) {
+    for (const auto& [name, reading] : table.fields) {
         const auto found = std::find_if(fields.begin(), fields.end(), [&](const dao::FieldDef& f) {
-            return f.name.compare(wanted.name, Qt::CaseInsensitive) == 0;
+            return f.name.compare(name, Qt::CaseInsensitive) == 0;
         });
         if (found == fields.end())
-            return QStringLiteral("%1 has no field %2.").arg(table.name, wanted.name);
-        if (ReadingOf(found->type) != ReadingOf(wanted.type))
-            return QStringLiteral("The field %1 of %2 is not of its type.")
-                .arg(wanted.name, table.name);
+            return QStringLiteral("%1 has no field %2.").arg(table.name, name);
+        if (reading != Reading::AnyAsText && ReadingOf(found->type) != reading)
+            return QStringLiteral("The field %1 of %2 is not of its type.").arg(name, table.name);
     }
+    return QString();
+}
+
+QStringList ReadFaults(const dao::SourceDatabase& db, const std::vector<TableRead>& tables)
+{
+    QStringList faults;
+    for (const TableRead& table : tables) {
+        const QString fault = ReadFault(db, table);
+        if (!fault.isEmpty())
+            faults << fault;
+    }
+    return faults;
+}
+
+QString ShapeFault(const dao::SourceDatabase& db, const TableDef& table)
+{
+    TableRead read{table.name, {}};
+    for (const dao::FieldDef& field : table.fields)
+        read.fields.emplace_back(field.name, ReadingOf(field.type));
+    if (const QString fault = ReadFault(db, read); !fault.isEmpty())
+        return fault;
     if (table.indexes.empty())
         return QString();
     const dao::IndexDef& primary = table.indexes.front();
