@@ -909,8 +909,8 @@ const std::vector<DataFileSchema::TableRead>& OldTablesRead()
         t.push_back({"InitialAssessment", {{"Answer", Reading::AnyAsText}}});
         t.push_back({"Daily1", numbers({"Answer"})});
         t.push_back({"Risk", numbers({"Value"})});
-        for (const char* topics : {"IATopics", "MarvikTopics"})
-            t.push_back({topics, {{"Heading", Text}, {"Body", Text}}});
+        t.push_back({"IATopics", {{"Heading", Text}, {"Body", Text}}});
+        t.push_back(LegacyFormat::Stage3TopicsRead());
         t.push_back({"Criteria",
                      {{"Key", Number},
                       {"Name", Text},
