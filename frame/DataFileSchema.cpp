@@ -188,6 +188,19 @@ namespace {
 
 const QStringList DataFileMarks = {QStringLiteral("Outcomes"), QStringLiteral("Scores")};
 
+// The faults of every table, in the order given.
+template <typename Table, typename Check>
+QStringList FaultsOf(const dao::SourceDatabase& db, const std::vector<Table>& tables, Check check)
+{
+    QStringList faults;
+    for (const Table& table : tables) {
+        const QString fault = check(db, table);
+        if (!fault.isEmpty())
+            faults << fault;
+    }
+    return faults;
+}
+
 } // namespace
 
 Reading ReadingOf(FieldType type)
@@ -208,7 +221,10 @@ QString ReadFault(const dao::SourceDatabase& db, const TableRead& table)
     if (!db.TableExists(table.name))
         return QStringLiteral("The table %1 is missing.").arg(table.name);
     const std::vector<dao::FieldDef> fields = db.Fields(table.name);
-    for (const auto& [name, reading] : table.fields) {
+    for (const auto& wanted : table.fields) {
+        // Named apart: a lambda may not capture a structured binding in every compiler.
+        const QString& name = wanted.first;
+        const Reading reading = wanted.second;
         const auto found = std::find_if(fields.begin(), fields.end(), [&](const dao::FieldDef& f) {
             return f.name.compare(name, Qt::CaseInsensitive) == 0;
         });
@@ -222,13 +238,7 @@ QString ReadFault(const dao::SourceDatabase& db, const TableRead& table)
 
 QStringList ReadFaults(const dao::SourceDatabase& db, const std::vector<TableRead>& tables)
 {
-    QStringList faults;
-    for (const TableRead& table : tables) {
-        const QString fault = ReadFault(db, table);
-        if (!fault.isEmpty())
-            faults << fault;
-    }
-    return faults;
+    return FaultsOf(db, tables, &ReadFault);
 }
 
 QString ShapeFault(const dao::SourceDatabase& db, const TableDef& table)
@@ -259,13 +269,7 @@ QString ShapeFault(const dao::SourceDatabase& db, const TableDef& table)
 
 QStringList ShapeFaults(const dao::SourceDatabase& db, const std::vector<TableDef>& tables)
 {
-    QStringList faults;
-    for (const TableDef& table : tables) {
-        const QString fault = ShapeFault(db, table);
-        if (!fault.isEmpty())
-            faults << fault;
-    }
-    return faults;
+    return FaultsOf(db, tables, &ShapeFault);
 }
 
 bool HasDataFileTables(const dao::SourceDatabase& db)
