@@ -40,6 +40,11 @@ enum class MergeMode {
 // How the selection extends: Free, a block of cells; ByRow, whole rows.
 enum class SelectionMode { Free = 0, ByRow = 1 };
 
+// What Tab does in the grid: Controls, it moves the focus to the next control at once; Cells,
+// it moves to the next cell (the first of the next row after a row's last) and leaves the grid
+// only from its last cell, Shift+Tab likewise backwards from the first.
+enum class TabBehavior { Controls = 0, Cells = 1 };
+
 enum class SortOrder {
     GenericAscending = 1, // numerically when both texts are numbers, else as text
     GenericDescending = 2,
@@ -155,6 +160,13 @@ public:
     bool IsTextCut(int row, int col) const;
     // The width in twips a cell needs for its text on one line, margins included.
     int TextWidth(int row, int col) const;
+    // The same for a text in a cell of the grid's font (to size a column for what it may show).
+    int TextWidth(const QString& text) const;
+    // The width in twips the column needs to show the text of each of its cells on one line;
+    // a block merged across several columns does not count.
+    int ColTextWidth(int col) const;
+    // The width a column is shown at, in twips: 0 when hidden, the stretch column's share.
+    int ShownColWidth(int col) const;
     QVariant RowData(int row) const;
     void SetRowData(int row, const QVariant& data);
     QVariant ColData(int col) const;
@@ -237,6 +249,15 @@ public:
     // stays in sight. Free (the default): a block, highlighted when it is more than one cell.
     SelectionMode GetSelectionMode() const { return m_selectionMode; }
     void SetSelectionMode(SelectionMode mode);
+    // Whether the user extends the selection beyond the current cell by dragging, Shift+click
+    // and Shift with the arrow keys (the default). A grid whose drags set values of its own
+    // (a flood bar) keeps its selection to the current cell. Code can still select a block.
+    bool AllowSelection() const { return m_allowSelection; }
+    void SetAllowSelection(bool allow);
+    // Controls, the default, or Cells; a move by Tab raises the events of any move of the
+    // current cell, the open edit committed first.
+    TabBehavior GetTabBehavior() const { return m_tabBehavior; }
+    void SetTabBehavior(TabBehavior behavior) { m_tabBehavior = behavior; }
     // The cell under the pointer at the last mouse event, -1 outside the cells.
     int MouseRow() const { return m_mouseRow; }
     int MouseCol() const { return m_mouseCol; }
@@ -329,6 +350,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void changeEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    // Tab and Shift+Tab in the grid and in its editor come here.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Cell
@@ -380,8 +403,6 @@ private:
     void PlaceEditor();
     int DefaultRowHeightPx() const;
     int ColWidthPx(int col) const;
-    // The width a column is shown at, in twips: 0 when hidden, the stretch column's share.
-    int ShownColWidth(int col) const;
     // How a cell's text is drawn: its font, and its Qt text flags in a room of the height.
     QFont CellFont(int row, int col) const;
     int TextFlags(int row, int col, const QString& text, int height) const;
@@ -414,6 +435,8 @@ private:
     int m_stretchCol = -1;
     bool m_wordWrap = false;
     SelectionMode m_selectionMode = SelectionMode::Free;
+    bool m_allowSelection = true;
+    TabBehavior m_tabBehavior = TabBehavior::Controls;
     MergeMode m_mergeMode = MergeMode::Never;
     long m_backColour;
     long m_foreColour;

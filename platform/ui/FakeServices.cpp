@@ -4,6 +4,8 @@
 
 #include "platform/ui/Printer.h"
 
+#include <QWidget>
+
 namespace ui {
 
 namespace {
@@ -11,11 +13,18 @@ QString pointerName(Pointer pointer)
 {
     return pointer == Pointer::Hourglass ? QStringLiteral("Hourglass") : QStringLiteral("Default");
 }
+
+FakeServices::Parent currentParent()
+{
+    const QWidget* window = DialogParent();
+    return {window, window && window->isVisible()};
+}
 } // namespace
 
 Answer FakeServices::MsgBox(const Message& message)
 {
     m_messages.push_back(message);
+    m_messageParents.push_back(currentParent());
     m_log << QStringLiteral("MsgBox: ") + message.text;
     if (!m_answers.empty()) {
         const Answer answer = m_answers.front();
@@ -41,7 +50,7 @@ FileChoice FakeServices::nextFile(DialogKind kind, const FileDialog& dialog)
 {
     const QString name =
         kind == DialogKind::Open ? QStringLiteral("ShowOpen") : QStringLiteral("ShowSave");
-    m_dialogs.push_back({kind, dialog});
+    m_dialogs.push_back({kind, dialog, currentParent()});
     m_log << name + QStringLiteral(": ") + dialog.title;
     if (m_files.empty()) {
         ++m_unexpectedDialogs;

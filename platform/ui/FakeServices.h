@@ -23,10 +23,18 @@ class FakeServices : public Services
 {
 public:
     enum class DialogKind { Open, Save };
+    // The window a box or dialog would have opened over (DialogParent), for comparison only,
+    // and whether that window was on screen then.
+    struct Parent
+    {
+        const QWidget* window = nullptr;
+        bool shown = false;
+    };
     struct DialogRequest
     {
         DialogKind kind = DialogKind::Open;
         FileDialog dialog;
+        Parent parent;
     };
     struct ProgramStart
     {
@@ -73,6 +81,8 @@ public:
 
     // Records.
     const std::vector<Message>& Messages() const { return m_messages; }
+    // The window each message box would have opened over.
+    const std::vector<Parent>& MessageParents() const { return m_messageParents; }
     // The texts of all messages, in order.
     QStringList MessageTexts() const;
     // Messages that found the answer queue empty.
@@ -112,6 +122,7 @@ private:
     Pointer m_pointer = Pointer::Default;
 
     std::vector<Message> m_messages;
+    std::vector<Parent> m_messageParents;
     std::vector<Message> m_unexpectedMessages;
     std::vector<DialogRequest> m_dialogs;
     int m_unexpectedDialogs = 0;

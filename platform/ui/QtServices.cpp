@@ -64,7 +64,7 @@ QString withoutLeadingDot(const QString& ext)
 
 FileChoice runFileDialog(const FileDialog& request, bool save)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
+    QFileDialog dialog(DialogParent(), request.title, request.folder);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!save && request.mustExist ? QFileDialog::ExistingFile
                                                   : QFileDialog::AnyFile);
@@ -98,7 +98,7 @@ Answer QtServices::MsgBox(const Message& message)
     QString text = message.text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QMessageBox box(messageIcon(message.icon), MessageTitle(message), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    DialogParent());
     // Messages quote names the person typed; those must never be read as markup.
     box.setTextFormat(Qt::PlainText);
     std::map<QAbstractButton*, Answer> answerOf;
@@ -140,7 +140,7 @@ bool QtServices::ShowPrinter()
 {
     if (TerminationRequested())
         return false;
-    const auto dialog = MakePrinterSetupDialog(printer(), QApplication::activeWindow());
+    const auto dialog = MakePrinterSetupDialog(printer(), DialogParent());
     return dialog->exec() == QDialog::Accepted && !TerminationRequested();
 }
 

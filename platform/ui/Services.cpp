@@ -2,13 +2,16 @@
 
 #include "platform/ui/QtServices.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
 
 namespace ui {
 
 namespace {
 Services* g_installed = nullptr;
 QString g_programTitle;
+QPointer<QWidget> g_mainWindow;
 
 QtServices& qtServices()
 {
@@ -42,6 +45,25 @@ Answer MsgBox(const QString& text, Buttons buttons, const QString& title, Icon i
     message.icon = icon;
     message.defaultButton = defaultButton;
     return services().MsgBox(message);
+}
+
+QWidget* DialogParent()
+{
+    if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog->isVisible())
+        return dialog;
+    if (g_mainWindow)
+        return g_mainWindow;
+    return QApplication::activeWindow();
+}
+
+QWidget* MainWindow()
+{
+    return g_mainWindow;
+}
+
+void SetMainWindow(QWidget* window)
+{
+    g_mainWindow = window;
 }
 
 QString ProgramTitle()

@@ -124,6 +124,9 @@ TEST_F(StartUp, QuotedOrMissingPathSaysTheFileCannotBeFoundAndShowsTheStartScree
         StartProgram(tail);
         ASSERT_EQ(fake.Messages().size(), before + 1);
         EXPECT_EQ(fake.Messages().back().text, kCannotBeFound);
+        // The refusal opens over the main window, on screen already.
+        EXPECT_EQ(fake.MessageParents().back().window, window.get());
+        EXPECT_TRUE(fake.MessageParents().back().shown);
         ExpectStartScreen();
         window->close();
         window.reset();

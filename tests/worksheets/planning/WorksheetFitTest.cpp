@@ -1,4 +1,5 @@
 #include "frm45SRUseListFixture.h"
+#include "WorksheetFitChecks.h"
 
 #include "frame/u11Datafile.h"
 #include "frame/ui/Worksheet.h"
@@ -27,85 +28,25 @@ namespace {
 using grid::FlexGrid;
 using tovala::frmCopy1;
 using tovala::frmCopy2;
+using worksheetfit::ExpectCutTextsShowWholeAsTips;
+using worksheetfit::ExpectTextsFit;
 
-// Every name a grid cell or a list entry in view cuts shows whole where the pointer rests on it.
-void ExpectCutTextsShowWholeAsTips(QWidget* form)
-{
-    for (FlexGrid* grid : form->findChildren<FlexGrid*>()) {
-        for (int row = grid->FixedRows(); row < grid->Rows(); ++row) {
-            const int top = widgets::TwipsToPixels(grid->RowPos(row));
-            if (top < 0 || top >= grid->viewport()->height())
-                continue;
-            for (int col = 0; col < grid->Cols(); ++col) {
-                if (!grid->IsTextCut(row, col) || grid->MergedRange(row, col).col1 != col)
-                    continue;
-                const QPoint at(widgets::TwipsToPixels(grid->ColPos(col)) + 4,
-                                top + widgets::TwipsToPixels(grid->RowHeight(row)) / 2);
-                EXPECT_EQ(TipOver(grid->viewport(), at).toStdString(),
-                          grid->DisplayText(row, col).trimmed().toStdString())
-                    << grid->objectName().toStdString() << " row " << row;
-            }
-        }
-    }
-    for (ItemListBox* list : form->findChildren<ItemListBox*>()) {
-        for (int i = 0; i < list->count(); ++i) {
-            const QRect entry = list->visualItemRect(list->item(i));
-            if (!list->IsEntryCut(i) || !list->viewport()->rect().contains(entry.center()))
-                continue;
-            EXPECT_EQ(TipOver(list->viewport(), entry.center()).toStdString(),
-                      list->List(i).toStdString())
-                << list->objectName().toStdString();
-        }
-    }
-}
-
-// Every control lies inside its panel or form, and every button of a formatting bar has room
-// in it (none waits behind the bar's extension button).
-void ExpectEverythingInPlace(QWidget* form)
-{
-    for (const QWidget* control : form->findChildren<QWidget*>()) {
-        const QWidget* parent = control->parentWidget();
-        if (control->isWindow() || !control->isVisibleTo(form) ||
-            control->objectName() == QLatin1String("qt_toolbar_ext_button") ||
-            parent->inherits("QAbstractScrollArea") || parent->inherits("QComboBox") ||
-            parent->objectName() == QLatin1String("qt_scrollarea_viewport"))
-            continue;
-        EXPECT_TRUE(parent->rect().contains(control->geometry()))
-            << control->objectName().toStdString() << " in " << parent->objectName().toStdString();
-    }
-    for (const QWidget* bar : form->findChildren<QWidget*>(QStringLiteral("TXButtonBar1")))
-        for (const QToolButton* button : bar->findChildren<QToolButton*>())
-            if (button->objectName().startsWith(QLatin1String("cmd"))) {
-                EXPECT_TRUE(button->isVisibleTo(form)) << button->objectName().toStdString();
-            }
-}
-
-// How far the worksheet's controls reach: to its right and bottom margins when it uses the room
-// the frame gives it.
+// The worksheet's controls reach to its right and bottom margins when it uses the room the
+// frame gives it.
 void ExpectTheRoomUsed(const QWidget* form, bool wide, bool tall)
 {
-    QRect reach;
-    for (const QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!control->isWindow() && control->isVisibleTo(form))
-            reach = reach.united(control->geometry());
+    const QSize free = worksheetfit::FreeRoom(form);
     // The forms' margin of 120 twips, and two pixels for rounding.
     const int margin = widgets::TwipsToPixels(120) + 2;
     if (wide) {
-        EXPECT_GE(reach.right() + 1, form->width() - margin) << "width " << form->width();
+        EXPECT_LE(free.width(), margin) << "width " << form->width();
     }
     if (tall) {
-        EXPECT_GE(reach.bottom() + 1, form->height() - margin) << "height " << form->height();
+        EXPECT_LE(free.height(), margin) << "height " << form->height();
     }
 }
 
-struct Sheet
-{
-    int section;
-    int tab;
-    const char* id;
-    bool wide; // the worksheet takes the extra width
-    bool tall; // and the extra height
-};
+using worksheetfit::Sheet;
 
 const Sheet Sheets[] = {
     {2, 2, "w22", false, false}, {2, 3, "w23", true, true},  {3, 2, "w32", true, true},
@@ -158,10 +99,8 @@ TEST_P(WorksheetFit, EveryCaptionShowsWholeAndTheWorksheetsUseTheRoom)
         QWidget* form = a3Tovalaforms::CurrentForm();
         ASSERT_NE(form, nullptr);
         QApplication::processEvents();
-        ExpectCaptionsFit(form);
-        ExpectEverythingInPlace(form);
+        ExpectTextsFit(form);
         ExpectTheRoomUsed(form, sheet.wide, sheet.tall);
-        ExpectCutTextsShowWholeAsTips(form);
     }
 }
 
