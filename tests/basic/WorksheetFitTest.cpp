@@ -1,6 +1,6 @@
 #include "FilledAnalysis.h"
 #include "PlanningFixture.h"
-#include "WorksheetFitChecks.h"
+#include "WorksheetFitWalk.h"
 
 #include "apps/ProgramWiring.h"
 namespace {
@@ -25,7 +25,9 @@ const std::vector<Sheet> Sheets = {
      true,
      false,
      {QStringLiteral("cboAlternative(1)"), QStringLiteral("cboAlternative(2)")}},
-    {6, 3, "w65", true, true},
+    // The alternatives' list keeps its share of the width; a long name shows whole as its
+    // tooltip when chosen.
+    {6, 3, "w65", true, true, {}, {QStringLiteral("cboAlternatives")}},
 };
 
 class BasicWorksheetFit : public PlanningFixture

@@ -1,6 +1,6 @@
 #include "FilledAnalysis.h"
 #include "PlanningFixture.h"
-#include "WorksheetFitChecks.h"
+#include "WorksheetFitWalk.h"
 
 namespace {
 
@@ -24,7 +24,9 @@ const std::vector<Sheet> Sheets = {
      {QStringLiteral("cboAlternative(1)"), QStringLiteral("cboAlternative(2)")}},
     // Eight alternatives' figures leave the names less than they need.
     {6, 4, "w64", true, true, {QStringLiteral("Grid1")}},
-    {6, 5, "w65", true, true},
+    // The alternatives' list keeps its share of the width; a long name shows whole as its
+    // tooltip when chosen.
+    {6, 5, "w65", true, true, {}, {QStringLiteral("cboAlternatives")}},
     {8, 2, "w72", true, true},
     {8, 3, "w73", true, true},
     {8, 4, "w74", true, true},

@@ -1,5 +1,5 @@
 #include "frm45SRUseListFixture.h"
-#include "WorksheetFitChecks.h"
+#include "WorksheetFitWalk.h"
 
 #include "frame/u11Datafile.h"
 #include "frame/ui/Worksheet.h"
@@ -9,7 +9,6 @@
 #include "model/g53Outcomes.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/FLabel.h"
-#include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/planning/frmCopy1.h"
 #include "worksheets/planning/frmCopy2.h"
@@ -21,31 +20,14 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-#include <string>
-
 namespace {
 
+using fitchecks::ExpectCutTextsShowWholeAsTips;
+using fitchecks::ExpectTextsFit;
+using fitchecks::ExpectTheRoomUsedToTheMargins;
 using grid::FlexGrid;
 using tovala::frmCopy1;
 using tovala::frmCopy2;
-using worksheetfit::ExpectCutTextsShowWholeAsTips;
-using worksheetfit::ExpectTextsFit;
-
-// The worksheet's controls reach to its right and bottom margins when it uses the room the
-// frame gives it.
-void ExpectTheRoomUsed(const QWidget* form, bool wide, bool tall)
-{
-    const QSize free = worksheetfit::FreeRoom(form);
-    // The forms' margin of 120 twips, and two pixels for rounding.
-    const int margin = widgets::TwipsToPixels(120) + 2;
-    if (wide) {
-        EXPECT_LE(free.width(), margin) << "width " << form->width();
-    }
-    if (tall) {
-        EXPECT_LE(free.height(), margin) << "height " << form->height();
-    }
-}
-
 using worksheetfit::Sheet;
 
 const Sheet Sheets[] = {
@@ -54,11 +36,6 @@ const Sheet Sheets[] = {
     {4, 3, "w43", true, true},   {4, 4, "w44", false, true}, {4, 5, "w45", true, true},
     {4, 6, "w46", true, true},
 };
-
-std::string SizeName(const ::testing::TestParamInfo<QSize>& info)
-{
-    return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
-}
 
 // A small analysis with long names, in the main window at a size a team works at.
 class WorksheetFit : public ResourceFixture, public ::testing::WithParamInterface<QSize>
@@ -100,7 +77,7 @@ TEST_P(WorksheetFit, EveryCaptionShowsWholeAndTheWorksheetsUseTheRoom)
         ASSERT_NE(form, nullptr);
         QApplication::processEvents();
         ExpectTextsFit(form);
-        ExpectTheRoomUsed(form, sheet.wide, sheet.tall);
+        ExpectTheRoomUsedToTheMargins(form, sheet.wide, sheet.tall);
     }
 }
 
@@ -132,6 +109,7 @@ TEST_P(WorksheetFit, TheResourceListDialogsShowTheirCaptionsAndHeadingsWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, WorksheetFit,
-                         ::testing::Values(QSize(1024, 768), QSize(1600, 1000)), SizeName);
+                         ::testing::Values(QSize(1024, 768), QSize(1600, 1000)),
+                         fitchecks::WindowSizeName);
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "FilledAnalysis.h"
 #include "PrepFileBuilder.h"
 #include "SetupFixture.h"
-#include "WorksheetFitChecks.h"
+#include "WorksheetFitWalk.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,53 +1,68 @@
 #pragma once
 
-#include "PlanningFixture.h"
-
-#include "frame/ui/a3Tovalaforms.h"
-
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/FLabel.h"
 #include "platform/widgets/Twips.h"
+#include "tests/support/CaptionsFit.h"
+#include "tests/support/TipOver.h"
 #include "worksheets/common/ItemListBox.h"
 
 #include <QApplication>
-#include <QMap>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPair>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSize>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
-#include <vector>
 
-// The checks of how a worksheet shows its texts in the room the window gives it (header only:
-// each test program that includes it links the grid and the worksheets' controls).
-namespace worksheetfit {
+// The checks of how a form shows its texts and places its controls in the room its window gives
+// it, for the fit tests of every program (header only: each test program that includes it links
+// the grid and the widgets of the platform and the common worksheets' lists).
+namespace fitchecks {
 
-// A grid cell or list entry that shows only part of its text.
-struct CutText
+// The room a one-line text box gives its text: inside its frame and the margins it keeps.
+inline int TextRoom(const QLineEdit* box)
 {
-    QString control;
-    QString text;
-};
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    // The margins inside the contents and the caret.
+    return contents.width() - 2 * 2 - 1;
+}
 
-// Calls back every text a grid cell, a list entry or a drop-down list of the form shows in
-// view only in part (each merged block once, blocks out of view passed over).
+// Calls back every text the form shows in view only in part, with the widget and the point the
+// pointer rests on to see it: the cells below the grids' headings (each merged block once, at
+// its first row in view; the headings are captions), the entries of the lists in view and the
+// chosen entries of the drop-down lists.
 inline void ForEachCutText(QWidget* form,
                            const std::function<void(QWidget*, const QPoint&, const QString&)>& cut)
 {
     for (grid::FlexGrid* grid : form->findChildren<grid::FlexGrid*>()) {
         if (!grid->isVisibleTo(form))
             continue;
+        QSet<QPair<int, int>> seen;
         for (int row = grid->FixedRows(); row < grid->Rows(); ++row) {
             const int top = widgets::TwipsToPixels(grid->RowPos(row));
             if (top < 0 || top >= grid->viewport()->height())
                 continue;
             for (int col = 0; col < grid->Cols(); ++col) {
-                if (!grid->IsTextCut(row, col) || grid->MergedRange(row, col).col1 != col ||
-                    grid->MergedRange(row, col).row1 != row)
+                const grid::CellRange block = grid->MergedRange(row, col);
+                if (grid->ColHidden(col) || block.col1 != col || seen.contains({block.row1, col}))
+                    continue;
+                seen.insert({block.row1, col});
+                if (!grid->IsTextCut(row, col))
                     continue;
                 const QPoint at(widgets::TwipsToPixels(grid->ColPos(col)) + 4,
                                 top + widgets::TwipsToPixels(grid->RowHeight(row)) / 2);
@@ -69,12 +84,64 @@ inline void ForEachCutText(QWidget* form,
             cut(box, box->rect().center(), box->Text());
 }
 
+// Calls back every text the form holds that would show only in part where it stands: an entry
+// of a drop-down list (whichever is chosen) and the text of a one-line text box.
+inline void ForEachTextWithoutRoom(QWidget* form,
+                                   const std::function<void(QWidget*, const QString&)>& cut)
+{
+    for (QComboBox* box : form->findChildren<QComboBox*>()) {
+        if (!box->isVisibleTo(form) || box->isEditable())
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, box);
+        for (int i = 0; i < box->count(); ++i)
+            // The style draws the text a pixel inside the field.
+            if (box->fontMetrics().horizontalAdvance(box->itemText(i)) > field.width() - 2)
+                cut(box, box->itemText(i));
+    }
+    for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+        // The editors of grids and drop-down lists are theirs.
+        if (!box->isVisibleTo(form) || qobject_cast<const QComboBox*>(box->parentWidget()) ||
+            grid::FlexGrid::FromWidget(box))
+            continue;
+        if (box->fontMetrics().horizontalAdvance(box->text()) > TextRoom(box))
+            cut(box, box->text());
+    }
+}
+
 // Every text cut in view shows whole where the pointer rests on it.
 inline void ExpectCutTextsShowWholeAsTips(QWidget* form)
 {
     ForEachCutText(form, [](QWidget* control, const QPoint& at, const QString& text) {
         EXPECT_EQ(TipOver(control, at).toStdString(), text.trimmed().toStdString())
             << control->parentWidget()->objectName().toStdString();
+    });
+}
+
+// Nothing the form holds is cut: it had room for every text in view, every entry of its
+// drop-down lists and the text of every one-line text box. The controls named full take what
+// room there is and may still cut (the matrix's names beside the figures of many
+// alternatives); the drop-down lists named in longEntries may have entries longer than they
+// are, but show the chosen one whole.
+inline void ExpectNothingCut(QWidget* form, const QSet<QString>& full = {},
+                             const QSet<QString>& longEntries = {})
+{
+    ForEachCutText(form, [&full](QWidget* control, const QPoint&, const QString& text) {
+        // A grid's and a list's texts show in their viewports.
+        QWidget* owner = qobject_cast<grid::FlexGrid*>(control->parentWidget()) ||
+                                 qobject_cast<ItemListBox*>(control->parentWidget())
+                             ? control->parentWidget()
+                             : control;
+        EXPECT_TRUE(full.contains(owner->objectName()))
+            << owner->objectName().toStdString() << " cuts " << text.toStdString();
+    });
+    ForEachTextWithoutRoom(form, [&](QWidget* control, const QString& text) {
+        const QString name = control->objectName();
+        EXPECT_TRUE(full.contains(name) ||
+                    (qobject_cast<QComboBox*>(control) && longEntries.contains(name)))
+            << name.toStdString() << " has no room for " << text.toStdString();
     });
 }
 
@@ -113,20 +180,6 @@ inline void ExpectFormattedTextsWhole(QWidget* form)
             EXPECT_LE(label->heightForWidth(label->width()), label->height())
                 << label->objectName().toStdString();
         }
-}
-
-// Nothing in view is cut: the form had room for every text. The controls named take what room
-// there is and may still cut (the matrix's names beside the figures of many alternatives).
-inline void ExpectNothingCut(QWidget* form, const QSet<QString>& full = {})
-{
-    ForEachCutText(form, [&full](QWidget* control, const QPoint&, const QString& text) {
-        QWidget* owner = qobject_cast<grid::FlexGrid*>(control->parentWidget()) ||
-                                 qobject_cast<ItemListBox*>(control->parentWidget())
-                             ? control->parentWidget()
-                             : control;
-        EXPECT_TRUE(full.contains(owner->objectName()))
-            << owner->objectName().toStdString() << " cuts " << text.toStdString();
-    });
 }
 
 // Every control lies inside its panel or form, and every button of a formatting bar has room
@@ -172,6 +225,20 @@ inline void ExpectTheRoomUsed(const QSize& smallest, const QSize& larger, bool w
     }
 }
 
+// A worksheet that uses the room the frame gives it reaches to its right and bottom margins.
+inline void ExpectTheRoomUsedToTheMargins(const QWidget* form, bool wide, bool tall)
+{
+    const QSize free = FreeRoom(form);
+    // The forms' margin of 120 twips, and two pixels for rounding.
+    const int margin = widgets::TwipsToPixels(120) + 2;
+    if (wide) {
+        EXPECT_LE(free.width(), margin) << "width " << form->width();
+    }
+    if (tall) {
+        EXPECT_LE(free.height(), margin) << "height " << form->height();
+    }
+}
+
 // Every check of how a form shows its texts at the size it has: captions, places, formatted
 // texts and figures whole, and every cut name whole as its tooltip.
 inline void ExpectTextsFit(QWidget* form)
@@ -183,61 +250,21 @@ inline void ExpectTextsFit(QWidget* form)
     ExpectCutTextsShowWholeAsTips(form);
 }
 
-// A worksheet of a fit test, its place on the tab strips, and how it uses a larger window.
-struct Sheet
+// A worksheet on screen fits its window: its texts fit (ExpectTextsFit) at any size, and where
+// the window leaves room (roomy) nothing is cut (ExpectNothingCut, with its exceptions).
+inline void ExpectWorksheetFits(QWidget* form, bool roomy, const QSet<QString>& full = {},
+                                const QSet<QString>& longEntries = {})
 {
-    int section;
-    int tab;
-    const char* id;
-    bool wide; // the worksheet takes the extra width
-    bool tall; // and the extra height
-    // Controls that take the room there is and may still cut, at any size.
-    QSet<QString> full = {};
-};
-
-// Puts the worksheet on screen as the user picks it from the Section and Worksheet menus.
-inline QWidget* ShowFromMenus(tovala::frm0_Tovala& window, const Sheet& sheet)
-{
-    window.mnuSection_Click(sheet.section);
-    window.mnuWorksheet_Click(sheet.tab);
-    EXPECT_EQ(a3Tovalaforms::CurrentWorksheet.toStdString(), sheet.id);
-    return a3Tovalaforms::CurrentForm();
+    QApplication::processEvents();
+    ExpectTextsFit(form);
+    if (roomy)
+        ExpectNothingCut(form, full, longEntries);
 }
 
-// Each worksheet at the smallest window and at a large one: its texts fit (ExpectTextsFit),
-// nothing is cut in the large window, and the room the large window gives is taken up. states,
-// when given, walks a form through the states it shows in turn, calling back the checks in each.
-inline void ExpectWorksheetsFit(
-    tovala::frm0_Tovala& window, const QSize& smallest, const QSize& large,
-    const std::vector<Sheet>& sheets,
-    const std::function<void(const Sheet&, QWidget*, const std::function<void()>&)>& states = {})
+// The name of a case of a window size: "1600x1200".
+inline std::string WindowSizeName(const ::testing::TestParamInfo<QSize>& info)
 {
-    QMap<QString, QSize> smallestRoom;
-    for (const QSize& size : {smallest, large}) {
-        window.resize(size);
-        QApplication::processEvents();
-        for (const Sheet& sheet : sheets) {
-            SCOPED_TRACE(testing::Message()
-                         << sheet.id << " at " << size.width() << "x" << size.height());
-            QWidget* form = ShowFromMenus(window, sheet);
-            ASSERT_NE(form, nullptr);
-            QApplication::processEvents();
-            const auto check = [&] {
-                ExpectTextsFit(form);
-                if (size == large)
-                    ExpectNothingCut(form, sheet.full);
-            };
-            if (states)
-                states(sheet, form, check);
-            else
-                check();
-            const QString id = QString::fromLatin1(sheet.id);
-            if (size == large)
-                ExpectTheRoomUsed(smallestRoom.value(id), FreeRoom(form), sheet.wide, sheet.tall);
-            else
-                smallestRoom.insert(id, FreeRoom(form));
-        }
-    }
+    return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
 }
 
-} // namespace worksheetfit
+} // namespace fitchecks
