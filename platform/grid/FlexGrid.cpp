@@ -604,16 +604,31 @@ int CellTextWidth(const QFont& font, const QString& text)
 
 } // namespace
 
+int FlexGrid::MeasuredWidth(const QFont& font, const QString& text) const
+{
+    // Kept small: a grid refilled with ever new texts measures afresh.
+    constexpr qsizetype kMostKept = 4096;
+    std::pair<QFont, QString> key(font, text);
+    const auto found = m_textWidths.constFind(key);
+    if (found != m_textWidths.constEnd())
+        return *found;
+    if (m_textWidths.size() >= kMostKept)
+        m_textWidths.clear();
+    const int width = CellTextWidth(font, text);
+    m_textWidths.insert(std::move(key), width);
+    return width;
+}
+
 int FlexGrid::TextWidth(int row, int col) const
 {
     if (!ValidCell(row, col))
         return 0;
-    return CellTextWidth(CellFont(row, col), WithNewlines(DisplayText(row, col)));
+    return MeasuredWidth(CellFont(row, col), WithNewlines(DisplayText(row, col)));
 }
 
 int FlexGrid::TextWidth(const QString& text) const
 {
-    return CellTextWidth(font(), WithNewlines(text));
+    return MeasuredWidth(font(), WithNewlines(text));
 }
 
 int FlexGrid::ColTextWidth(int col) const

@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -463,6 +464,11 @@ private:
     // Merge map cache: for every cell index its block; rebuilt when content or settings change.
     mutable std::vector<CellRange> m_mergeMap;
     mutable bool m_mergeValid = false;
+
+    // The widths TextWidth measured, by font and text: sizing columns measures the same
+    // figures cell after cell, and a measure lays the text out.
+    int MeasuredWidth(const QFont& font, const QString& text) const;
+    mutable QHash<std::pair<QFont, QString>, int> m_textWidths;
 };
 
 } // namespace grid
