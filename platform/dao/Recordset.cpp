@@ -459,6 +459,14 @@ struct Recordset::Impl : RecordsetLink
             cols += ", " + QuoteName(fields[k].name);
         return cols;
     }
+    // The order the rows are read in: the current index's, ties by rowid as Less orders them.
+    QString KeyOrder() const
+    {
+        QString order = " ORDER BY ";
+        for (int k : keyFields)
+            order += QuoteName(fields[k].name) + " COLLATE NOCASE, ";
+        return order + "_rowid_";
+    }
     // The list entry of the statement's row, which selects KeySelect().
     Row RowOf(const SqlStatement& st) const
     {
@@ -507,15 +515,16 @@ struct Recordset::Impl : RecordsetLink
                 rows.push_back(std::move(r));
             }
         } else {
-            SqlStatement st(db->db,
-                            "SELECT " + KeySelect() + " FROM " + Texts().name + " ORDER BY _rowid_",
+            SqlStatement st(db->db, "SELECT " + KeySelect() + " FROM " + Texts().name + KeyOrder(),
                             db->Statements());
             while (st.Step())
                 rows.push_back(RowOf(st));
         }
-        if (!keyFields.empty())
-            std::stable_sort(rows.begin(), rows.end(),
-                             [this](const Row& a, const Row& b) { return Less(a, b); });
+        // SQLite gives the rows in the index's order as a rule, which one pass confirms; the
+        // order stays this layer's own (texts compared without regard to case beyond ASCII).
+        const auto less = [this](const Row& a, const Row& b) { return Less(a, b); };
+        if (!keyFields.empty() && !std::is_sorted(rows.begin(), rows.end(), less))
+            std::sort(rows.begin(), rows.end(), less);
         ownRows = std::make_shared<RowList>(std::move(rows));
         rowList = ownRows;
         db->KeepRows(key, seen, Version(), seenOutside, rowList);
