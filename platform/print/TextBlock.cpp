@@ -271,21 +271,31 @@ const QTextDocument& LaidOutTexts::Of(const TextBlock& block)
     return *doc;
 }
 
-void TextBlock::Paint(QPainter& painter, QPointF origin, double from, double to,
-                      LaidOutTexts* texts) const
+QRectF TextBlock::PartRect(double from, double to) const
+{
+    const double width = std::max(m_frameWidth, m_naturalWidth) + 2000;
+    return QRectF(-1000, from, width, std::max(0.0, to - from));
+}
+
+void TextBlock::DrawPart(QPainter& painter, double from, double to, LaidOutTexts* texts) const
 {
     std::unique_ptr<QTextDocument> own;
     if (!texts)
         own = LaidOut();
     const QTextDocument* doc = texts ? &texts->Of(*this) : own.get();
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = PartRect(from, to);
+    context.palette.setColor(QPalette::Text, Qt::black);
+    doc->documentLayout()->draw(&painter, context);
+}
+
+void TextBlock::Paint(QPainter& painter, QPointF origin, double from, double to,
+                      LaidOutTexts* texts) const
+{
     painter.save();
     painter.translate(origin.x(), origin.y() - from);
-    QAbstractTextDocumentLayout::PaintContext context;
-    const double width = std::max(m_frameWidth, m_naturalWidth) + 2000;
-    context.clip = QRectF(-1000, from, width, std::max(0.0, to - from));
-    context.palette.setColor(QPalette::Text, Qt::black);
-    painter.setClipRect(context.clip, Qt::IntersectClip);
-    doc->documentLayout()->draw(&painter, context);
+    painter.setClipRect(PartRect(from, to), Qt::IntersectClip);
+    DrawPart(painter, from, to, texts);
     painter.restore();
 }
 

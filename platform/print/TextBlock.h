@@ -4,6 +4,7 @@
 #include "platform/print/TextStyle.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
@@ -68,6 +69,12 @@ public:
     // with `texts`, the text laid out for it is kept there for the block's next painting.
     void Paint(QPainter& painter, QPointF origin, double from, double to,
                LaidOutTexts* texts = nullptr) const;
+    // The rectangle the part from `from` to `to` is clipped to, in the block's coordinates: its
+    // lines, with room beside them for what a line draws beyond its ends.
+    QRectF PartRect(double from, double to) const;
+    // Draws the part from `from` to `to` on a painter already moved so that the block's top-left
+    // is at (0, -from) and clipped to PartRect (or less).
+    void DrawPart(QPainter& painter, double from, double to, LaidOutTexts* texts = nullptr) const;
     // The text of the lines from `from` to `to`, lines joined by "\n".
     QString TextBetween(double from, double to) const;
     QString Text() const { return TextBetween(0, m_height); }
