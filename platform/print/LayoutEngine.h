@@ -2,6 +2,7 @@
 
 #include "platform/print/ReportPage.h"
 #include "platform/print/ReportPrinterBase.h"
+#include "platform/print/StoredPage.h"
 
 #include <functional>
 #include <stdexcept>
@@ -54,9 +55,12 @@ class LayoutEngine : public ReportPrinterBase
 public:
     LayoutEngine();
 
-    // The pages of the document: the finished ones and the one being filled.
-    const std::vector<ReportPage>& Pages() const { return m_pages; }
-    long PageCount() const { return long(m_pages.size()); }
+    // The pages of the document: the finished ones and the one being filled. The engine keeps
+    // its finished pages packed; asked for them all, it holds every page whole from then on.
+    const std::vector<ReportPage>& Pages() const;
+    long PageCount() const { return long(m_stored.size() + m_pages.size()); }
+    // Page `number` (from 1) of the document.
+    ReportPage Page(long number) const;
     // Whether the page being filled was started by a break of the engine's own (a paragraph or
     // table running past the bottom margin) rather than by NewPage or ColumnBreak.
     bool AutomaticBreak() const { return m_automatic; }
@@ -105,7 +109,11 @@ private:
                  const QRectF& clip = {});
     void AddLine(double x1, double y1, double x2, double y2, const draw::Pen& pen);
 
-    std::vector<ReportPage> m_pages;
+    // The finished pages, packed, and after them the pages held whole: the one being filled,
+    // or every page once Pages() was asked for.
+    mutable std::vector<StoredPage> m_stored;
+    mutable std::vector<ReportPage> m_pages;
+    mutable bool m_whole = false;
     // The header runs between the margins the document started with, on every page.
     double m_headerLeft = 720;
     double m_headerRight = 12240 - 720;

@@ -227,11 +227,16 @@ private:
 
 void PaintPage(QPainter& painter, const ReportPage& page, double unitsPerTwip)
 {
+    LaidOutTexts texts;
+    PaintPage(painter, page, unitsPerTwip, texts);
+}
+
+void PaintPage(QPainter& painter, const ReportPage& page, double unitsPerTwip, LaidOutTexts& texts)
+{
     painter.save();
     painter.scale(unitsPerTwip, unitsPerTwip);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRectF(0, 0, page.width, page.height), Qt::white);
-    LaidOutTexts texts;
     {
         ItemPainter items(painter, unitsPerTwip);
         for (const PageItem& item : page.items)
