@@ -8,6 +8,7 @@ namespace ui {
 
 namespace {
 Services* g_installed = nullptr;
+Services* g_fallback = nullptr;
 QString g_programTitle;
 
 QtServices& qtServices()
@@ -19,7 +20,9 @@ QtServices& qtServices()
 
 Services& services()
 {
-    return g_installed ? *g_installed : qtServices();
+    if (g_installed)
+        return *g_installed;
+    return g_fallback ? *g_fallback : qtServices();
 }
 
 void setServices(Services* services)
@@ -30,6 +33,11 @@ void setServices(Services* services)
 Services* installedServices()
 {
     return g_installed;
+}
+
+void setFallbackServices(Services* services)
+{
+    g_fallback = services;
 }
 
 Answer MsgBox(const QString& text, Buttons buttons, const QString& title, Icon icon,

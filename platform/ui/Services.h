@@ -47,7 +47,7 @@ enum class Pointer { Default, Hourglass };
 // The programs use the Qt implementation; tests install a scripted fake.
 class Services
 {
-  public:
+public:
     virtual ~Services() = default;
 
     virtual Answer MsgBox(const Message& message) = 0;
@@ -64,12 +64,16 @@ class Services
     virtual void ShowHelp(const QString& helpFile, int context) = 0;
 };
 
-// The services in force: the Qt ones unless a test installed others.
+// The services in force: the installed ones, else the fallback ones.
 Services& services();
-// Installs services (not owned); nullptr goes back to the Qt ones.
+// Installs services (not owned); nullptr goes back to the fallback ones.
 void setServices(Services* services);
-// The services a caller installed, nullptr while the Qt ones are in force.
+// The services a caller installed, nullptr while the fallback ones are in force.
 Services* installedServices();
+// The services in force while none are installed (not owned): the Qt ones unless set; nullptr
+// goes back to them. The test programs put ones here that never wait for a person, so a test
+// that scripts no services is told at once which dialog it met.
+void setFallbackServices(Services* services);
 
 // Shorthand for the common message box.
 Answer MsgBox(const QString& text, Buttons buttons = Buttons::OK, const QString& title = {},
