@@ -1,0 +1,85 @@
+#include "platform/ui/GuardedApplication.h"
+
+#include <QEvent>
+#include <QMetaEnum>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+EscapedErrorHandler& escapedErrorHandler()
+{
+    static EscapedErrorHandler handler;
+    return handler;
+}
+
+void Escaped(std::exception_ptr error, const QString& where, Escape escape)
+{
+    if (const EscapedErrorHandler& handler = escapedErrorHandler()) {
+        handler(error, where, escape);
+        return;
+    }
+    QString text = QStringLiteral("no exception");
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            text = QString::fromLocal8Bit(e.what());
+        } catch (...) {
+            text = QStringLiteral("an exception that is no std::exception");
+        }
+    }
+    std::fprintf(stderr, "An error escaped %s: %s\n", where.toLocal8Bit().constData(),
+                 text.toLocal8Bit().constData());
+}
+
+[[noreturn]] void Terminate()
+{
+    // A second end while the first is being reported (the report itself failed) ends at once.
+    static bool ending = false;
+    if (!ending) {
+        ending = true;
+        try {
+            Escaped(std::current_exception(), QStringLiteral("the program"), Escape::ProgramEnd);
+        } catch (...) {
+        }
+    }
+    std::abort();
+}
+
+} // namespace
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event)
+{
+    // Read before the event is delivered: its handler may delete the receiver.
+    const char* receiverClass = receiver ? receiver->metaObject()->className() : "no object";
+    const QEvent::Type type = event ? event->type() : QEvent::None;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        const char* typeName = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
+        const QString where =
+            QStringLiteral("a %1 event of %2")
+                .arg(typeName ? QString::fromLatin1(typeName) : QString::number(int(type)),
+                     QString::fromLatin1(receiverClass));
+        Escaped(std::current_exception(), where, Escape::Event);
+        return false;
+    }
+}
+
+EscapedErrorHandler SetEscapedErrorHandler(EscapedErrorHandler handler)
+{
+    return std::exchange(escapedErrorHandler(), std::move(handler));
+}
+
+void InstallTerminateHandler()
+{
+    std::set_terminate(&Terminate);
+}
+
+} // namespace ui
