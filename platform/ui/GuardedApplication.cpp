@@ -59,6 +59,16 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     // Read before the event is delivered: its handler may delete the receiver.
     const char* receiverClass = receiver ? receiver->metaObject()->className() : "no object";
     const QEvent::Type type = event ? event->type() : QEvent::None;
+    struct Depth
+    {
+        GuardedApplication& app;
+        explicit Depth(GuardedApplication& a) : app(a) { ++app.m_depth; }
+        ~Depth()
+        {
+            if (--app.m_depth == 0)
+                app.RunDeferred();
+        }
+    } depth(*this);
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
@@ -70,6 +80,41 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
         Escaped(std::current_exception(), where, Escape::Event);
         return false;
     }
+}
+
+void GuardedApplication::WhenHandlersReturn(std::function<void()> action)
+{
+    if (m_depth <= 1) {
+        action();
+        return;
+    }
+    m_deferred.push_back(std::move(action));
+}
+
+// What waited for the handlers runs once the outermost one has returned; what it sets off may
+// wait in its turn.
+void GuardedApplication::RunDeferred()
+{
+    while (!m_deferred.empty()) {
+        std::vector<std::function<void()>> due;
+        due.swap(m_deferred);
+        for (const auto& action : due) {
+            try {
+                action();
+            } catch (...) {
+                Escaped(std::current_exception(), QStringLiteral("an action after an event"),
+                        Escape::Event);
+            }
+        }
+    }
+}
+
+void WhenHandlersReturn(std::function<void()> action)
+{
+    if (auto* app = qobject_cast<GuardedApplication*>(QCoreApplication::instance()))
+        app->WhenHandlersReturn(std::move(action));
+    else
+        action();
 }
 
 EscapedErrorHandler SetEscapedErrorHandler(EscapedErrorHandler handler)
