@@ -627,7 +627,9 @@ void Conversion::ConvertAlternatives()
     const bool first = !alternatives->NoMatch();
     if (!byKey.count(1) && first)
         alternatives->Delete();
-    for (const auto& [key, row] : byKey) {
+    for (const auto& entry : byKey) {
+        const qint32 key = entry.first;
+        const size_t row = entry.second;
         const bool add = key != 1 || !first;
         WriteRow(*alternatives, add, rows.RowName(row), m_failures, [&] {
             if (add)
