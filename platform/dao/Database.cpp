@@ -4,6 +4,7 @@
 #include "platform/dao/FieldValue.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/SqlStatement.h"
+#include "platform/dao/WorkFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QHash>
 #include <QMutex>
 #include <QSet>
-#include <QUuid>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -1205,6 +1205,29 @@ void Database::SetNextCounter(const QString& table, qint64 next)
     d->Touch(table);
 }
 
+namespace {
+
+// A write killed inside its transaction leaves beside its file the journal that puts the file
+// back. The file that replaces it must not find that journal: SQLite would play it back into
+// the new file. It is rolled back into the file it belongs to; one that SQLite would not play
+// back (nothing in it was made durable) is dropped.
+void SettleJournal(const QString& path)
+{
+    const QString journal = path + QStringLiteral("-journal");
+    if (!QFileInfo::exists(journal))
+        return;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
+        SQLITE_OK) {
+        ConfigureConnection(db);
+        sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close_v2(db);
+    QFile::remove(journal);
+}
+
+} // namespace
+
 void Database::CopyClosedFile(const QString& from, const QString& to, bool overwrite)
 {
     const QFileInfo source(from);
@@ -1217,6 +1240,8 @@ void Database::CopyClosedFile(const QString& from, const QString& to, bool overw
         if (FileKey(from) == FileKey(to))
             throw DaoError(err::General, "A file cannot be copied onto itself.");
     }
+    // What a copy or a conversion killed before it ended left beside the target goes now.
+    RemoveStaleWorkFiles(to);
     QString key;
     const int fd = AcquireFileLock(from, true, false, &key);
     // A target that someone has open is not replaced under them.
@@ -1231,8 +1256,11 @@ void Database::CopyClosedFile(const QString& from, const QString& to, bool overw
     }
     sqlite3* src = nullptr;
     sqlite3* dst = nullptr;
-    const QString temp = target.absolutePath() + "/." + target.fileName() + "." +
-                         QUuid::createUuid().toString(QUuid::Id128).left(12) + ".copy";
+    // Held until the end, after SQLite has closed it: closing a descriptor of a file drops the
+    // locks SQLite holds on it.
+    WorkFile work(to, QStringLiteral("copy"));
+    const QString temp = work.Path();
+    bool created = false;
     auto cleanup = [&] {
         if (dst)
             sqlite3_close_v2(dst);
@@ -1253,6 +1281,9 @@ void Database::CopyClosedFile(const QString& from, const QString& to, bool overw
             ThrowSqlite(src, rc, "Opening '" + from + "'");
         ConfigureConnection(src);
         QueryInt(src, "SELECT count(*) FROM sqlite_master");
+        created = work.Create();
+        if (!created)
+            throw DaoError(err::General, "Cannot write the file '" + to + "'.");
         rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &dst,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK)
@@ -1274,6 +1305,8 @@ void Database::CopyClosedFile(const QString& from, const QString& to, bool overw
             ::fsync(tfd);
             ::close(tfd);
         }
+        if (target.exists())
+            SettleJournal(to);
         if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(to).constData()) != 0)
             throw DaoError(err::General, "Cannot write the file '" + to + "'.");
         const int dfd = ::open(QFile::encodeName(target.absolutePath()).constData(),
@@ -1284,8 +1317,10 @@ void Database::CopyClosedFile(const QString& from, const QString& to, bool overw
         }
     } catch (...) {
         cleanup();
-        QFile::remove(temp);
-        QFile::remove(temp + "-journal");
+        if (created) {
+            QFile::remove(temp);
+            QFile::remove(temp + "-journal");
+        }
         throw;
     }
     cleanup();
