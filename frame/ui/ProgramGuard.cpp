@@ -14,15 +14,7 @@ const QString CrLf = QStringLiteral("\r\n");
 
 QString TextOf(std::exception_ptr error)
 {
-    if (!error)
-        return QStringLiteral("The program was ended by an internal error.");
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return dao::ErrorText(e);
-    } catch (...) {
-        return QStringLiteral("Unknown error.");
-    }
+    return ui::ErrorTextOf(error, [](const std::exception& e) { return dao::ErrorText(e); });
 }
 
 // The program ends now: nothing half-written may stay behind, nor a journal beside the file.

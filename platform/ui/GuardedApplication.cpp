@@ -22,18 +22,8 @@ void Escaped(std::exception_ptr error, const QString& where, Escape escape)
         handler(error, where, escape);
         return;
     }
-    QString text = QStringLiteral("no exception");
-    if (error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            text = QString::fromLocal8Bit(e.what());
-        } catch (...) {
-            text = QStringLiteral("an exception that is no std::exception");
-        }
-    }
     std::fprintf(stderr, "An error escaped %s: %s\n", where.toLocal8Bit().constData(),
-                 text.toLocal8Bit().constData());
+                 ErrorTextOf(error).toLocal8Bit().constData());
 }
 
 [[noreturn]] void Terminate()
@@ -120,6 +110,20 @@ void WhenHandlersReturn(std::function<void()> action)
 EscapedErrorHandler SetEscapedErrorHandler(EscapedErrorHandler handler)
 {
     return std::exchange(escapedErrorHandler(), std::move(handler));
+}
+
+QString ErrorTextOf(std::exception_ptr error,
+                    const std::function<QString(const std::exception&)>& text)
+{
+    if (!error)
+        return QStringLiteral("The program was ended by an internal error.");
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return text ? text(e) : QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error.");
+    }
 }
 
 void InstallTerminateHandler()

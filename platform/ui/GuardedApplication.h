@@ -50,6 +50,11 @@ using EscapedErrorHandler =
 // standard error output.
 EscapedErrorHandler SetEscapedErrorHandler(EscapedErrorHandler handler);
 
+// The text of an escaped error: for a std::exception, text of it (what it says of itself unless
+// given); fixed texts for no exception and for one of any other type.
+QString ErrorTextOf(std::exception_ptr error,
+                    const std::function<QString(const std::exception&)>& text = {});
+
 // Makes std::terminate (an exception that nothing caught, one thrown where none may be) pass
 // what ended the program to the escaped-error handler before the program aborts.
 void InstallTerminateHandler();

@@ -17,16 +17,8 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     ui::GuardedApplication app(argc, argv);
     ui::SetEscapedErrorHandler([](std::exception_ptr error, const QString& where, ui::Escape) {
-        std::string text = "no exception";
-        try {
-            if (error)
-                std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            text = e.what();
-        } catch (...) {
-            text = "an exception that is no std::exception";
-        }
-        ADD_FAILURE() << "an error escaped " << where.toStdString() << ": " << text;
+        ADD_FAILURE() << "an error escaped " << where.toStdString() << ": "
+                      << ui::ErrorTextOf(error).toStdString();
     });
     ui::FakeServices unscripted;
     unscripted.SetStrict(true);
