@@ -1,3 +1,4 @@
+#include "platform/dao/JetDatabase.h"
 #include "platform/ui/FakeServices.h"
 #include "platform/ui/GuardedApplication.h"
 #include "platform/ui/Services.h"
@@ -16,6 +17,9 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::testing::InitGoogleTest(&argc, argv);
     ui::GuardedApplication app(argc, argv);
+    // Test programs live apart from the program folder, where the Jet reader is built.
+    dao::JetDatabase::SetReaderProgram(QStringLiteral(TOVALA_PROGRAM_DIR "/") +
+                                       QString::fromLatin1(dao::JetDatabase::ReaderProgramName));
     ui::SetEscapedErrorHandler([](std::exception_ptr error, const QString& where, ui::Escape) {
         ADD_FAILURE() << "an error escaped " << where.toStdString() << ": "
                       << ui::ErrorTextOf(error).toStdString();
