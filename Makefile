@@ -45,7 +45,8 @@ test: test-deps build
 	@scripts/run-tests $(BUILD)
 
 sanitize-configure: test-deps
-	@cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVALA_SANITIZE=ON
+	@cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVALA_SANITIZE=ON \
+		-DTOVALA_BUILD_BENCH=OFF
 
 # Every finding fails the test that made it; a leak counts as a finding.
 sanitize: sanitize-configure
