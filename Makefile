@@ -42,7 +42,7 @@ bench: release-configure
 	@set -e; for b in $(BENCHES); do $(RELEASE)/bench/$$b; done
 
 test: test-deps build
-	@scripts/run-tests $(BUILD)
+	@scripts/run-tests $(BUILD) $(JOBS)
 
 sanitize-configure: test-deps
 	@cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVALA_SANITIZE=ON \
@@ -51,7 +51,7 @@ sanitize-configure: test-deps
 # Every finding fails the test that made it; a leak counts as a finding.
 sanitize: sanitize-configure
 	@cmake --build $(SANITIZE) -j $(JOBS)
-	@scripts/run-tests $(SANITIZE)
+	@scripts/run-tests $(SANITIZE) $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(RELEASE) $(SANITIZE)

@@ -508,8 +508,9 @@ TEST(RtfReader, TextNestedTooDeeplyIsReportedAsNotReadWhole)
         EXPECT_EQ(cut, c.cut);
         EXPECT_EQ(whole, c.cut == ReadCut::None);
         // What lies after the deep groups is still read.
-        if (c.cut != ReadCut::Length)
+        if (c.cut != ReadCut::Length) {
             EXPECT_TRUE(doc.toPlainText().endsWith(QLatin1Char('c')));
+        }
     }
 }
 
