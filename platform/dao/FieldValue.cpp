@@ -2,6 +2,7 @@
 #include "platform/dao/DaoError.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <QRegularExpression>
 #include <cfloat>
 #include <cmath>
@@ -168,6 +169,61 @@ QDateTime DateOfSerial(double serial)
 
 } // namespace
 
+namespace {
+
+// The range of a whole-number type.
+std::pair<qint64, qint64> WholeRange(FieldType type)
+{
+    switch (type) {
+    case FieldType::Byte:
+        return {0, 255};
+    case FieldType::Integer:
+        return {-32768, 32767};
+    default:
+        return {INT32_MIN, INT32_MAX};
+    }
+}
+
+// The largest Currency amount: 2^63 - 1 ten-thousandths.
+constexpr double kCurrencyMax = 922337203685477.5807;
+
+} // namespace
+
+qint32 NearestWhole(FieldType type, qint64 stored)
+{
+    const auto [low, high] = WholeRange(type);
+    return qint32(std::clamp(stored, low, high));
+}
+
+qint32 NearestWhole(FieldType type, double stored)
+{
+    if (std::isnan(stored))
+        return 0;
+    const auto [low, high] = WholeRange(type);
+    return qint32(std::clamp(std::nearbyint(stored), double(low), double(high)));
+}
+
+float NearestSingle(double stored)
+{
+    if (std::isnan(stored))
+        return 0.0f;
+    return float(std::clamp(stored, -double(FLT_MAX), double(FLT_MAX)));
+}
+
+double NearestCurrency(double stored)
+{
+    if (std::isnan(stored))
+        return 0.0;
+    return std::clamp(std::nearbyint(stored * 10000.0) / 10000.0, -kCurrencyMax, kCurrencyMax);
+}
+
+double NearestDouble(double stored)
+{
+    if (std::isnan(stored))
+        return 0.0;
+    return std::clamp(stored, -DBL_MAX, DBL_MAX);
+}
+
 QVariant FromStoredInteger(FieldType type, qint64 stored)
 {
     switch (type) {
@@ -177,11 +233,11 @@ QVariant FromStoredInteger(FieldType type, qint64 stored)
     case FieldType::Integer:
     case FieldType::Long:
     case FieldType::Counter:
-        return QVariant(int(stored));
+        return QVariant(NearestWhole(type, stored));
     case FieldType::Currency:
-        return QVariant(std::nearbyint(double(stored) * 10000.0) / 10000.0);
+        return QVariant(NearestCurrency(double(stored)));
     case FieldType::Single:
-        return QVariant(float(double(stored)));
+        return QVariant(NearestSingle(double(stored)));
     case FieldType::Double:
         return QVariant(double(stored));
     case FieldType::Date:
@@ -202,13 +258,13 @@ QVariant FromStoredReal(FieldType type, double stored)
     case FieldType::Integer:
     case FieldType::Long:
     case FieldType::Counter:
-        return QVariant(int(std::nearbyint(stored)));
+        return QVariant(NearestWhole(type, stored));
     case FieldType::Currency:
-        return QVariant(std::nearbyint(stored * 10000.0) / 10000.0);
+        return QVariant(NearestCurrency(stored));
     case FieldType::Single:
-        return QVariant(float(stored));
+        return QVariant(NearestSingle(stored));
     case FieldType::Double:
-        return QVariant(stored);
+        return QVariant(NearestDouble(stored));
     case FieldType::Date:
         return QVariant(DateOfSerial(stored));
     case FieldType::Text:
@@ -236,13 +292,13 @@ QVariant FromStorage(FieldType type, const QVariant& stored)
     case FieldType::Integer:
     case FieldType::Long:
     case FieldType::Counter:
-        return QVariant(int(stored.toLongLong()));
+        return QVariant(NearestWhole(type, stored.toDouble()));
     case FieldType::Currency:
-        return QVariant(std::nearbyint(stored.toDouble() * 10000.0) / 10000.0);
+        return QVariant(NearestCurrency(stored.toDouble()));
     case FieldType::Single:
-        return QVariant(float(stored.toDouble()));
+        return QVariant(NearestSingle(stored.toDouble()));
     case FieldType::Double:
-        return QVariant(stored.toDouble());
+        return QVariant(NearestDouble(stored.toDouble()));
     case FieldType::Date:
         if (stored.typeId() == QMetaType::QString)
             return QVariant(DateFromText(stored.toString()));

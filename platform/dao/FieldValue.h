@@ -23,6 +23,17 @@ QVariant FromStorage(FieldType type, const QVariant& stored);
 QVariant FromStoredInteger(FieldType type, qint64 stored);
 QVariant FromStoredReal(FieldType type, double stored);
 
+// A stored number as its field's type holds it. A file written by another program may hold any
+// number in any column; one beyond the type's range reads as the nearest value the type holds
+// (a Long of 10^11 as 2147483647, a Single of 1e308 as the largest Single, an infinity as the
+// largest finite value), so that no reader meets a value the field cannot have. Reals become
+// whole numbers with halves to even.
+qint32 NearestWhole(FieldType type, qint64 stored);
+qint32 NearestWhole(FieldType type, double stored);
+float NearestSingle(double stored);
+double NearestCurrency(double stored);
+double NearestDouble(double stored);
+
 // The SQLite column type that holds a field; it keeps the Jet type readable (and gives the
 // column the right affinity and, for text, case-insensitive comparison).
 QString ColumnDeclaration(const FieldDef& field);

@@ -124,7 +124,7 @@ struct Recordset::Impl : RecordsetLink
 
     Database::Impl* db = nullptr;
     Kind kind = Kind::Table;
-    QString table; // stored name; empty for a snapshot
+    QString table;    // stored name; empty for a snapshot
     QString tableKey; // its lower-case name
     quint64* versionSlot = nullptr;
     std::vector<FieldDef> fields;
@@ -790,20 +790,20 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVa
                         if (f.type == FieldType::Long || f.type == FieldType::Integer ||
                             f.type == FieldType::Byte || f.type == FieldType::Counter) {
                             cell.kind = Held::Kind::Int;
-                            cell.i = int(sqlite3_value_int64(value));
+                            cell.i = fieldValue::NearestWhole(f.type, sqlite3_value_int64(value));
                         }
                         break;
                     case SQLITE_FLOAT:
                         if (f.type == FieldType::Single) {
                             cell.kind = Held::Kind::Float;
-                            cell.f = float(sqlite3_value_double(value));
+                            cell.f = fieldValue::NearestSingle(sqlite3_value_double(value));
                         } else if (f.type == FieldType::Double || f.type == FieldType::Currency) {
                             // Currency as fieldValue::FromStoredReal gives it: four decimals.
                             const double stored = sqlite3_value_double(value);
                             cell.kind = Held::Kind::Double;
                             cell.d = f.type == FieldType::Currency
-                                         ? std::nearbyint(stored * 10000.0) / 10000.0
-                                         : stored;
+                                         ? fieldValue::NearestCurrency(stored)
+                                         : fieldValue::NearestDouble(stored);
                         }
                         break;
                     default:

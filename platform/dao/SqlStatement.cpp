@@ -281,13 +281,13 @@ QVariant SqlStatement::FieldColumn(int i, FieldType type) const
         const qint64 stored = sqlite3_value_int64(value);
         if (type == FieldType::Long || type == FieldType::Integer || type == FieldType::Byte ||
             type == FieldType::Counter)
-            return QVariant(int(stored));
+            return QVariant(fieldValue::NearestWhole(type, stored));
         return fieldValue::FromStoredInteger(type, stored);
     }
     case SQLITE_FLOAT: {
         const double stored = sqlite3_value_double(value);
         if (type == FieldType::Single)
-            return QVariant(float(stored));
+            return QVariant(fieldValue::NearestSingle(stored));
         return fieldValue::FromStoredReal(type, stored);
     }
     case SQLITE_NULL:

@@ -5,7 +5,9 @@
 #include "ReportAnalysis.h"
 #include "ReportFixtureA.h"
 
+#include "frame/u11Datafile.h"
 #include "platform/print/PrinterControl.h"
+#include "reports/ReportRun.h"
 #include "reports/ReportSections.h"
 #include "tests/support/PdfTools.h"
 
@@ -129,5 +131,46 @@ TEST_F(FullReportTest, TheWholeReportPrintsToPdfAndRichTextThatWriterOpensAlike)
         QFile::copy(theirs, keep + QStringLiteral("/writer.pdf"));
         QFile::copy(rtfPath, keep + QStringLiteral("/report.rtf"));
         QFile::copy(path, keep + QStringLiteral("/analysis.tvl"));
+    }
+}
+
+// A file another program wrote may hold any number in any field: each reads as the nearest
+// value its field can have, and every section prints to its end.
+TEST_F(FullReportTest, NumbersBeyondTheirFieldsPrintAsTheNearestValidOnesToTheLastSection)
+{
+    struct Case
+    {
+        const char* table;
+        const char* field;
+        const char* stored; // SQL
+    };
+    const Case cases[] = {
+        {"Outcomes", "FireSize", "1e308"},        {"Outcomes", "FireSize", "2147483647"},
+        {"Outcomes", "Success", "2147483647"},    {"Outcomes", "AdjustedCost", "-1e308"},
+        {"Objectives", "Priority", "2147483647"}, {"Scores", "Value", "-1e308"},
+        {"OutcomeFMZs", "Portion", "2147483647"}, {"OutcomeFMZs", "FIL1Portion", "1e308"},
+        {"NVCPerAcre", "Fil1", "-1e308"},         {"SuppressionPerAcreCost", "Cost", "1e308"},
+        {"SRTypes", "UnitCost", "-1e308"},        {"SRUses", "Quantity", "-2147483648"},
+        {"ItemImpacts", "ItemLoss", "1e308"},
+    };
+    const reports::SectionSelection selection = AllSections();
+    const QString analysis = folder.filePath(QStringLiteral("analysis.tvl"));
+    u11Datafile::CloseDatafile();
+    ASSERT_TRUE(QFile::copy(path, analysis));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.field + " = " + c.stored);
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(analysis, path));
+        OpenFile();
+        Exec(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+        Exec(QStringLiteral("UPDATE %1 SET %2 = %3")
+                 .arg(QLatin1String(c.table), QLatin1String(c.field), QLatin1String(c.stored)));
+        Reload();
+        print::PrinterControl control;
+        EXPECT_TRUE(
+            reports::RunReport(control, selection, options, reports::ReportOutput::Preview));
+        EXPECT_EQ(fake.MessageTexts(), QStringList());
+        EXPECT_EQ(TraceLines(QStringLiteral("ProduceSection ")).size(), 17 * (&c - cases + 1));
+        u11Datafile::CloseDatafile();
     }
 }
