@@ -142,7 +142,7 @@ QVariant ToStorage(const FieldDef& field, const QVariant& value)
     }
     case FieldType::Text: {
         const QString t = value.toString();
-        const int size = field.size > 0 ? field.size : DefaultTextSize;
+        const int size = TextSize(field);
         if (t.size() > size)
             throw DaoError(err::FieldTooSmall,
                            "The field '" + field.name +
@@ -310,6 +310,27 @@ QVariant FromStorage(FieldType type, const QVariant& stored)
     return stored;
 }
 
+QVariant FromStorage(const FieldDef& field, const QVariant& stored)
+{
+    QVariant value = FromStorage(field.type, stored);
+    if (field.type == FieldType::Text && !value.isNull() &&
+        value.toString().size() > TextSize(field))
+        value = FittedText(field, value.toString());
+    return value;
+}
+
+QString FittedText(const FieldDef& field, QString text)
+{
+    if (field.type != FieldType::Text || text.size() <= TextSize(field))
+        return text;
+    // Never half of a character that takes two.
+    qsizetype keep = TextSize(field);
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    text.truncate(keep);
+    return text;
+}
+
 QString TypeName(FieldType type)
 {
     switch (type) {
@@ -408,7 +429,8 @@ FieldDef FieldFromDeclaration(const QString& name, const QString& declType)
         f.type = FieldType::Date;
     else if (m.hasMatch()) {
         f.type = FieldType::Text;
-        f.size = m.captured(1).toInt();
+        // A Jet text field holds at most 255 characters, whatever a file declares.
+        f.size = std::min(m.captured(1).toInt(), MaxTextSize);
     } else if (d.contains("INT"))
         f.type = FieldType::Long;
     else if (d.contains("REAL") || d.contains("FLOA") || d.contains("DOUB"))

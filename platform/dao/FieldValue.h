@@ -8,8 +8,15 @@
 
 namespace dao::fieldValue {
 
-// The size a Text field holds when its definition gives none.
+// The size a Text field holds when its definition gives none, and the most any holds.
 constexpr int DefaultTextSize = 50;
+constexpr int MaxTextSize = 255;
+
+// The most characters a Text field holds: its size, or the default when it gives none.
+inline int TextSize(const FieldDef& field)
+{
+    return field.size > 0 ? field.size : DefaultTextSize;
+}
 
 // The checked, stored form of a value written to a field: qint64, double, QString or null.
 // Out-of-range numbers throw err::Overflow, text that is too long err::FieldTooSmall, a value
@@ -19,6 +26,11 @@ QVariant ToStorage(const FieldDef& field, const QVariant& value);
 // float for Single, double for Double and Currency (four places), QDateTime for Date, QString
 // for Text and Memo, an invalid QVariant for null.
 QVariant FromStorage(FieldType type, const QVariant& stored);
+// The same for a field: a Text value longer than the field, which only a file another program
+// wrote holds, reads as its first characters that fit the field.
+QVariant FromStorage(const FieldDef& field, const QVariant& stored);
+// A text read from a field, cut to the field's size when it is a Text field.
+QString FittedText(const FieldDef& field, QString text);
 // FromStorage of an integer and of a real as SQLite keeps them.
 QVariant FromStoredInteger(FieldType type, qint64 stored);
 QVariant FromStoredReal(FieldType type, double stored);

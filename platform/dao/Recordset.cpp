@@ -812,7 +812,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVa
                     if (cell.kind != Held::Kind::Other)
                         r.held.push_back(cell);
                     else
-                        other(st.FieldColumn(c, f.type));
+                        other(st.FieldColumn(c, f));
                     continue;
                 }
                 // An expression: as SQLite computed it, a whole number that fits as an int.
@@ -1210,9 +1210,9 @@ QVariant Recordset::Field(const QString& name) const
         const_cast<Impl&>(*d).EnsureFresh();
     const int i = d->FieldIndexOrThrow(name);
     if (d->pending != Impl::Pending::None)
-        return fieldValue::FromStorage(d->fields[i].type, d->buffer[i]);
+        return fieldValue::FromStorage(d->fields[i], d->buffer[i]);
     d->CheckCurrent();
-    return fieldValue::FromStorage(d->fields[i].type, d->CurrentValues()[i]);
+    return fieldValue::FromStorage(d->fields[i], d->CurrentValues()[i]);
 }
 
 Recordset::HeldValue Recordset::Held(const QString& name) const

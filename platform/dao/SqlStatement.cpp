@@ -271,10 +271,11 @@ QVariant SqlStatement::Column(int i) const
     }
 }
 
-QVariant SqlStatement::FieldColumn(int i, FieldType type) const
+QVariant SqlStatement::FieldColumn(int i, const FieldDef& field) const
 {
     // Numbers go to the field's type straight from SQLite's value, without a QVariant between.
     // The forms the data layer writes are read here at once; others go the general way.
+    const FieldType type = field.type;
     sqlite3_value* value = sqlite3_column_value(m_stmt, i);
     switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER: {
@@ -295,11 +296,12 @@ QVariant SqlStatement::FieldColumn(int i, FieldType type) const
     case SQLITE_TEXT:
         if (fieldValue::IsText(type)) {
             const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-            return QVariant(QString::fromUtf8(text, sqlite3_value_bytes(value)));
+            return QVariant(
+                fieldValue::FittedText(field, QString::fromUtf8(text, sqlite3_value_bytes(value))));
         }
-        return fieldValue::FromStorage(type, Column(i));
+        return fieldValue::FromStorage(field, Column(i));
     default:
-        return fieldValue::FromStorage(type, Column(i));
+        return fieldValue::FromStorage(field, Column(i));
     }
 }
 

@@ -29,6 +29,16 @@ void ShowTipWhenCut(const QHelpEvent* event, QWidget* control, const QString& te
         QToolTip::hideText();
 }
 
+QString CutToShownLength(const QString& text)
+{
+    if (text.size() <= MaxShownLength)
+        return text;
+    qsizetype keep = MaxShownLength - 1;
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    return text.left(keep) + QChar(0x2026);
+}
+
 QString ElidedText(const QFontMetrics& metrics, const QString& text, int width)
 {
     if (metrics.horizontalAdvance(text) <= width)

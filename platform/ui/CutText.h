@@ -23,6 +23,14 @@ bool TextIsCut(const QFontMetrics& metrics, const QRect& room, int flags, const 
 // it) as the tooltip when it is cut, no tooltip otherwise.
 void ShowTipWhenCut(const QHelpEvent* event, QWidget* control, const QString& text, bool cut);
 
+// The most characters of one text a control, a chart or a message shows: as many as the
+// longest text field holds. Only a file another program wrote gives a longer name.
+constexpr int MaxShownLength = 255;
+
+// The text cut to at most that many characters, its last one an ellipsis when it was cut: how
+// a text of any length is handed to what lays it out (a chart label, a message).
+QString CutToShownLength(const QString& text);
+
 // The text shortened with an ellipsis to the width, as a cut text is shown; the text itself
 // when it fits.
 QString ElidedText(const QFontMetrics& metrics, const QString& text, int width);

@@ -1,8 +1,11 @@
 #include "platform/ui/Services.h"
 
+#include "platform/ui/CutText.h"
 #include "platform/ui/QtServices.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -32,11 +35,34 @@ Services* installedServices()
     return g_installed;
 }
 
+QString ShownMessageText(const QString& text)
+{
+    QString shown;
+    qsizetype at = 0;
+    const qsizetype n = text.size();
+    while (at < n && shown.size() <= MaxMessageLength) {
+        qsizetype end = at;
+        const bool blank = text.at(at).isSpace();
+        while (end < n && text.at(end).isSpace() == blank)
+            ++end;
+        const QString part = text.mid(at, end - at);
+        shown += blank ? part : CutToShownLength(part);
+        at = end;
+    }
+    if (shown.size() > MaxMessageLength || at < n) {
+        qsizetype keep = std::min(shown.size(), MaxMessageLength - 1);
+        if (shown.at(keep - 1).isHighSurrogate())
+            --keep;
+        shown = shown.left(keep) + QChar(0x2026);
+    }
+    return shown;
+}
+
 Answer MsgBox(const QString& text, Buttons buttons, const QString& title, Icon icon,
               int defaultButton)
 {
     Message message;
-    message.text = text;
+    message.text = ShownMessageText(text);
     message.title = title;
     message.buttons = buttons;
     message.icon = icon;

@@ -47,7 +47,7 @@ enum class Pointer { Default, Hourglass };
 // The programs use the Qt implementation; tests install a scripted fake.
 class Services
 {
-  public:
+public:
     virtual ~Services() = default;
 
     virtual Answer MsgBox(const Message& message) = 0;
@@ -74,6 +74,13 @@ Services* installedServices();
 // Shorthand for the common message box.
 Answer MsgBox(const QString& text, Buttons buttons = Buttons::OK, const QString& title = {},
               Icon icon = Icon::None, int defaultButton = 1);
+
+// The text a message box shows of a message: every word (a run without a blank or a line break)
+// longer than a name can be cut to ui::MaxShownLength characters, and the whole to at most
+// MaxMessageLength, each cut ending in an ellipsis. A name a file gave, however long, then
+// costs a message box no more than a name the person typed.
+constexpr qsizetype MaxMessageLength = 4000;
+QString ShownMessageText(const QString& text);
 
 // The program's title, used by message boxes that name none ("Tovala", "Marvik" ...).
 // Until set, the application name.

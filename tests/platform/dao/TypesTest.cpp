@@ -307,6 +307,50 @@ TEST_F(CounterTest, ANumberBeyondItsFieldTypeReadsAsTheNearestTheTypeHolds)
     }
 }
 
+// Nor to any field size: a text longer than its field reads as the characters that fit, and no
+// declaration makes a text field hold more than 255. Memo fields keep every character.
+TEST_F(CounterTest, ATextLongerThanItsFieldReadsAsTheCharactersThatFit)
+{
+    auto db = NewDatabase();
+    db->CreateTable(
+        "T", {{"Id", FieldType::Long}, {"Name", FieldType::Text, 5}, {"Body", FieldType::Memo}},
+        {{"PrimaryKey", {"Id"}, true}});
+    db->Execute("CREATE TABLE Wide (Id LONG INTEGER, Name TEXT(100000) COLLATE NOCASE)");
+    db->Execute("PRAGMA ignore_check_constraints = ON");
+    const QString word(100000, QChar('x'));
+    const QString pair = QString(4, QChar('y')) + QString::fromUtf8("\xF0\x9F\x94\xA5"); // 6 units
+    db->Execute("INSERT INTO T (Id, Name, Body) VALUES (1, ?1, ?1)", {word});
+    db->Execute("INSERT INTO T (Id, Name, Body) VALUES (2, ?1, ?1)", {pair});
+    db->Execute("INSERT INTO Wide (Id, Name) VALUES (1, ?1)", {word});
+    EXPECT_EQ(db->Fields("Wide")[1].size, 255);
+    struct Read
+    {
+        const char* kind;
+        std::unique_ptr<Recordset> rs;
+        const char* field;
+        QString expected; // of the first row
+    };
+    Read reads[] = {
+        {"table", db->OpenTable("T"), "Name", QString(5, QChar('x'))},
+        {"dynaset", db->OpenRecordset("SELECT Name FROM T ORDER BY Id"), "Name",
+         QString(5, QChar('x'))},
+        {"snapshot", db->OpenRecordset("SELECT * FROM T ORDER BY Id", {}, RecordsetType::Snapshot),
+         "Name", QString(5, QChar('x'))},
+        {"memo", db->OpenRecordset("SELECT Body FROM T ORDER BY Id"), "Body", word},
+        {"declared wider", db->OpenTable("Wide"), "Name", QString(255, QChar('x'))},
+    };
+    for (Read& r : reads) {
+        SCOPED_TRACE(r.kind);
+        r.rs->MoveFirst();
+        EXPECT_EQ(r.rs->Field(r.field).toString(), r.expected);
+        if (QString(r.field) == "Name" && QString(r.kind) != "declared wider") {
+            // A character of two units is not cut in half.
+            r.rs->MoveNext();
+            EXPECT_EQ(r.rs->Field(r.field).toString(), QString(4, QChar('y')));
+        }
+    }
+}
+
 TEST_F(CounterTest, ParametersAreBoundNeverSpliced)
 {
     auto db = NewDatabase();
