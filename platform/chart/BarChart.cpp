@@ -26,10 +26,11 @@ long DefaultColour(int column)
     return colours[(column - 1) % (sizeof(colours) / sizeof(colours[0]))];
 }
 
-// A label as the chart control lays it out: cut to a length a label can show.
+// A label as the chart control lays it out: the chart reads every label as rich text, so a
+// name is escaped to show as the characters it is, and cut to a length a label can show.
 QString Shown(const QString& label)
 {
-    return ui::CutToShownLength(label);
+    return ui::CutToShownLength(label).toHtmlEscaped();
 }
 
 double NumberOf(const QString& text)

@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QToolTip>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace ui {
@@ -24,7 +25,7 @@ void ShowTipWhenCut(const QHelpEvent* event, QWidget* control, const QString& te
 {
     // The blanks that indent a name in its cell mean nothing in the tooltip.
     if (cut)
-        QToolTip::showText(event->globalPos(), text.trimmed(), control);
+        QToolTip::showText(event->globalPos(), PlainTip(text.trimmed()), control);
     else
         QToolTip::hideText();
 }
@@ -39,6 +40,12 @@ QString CutToShownLength(const QString& text)
     return text.left(keep) + QChar(0x2026);
 }
 
+QString PlainTip(const QString& text)
+{
+    const QString shown = CutToShownLength(text);
+    return Qt::mightBeRichText(shown) ? Qt::convertFromPlainText(shown) : shown;
+}
+
 QString ElidedText(const QFontMetrics& metrics, const QString& text, int width)
 {
     if (metrics.horizontalAdvance(text) <= width)
@@ -50,8 +57,9 @@ void ShowNameIn(QLabel* label, const QString& name)
 {
     const QRect room = label->contentsRect().adjusted(label->margin(), 0, -label->margin(), 0);
     const bool cut = TextIsCut(label->fontMetrics(), room, int(Qt::AlignLeft), name);
+    label->setTextFormat(Qt::PlainText);
     label->setText(cut ? ElidedText(label->fontMetrics(), name, room.width()) : name);
-    label->setToolTip(cut ? name : QString());
+    label->setToolTip(cut ? PlainTip(name) : QString());
 }
 
 } // namespace ui

@@ -19,6 +19,10 @@ namespace ui {
 // lines.
 bool TextIsCut(const QFontMetrics& metrics, const QRect& room, int flags, const QString& text);
 
+// A text as a tooltip shows it as its characters: a tooltip reads a text that looks like markup
+// as rich text, so such a text is handed over converted, and cut to the shown length.
+QString PlainTip(const QString& text);
+
 // The answer to a tooltip request on a control: the whole text (without the blanks around
 // it) as the tooltip when it is cut, no tooltip otherwise.
 void ShowTipWhenCut(const QHelpEvent* event, QWidget* control, const QString& text, bool cut);
@@ -35,8 +39,8 @@ QString CutToShownLength(const QString& text);
 // when it fits.
 QString ElidedText(const QFontMetrics& metrics, const QString& text, int width);
 
-// A one-line label of a fixed size showing a name: the name whole when it fits, else its
-// beginning and an ellipsis, with the whole name as the label's tooltip.
+// A one-line label of a fixed size showing a name as its characters: the name whole when it
+// fits, else its beginning and an ellipsis, with the whole name as the label's tooltip.
 void ShowNameIn(QLabel* label, const QString& name);
 
 } // namespace ui

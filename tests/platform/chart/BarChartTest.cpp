@@ -161,3 +161,29 @@ TEST(BarChart, LabelsAreCutToTheShownLength)
     EXPECT_EQ(categories[0], QStringLiteral("A. Direct attack"));
     EXPECT_EQ(categories[1], cut);
 }
+
+// The chart control reads its labels as rich text: a name with markup shows its characters, and
+// loads no image it names.
+TEST(BarChart, LabelsShowTheirOwnCharacters)
+{
+    const QString markup = "<b>B</b><font color=red size=7>BIG</font><img src=\"/tmp/x.png\">";
+    BarChart chart;
+    FillCosts(chart);
+    chart.SetTitle(markup);
+    chart.SetValueAxisTitle(markup);
+    chart.SetColumnLabel(1, markup);
+    chart.SetRowLabel(1, markup);
+    EXPECT_EQ(chart.ColumnLabel(1), markup);
+
+    QAbstractBarSeries* bars = BarsOf(chart);
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->barSets()[0]->label(), markup.toHtmlEscaped());
+    EXPECT_EQ(chart.chart()->title(), markup.toHtmlEscaped());
+    const auto axes = chart.chart()->axes(Qt::Horizontal);
+    ASSERT_EQ(axes.size(), 1);
+    EXPECT_EQ(static_cast<QBarCategoryAxis*>(axes.first())->categories().front(),
+              markup.toHtmlEscaped());
+    const auto values = chart.chart()->axes(Qt::Vertical);
+    ASSERT_EQ(values.size(), 1);
+    EXPECT_EQ(values.first()->titleText(), markup.toHtmlEscaped());
+}

@@ -8,7 +8,13 @@
 #include "worksheets/planning/frm22General.h"
 #include "worksheets/planning/frm23Situation.h"
 
+#include "platform/chart/BarChart.h"
+
+#include <QAbstractBarSeries>
 #include <QAction>
+#include <QBarSet>
+#include <QChart>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
@@ -127,6 +133,45 @@ TEST_F(SituationRoad, TopicDeletedOnTheWorksheetDoesNotComeBackAfterLeavingIt)
     ShowWorksheet(2, 3);
     form = FindInWindow<frm23Situation>(QStringLiteral("frm23Situation"));
     EXPECT_EQ(form->CurrentTopic()->ItemKey(), 232);
+}
+
+// A file another program wrote may hold names that read as markup: every worksheet shows them
+// as the characters they are, in its labels and charts, and loads no image they name.
+TEST_F(SituationRoad, EveryWorksheetShowsNamesThatLookLikeMarkupAsTheirCharacters)
+{
+    const QString markup =
+        QStringLiteral("<b>B</b><font color=red size=7>BIG</font><img src=\"%1\">")
+            .arg(folder.filePath(QStringLiteral("shown.png")));
+    OpenFile();
+    Exec(QStringLiteral("UPDATE Items SET ItemName = ?1, Heading = ?1, ItemText = ?1"), {markup});
+    Exec(QStringLiteral("UPDATE Items SET Body = ?1 WHERE ParentKey IS NULL"), {markup});
+    Exec(QStringLiteral("UPDATE Objectives SET Name = ?1"), {markup});
+    Exec(QStringLiteral("UPDATE SRTypes SET LongName = ?1, ShortName = ?1, UnitName = ?1"),
+         {markup});
+    Exec(QStringLiteral("UPDATE ComplexityFactors SET Name = ?1"), {markup});
+    u11Datafile::CloseDatafile();
+    StartWindow();
+    QStringList shownAsMarkup;
+    for (int section = 2; section <= 8; ++section)
+        for (int tab = 1; tab <= 6; ++tab) {
+            ShowWorksheet(section, tab);
+            for (const QLabel* label : window->findChildren<QLabel*>()) {
+                const bool rich =
+                    label->textFormat() == Qt::RichText ||
+                    (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+                if (label->isVisible() && rich && label->text().contains(QStringLiteral("<b>")))
+                    shownAsMarkup << a3Tovalaforms::CurrentWorksheet + QLatin1Char(' ') +
+                                         label->objectName();
+            }
+            for (const chart::BarChart* chart : window->findChildren<chart::BarChart*>())
+                for (QAbstractSeries* series : chart->chart()->series())
+                    for (const QBarSet* set : static_cast<QAbstractBarSeries*>(series)->barSets())
+                        if (set->label().contains(QStringLiteral("<b>")))
+                            shownAsMarkup << a3Tovalaforms::CurrentWorksheet + QLatin1Char(' ') +
+                                                 chart->objectName();
+        }
+    shownAsMarkup.removeDuplicates();
+    EXPECT_TRUE(shownAsMarkup.isEmpty()) << shownAsMarkup.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace
