@@ -3,7 +3,9 @@
 #include "platform/ui/CutText.h"
 #include "platform/ui/QtServices.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -12,6 +14,7 @@ namespace ui {
 namespace {
 Services* g_installed = nullptr;
 QString g_programTitle;
+QPointer<QWidget> g_mainWindow;
 
 QtServices& qtServices()
 {
@@ -68,6 +71,25 @@ Answer MsgBox(const QString& text, Buttons buttons, const QString& title, Icon i
     message.icon = icon;
     message.defaultButton = defaultButton;
     return services().MsgBox(message);
+}
+
+QWidget* DialogParent()
+{
+    if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog->isVisible())
+        return dialog;
+    if (g_mainWindow)
+        return g_mainWindow;
+    return QApplication::activeWindow();
+}
+
+QWidget* MainWindow()
+{
+    return g_mainWindow;
+}
+
+void SetMainWindow(QWidget* window)
+{
+    g_mainWindow = window;
 }
 
 QString ProgramTitle()
