@@ -23,6 +23,26 @@ namespace {
 constexpr double kTwipsPerReaderPixel = 15.0;
 // The indent of one list level.
 constexpr double kListIndent = 360.0;
+// Qt's line breaking measures, for every line, the rest of the word the line ends in, so a word
+// of n characters costs the square of n. A text holding a word longer than this breaks its
+// lines anywhere, which costs each line only its own characters.
+constexpr int kLongestWord = 200;
+
+// The longest run of characters without a blank, hyphen or line end in the document.
+int LongestWord(const QTextDocument& doc)
+{
+    int longest = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        int run = 0;
+        for (const QChar c : b.text()) {
+            if (c.isSpace() || c == QLatin1Char('-') || c.unicode() == 0x200B)
+                run = 0;
+            else
+                longest = std::max(longest, ++run);
+        }
+    }
+    return longest;
+}
 
 int PixelSize(double points)
 {
@@ -116,7 +136,7 @@ std::unique_ptr<QTextDocument> NewDocument(const BlockLayout& layout)
 std::unique_ptr<QTextDocument> RichDocument(const TextRun& run, const BlockLayout& layout)
 {
     auto doc = NewDocument(layout);
-    rtf::ReadRtf(run.text.toLatin1(), *doc);
+    ReadRichRun(run.text, *doc);
     ToTwips(*doc, run.font, !run.text.startsWith(QLatin1String("{\\rtf")));
     return doc;
 }
@@ -166,7 +186,7 @@ std::unique_ptr<QTextDocument> TextBlock::LaidOut() const
                 const QTextCharFormat format = CharFormat(run.font);
                 if (first)
                     cursor.setBlockCharFormat(format);
-                cursor.insertText(WithLineSeparators(run.text), format);
+                cursor.insertText(PlainRunText(run.text), format);
             }
             first = false;
         }
@@ -187,6 +207,11 @@ std::unique_ptr<QTextDocument> TextBlock::LaidOut() const
         cursor.setBlockFormat(bf);
     }
     if (layout.wrap) {
+        if (LongestWord(*doc) > kLongestWord) {
+            QTextOption option = doc->defaultTextOption();
+            option.setWrapMode(QTextOption::WrapAnywhere);
+            doc->setDefaultTextOption(option);
+        }
         doc->setTextWidth(layout.width);
     } else {
         QTextOption option = doc->defaultTextOption();
@@ -204,19 +229,28 @@ void TextBlock::Measure(const QTextDocument& doc)
     m_height = doc.documentLayout()->documentSize().height();
     m_naturalWidth = 0;
     m_lines.clear();
+    m_lineHasText.clear();
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const QTextLayout* tl = b.layout();
         if (!tl)
             continue;
         const QPointF at = tl->position();
+        const QString text = b.text();
         for (int i = 0; i < tl->lineCount(); ++i) {
             const QTextLine line = tl->lineAt(i);
             const double top = at.y() + line.y();
             m_lines.emplace_back(top, top + line.height());
+            const qsizetype end =
+                std::min<qsizetype>(text.size(), line.textStart() + line.textLength());
+            bool hasText = false;
+            for (qsizetype k = line.textStart(); k < end && !hasText; ++k)
+                hasText = !text.at(k).isSpace();
+            m_lineHasText.push_back(hasText);
             m_naturalWidth = std::max(m_naturalWidth, at.x() + line.x() + line.naturalTextWidth());
         }
     }
     m_lines.shrink_to_fit();
+    m_lineHasText.shrink_to_fit();
     m_frameWidth = m_layout.wrap ? m_layout.width : std::max(1.0, m_naturalWidth);
     m_end = {};
     const QTextLayout* tl = doc.lastBlock().layout();
@@ -234,6 +268,16 @@ double TextBlock::BreakAtOrBefore(double from, double y) const
         if (bottom > from + 0.01 && bottom <= y + 0.01)
             best = bottom;
     return best;
+}
+
+bool TextBlock::HasTextBetween(double from, double to) const
+{
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        const auto& [top, bottom] = m_lines[i];
+        if (m_lineHasText[i] && top + 0.01 >= from && bottom <= to + 0.01)
+            return true;
+    }
+    return false;
 }
 
 double TextBlock::NextLineEnd(double from) const

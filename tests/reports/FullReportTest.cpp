@@ -353,3 +353,31 @@ TEST_F(SixAlternativesTest, APageASectionRunsOnToStartsItsTextWhereTheSectionsDo
         EXPECT_TRUE(title || top >= 1439) << "page " << page.number << " starts at " << top;
     }
 }
+
+// Names of twenty thousand characters without a break, as a file another program wrote may
+// hold them in every name field, print the report in about the pages of ordinary names.
+TEST_F(FullReportTest, NamesOfTwentyThousandCharactersPrintInAboutThePagesOfOrdinaryOnes)
+{
+    const reports::SectionSelection selection = AllSections();
+    print::PrinterControl control;
+    ASSERT_TRUE(reports::RunReport(control, selection, options, reports::ReportOutput::Preview));
+    const long ordinary = control.Engine().PageCount();
+    const QString name(20000, QChar('N'));
+    Exec(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+    for (const char* update :
+         {"UPDATE Items SET ItemName = ?1 WHERE ParentKey IS NOT NULL",
+          "UPDATE Items SET Heading = ?1 WHERE Heading IS NOT NULL",
+          "UPDATE Objectives SET Name = ?1", "UPDATE FMZList SET Name = ?1",
+          "UPDATE NVCResources SET ResourceName = ?1",
+          "UPDATE SRTypes SET LongName = ?1, ShortName = ?1, UnitName = ?1",
+          "UPDATE ComplexityCategories SET Name = ?1", "UPDATE ComplexityFactors SET Name = ?1"})
+        Exec(QString::fromLatin1(update), {name});
+    Reload();
+    ASSERT_TRUE(reports::RunReport(control, selection, options, reports::ReportOutput::Preview));
+    EXPECT_LE(control.Engine().PageCount(), 3 * ordinary);
+    for (const print::ReportPage& page : control.Engine().Pages())
+        for (const print::PageItem& item : page.items)
+            if (item.kind == print::PageItem::Kind::Text)
+                EXPECT_LE(item.block->Lines().size(), 200u) << "page " << page.number;
+    EXPECT_EQ(fake.MessageTexts(), QStringList());
+}
