@@ -2,6 +2,7 @@
 
 #include "platform/print/ReportFonts.h"
 #include "platform/rtf/Rtf.h"
+#include "platform/ui/CutText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -23,24 +24,13 @@ namespace {
 constexpr double kTwipsPerReaderPixel = 15.0;
 // The indent of one list level.
 constexpr double kListIndent = 360.0;
-// Qt's line breaking measures, for every line, the rest of the word the line ends in, so a word
-// of n characters costs the square of n. A text holding a word longer than this breaks its
-// lines anywhere, which costs each line only its own characters.
-constexpr int kLongestWord = 200;
 
-// The longest run of characters without a blank, hyphen or line end in the document.
-int LongestWord(const QTextDocument& doc)
+// The longest run of characters a line cannot break in, in the document.
+qsizetype LongestUnbrokenRun(const QTextDocument& doc)
 {
-    int longest = 0;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        int run = 0;
-        for (const QChar c : b.text()) {
-            if (c.isSpace() || c == QLatin1Char('-') || c.unicode() == 0x200B)
-                run = 0;
-            else
-                longest = std::max(longest, ++run);
-        }
-    }
+    qsizetype longest = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        longest = std::max(longest, ui::LongestUnbrokenRun(b.text()));
     return longest;
 }
 
@@ -207,7 +197,7 @@ std::unique_ptr<QTextDocument> TextBlock::LaidOut() const
         cursor.setBlockFormat(bf);
     }
     if (layout.wrap) {
-        if (LongestWord(*doc) > kLongestWord) {
+        if (LongestUnbrokenRun(*doc) > ui::MaxUnbrokenRun) {
             QTextOption option = doc->defaultTextOption();
             option.setWrapMode(QTextOption::WrapAnywhere);
             doc->setDefaultTextOption(option);

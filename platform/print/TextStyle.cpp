@@ -51,25 +51,7 @@ QString WithLineSeparators(QString text)
 
 QString PlainRunText(const QString& text)
 {
-    const QString lines = WithLineSeparators(text);
-    QString shown;
-    qsizetype from = 0; // what is not yet in shown
-    qsizetype word = 0; // where the current word starts
-    const qsizetype n = lines.size();
-    for (qsizetype i = 0; i <= n; ++i) {
-        if (i < n && !lines.at(i).isSpace())
-            continue;
-        if (i - word > ui::MaxShownLength) {
-            shown += QStringView(lines).mid(from, word - from);
-            shown += ui::CutToShownLength(lines.mid(word, i - word));
-            from = i;
-        }
-        word = i + 1;
-    }
-    if (from == 0)
-        return lines;
-    shown += QStringView(lines).mid(from);
-    return shown;
+    return ui::CutLongWords(WithLineSeparators(text));
 }
 
 Qt::Alignment QtAlignment(HPlace place)

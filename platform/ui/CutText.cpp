@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace ui {
 
 bool TextIsCut(const QFontMetrics& metrics, const QRect& room, int flags, const QString& text)
@@ -38,6 +40,41 @@ QString CutToShownLength(const QString& text)
     if (text.at(keep - 1).isHighSurrogate())
         --keep;
     return text.left(keep) + QChar(0x2026);
+}
+
+QString CutLongWords(const QString& text)
+{
+    QString shown;
+    qsizetype from = 0; // what is not yet in shown
+    qsizetype word = 0; // where the current word starts
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && !text.at(i).isSpace())
+            continue;
+        if (i - word > MaxShownLength) {
+            shown += QStringView(text).mid(from, word - from);
+            shown += CutToShownLength(text.mid(word, i - word));
+            from = i;
+        }
+        word = i + 1;
+    }
+    if (from == 0)
+        return text;
+    shown += QStringView(text).mid(from);
+    return shown;
+}
+
+qsizetype LongestUnbrokenRun(QStringView text)
+{
+    qsizetype longest = 0;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace() || c == QLatin1Char('-') || c.unicode() == 0x200B)
+            run = 0;
+        else
+            longest = std::max(longest, ++run);
+    }
+    return longest;
 }
 
 QString PlainTip(const QString& text)

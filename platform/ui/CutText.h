@@ -35,6 +35,20 @@ constexpr int MaxShownLength = 255;
 // a text of any length is handed to what lays it out (a chart label, a message).
 QString CutToShownLength(const QString& text);
 
+// The text with every word (a run without a blank or a line end) longer than any name can be cut
+// to the shown length, as CutToShownLength cuts it; the text itself when it has none. No
+// person types such a word, and laying one out costs the square of its length.
+QString CutLongWords(const QString& text);
+
+// Qt's line breaking measures, for every line, the rest of the word the line ends in, so
+// wrapping a word of n characters costs the square of n. A text holding a run longer than this
+// that is shown whole wraps its lines anywhere, which costs each line only its own characters.
+constexpr int MaxUnbrokenRun = 200;
+
+// The longest run of characters in the text that a line cannot break in: one without a blank,
+// a hyphen or a zero-width space.
+qsizetype LongestUnbrokenRun(QStringView text);
+
 // The text shortened with an ellipsis to the width, as a cut text is shown; the text itself
 // when it fits.
 QString ElidedText(const QFontMetrics& metrics, const QString& text, int width);

@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace ui {
 
 namespace {
@@ -40,20 +38,9 @@ Services* installedServices()
 
 QString ShownMessageText(const QString& text)
 {
-    QString shown;
-    qsizetype at = 0;
-    const qsizetype n = text.size();
-    while (at < n && shown.size() <= MaxMessageLength) {
-        qsizetype end = at;
-        const bool blank = text.at(at).isSpace();
-        while (end < n && text.at(end).isSpace() == blank)
-            ++end;
-        const QString part = text.mid(at, end - at);
-        shown += blank ? part : CutToShownLength(part);
-        at = end;
-    }
-    if (shown.size() > MaxMessageLength || at < n) {
-        qsizetype keep = std::min(shown.size(), MaxMessageLength - 1);
+    QString shown = CutLongWords(text);
+    if (shown.size() > MaxMessageLength) {
+        qsizetype keep = MaxMessageLength - 1;
         if (shown.at(keep - 1).isHighSurrogate())
             --keep;
         shown = shown.left(keep) + QChar(0x2026);

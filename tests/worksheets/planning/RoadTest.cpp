@@ -9,6 +9,7 @@
 #include "worksheets/planning/frm23Situation.h"
 
 #include "platform/chart/BarChart.h"
+#include "platform/ui/CutText.h"
 
 #include <QAbstractBarSeries>
 #include <QAction>
@@ -172,6 +173,46 @@ TEST_F(SituationRoad, EveryWorksheetShowsNamesThatLookLikeMarkupAsTheirCharacter
         }
     shownAsMarkup.removeDuplicates();
     EXPECT_TRUE(shownAsMarkup.isEmpty()) << shownAsMarkup.join(QStringLiteral(", ")).toStdString();
+}
+
+// The longest run without a break in a text, which its layout costs the square of.
+int LongestWord(const QString& text)
+{
+    int longest = 0;
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// A file another program wrote may hold texts of half a million characters without a break
+// where names and instructions go: every worksheet lays out no label with a word longer than
+// any name, and shows each in the time of its characters.
+TEST_F(SituationRoad, EveryWorksheetShowsAWordOfHalfAMillionCharactersCutToANamesLength)
+{
+    const QString word(500000, QChar('W'));
+    OpenFile();
+    Exec(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+    Exec(QStringLiteral("UPDATE Items SET ItemName = ?1, Heading = ?1, ItemText = ?1"), {word});
+    Exec(QStringLiteral("UPDATE Items SET Body = ?1 WHERE ParentKey IS NULL"), {word});
+    Exec(QStringLiteral("UPDATE Objectives SET Name = ?1"), {word});
+    Exec(QStringLiteral("UPDATE SRTypes SET LongName = ?1, ShortName = ?1, UnitName = ?1"), {word});
+    Exec(QStringLiteral("UPDATE ComplexityFactors SET Name = ?1"), {word});
+    u11Datafile::CloseDatafile();
+    StartWindow();
+    QStringList tooLong;
+    for (int section = 2; section <= 8; ++section)
+        for (int tab = 1; tab <= 6; ++tab) {
+            ShowWorksheet(section, tab);
+            for (const QLabel* label : window->findChildren<QLabel*>())
+                if (label->isVisible() && LongestWord(label->text()) > ui::MaxShownLength)
+                    tooLong << a3Tovalaforms::CurrentWorksheet + QLatin1Char(' ') +
+                                   label->objectName();
+        }
+    tooLong.removeDuplicates();
+    EXPECT_TRUE(tooLong.isEmpty()) << tooLong.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace
