@@ -9,6 +9,7 @@
 #include "platform/print/LayoutEngine.h"
 #include "platform/print/PrinterControl.h"
 #include "platform/print/ReportPage.h"
+#include "platform/text/NumberText.h"
 #include "reports/ReportRun.h"
 #include "reports/ReportSections.h"
 #include "tests/support/PdfTools.h"
@@ -25,6 +26,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <cfloat>
 
 namespace {
 
@@ -229,14 +232,23 @@ TEST_F(FullReportTest, NumbersBeyondTheirFieldsPrintAsTheNearestValidOnesToTheLa
         const char* table;
         const char* field;
         const char* stored; // SQL
+        QStringList shown;  // texts the report then prints
     };
+    // The largest size a Single holds, and the whole acres of the signature page nearest it.
+    const QString largestSize = numtext::SingleText(FLT_MAX) + QStringLiteral(" acres");
     const Case cases[] = {
-        {"Outcomes", "FireSize", "1e308"},        {"Outcomes", "FireSize", "2147483647"},
-        {"Outcomes", "Success", "2147483647"},    {"Outcomes", "AdjustedCost", "-1e308"},
-        {"Objectives", "Priority", "2147483647"}, {"Scores", "Value", "-1e308"},
-        {"OutcomeFMZs", "Portion", "2147483647"}, {"OutcomeFMZs", "FIL1Portion", "1e308"},
-        {"NVCPerAcre", "Fil1", "-1e308"},         {"SuppressionPerAcreCost", "Cost", "1e308"},
-        {"SRTypes", "UnitCost", "-1e308"},        {"SRUses", "Quantity", "-2147483648"},
+        {"Outcomes", "FireSize", "1e308", {largestSize, QStringLiteral("2,100,000,000")}},
+        {"Outcomes", "FireSize", "2147483647"},
+        {"Outcomes", "Success", "2147483647"},
+        {"Outcomes", "AdjustedCost", "-1e308"},
+        {"Objectives", "Priority", "2147483647"},
+        {"Scores", "Value", "-1e308"},
+        {"OutcomeFMZs", "Portion", "2147483647"},
+        {"OutcomeFMZs", "FIL1Portion", "1e308"},
+        {"NVCPerAcre", "Fil1", "-1e308"},
+        {"SuppressionPerAcreCost", "Cost", "1e308"},
+        {"SRTypes", "UnitCost", "-1e308"},
+        {"SRUses", "Quantity", "-2147483648"},
         {"ItemImpacts", "ItemLoss", "1e308"},
     };
     const reports::SectionSelection selection = AllSections();
@@ -257,6 +269,13 @@ TEST_F(FullReportTest, NumbersBeyondTheirFieldsPrintAsTheNearestValidOnesToTheLa
             reports::RunReport(control, selection, options, reports::ReportOutput::Preview));
         EXPECT_EQ(fake.MessageTexts(), QStringList());
         EXPECT_EQ(TraceLines(QStringLiteral("ProduceSection ")).size(), 17 * (&c - cases + 1));
+        QString printed;
+        for (const print::ReportPage& page : control.Engine().Pages())
+            for (const print::PageItem& item : page.items)
+                if (item.kind == print::PageItem::Kind::Text)
+                    printed += item.Text() + QLatin1Char('\n');
+        for (const QString& text : c.shown)
+            EXPECT_TRUE(printed.contains(text)) << text.toStdString();
         u11Datafile::CloseDatafile();
     }
 }
