@@ -238,18 +238,18 @@ TEST_F(FullReportTest, NumbersBeyondTheirFieldsPrintAsTheNearestValidOnesToTheLa
     const QString largestSize = numtext::SingleText(FLT_MAX) + QStringLiteral(" acres");
     const Case cases[] = {
         {"Outcomes", "FireSize", "1e308", {largestSize, QStringLiteral("2,100,000,000")}},
-        {"Outcomes", "FireSize", "2147483647"},
-        {"Outcomes", "Success", "2147483647"},
-        {"Outcomes", "AdjustedCost", "-1e308"},
-        {"Objectives", "Priority", "2147483647"},
-        {"Scores", "Value", "-1e308"},
-        {"OutcomeFMZs", "Portion", "2147483647"},
-        {"OutcomeFMZs", "FIL1Portion", "1e308"},
-        {"NVCPerAcre", "Fil1", "-1e308"},
-        {"SuppressionPerAcreCost", "Cost", "1e308"},
-        {"SRTypes", "UnitCost", "-1e308"},
-        {"SRUses", "Quantity", "-2147483648"},
-        {"ItemImpacts", "ItemLoss", "1e308"},
+        {"Outcomes", "FireSize", "2147483647", {}},
+        {"Outcomes", "Success", "2147483647", {}},
+        {"Outcomes", "AdjustedCost", "-1e308", {}},
+        {"Objectives", "Priority", "2147483647", {}},
+        {"Scores", "Value", "-1e308", {}},
+        {"OutcomeFMZs", "Portion", "2147483647", {}},
+        {"OutcomeFMZs", "FIL1Portion", "1e308", {}},
+        {"NVCPerAcre", "Fil1", "-1e308", {}},
+        {"SuppressionPerAcreCost", "Cost", "1e308", {}},
+        {"SRTypes", "UnitCost", "-1e308", {}},
+        {"SRUses", "Quantity", "-2147483648", {}},
+        {"ItemImpacts", "ItemLoss", "1e308", {}},
     };
     const reports::SectionSelection selection = AllSections();
     const QString analysis = folder.filePath(QStringLiteral("analysis.tvl"));
@@ -396,7 +396,8 @@ TEST_F(FullReportTest, NamesOfTwentyThousandCharactersPrintInAboutThePagesOfOrdi
     EXPECT_LE(control.Engine().PageCount(), 3 * ordinary);
     for (const print::ReportPage& page : control.Engine().Pages())
         for (const print::PageItem& item : page.items)
-            if (item.kind == print::PageItem::Kind::Text)
+            if (item.kind == print::PageItem::Kind::Text) {
                 EXPECT_LE(item.block->Lines().size(), 200u) << "page " << page.number;
+            }
     EXPECT_EQ(fake.MessageTexts(), QStringList());
 }
