@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <functional>
+
 using namespace tovala;
 
 namespace {
@@ -43,6 +45,37 @@ protected:
     QString StoredFireName()
     {
         return Value(QStringLiteral("SELECT Body FROM Items WHERE ItemKey = 11")).toString();
+    }
+    // Starts the window on the file with the text as every name, heading and instruction the
+    // worksheets show, and as the body of each group, as a file another program wrote may.
+    void StartWithEveryNameAs(const QString& text)
+    {
+        OpenFile();
+        Exec(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+        Exec(QStringLiteral("UPDATE Items SET ItemName = ?1, Heading = ?1, ItemText = ?1"), {text});
+        Exec(QStringLiteral("UPDATE Items SET Body = ?1 WHERE ParentKey IS NULL"), {text});
+        Exec(QStringLiteral("UPDATE Objectives SET Name = ?1"), {text});
+        Exec(QStringLiteral("UPDATE SRTypes SET LongName = ?1, ShortName = ?1, UnitName = ?1"),
+             {text});
+        Exec(QStringLiteral("UPDATE ComplexityFactors SET Name = ?1"), {text});
+        u11Datafile::CloseDatafile();
+        StartWindow();
+    }
+    // Shows every worksheet in turn and names each control that `showsWrongly` finds showing the
+    // text wrongly on it, as "w44 lblAlternative".
+    QStringList ShownWrongly(const std::function<bool(const QWidget*)>& showsWrongly)
+    {
+        QStringList wrong;
+        for (int section = 2; section <= 8; ++section)
+            for (int tab = 1; tab <= 6; ++tab) {
+                ShowWorksheet(section, tab);
+                for (const QWidget* control : window->findChildren<QWidget*>())
+                    if (control->isVisible() && showsWrongly(control))
+                        wrong << a3Tovalaforms::CurrentWorksheet + QLatin1Char(' ') +
+                                     control->objectName();
+            }
+        wrong.removeDuplicates();
+        return wrong;
     }
 };
 
@@ -143,35 +176,19 @@ TEST_F(SituationRoad, EveryWorksheetShowsNamesThatLookLikeMarkupAsTheirCharacter
     const QString markup =
         QStringLiteral("<b>B</b><font color=red size=7>BIG</font><img src=\"%1\">")
             .arg(folder.filePath(QStringLiteral("shown.png")));
-    OpenFile();
-    Exec(QStringLiteral("UPDATE Items SET ItemName = ?1, Heading = ?1, ItemText = ?1"), {markup});
-    Exec(QStringLiteral("UPDATE Items SET Body = ?1 WHERE ParentKey IS NULL"), {markup});
-    Exec(QStringLiteral("UPDATE Objectives SET Name = ?1"), {markup});
-    Exec(QStringLiteral("UPDATE SRTypes SET LongName = ?1, ShortName = ?1, UnitName = ?1"),
-         {markup});
-    Exec(QStringLiteral("UPDATE ComplexityFactors SET Name = ?1"), {markup});
-    u11Datafile::CloseDatafile();
-    StartWindow();
-    QStringList shownAsMarkup;
-    for (int section = 2; section <= 8; ++section)
-        for (int tab = 1; tab <= 6; ++tab) {
-            ShowWorksheet(section, tab);
-            for (const QLabel* label : window->findChildren<QLabel*>()) {
-                const bool rich =
-                    label->textFormat() == Qt::RichText ||
-                    (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-                if (label->isVisible() && rich && label->text().contains(QStringLiteral("<b>")))
-                    shownAsMarkup << a3Tovalaforms::CurrentWorksheet + QLatin1Char(' ') +
-                                         label->objectName();
-            }
-            for (const chart::BarChart* chart : window->findChildren<chart::BarChart*>())
-                for (QAbstractSeries* series : chart->chart()->series())
-                    for (const QBarSet* set : static_cast<QAbstractBarSeries*>(series)->barSets())
-                        if (set->label().contains(QStringLiteral("<b>")))
-                            shownAsMarkup << a3Tovalaforms::CurrentWorksheet + QLatin1Char(' ') +
-                                                 chart->objectName();
-        }
-    shownAsMarkup.removeDuplicates();
+    StartWithEveryNameAs(markup);
+    const QStringList shownAsMarkup = ShownWrongly([](const QWidget* control) {
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            return (label->textFormat() == Qt::RichText ||
+                    (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) &&
+                   label->text().contains(QStringLiteral("<b>"));
+        if (const auto* chart = qobject_cast<const chart::BarChart*>(control))
+            for (QAbstractSeries* series : chart->chart()->series())
+                for (const QBarSet* set : static_cast<QAbstractBarSeries*>(series)->barSets())
+                    if (set->label().contains(QStringLiteral("<b>")))
+                        return true;
+        return false;
+    });
     EXPECT_TRUE(shownAsMarkup.isEmpty()) << shownAsMarkup.join(QStringLiteral(", ")).toStdString();
 }
 
@@ -192,26 +209,11 @@ int LongestWord(const QString& text)
 // any name, and shows each in the time of its characters.
 TEST_F(SituationRoad, EveryWorksheetShowsAWordOfHalfAMillionCharactersCutToANamesLength)
 {
-    const QString word(500000, QChar('W'));
-    OpenFile();
-    Exec(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
-    Exec(QStringLiteral("UPDATE Items SET ItemName = ?1, Heading = ?1, ItemText = ?1"), {word});
-    Exec(QStringLiteral("UPDATE Items SET Body = ?1 WHERE ParentKey IS NULL"), {word});
-    Exec(QStringLiteral("UPDATE Objectives SET Name = ?1"), {word});
-    Exec(QStringLiteral("UPDATE SRTypes SET LongName = ?1, ShortName = ?1, UnitName = ?1"), {word});
-    Exec(QStringLiteral("UPDATE ComplexityFactors SET Name = ?1"), {word});
-    u11Datafile::CloseDatafile();
-    StartWindow();
-    QStringList tooLong;
-    for (int section = 2; section <= 8; ++section)
-        for (int tab = 1; tab <= 6; ++tab) {
-            ShowWorksheet(section, tab);
-            for (const QLabel* label : window->findChildren<QLabel*>())
-                if (label->isVisible() && LongestWord(label->text()) > ui::MaxShownLength)
-                    tooLong << a3Tovalaforms::CurrentWorksheet + QLatin1Char(' ') +
-                                   label->objectName();
-        }
-    tooLong.removeDuplicates();
+    StartWithEveryNameAs(QString(500000, QChar('W')));
+    const QStringList tooLong = ShownWrongly([](const QWidget* control) {
+        const auto* label = qobject_cast<const QLabel*>(control);
+        return label && LongestWord(label->text()) > ui::MaxShownLength;
+    });
     EXPECT_TRUE(tooLong.isEmpty()) << tooLong.join(QStringLiteral(", ")).toStdString();
 }
 
