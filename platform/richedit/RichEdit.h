@@ -29,9 +29,10 @@ public:
     // a character. For a body too long to edit, the body exactly as it was set.
     QString RTFText() const;
     // Replaces the whole content (and the undo history) with the rich text; no Change. Every
-    // character of the text is read as itself. A body beyond the editing limits (half a million
-    // characters or 20,000 paragraphs) is shown up to them with a closing notice, read-only,
-    // raises no Change, and RTFText gives it back unchanged.
+    // character of the text is read as itself. A body beyond the limits of a body (half a
+    // million characters, 20,000 paragraphs or a word of 2,000 characters, rtf::BodyLimits) is
+    // shown up to them with a closing notice, read-only, raises no Change, and RTFText gives it
+    // back unchanged.
     void SetRTFText(const QString& rtf);
     // Whether the body shown was cut at the editing limits.
     bool IsCut() const;
