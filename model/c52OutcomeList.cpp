@@ -109,22 +109,22 @@ float c52OutcomeList::ExpectedRawSafetyScore(qint32 issueKey)
 
 qint32 c52OutcomeList::ExpectedLoss()
 {
-    return numtext::RoundToLong(CalcExpected([](c53Outcome& o) { return o.EstimatedLoss(); }));
+    return numtext::NearestLong(CalcExpected([](c53Outcome& o) { return o.EstimatedLoss(); }));
 }
 
 qint32 c52OutcomeList::ExpectedCost()
 {
-    return numtext::RoundToLong(CalcExpected([](c53Outcome& o) { return o.EstimatedCost(); }));
+    return numtext::NearestLong(CalcExpected([](c53Outcome& o) { return o.EstimatedCost(); }));
 }
 
 qint32 c52OutcomeList::EstimatedCost()
 {
-    return numtext::RoundToLong(m_outcomes[0]->EstimatedCost());
+    return numtext::NearestLong(m_outcomes[0]->EstimatedCost());
 }
 
 qint32 c52OutcomeList::EstimatedSize()
 {
-    return numtext::ToLong(m_outcomes[0]->FireSize());
+    return numtext::NearestLong(numtext::ToDouble(m_outcomes[0]->FireSize()));
 }
 
 bool c52OutcomeList::Initialize(qint32 alternativeKey)

@@ -294,7 +294,8 @@ bool c53Outcome::Initialize(qint32 parentKey, qint32 childIndex)
         m_fireSize = FieldSingle(rs, QStringLiteral("FireSize"));
         m_containTime = FieldLong(rs, QStringLiteral("ContainTime"));
         m_controlTime = FieldLong(rs, QStringLiteral("ControlTime"));
-        m_success = numtext::RoundToLong(FieldSingle(rs, QStringLiteral("Success")));
+        m_success = numtext::RoundToLong(
+            u19RowData::FieldSingleIn(rs, QStringLiteral("Success"), 0, MaxSuccess));
         m_adjustedCost = FieldSingle(rs, QStringLiteral("AdjustedCost"));
         m_costRationale = FieldString(rs, QStringLiteral("CostRationale"));
     });

@@ -40,6 +40,8 @@ public:
     void SetContainTime(const QString& value);
     QString ControlTime() const;
     void SetControlTime(const QString& value);
+    // The percent of success, 0 to 100; a stored value outside reads as the nearest of them.
+    static constexpr qint32 MaxSuccess = 100;
     qint32 Success() const { return m_success; }
     void SetSuccess(qint32 value);
     // The chance of the other branch of this outcome's node: 100 - Success.

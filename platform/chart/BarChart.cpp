@@ -1,6 +1,7 @@
 #include "BarChart.h"
 
 #include "platform/draw/ColorRef.h"
+#include "platform/ui/CutText.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -23,6 +24,13 @@ long DefaultColour(int column)
     static const long colours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF,
                                    0xFFFF00, 0x000080, 0x008000, 0x800000, 0x008080};
     return colours[(column - 1) % (sizeof(colours) / sizeof(colours[0]))];
+}
+
+// A label as the chart control lays it out: the chart reads every label as rich text, so a
+// name is escaped to show as the characters it is, and cut to a length a label can show.
+QString Shown(const QString& label)
+{
+    return ui::CutToShownLength(label).toHtmlEscaped();
 }
 
 double NumberOf(const QString& text)
@@ -211,7 +219,7 @@ void BarChart::Rebuild()
         c->removeAxis(axis);
         delete axis;
     }
-    c->setTitle(m_title);
+    c->setTitle(Shown(m_title));
     c->legend()->setVisible(m_showLegend && ColumnCount() > 0);
 
     QAbstractBarSeries* series = m_stacking
@@ -222,7 +230,7 @@ void BarChart::Rebuild()
     std::vector<double> positive(m_rowLabels.size(), 0.0);
     std::vector<double> negative(m_rowLabels.size(), 0.0);
     for (const Column& column : m_columns) {
-        auto* set = new QBarSet(column.label);
+        auto* set = new QBarSet(Shown(column.label));
         set->setColor(draw::ColorFromRef(column.colour));
         set->setBorderColor(Qt::black);
         for (size_t r = 0; r < column.data.size(); ++r) {
@@ -244,7 +252,7 @@ void BarChart::Rebuild()
     // The category axis needs distinct texts; equal labels get an invisible difference.
     QStringList categories;
     for (const QString& label : m_rowLabels) {
-        QString text = label;
+        QString text = Shown(label);
         while (categories.contains(text))
             text += QChar(0x200B);
         categories << text;
@@ -252,7 +260,7 @@ void BarChart::Rebuild()
     auto* categoryAxis = new QBarCategoryAxis;
     categoryAxis->append(categories);
     auto* valueAxis = new QValueAxis;
-    valueAxis->setTitleText(m_valueAxisTitle);
+    valueAxis->setTitleText(Shown(m_valueAxisTitle));
     if (m_autoScale) {
         if (high == low)
             high = low + 1;

@@ -124,7 +124,7 @@ struct Recordset::Impl : RecordsetLink
 
     Database::Impl* db = nullptr;
     Kind kind = Kind::Table;
-    QString table; // stored name; empty for a snapshot
+    QString table;    // stored name; empty for a snapshot
     QString tableKey; // its lower-case name
     quint64* versionSlot = nullptr;
     std::vector<FieldDef> fields;
@@ -790,20 +790,20 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVa
                         if (f.type == FieldType::Long || f.type == FieldType::Integer ||
                             f.type == FieldType::Byte || f.type == FieldType::Counter) {
                             cell.kind = Held::Kind::Int;
-                            cell.i = int(sqlite3_value_int64(value));
+                            cell.i = fieldValue::NearestWhole(f.type, sqlite3_value_int64(value));
                         }
                         break;
                     case SQLITE_FLOAT:
                         if (f.type == FieldType::Single) {
                             cell.kind = Held::Kind::Float;
-                            cell.f = float(sqlite3_value_double(value));
+                            cell.f = fieldValue::NearestSingle(sqlite3_value_double(value));
                         } else if (f.type == FieldType::Double || f.type == FieldType::Currency) {
                             // Currency as fieldValue::FromStoredReal gives it: four decimals.
                             const double stored = sqlite3_value_double(value);
                             cell.kind = Held::Kind::Double;
                             cell.d = f.type == FieldType::Currency
-                                         ? std::nearbyint(stored * 10000.0) / 10000.0
-                                         : stored;
+                                         ? fieldValue::NearestCurrency(stored)
+                                         : fieldValue::NearestDouble(stored);
                         }
                         break;
                     default:
@@ -812,7 +812,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVa
                     if (cell.kind != Held::Kind::Other)
                         r.held.push_back(cell);
                     else
-                        other(st.FieldColumn(c, f.type));
+                        other(st.FieldColumn(c, f));
                     continue;
                 }
                 // An expression: as SQLite computed it, a whole number that fits as an int.
@@ -1210,9 +1210,9 @@ QVariant Recordset::Field(const QString& name) const
         const_cast<Impl&>(*d).EnsureFresh();
     const int i = d->FieldIndexOrThrow(name);
     if (d->pending != Impl::Pending::None)
-        return fieldValue::FromStorage(d->fields[i].type, d->buffer[i]);
+        return fieldValue::FromStorage(d->fields[i], d->buffer[i]);
     d->CheckCurrent();
-    return fieldValue::FromStorage(d->fields[i].type, d->CurrentValues()[i]);
+    return fieldValue::FromStorage(d->fields[i], d->CurrentValues()[i]);
 }
 
 Recordset::HeldValue Recordset::Held(const QString& name) const

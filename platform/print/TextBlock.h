@@ -68,6 +68,9 @@ public:
     // with `texts`, the text laid out for it is kept there for the block's next painting.
     void Paint(QPainter& painter, QPointF origin, double from, double to,
                LaidOutTexts* texts = nullptr) const;
+    // Whether a line from `from` to `to` holds more than blanks, as TextBetween would show;
+    // known from the measures, without laying the text out again.
+    bool HasTextBetween(double from, double to) const;
     // The text of the lines from `from` to `to`, lines joined by "\n".
     QString TextBetween(double from, double to) const;
     QString Text() const { return TextBetween(0, m_height); }
@@ -86,6 +89,7 @@ private:
     double m_naturalWidth = 0;
     QPointF m_end;
     std::vector<std::pair<double, double>> m_lines;
+    std::vector<bool> m_lineHasText; // parallel to m_lines
 };
 
 // The text on one line, cut at its end with "…" where it is wider than the width in the font;

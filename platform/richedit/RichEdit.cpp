@@ -15,14 +15,6 @@
 
 namespace richedit {
 
-namespace {
-
-// What the editor lays out at most: well beyond any topic a team writes, and small enough that
-// loading, showing and saving stay quick.
-constexpr rtf::ReadLimits EditLimits{500'000, 20'000};
-
-} // namespace
-
 RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(true);
@@ -45,7 +37,7 @@ void RichEdit::SetRTFText(const QString& rtf)
     rtf::ReadCut cut = rtf::ReadCut::None;
     {
         QScopedValueRollback<bool> loading(m_loading, true);
-        rtf::ReadRtf(rtf::StoredBytes(rtf), *document(), EditLimits, &cut);
+        rtf::ReadRtf(rtf::StoredBytes(rtf), *document(), rtf::BodyLimits, &cut);
     }
     KeepWhole(cut == rtf::ReadCut::None ? QString() : rtf, cut);
     Reset();

@@ -34,9 +34,10 @@ public:
     QString RTFText() const;
     // Replaces the whole content (and the undo history) with the rich text; no Change. Every
     // character of the text is read as itself. A body that cannot be shown whole, beyond the
-    // editing limits (half a million characters or 20,000 paragraphs) or with text nested
-    // deeper than the reader follows, is shown as far as it was read with a closing notice,
-    // read-only, raises no Change, and RTFText gives it back unchanged.
+    // limits of a body (half a million characters, 20,000 paragraphs or a word of 2,000
+    // characters, rtf::BodyLimits) or with text nested deeper than the reader follows, is shown
+    // as far as it was read with a closing notice, read-only, raises no Change, and RTFText
+    // gives it back unchanged.
     void SetRTFText(const QString& rtf);
     // Whether the body shown was cut: not shown whole.
     bool IsCut() const;

@@ -776,6 +776,12 @@ private:
         if ((u < 0x20 && u != '\t') || u == QChar::ParagraphSeparator ||
             u == QChar::ObjectReplacementCharacter)
             return; // only paragraph marks end paragraphs; objects are not read
+        if (ch.isSpace() || u == '-' || u == 0x200B) {
+            m_run = 0;
+        } else if (++m_run > m_limits.longestRun) {
+            m_full = true;
+            return;
+        }
         if (!Take(true))
             return;
         Para& p = CurrentPara();
@@ -830,6 +836,7 @@ private:
             return;
         if (!Take(false))
             return;
+        m_run = 0;
         Para& p = CurrentPara();
         p.props = s.para;
         p.mark = Resolve(s.chr);
@@ -881,6 +888,7 @@ private:
     const qsizetype m_n;
     const ReadLimits m_limits;
     qsizetype m_characters = 0;
+    int m_run = 0; // characters since the last place a line may break
     qsizetype m_pos = 0;
     bool m_utf8 = false;
     std::vector<State> m_stack;

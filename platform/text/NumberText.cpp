@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -364,6 +365,17 @@ qint32 RoundToLong(double value)
     if (!std::isfinite(value))
         ThrowOverflow();
     return CheckedLong(RoundHalfEven(value));
+}
+
+qint32 NearestLong(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(std::numeric_limits<qint32>::max()))
+        return std::numeric_limits<qint32>::max();
+    if (value <= double(std::numeric_limits<qint32>::min()))
+        return std::numeric_limits<qint32>::min();
+    return qint32(RoundHalfEven(value));
 }
 
 qint16 RoundToInteger(double value)

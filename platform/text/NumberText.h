@@ -61,6 +61,11 @@ qint32 ToLong(const QString& text);
 // Rounded to the nearest 32-bit whole number, halves to the even one (2.5 -> 2, 3.5 -> 4).
 qint32 RoundToLong(double value);
 
+// Rounded to the nearest 32-bit whole number, halves to the even one, as RoundToLong; a value
+// beyond the 32-bit range gives the nearest end of it (an infinity too), and NaN gives 0. For
+// the figures a worksheet or a report shows, which must show something whatever a file holds.
+qint32 NearestLong(double value);
+
 // Rounded to the nearest 16-bit whole number, halves to the even one.
 qint16 RoundToInteger(double value);
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Services.h"
 
+#include "platform/ui/CutText.h"
 #include "platform/ui/QtServices.h"
 
 #include <QApplication>
@@ -43,11 +44,23 @@ void setFallbackServices(Services* services)
     g_fallback = services;
 }
 
+QString ShownMessageText(const QString& text)
+{
+    QString shown = CutLongWords(text);
+    if (shown.size() > MaxMessageLength) {
+        qsizetype keep = MaxMessageLength - 1;
+        if (shown.at(keep - 1).isHighSurrogate())
+            --keep;
+        shown = shown.left(keep) + QChar(0x2026);
+    }
+    return shown;
+}
+
 Answer MsgBox(const QString& text, Buttons buttons, const QString& title, Icon icon,
               int defaultButton)
 {
     Message message;
-    message.text = text;
+    message.text = ShownMessageText(text);
     message.title = title;
     message.buttons = buttons;
     message.icon = icon;

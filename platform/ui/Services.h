@@ -81,6 +81,13 @@ void setFallbackServices(Services* services);
 Answer MsgBox(const QString& text, Buttons buttons = Buttons::OK, const QString& title = {},
               Icon icon = Icon::None, int defaultButton = 1);
 
+// The text a message box shows of a message: every word (a run without a blank or a line break)
+// longer than a name can be cut to ui::MaxShownLength characters, and the whole to at most
+// MaxMessageLength, each cut ending in an ellipsis. A name a file gave, however long, then
+// costs a message box no more than a name the person typed.
+constexpr qsizetype MaxMessageLength = 4000;
+QString ShownMessageText(const QString& text);
+
 // The window every message box and dialog of the program opens over, centred on it and modal
 // to it: the modal dialog in front, whose question it is; else the program's main window,
 // shown or not yet; else the active window. A box that follows a file dialog or another

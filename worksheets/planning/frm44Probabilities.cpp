@@ -9,6 +9,7 @@
 #include "model/g51Alternatives.h"
 #include "model/g53Outcomes.h"
 #include "platform/text/NumberText.h"
+#include "platform/ui/CutText.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
@@ -248,7 +249,7 @@ void frm44Probabilities::ShowAlternative()
         ui::MsgBox(QStringLiteral("No current alternative"), ui::Buttons::OK);
         return;
     }
-    m_lblAlternative->setText(m_alternative->Label());
+    m_lblAlternative->setText(ui::CutLongWords(m_alternative->Label()));
     ShowOutcomes();
 }
 

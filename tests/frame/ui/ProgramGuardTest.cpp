@@ -3,6 +3,7 @@
 #include "frame/ProgramFolder.h"
 #include "frame/u11Datafile.h"
 #include "frame/ui/ProgramGuard.h"
+#include "platform/dao/AddressSanitizer.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -17,14 +18,8 @@
 #include <functional>
 #include <stdexcept>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TOVALA_LEAK_CHECKER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TOVALA_LEAK_CHECKER 1
-#endif
-#endif
-#ifdef TOVALA_LEAK_CHECKER
+// The address sanitizer brings the leak checker.
+#ifdef TOVALA_ADDRESS_SANITIZER
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -37,7 +32,7 @@ namespace {
 class QtLeavesItsEventCopies
 {
 public:
-#ifdef TOVALA_LEAK_CHECKER
+#ifdef TOVALA_ADDRESS_SANITIZER
     QtLeavesItsEventCopies()
     {
         __lsan_disable();
@@ -102,7 +97,7 @@ TEST_F(ProgramGuardCase, AnErrorThatEscapesAnEventHandlerIsLoggedShownAndTheProg
     StartWithDatafile();
     dao::Database& db = *u11Datafile::DatafileDB();
     // From before the button is made: Qt's guards of it (QPointer) are among what stays behind.
-    QtLeavesItsEventCopies copies;
+    [[maybe_unused]] QtLeavesItsEventCopies copies;
     QPushButton button(QStringLiteral("Go"), Client());
     button.setObjectName(QStringLiteral("cmdGo"));
     button.show();

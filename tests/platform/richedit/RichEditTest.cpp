@@ -196,6 +196,16 @@ TEST(RichEdit, ABodyTooLongToEditIsShownCutReadOnlyAndKeptWhole)
     EXPECT_EQ(change.count(), 0);
     EXPECT_EQ(editor.RTFText(), body);
 
+    // A word of half a million characters is beyond the limits too: what is laid out stops a
+    // few thousand characters in.
+    const QString word =
+        QString::fromLatin1(rtf::RtfHeader() + "A word: " + QByteArray(500'000, 'N') + "\\par }");
+    editor.SetRTFText(word);
+    EXPECT_TRUE(editor.IsCut());
+    EXPECT_LT(editor.document()->characterCount(), rtf::BodyLimits.longestRun + 200);
+    EXPECT_TRUE(editor.Text().startsWith(QStringLiteral("A word: NNN")));
+    EXPECT_EQ(editor.RTFText(), word);
+
     // The next body that fits is edited as usual.
     editor.SetRTFText(Rtf("Short\\par }"));
     EXPECT_FALSE(editor.IsCut());

@@ -522,6 +522,25 @@ TEST(RtfReader, ManyParagraphsStayProportionalToTheInput)
     EXPECT_EQ(doc.blockCount(), 20000);
 }
 
+// Laying out a word costs the square of its length: the limits of a body end the reading where a
+// word passes their longest, as they end it past their characters and paragraphs.
+TEST(RtfReader, AWordLongerThanTheLimitsTakeEndsTheReadingThere)
+{
+    const int longest = BodyLimits.longestRun;
+    QTextDocument doc;
+    EXPECT_FALSE(
+        ReadRtf(H("Before ") + QByteArray(500000, 'N') + " after\\par }", doc, BodyLimits));
+    EXPECT_EQ(doc.toPlainText(), "Before " + QString(longest, QChar('N')));
+    // Blanks, tabs, hyphens and paragraphs end a word, so the longest ones that fit read whole.
+    const QByteArray word(longest, 'w');
+    const QByteArray words = word + " " + word + "\\tab " + word + "-" + word + "\\par " + word;
+    EXPECT_TRUE(ReadRtf(RtfHeader() + words + "\\par }", doc, BodyLimits));
+    EXPECT_EQ(doc.characterCount(), 5 * longest + 5);
+    // Without limits a long word reads whole.
+    EXPECT_TRUE(ReadRtf(H("") + QByteArray(500000, 'N') + "\\par }", doc));
+    EXPECT_EQ(doc.characterCount(), 500001);
+}
+
 TEST(JoinRtf, StoredBodiesBecomeOneDocument)
 {
     QTextDocument styled;

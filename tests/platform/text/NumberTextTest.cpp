@@ -108,6 +108,21 @@ TEST(WholeNumbers, OutOfRangeIsAnOverflowError)
     EXPECT_NO_THROW(ToSingle(3e38));
 }
 
+TEST(WholeNumbers, AFigureBeyondTheRangeIsShownAsTheNearestEndOfIt)
+{
+    const qint32 max = std::numeric_limits<qint32>::max();
+    const qint32 min = std::numeric_limits<qint32>::min();
+    EXPECT_EQ(NearestLong(2.5), 2);
+    EXPECT_EQ(NearestLong(-3.5), -4);
+    EXPECT_EQ(NearestLong(2147483646.5), 2147483646);
+    EXPECT_EQ(NearestLong(2147483647.5), max);
+    EXPECT_EQ(NearestLong(-2147483649.0), min);
+    EXPECT_EQ(NearestLong(3.4e38), max);
+    EXPECT_EQ(NearestLong(std::numeric_limits<double>::infinity()), max);
+    EXPECT_EQ(NearestLong(-std::numeric_limits<double>::infinity()), min);
+    EXPECT_EQ(NearestLong(std::nan("")), 0);
+}
+
 struct SingleCase
 {
     float value;

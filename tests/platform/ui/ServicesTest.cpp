@@ -1,5 +1,8 @@
 #include "platform/ui/ScopedFakeServices.h"
+#include "platform/ui/CutText.h"
 #include "platform/ui/Services.h"
+
+#include <QStringList>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -20,6 +23,30 @@ TEST(Services, MessageBoxShorthandReachesTheInstalledServices)
     EXPECT_EQ(shown.buttons, ui::Buttons::YesNo);
     EXPECT_EQ(shown.icon, ui::Icon::Critical);
     EXPECT_EQ(shown.defaultButton, 2);
+}
+
+// A message names what a file gave, of any length: each word of it is cut to what a name shows,
+// and the whole to a screenful, so no message box lays out a megabyte.
+TEST(Services, AMessageShowsEveryWordAndItsWholeAtABoundedLength)
+{
+    ui::ScopedFakeServices fake;
+    const QString word(1 << 20, QChar('Z'));
+    ui::MsgBox("These FMZs cannot be imported:\r\n" + word + " (120)\r\nB7 (101)");
+    ASSERT_EQ(fake.Messages().size(), 1u);
+    const QString cut = QString(ui::MaxShownLength - 1, QChar('Z')) + QChar(0x2026);
+    EXPECT_EQ(fake.Messages().front().text,
+              "These FMZs cannot be imported:\r\n" + cut + " (120)\r\nB7 (101)");
+
+    QStringList words;
+    for (int i = 0; i < 100000; ++i)
+        words << QString("Zone%1").arg(i);
+    const QString shown = ui::ShownMessageText(words.join(' '));
+    EXPECT_EQ(shown.size(), ui::MaxMessageLength);
+    EXPECT_TRUE(shown.startsWith("Zone0 Zone1 Zone2"));
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+    // What fits is shown as it is, line breaks and blanks included.
+    const QString plain = "Line one.\r\n\r\n  Line  two " + QString(ui::MaxShownLength, 'x');
+    EXPECT_EQ(ui::ShownMessageText(plain), plain);
 }
 
 TEST(Services, ScopedFakesNestAndPutThePreviousServicesBack)
