@@ -88,7 +88,7 @@ QAction* ShellWindow::AddCheckItem(QMenu* menu, const QString& array, int n, con
 {
     QAction* item = AddItem(menu, array, n, caption);
     item->setCheckable(true);
-    // Qt toggles the mark on the click; the program sets it where the Parts say, so undo it.
+    // Qt toggles the mark on the click; the program sets the marks itself, so undo it.
     connect(item, &QAction::triggered, this, [item](bool checked) { item->setChecked(!checked); });
     return item;
 }
