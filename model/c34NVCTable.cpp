@@ -111,18 +111,20 @@ std::array<float, 6> c34NVCTable::FilTotals() const
     return FilTotals(GainsCount());
 }
 
-// With "No" (also when the row is missing) only losses count: a gain is taken as 0.
+// Only "Yes" counts gains: "No", a missing row and any other stored value (a converted or
+// hand-edited file's "yes", "" or Null) count losses only, a gain taken as 0.
 bool c34NVCTable::GainsCount()
 {
     static const QString key = QStringLiteral("UseNVCGains");
     static const QString no = QStringLiteral("No");
+    static const QString yes = QStringLiteral("Yes");
     const QString text = u14Properties::Property_GetDefault(key, no);
     // The same stored text as the last time (kept alive here) gives the same answer.
     static QString lastText;
     static bool lastAnswer = false;
     if (text.isNull() || text.constData() != lastText.constData() ||
         text.size() != lastText.size()) {
-        lastAnswer = text != no;
+        lastAnswer = text == yes;
         lastText = text;
     }
     return lastAnswer;

@@ -30,7 +30,10 @@ public:
     // The same under the gains rule as read by GainsCount, for a sum over several tables that
     // reads the rule once.
     std::array<float, 6> FilTotals(bool gainsCount) const;
-    // The gains rule as the file's property "UseNVCGains" stands now: whether gains count.
+    // The gains rule, the one reading of the file's property "UseNVCGains" that the model, the
+    // net value change worksheet and the report titles share: gains count exactly when it reads
+    // "Yes" (letter case included); any other value counts losses only. A missing row is added
+    // as "No", as the worksheet writes it.
     static bool GainsCount();
     // The plain sum of the level's 14 values in single precision, not rounded; a gain counts
     // 0 unless gainsCount (the worksheet's column totals, which follow its option at once).

@@ -195,12 +195,6 @@ void frm14NVCTable::PlaceControls()
     m_lblMinus->setGeometry(RectFromTwips(GridLeft + 7080, optionsTop + 120, 2400, 660));
 }
 
-bool frm14NVCTable::GainsMode() const
-{
-    return u14Properties::Property_GetDefault(UseNVCGains, QStringLiteral("No")) ==
-           QLatin1String("Yes");
-}
-
 void frm14NVCTable::ColourCell(int row, int col, bool gainsCount)
 {
     const bool counts = gainsCount || m_table->NVCCellValue(row, col) < 0.0f;
@@ -211,7 +205,7 @@ void frm14NVCTable::ShowNVCTable()
 {
     u91Trace::TraceLine(QStringLiteral("ShowNVCTable "));
     m_table = g33FMZs::GetNVCTable(m_zoneKey);
-    const bool gains = GainsMode();
+    const bool gains = c34NVCTable::GainsCount();
     UIMode::ProgramModeGuard programMode;
     for (int resource = 1; resource <= Resources; ++resource) {
         m_grdNVC->SetTextMatrix(resource, 0, g34NVCResources::GetResourceName(resource));
@@ -244,7 +238,7 @@ void frm14NVCTable::ShowColumnTotals()
 
 void frm14NVCTable::ToggleGains()
 {
-    const bool gains = GainsMode();
+    const bool gains = c34NVCTable::GainsCount();
     for (int resource = 1; resource <= Resources; ++resource)
         for (int level = 1; level <= Levels; ++level)
             ColourCell(resource, level, gains);
@@ -325,7 +319,7 @@ void frm14NVCTable::grdNVC_AfterEdit(int row, int col)
     if (row > 0 && col > 0 && m_table) {
         // The cell shows the value stored, not the text it was read from ("12abc").
         m_grdNVC->SetTextMatrix(row, col, numtext::SingleText(m_table->NVCCellValue(row, col)));
-        if (u14Properties::Property_Get(UseNVCGains) == QLatin1String("No")) {
+        if (!c34NVCTable::GainsCount()) {
             ColourCell(row, col, false);
             m_minusTag.clear();
         }

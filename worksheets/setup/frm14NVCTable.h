@@ -48,7 +48,6 @@ private:
     void ToggleGains();
     // Grey for a value that does not count (a gain in loss-only mode), else black.
     void ColourCell(int row, int col, bool gainsCount);
-    bool GainsMode() const;
 
     void cboFMZ_Click();
     // optLoss_Click and optNVC_Click.
