@@ -52,12 +52,7 @@ void ClosePreview()
 
 const std::vector<ModelSteps::Release>& ClearCollectionsSteps()
 {
-    using ModelSteps::Release;
-    static const std::vector<Release> steps{
-        Release::ReleaseItemCache,       Release::ReleaseFMZs,         Release::ResetResourceNames,
-        Release::ReleaseThreatenedItems, Release::ReleaseSRTypes,      Release::ReleaseSafetyIssues,
-        Release::ReleaseObjectives,      Release::ReleaseAlternatives, Release::ResetSRUseKey};
-    return steps;
+    return ModelSteps::EveryRelease();
 }
 
 void StartWithoutFile()
