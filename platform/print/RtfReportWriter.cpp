@@ -433,7 +433,8 @@ void RtfReportWriter::DoTextBox(const TextBoxRequest& box)
 {
     const long left = box.left - m_docLeft;
     const long top = box.top - m_docTop;
-    const long lines = box.text.count(QLatin1Char('\n')) + 1;
+    // CR LF, a lone CR and a lone LF each start a line, as in the text written into the box.
+    const long lines = WithLineSeparators(box.text).count(QChar::LineSeparator) + 1;
     const long height =
         box.height > 0 ? box.height : long(std::lround(lines * box.font.size * 20 * 1.2));
     const bool filled = box.fill && box.brushPattern != 1;

@@ -134,6 +134,15 @@ TEST_F(OutcomesTest, TheSummarysTotalAddsTheRoundedLossAndCostAndRoundsAgain)
     outcome->SetAdjustedCost(150000);
     EXPECT_FLOAT_EQ(outcome->EstimatedCostLoss(), 273456);
     EXPECT_FLOAT_EQ(outcome->RoundedCostLoss(), 273000);
+
+    // The cost is rounded as well: 1,000 + 1,230,000, where the unrounded cost would give
+    // 1,240,000.
+    Exec(QStringLiteral("UPDATE ItemImpacts SET ItemLoss = 1000 WHERE OutcomeKey = 10"));
+    g51Alternatives::ReleaseAlternatives();
+    outcome = OutcomeOfA(1);
+    outcome->SetAdjustedCost(1234567);
+    EXPECT_FLOAT_EQ(outcome->EstimatedCostLoss(), 1235567);
+    EXPECT_FLOAT_EQ(outcome->RoundedCostLoss(), 1230000);
 }
 
 TEST_F(OutcomesTest, DaysReadAsTextAndTakeTheLeadingNumberRoundedHalvesToEven)

@@ -292,6 +292,8 @@ TEST_F(c64BurnAreaListTest, CostBySizeLooksUpEveryZoneAtTheWholeFireSize)
     list.Initialize(11);
     // 500 acres: class 2 in both zones, each half of the area
     EXPECT_FLOAT_EQ(list.CostBySize(500), 500 * 20 * 0.5f + 500 * 40 * 0.5f);
+    // 150 acres: still class 2, though each zone's share of 75 acres falls in class 1
+    EXPECT_FLOAT_EQ(list.CostBySize(150), 150 * 20 * 0.5f + 150 * 40 * 0.5f);
     EXPECT_EQ(list.CostBySize(0), 0.0f);
 }
 

@@ -171,6 +171,35 @@ TEST_F(PlanPagesTest, TheChecklistPageIsATitlePageWithTheOutlineAsATable)
     EXPECT_EQ(LinesStarting(QStringLiteral("TableString: 6600|")).size(), 6);
 }
 
+// Each mark under its own column, for sections and products alike.
+TEST_F(PlanPagesTest, TheChecklistMarksNeededAndCompletedEachInItsOwnColumn)
+{
+    const struct
+    {
+        int key;
+        bool needed, completed;
+        QStringList row;
+    } cases[] = {
+        {2, true, false, {"Stage I: Initial Fire Assessment", "x", ""}},
+        {7, false, true, {"Stage II: Short-term Implementation Actions", "", "x"}},
+        {3, true, false, {"", "Fire situation", "x", ""}},
+        {4, false, true, {"", "Decision criteria checklist", "", "x"}},
+    };
+    for (const auto& c : cases)
+        Exec(QStringLiteral("UPDATE MarvikContents SET Needed = ?1, Completed = ?2 WHERE Key = ?3"),
+             {c.needed ? -1 : 0, c.completed ? -1 : 0, c.key});
+    r0DocChecklist::PR_DocChecklist(printer, options);
+    const QList<QStringList> rows = TableRows();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QString& name = c.row[c.row.size() - 3]; // before the two marks
+        const auto printed = std::find_if(
+            rows.begin(), rows.end(), [&](const QStringList& row) { return row.contains(name); });
+        ASSERT_NE(printed, rows.end());
+        EXPECT_EQ(*printed, c.row);
+    }
+}
+
 TEST_F(PlanPagesTest, TheSituationPageListsTheFactsAndOnTheNextPageTheConditions)
 {
     SetItem(11, QStringLiteral("Elk Creek"));
@@ -297,6 +326,43 @@ TEST_F(PlanPagesTest, TheRiskChartDrawsItsRegionsFrameAndTheChosenPositions)
     EXPECT_TRUE(Texts(QStringLiteral("TextBox")).back().endsWith(QLatin1String("          High")));
 }
 
+// Each scale read from its own row: the line ends for every position of every scale, and
+// ratings that a swap of any two scales, or one scale read twice, would change.
+TEST_F(PlanPagesTest, TheRiskChartReadsEachScaleInItsOwnPlace)
+{
+    const struct
+    {
+        int D, T, S, P;
+        const char* rating;
+        const char* across; // from the fire danger side to the fire size side
+        const char* down;   // from the time of season side to the potential complexity side
+    } cases[] = {
+        {0, 0, 2, 0, "Moderate", "3015,9100-9000,4100", "8500,3615-8500,9600"},
+        {1, 1, 2, 2, "Moderate", "3015,6600-9000,4100", "6000,3615-3500,9600"},
+        {0, 0, 0, 2, "Moderate", "3015,9100-9000,9100", "8500,3615-3500,9600"},
+        {0, 2, 1, 1, "Moderate", "3015,9100-9000,6600", "3500,3615-6000,9600"},
+        {1, 2, 0, 2, "High", "3015,6600-9000,9100", "3500,3615-3500,9600"},
+        {2, 1, 0, 0, "Low", "3015,4100-9000,9100", "6000,3615-8500,9600"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.D << c.T << c.S << c.P);
+        const int values[] = {c.D, c.T, c.S, c.P};
+        for (int key = 1; key <= 4; ++key)
+            Exec(QStringLiteral("UPDATE MarvikRisk SET Value = ?1 WHERE Key = ?2"),
+                 {values[key - 1], key});
+        printer.Clear();
+        r13Risk::PR_Risk(printer, options);
+        const QStringList lines = DrawnLines();
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines.mid(lines.size() - 2),
+                  (QStringList{QLatin1String(c.across), QLatin1String(c.down)}));
+        const QStringList boxes = Texts(QStringLiteral("TextBox"));
+        ASSERT_FALSE(boxes.isEmpty());
+        EXPECT_EQ(boxes.last(),
+                  QStringLiteral("Relative Risk Rating:          ") + QLatin1String(c.rating));
+    }
+}
+
 TEST_F(PlanPagesTest, TheNeedChartDrawsTheCurveAndHatchingAndTheNeedDecided)
 {
     r23Need::PR_Need(printer, options, QStringLiteral("Periodic Fire Assessment"));
@@ -314,6 +380,14 @@ TEST_F(PlanPagesTest, TheNeedChartDrawsTheCurveAndHatchingAndTheNeedDecided)
     EXPECT_EQ(lines[57], QStringLiteral("3000,7970-3940,7970"));
     // All values 0: the lines meet at the bottom-right corner.
     EXPECT_EQ(lines.mid(62), (QStringList{"3015,9100-9000,9100", "8500,3615-8500,9600"}));
+    // The need's own positions, whatever the risk's: each end at its scale's position.
+    const int positions[] = {2, 1, 0, 2};
+    for (int key = 1; key <= 4; ++key)
+        Exec(QStringLiteral("UPDATE MarvikNeed SET Value = ?1 WHERE Key = ?2"),
+             {positions[key - 1], key});
+    printer.Clear();
+    r23Need::PR_Need(printer, options, QStringLiteral("Periodic Fire Assessment"));
+    EXPECT_EQ(DrawnLines().mid(62), (QStringList{"3015,4100-9000,9100", "6000,3615-3500,9600"}));
     // Undecided: no need line.
     EXPECT_FALSE(Texts(QStringLiteral("TextBox")).back().startsWith(QLatin1String("Need:")));
 

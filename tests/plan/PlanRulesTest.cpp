@@ -1,4 +1,6 @@
 #include "plan/PlanRules.h"
+#include "plan/ScaleChart.h"
+#include "platform/draw/DrawItem.h"
 
 #include <QSet>
 #include <cmath>
@@ -139,6 +141,44 @@ TEST(PlanRules, ChartLineEndsFollowTheScalePositions)
     EXPECT_EQ(middle.rightY, 1320);
     EXPECT_EQ(middle.topX, 2040);
     EXPECT_EQ(middle.bottomX, 2040);
+
+    // What the chart draws: each scale moves its own end of its own line, the others in the
+    // middle.
+    const struct
+    {
+        int scale, position;
+        const char* across;
+        const char* down;
+    } cases[] = {
+        {1, 0, "60,2340-4020,1320", "2040,60-2040,2580"},
+        {1, 1, "60,1320-4020,1320", "2040,60-2040,2580"},
+        {1, 2, "60,300-4020,1320", "2040,60-2040,2580"},
+        {2, 0, "60,1320-4020,1320", "3600,60-2040,2580"},
+        {2, 2, "60,1320-4020,1320", "420,60-2040,2580"},
+        {3, 0, "60,1320-4020,2340", "2040,60-2040,2580"},
+        {3, 2, "60,1320-4020,300", "2040,60-2040,2580"},
+        {4, 0, "60,1320-4020,1320", "2040,60-3600,2580"},
+        {4, 2, "60,1320-4020,1320", "2040,60-420,2580"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " at " << c.position);
+        std::array<int, 4> positions = {1, 1, 1, 1};
+        positions[size_t(c.scale - 1)] = c.position;
+        for (auto kind : {marvik::ScaleChart::Kind::Risk, marvik::ScaleChart::Kind::Need}) {
+            marvik::ScaleChart chart(kind, nullptr);
+            chart.SetLines(PlanRules::LinesFor(positions));
+            QStringList drawn;
+            for (const draw::DrawItem& line : chart.ItemsOfKind(draw::DrawItem::Kind::Line))
+                drawn << QStringLiteral("%1,%2-%3,%4")
+                             .arg(line.x1)
+                             .arg(line.y1)
+                             .arg(line.x2)
+                             .arg(line.y2);
+            ASSERT_GE(drawn.size(), 2);
+            EXPECT_EQ(drawn.mid(drawn.size() - 2),
+                      (QStringList{QLatin1String(c.across), QLatin1String(c.down)}));
+        }
+    }
 }
 
 } // namespace

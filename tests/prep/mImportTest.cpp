@@ -292,6 +292,18 @@ TEST_F(mImportTest, ZoneWithMoreLocationsThanTheKeysHoldBringsNinetyNine)
     EXPECT_TRUE(fake.Messages().front().text.contains(QStringLiteral("BIG (120)")));
 }
 
+// 99 is what the keys hold: such a zone comes whole, and nothing is said.
+TEST_F(mImportTest, AZoneOfExactlyNinetyNineLocationsImportsWholeWithoutAWord)
+{
+    Uxma uxma;
+    uxma.zones = {{QStringLiteral("FULL"), 99, QStringLiteral("Full")}};
+    ASSERT_EQ(Import(uxma), mImport::ZonesAppended);
+    EXPECT_EQ(Value(QStringLiteral("SELECT RLCount FROM FMZList WHERE Name = 'FULL-Full'")).toInt(),
+              99);
+    EXPECT_EQ(Count(QStringLiteral("NVCPerAcre")), 99 * 14);
+    EXPECT_TRUE(fake.Messages().empty());
+}
+
 struct RefusalCase
 {
     const char* what;

@@ -94,6 +94,34 @@ TEST_F(r81SummaryTest, ALowTopicThatWouldRunPastTheUsablePageStartsANewPage)
     }
 }
 
+// The heading is not measured: a body that ends within the 600 twips kept for it above the
+// usable foot (13680) moves the topic too.
+TEST_F(r81SummaryTest, ATopicWhoseBodyEndsWithinTheRoomOfItsHeadingStartsANewPage)
+{
+    const auto topic = g0Items::GetItem(AddTopic(28, QStringLiteral("T"), LongBody(3)));
+    const struct
+    {
+        long bodyEnd;
+        bool breaks;
+    } cases[] = {{13080, false}, {13081, true}, {13400, true}, {13680, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bodyEnd);
+        printer.StartDocument();
+        u8Print::PrintSet_Init();
+        u8Print::PrintSet_Save(printer);
+        printer.SetCurrentY(9000);
+        printer.MeasureParagraph(topic->Body());
+        const long height = printer.OutputExtent().y2 - 9000;
+        ASSERT_GT(c.bodyEnd - height, 8000);
+        printer.SetCurrentY(c.bodyEnd - height);
+        printer.MeasureParagraph(topic->Body());
+        ASSERT_EQ(printer.OutputExtent().y2, c.bodyEnd);
+        r81Summary::BreakPageBeforeTopic(printer, *topic);
+        EXPECT_EQ(printer.CurrentPage(), c.breaks ? 2 : 1);
+        EXPECT_EQ(printer.CurrentY(), c.breaks ? 1440 : c.bodyEnd - height);
+    }
+}
+
 TEST_F(r81SummaryTest, TheSignatureBlockStartsANewPageOnlyBelow12240)
 {
     const QString line45 = QString(45, QLatin1Char('_'));

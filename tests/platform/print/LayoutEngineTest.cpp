@@ -99,6 +99,45 @@ TEST(LayoutEngineTest, ParagraphsBreakPagesAtTheirMeasuredHeight)
         }
 }
 
+// A line that ends exactly at the foot of the page fits: whether the block fits whole or is
+// split between its lines; one twip lower and the line goes to the next page.
+TEST(LayoutEngineTest, ALineEndingExactlyAtThePageFootStaysOnThePage)
+{
+    const QString text = QStringLiteral("One\r\nTwo\r\nThree\r\nFour");
+    LayoutEngine probe;
+    probe.StartDocument();
+    probe.SetCurrentY(1000);
+    probe.MeasureParagraph(text);
+    const long line = (probe.OutputExtent().y2 - 1000) / 4;
+    ASSERT_EQ(probe.OutputExtent().y2 - 1000, 4 * line);
+    const long foot = long(probe.PageHeight()) - probe.BottomMargin();
+    const struct
+    {
+        long above;        // the start's distance above the foot
+        const char* first; // the lines on the first page
+    } cases[] = {{4 * line, "One\nTwo\nThree\nFour"},
+                 {4 * line - 1, "One\nTwo\nThree"},
+                 {2 * line, "One\nTwo"},
+                 {2 * line - 1, "One"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.above);
+        LayoutEngine engine;
+        engine.StartDocument();
+        engine.SetCurrentY(foot - c.above);
+        engine.PrintParagraph(text);
+        const long onFirst = long(QString::fromLatin1(c.first).count(QLatin1Char('\n'))) + 1;
+        EXPECT_EQ(PageText(engine.Pages()[0]), QString::fromLatin1(c.first));
+        if (onFirst == 4) {
+            EXPECT_EQ(engine.CurrentPage(), 1);
+            EXPECT_EQ(engine.CurrentY(), foot);
+        } else {
+            EXPECT_EQ(engine.CurrentPage(), 2);
+            EXPECT_EQ(engine.CurrentY(), engine.TopMargin() + (4 - onFirst) * line);
+        }
+        engine.EndDocument();
+    }
+}
+
 TEST(LayoutEngineTest, BlankLinesPastThePageFootStartNoPageOfTheirOwn)
 {
     // A stored body that is only an empty paragraph, as an untouched topic is, after text that
@@ -217,6 +256,35 @@ TEST(LayoutEngineTest, KeptRowsMoveToTheNextPageTogether)
     plain.EndDocument();
     ASSERT_EQ(plain.PageCount(), 2);
     EXPECT_TRUE(PageText(plain.Pages()[0]).startsWith(QStringLiteral("Row 1")));
+}
+
+// Every odd row kept with the next: the walk back from the row that does not fit looks at the
+// row before it, so a page never ends between a kept pair.
+TEST(LayoutEngineTest, ARowKeptWithTheNextNeverEndsAPage)
+{
+    LayoutEngine engine;
+    engine.StartDocument();
+    engine.BeginTable();
+    engine.AddTable(QStringLiteral("3000;"), {}, {});
+    engine.SetTableCell(TableCell::RowCount, {}, 150);
+    for (long r = 1; r <= 150; ++r) {
+        engine.SetTableCell(TableCell::CellText, {r, 1}, QString::number(r));
+        if (r % 2)
+            engine.SetTableCell(TableCell::KeepWithNext, {r, 0, r, 0}, true);
+    }
+    engine.EndTable();
+    engine.EndDocument();
+    ASSERT_GE(engine.PageCount(), 3);
+    QStringList all;
+    for (const ReportPage& page : engine.Pages()) {
+        const QStringList rows = PageText(page).split(QLatin1Char('\n'));
+        EXPECT_EQ(rows.last().toInt() % 2, 0) << rows.last().toStdString();
+        all << rows;
+    }
+    QStringList expected;
+    for (int r = 1; r <= 150; ++r)
+        expected << QString::number(r);
+    EXPECT_EQ(all, expected);
 }
 
 TEST(LayoutEngineTest, AKeptTableTallerThanAPageStillBreaks)

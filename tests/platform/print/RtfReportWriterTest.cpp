@@ -247,6 +247,37 @@ TEST(RtfReportWriterTest, UserTextIsEscapedInParagraphsAndTextBoxes)
     EXPECT_EQ(depth, 0);
 }
 
+// A line break typed on any system is one break in the rich text: in a fragment built with
+// RtfEscape and in the writer's paragraphs, cells and text boxes, and a text box is as high as
+// its lines.
+TEST(RtfReportWriterTest, EveryKindOfLineBreakGivesExactlyOneBreak)
+{
+    const auto boxHeight = [](const QByteArray& rtf) {
+        return Numbers(rtf, "shpbottom").at(0) - Numbers(rtf, "shptop").at(0);
+    };
+    RtfReportWriter oneLine;
+    oneLine.StartDocument();
+    oneLine.TextBox(QStringLiteral("North"), 1000, 1000, 3000, 0);
+    oneLine.EndDocument();
+    const long lineHeight = boxHeight(oneLine.Document());
+    for (const char* separator : {"\r\n", "\r", "\n"}) {
+        SCOPED_TRACE(QByteArray(separator).toHex().constData());
+        const QString text =
+            QStringLiteral("North") + QLatin1String(separator) + QStringLiteral("South");
+        EXPECT_EQ(RtfEscape(text), QStringLiteral("North\\line South"));
+        RtfReportWriter writer;
+        writer.StartDocument();
+        writer.PrintParagraph(text);
+        writer.TableString(QStringLiteral("3000;"), {{text}});
+        writer.TextBox(text, 1000, 1000, 3000, 0);
+        writer.EndDocument();
+        const QByteArray rtf = writer.Document();
+        EXPECT_EQ(rtf.count("North\\line South"), 3) << rtf.constData();
+        EXPECT_EQ(rtf.count("\\line"), 3);
+        EXPECT_EQ(boxHeight(rtf), 2 * lineHeight);
+    }
+}
+
 // The lines the reports draw reach the rich text as line shapes; Writer draws them where they
 // were drawn on the page, whether the shape came in its instruction group or bare.
 TEST(RtfReportWriterTest, DrawnLinesAreShapesWriterShows)

@@ -166,6 +166,60 @@ TEST_F(ItemImpactsWorksheet, DeletingAnItemRemovesItsLossesAndTheLastBlanksTheGr
     EXPECT_EQ(g36ThreatenedItems::GetThreatenedItems().Count(), 0);
 }
 
+// Deleting a row in the middle or at the end leaves every other row on its own item: selecting
+// it shows that item's losses, and a name or loss typed there is stored for that item.
+TEST_F(ItemImpactsWorksheet, AfterADeletionEveryRowStillSelectsAndEditsItsOwnItem)
+{
+    const QStringList names = {QStringLiteral("Cabin"), QStringLiteral("Fence"),
+                               QStringLiteral("Gate"), QStringLiteral("Hut")};
+    ShowImpacts(names);
+    QMap<QString, qint32> keys;
+    for (int i = 0; i < names.size(); ++i) {
+        keys[names[i]] = ItemKey(names[i]);
+        Exec(QStringLiteral("INSERT INTO ItemImpacts (OutcomeKey, ItemKey, ItemLoss) VALUES (?1, "
+                            "?2, ?3)"),
+             {OutcomeKey(1, 1), keys[names[i]], 100 * (i + 1)});
+    }
+    const struct
+    {
+        int row;               // the row deleted
+        const char* shown;     // the item shown afterwards
+        QStringList remaining; // the rows left, in order
+    } cases[] = {{2, "Gate", {"Cabin", "Gate", "Hut"}}, {3, "Gate", {"Cabin", "Gate"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        ClickCell(Items(), c.row, 0);
+        Press(Items()->Editor(), Qt::Key_Escape);
+        ClickButton(Form()->cmdDeleteItem());
+        EXPECT_TEXT_EQ(Form()->lblCriterion()->text(), QLatin1String(c.shown));
+        ASSERT_EQ(Column(Items(), 0), c.remaining);
+        for (int row = 1; row <= c.remaining.size(); ++row) {
+            const QString& name = c.remaining[row - 1];
+            SCOPED_TRACE(name.toStdString());
+            const qint32 key = keys[name];
+            ClickCell(Items(), row, 0);
+            Press(Items()->Editor(), Qt::Key_Escape);
+            EXPECT_TEXT_EQ(Form()->lblCriterion()->text(), name);
+            EXPECT_EQ(Impacts()->TextMatrix(1, LossCol),
+                      QString::number(100 * (names.indexOf(name) + 1)));
+            ClickCell(Impacts(), 2, 1); // the loss cell opens its editor when entered
+            TypeInCell(Impacts(), 2, LossCol, QString::number(key));
+            EXPECT_EQ(Loss(OutcomeKey(2, 1), key).toInt(), key);
+            // The name typed again lands on this item alone.
+            TypeInCell(Items(), row, 0, name);
+            EXPECT_EQ(
+                Value(QStringLiteral("SELECT COUNT(*) FROM Items WHERE ItemName = ?1"), {name})
+                    .toInt(),
+                1);
+            EXPECT_EQ(ItemKey(name), key);
+        }
+    }
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM ItemImpacts WHERE OutcomeKey = ?1"),
+                    {OutcomeKey(2, 1)})
+                  .toInt(),
+              2);
+}
+
 TEST_F(ItemImpactsWorksheet, TheWorstCaseRowStoresUnderTheSharedWorstCasesKey)
 {
     OpenAnalysis({QStringLiteral("Direct attack")});

@@ -150,6 +150,39 @@ TEST_F(PrepImportRules, AMasterListTheUserChangedIsReplacedOnlyWhenTheUserAgrees
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM SRTypes")), 3);
 }
 
+TEST_F(PrepImportRules, ADifferenceInAnyNameOrUnitOfTheMasterListCountsAsAChange)
+{
+    WriteStandardPrepFile();
+    const struct
+    {
+        const char* field;
+        const char* changed; // the new value, from the old one
+    } cases[] = {
+        {"LongName", "LongName || ' (Kern)'"},
+        {"ShortName", "ShortName || 'x'"},
+        {"UnitType", "CASE UnitType WHEN 'time' THEN 'item' ELSE 'time' END"},
+        {"UnitName", "UnitName || 's'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        ReopenFreshFile();
+        Exec(QStringLiteral("UPDATE SRTypes SET %1 = %2 WHERE ChildIndex = 2")
+                 .arg(QLatin1String(c.field), QLatin1String(c.changed)));
+        const QStringList types = Rows(QStringLiteral("SELECT * FROM SRTypes ORDER BY ItemKey"));
+        const size_t asked = fake.Messages().size();
+        fake.QueueAnswer(ui::Answer::No);
+        ShowForm();
+        ImportFrom(QStringLiteral("NORTH23.FCD"), {}, {});
+        EXPECT_EQ(fake.Messages().size(), asked + 1);
+        EXPECT_TRUE(fake.Messages().size() > asked &&
+                    fake.Messages().back().text.startsWith(QLatin1String(
+                        "The suppression resource list of this data file has been changed.")));
+        EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM SRTypes ORDER BY ItemKey")), types);
+        form->Form_Unload();
+        form.reset();
+    }
+}
+
 TEST_F(PrepImportRules, AResourceOfAnUnknownUnitTypeRefusesTheWholeImport)
 {
     {
