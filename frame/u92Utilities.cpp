@@ -7,8 +7,29 @@
 #include <cmath>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 namespace u92Utilities {
+
+namespace {
+
+std::function<QDateTime()>& clock()
+{
+    static std::function<QDateTime()> c;
+    return c;
+}
+
+} // namespace
+
+QDateTime Now()
+{
+    return clock() ? clock()() : QDateTime::currentDateTime();
+}
+
+void SetClock(std::function<QDateTime()> c)
+{
+    clock() = std::move(c);
+}
 
 QString DateSeparator()
 {

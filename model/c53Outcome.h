@@ -111,7 +111,6 @@ private:
     void LoadBurnAreaList();
     void LoadItemImpactList();
     void LoadSRUseList();
-    float FireSizeValue() const { return m_fireSize; }
     // The fire size as the number its text (FireSize) reads.
     double FireSizeNumber() const;
 

@@ -382,13 +382,6 @@ void ShellWindow::RunStartUp(const QString& startText, const std::function<void(
     u91Trace::TraceFinished(finishedText);
 }
 
-void ShellWindow::NotBuilt(const QString& command)
-{
-    ui::MsgBox(command + QStringLiteral(" is not built into ") + ui::ProgramTitle() +
-                   QStringLiteral(" yet."),
-               ui::Buttons::OK, {}, ui::Icon::Information);
-}
-
 bool ShellWindow::CommitForExit()
 {
     if (WorksheetDispatch::UpdateCurrentWorksheet())

@@ -157,8 +157,6 @@ public:
     int TextWidth(int row, int col) const;
     QVariant RowData(int row) const;
     void SetRowData(int row, const QVariant& data);
-    QVariant ColData(int col) const;
-    void SetColData(int col, const QVariant& data);
     // Adds a row (at `index`, or at the end when -1) with tab-separated cell texts.
     void AddItem(const QString& item, int index = -1);
     void RemoveItem(int row);
@@ -185,8 +183,6 @@ public:
     long CellForeColor(int row, int col) const;
     void SetCellForeColor(int row, int col, long colour);
     void SetCellForeColor(int row1, int col1, int row2, int col2, long colour);
-    bool CellFontBold(int row, int col) const;
-    void SetCellFontBold(int row, int col, bool bold);
     // Percentage 0-100 of the cell's width filled from its left edge in the flood colour.
     int CellFloodPercent(int row, int col) const;
     void SetCellFloodPercent(int row, int col, int percent);
@@ -226,10 +222,6 @@ public:
     // Makes (row, col) current (one LeaveCell/EnterCell pair) and selects up to (rowSel, colSel)
     // (-1: the cell alone).
     void Select(int row, int col, int rowSel = -1, int colSel = -1);
-    int RowSel() const { return m_rowSel; }
-    void SetRowSel(int row);
-    int ColSel() const { return m_colSel; }
-    void SetColSel(int col);
     // The selected block, corners sorted (in ByRow mode across all data columns).
     CellRange Selection() const;
     // ByRow: the selection is whole rows, drawn highlighted with the current row among them
@@ -240,12 +232,10 @@ public:
     // The cell under the pointer at the last mouse event, -1 outside the cells.
     int MouseRow() const { return m_mouseRow; }
     int MouseCol() const { return m_mouseCol; }
-    // Position and size of the current cell (its merged block) in twips, in the grid's
+    // Left edge and width of the current cell (its merged block) in twips, in the grid's
     // coordinates, as the mouse events give the pointer.
     int CellLeft() const;
-    int CellTop() const;
     int CellWidth() const;
-    int CellHeight() const;
     // Left edge of a column and top of a row in twips, in the grid's coordinates.
     int ColPos(int col) const;
     int RowPos(int row) const;
@@ -281,8 +271,7 @@ public:
     void SetEditMaxLength(int length) { m_editMaxLength = length; }
     QString EditText() const;
     void SetEditText(const QString& text);
-    // The selected text of the open editor; setting it replaces the selection (a paste).
-    QString EditSelText() const;
+    // Replaces the selected text of the open editor (a paste).
     void SetEditSelText(const QString& text);
     // Ends an open edit as if the user pressed Enter: the editor's text goes into the cell and
     // AfterEdit is raised. Does nothing when no edit is open. The frame calls it before it
@@ -337,7 +326,6 @@ private:
         long backColour = -1;
         long foreColour = -1;
         int alignment = -1; // -1: the column's
-        bool bold = false;
         int flood = 0;
     };
     struct RowInfo
@@ -355,7 +343,6 @@ private:
         Alignment fixedAlignment = Alignment::General;
         DataType type = DataType::Empty;
         QString format;
-        QVariant data;
         bool merge = false;
     };
 
@@ -368,11 +355,9 @@ private:
     void ForEachCell(int row1, int col1, int row2, int col2, Change change);
     void MoveCurrent(int row, int col, int rowSel, int colSel);
     void ClampCurrent();
-    void CommitBeforeStructureChange();
     bool StartEdit(bool selectAll);
     void EndEdit(bool commit, bool moveFocusToGrid);
     void ToggleCheck(int row, int col);
-    void TypeIntoEditor(QKeyEvent* event);
     bool HandleEditorKey(QKeyEvent* event);
     void InsertIntoEditor(const QString& text);
     void Relayout();
@@ -382,8 +367,7 @@ private:
     int ColWidthPx(int col) const;
     // The width a column is shown at, in twips: 0 when hidden, the stretch column's share.
     int ShownColWidth(int col) const;
-    // How a cell's text is drawn: its font, and its Qt text flags in a room of the height.
-    QFont CellFont(int row, int col) const;
+    // How a cell's text is drawn: its Qt text flags in a room of the height.
     int TextFlags(int row, int col, const QString& text, int height) const;
     // The room for the text inside a cell's rectangle.
     static QRect TextRoom(const QRect& cellRect);
@@ -397,7 +381,6 @@ private:
     const std::vector<CellRange>& MergeMap() const;
     void InvalidateMerge();
     int ButtonOf(Qt::MouseButton button) const;
-    Alignment EffectiveAlignment(int row, int col) const;
 
     std::vector<RowInfo> m_rows;
     std::vector<ColInfo> m_colInfo;

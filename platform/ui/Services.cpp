@@ -9,6 +9,7 @@ namespace ui {
 namespace {
 Services* g_installed = nullptr;
 QString g_programTitle;
+int g_busyDepth = 0;
 
 QtServices& qtServices()
 {
@@ -30,6 +31,25 @@ void setServices(Services* services)
 Services* installedServices()
 {
     return g_installed;
+}
+
+void EnterBusy()
+{
+    ++g_busyDepth;
+    services().SetPointer(Pointer::Hourglass);
+}
+
+void ExitBusy()
+{
+    if (g_busyDepth <= 0)
+        return;
+    if (--g_busyDepth == 0)
+        services().SetPointer(Pointer::Default);
+}
+
+int BusyDepth()
+{
+    return g_busyDepth;
 }
 
 Answer MsgBox(const QString& text, Buttons buttons, const QString& title, Icon icon,

@@ -1,6 +1,7 @@
 #include "PlanFixture.h"
 
 #include "frame/u14Properties.h"
+#include "frame/u92Utilities.h"
 #include "frame/ui/WorksheetDispatch.h"
 #include "plan/PlanDates.h"
 #include "plan/frm15Assessment.h"
@@ -19,11 +20,11 @@ protected:
     void SetUp() override
     {
         PlanFixture::SetUp();
-        PlanDates::SetClock([this] { return now; });
+        u92Utilities::SetClock([this] { return now; });
     }
     void TearDown() override
     {
-        PlanDates::SetClock({});
+        u92Utilities::SetClock({});
         PlanFixture::TearDown();
     }
     static void Answer(marvik::AnswerWorksheet& form, int key, int answer)

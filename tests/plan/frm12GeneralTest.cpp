@@ -19,12 +19,12 @@ protected:
     void SetUp() override
     {
         PlanFixture::SetUp();
-        PlanDates::SetClock([this] { return now; });
+        u92Utilities::SetClock([this] { return now; });
     }
     void TearDown() override
     {
         form.reset();
-        PlanDates::SetClock({});
+        u92Utilities::SetClock({});
         PlanFixture::TearDown();
     }
     void ShowForm()

@@ -23,8 +23,6 @@ public:
     explicit FloodBar(int barCol) : m_barCol(barCol) {}
 
     int BarCol() const { return m_barCol; }
-    // The row in which a press on a bar started a drag; 0 while none is in progress.
-    int DragRow() const { return m_dragRow; }
 
     // The value 0 to 10 for a pointer at x twips in the grid's current cell: its fraction of
     // the cell's width (0 left of the cell, 1 right of it) in tenths, a fraction halfway between

@@ -1,5 +1,6 @@
 #include "PlanningFixture.h"
 
+#include "frame/u92Utilities.h"
 #include "frame/ui/a3Tovalaforms.h"
 #include "model/g2Situation.h"
 #include "worksheets/common/TextBox.h"
@@ -33,12 +34,12 @@ protected:
     void SetUp() override
     {
         PlanningFixture::SetUp();
-        frm22General::SetClock([] { return QDateTime(QDate(2026, 7, 4), QTime(9, 5)); });
+        u92Utilities::SetClock([] { return QDateTime(QDate(2026, 7, 4), QTime(9, 5)); });
     }
     void TearDown() override
     {
         form.reset();
-        frm22General::SetClock({});
+        u92Utilities::SetClock({});
         PlanningFixture::TearDown();
     }
 
