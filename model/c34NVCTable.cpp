@@ -6,6 +6,7 @@
 #include "model/GroupedTable.h"
 #include "model/LoadedDatafile.h"
 #include "model/g33FMZs.h"
+#include "platform/text/SameText.h"
 
 #include <stdexcept>
 
@@ -119,11 +120,10 @@ bool c34NVCTable::GainsCount()
     static const QString no = QStringLiteral("No");
     static const QString yes = QStringLiteral("Yes");
     const QString text = u14Properties::Property_GetDefault(key, no);
-    // The same stored text as the last time (kept alive here) gives the same answer.
+    // Read for every total of every table: the stored text is handed over again and again.
     static QString lastText;
     static bool lastAnswer = false;
-    if (text.isNull() || text.constData() != lastText.constData() ||
-        text.size() != lastText.size()) {
+    if (!SameText(text, lastText)) {
         lastAnswer = text == yes;
         lastText = text;
     }

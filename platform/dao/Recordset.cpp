@@ -4,6 +4,7 @@
 #include "platform/dao/DatabaseImpl.h"
 #include "platform/dao/FieldValue.h"
 #include "platform/dao/SqlStatement.h"
+#include "platform/text/SameText.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -124,7 +125,7 @@ struct Recordset::Impl : RecordsetLink
 
     Database::Impl* db = nullptr;
     Kind kind = Kind::Table;
-    QString table; // stored name; empty for a snapshot
+    QString table;    // stored name; empty for a snapshot
     QString tableKey; // its lower-case name
     quint64* versionSlot = nullptr;
     std::vector<FieldDef> fields;
@@ -253,49 +254,41 @@ struct Recordset::Impl : RecordsetLink
                 return int(i);
         return -1;
     }
-    // The names looked up last, with the field each named. A name is found again by its text's
-    // address: the copy kept here keeps that text alive and unchanged, so the same address is
-    // the same name (callers mostly pass the same literals row after row).
+    // The names looked up last, with the field each named, in the order they were first asked
+    // for. Callers read the same few names row after row, mostly in the same order, so the
+    // search starts at the name after the one found last; names compare as text (their sizes
+    // first, SameText).
     static constexpr int KeptNames = 12;
     mutable std::array<std::pair<QString, int>, KeptNames> keptNames;
     mutable int nextKeptName = 0;
-    // Each name's slot of the kept ones, by its text's address, tried first: the one in it was
-    // found last under that address.
-    static constexpr int Slots = 16;
-    mutable std::array<int, Slots> lastKept{};
+    mutable int lastKept = 0;
     void ForgetNames() const
     {
         keptNames = {};
         nextKeptName = 0;
-        lastKept = {};
-    }
-    static int SlotOf(const QString& name)
-    {
-        return int((reinterpret_cast<quintptr>(name.constData()) >> 4) % Slots);
+        lastKept = 0;
     }
     bool IsKept(int k, const QString& name) const
     {
         const QString& kept = keptNames[size_t(k)].first;
-        return kept.constData() == name.constData() && kept.size() == name.size() && !kept.isNull();
+        return !kept.isNull() && SameText(kept, name);
     }
     int FieldIndexOrThrow(const QString& name) const
     {
-        const int last = lastKept[size_t(SlotOf(name))];
-        if (IsKept(last, name)) [[likely]]
-            return keptNames[size_t(last)].second;
+        for (int n = 0; n < KeptNames; ++n) {
+            const int k = (lastKept + n) % KeptNames;
+            if (IsKept(k, name)) [[likely]] {
+                lastKept = k;
+                return keptNames[size_t(k)].second;
+            }
+        }
         return FieldIndexKeeping(name);
     }
     [[gnu::noinline]] int FieldIndexKeeping(const QString& name) const
     {
-        int& last = lastKept[size_t(SlotOf(name))];
-        for (int k = 0; k < KeptNames; ++k)
-            if (IsKept(k, name)) {
-                last = k;
-                return keptNames[size_t(k)].second;
-            }
         const int i = LookUpField(name);
         keptNames[size_t(nextKeptName)] = {name, i};
-        last = nextKeptName;
+        lastKept = nextKeptName;
         nextKeptName = (nextKeptName + 1) % KeptNames;
         return i;
     }
