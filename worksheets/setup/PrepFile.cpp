@@ -7,7 +7,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Services.h"
-#include "prep/PrepSchema.h"
+#include "frame/PrepSchema.h"
 
 #include <exception>
 

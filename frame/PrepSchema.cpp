@@ -1,11 +1,10 @@
-#include "prep/PrepSchema.h"
+#include "frame/PrepSchema.h"
 
-#include "frame/TemplateSchema.h"
-
+#include "frame/GeneratedFile.h"
 #include "frame/SchemaBuilders.h"
+#include "frame/TemplateSchema.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "frame/GeneratedFile.h"
 
 #include <memory>
 
