@@ -57,7 +57,7 @@ QString DaysText(qint32 days)
 
 qint32 DaysOf(const QString& text)
 {
-    return numtext::RoundToLong(numtext::LeadingNumber(text));
+    return numtext::TypedWhole(text);
 }
 
 } // namespace

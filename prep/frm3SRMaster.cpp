@@ -188,13 +188,13 @@ void frm3SRMaster::grdMasterList_AfterEdit(int row, int col)
     if (col == Column::Cost) {
         // The cell shows the cost it stands for, not the text it was read from.
         m_grdMasterList->SetTextMatrix(row, col,
-                                       numtext::SingleText(CellNumber::TypedSingle(text)));
+                                       numtext::SingleText(float(numtext::TypedCurrency(text))));
         return;
     }
     if (col != Column::Position)
         return;
     const int position =
-        std::clamp<qint32>(CellNumber::TypedWholeNumber(text), 1, std::max(1, ResourceCount()));
+        std::clamp<qint32>(numtext::TypedWhole(text), 1, std::max(1, ResourceCount()));
     m_grdMasterList->SetTextMatrix(row, col, QString::number(position));
     if (position != row)
         MoveRow(row, position);
@@ -297,12 +297,12 @@ void frm3SRMaster::UpdateTable()
 void frm3SRMaster::SaveRow(int row)
 {
     const qint32 key = m_grdMasterList->TextMatrix(row, Column::Key).toInt();
-    const qint32 position =
-        CellNumber::TypedWholeNumber(m_grdMasterList->TextMatrix(row, Column::Position));
+    const qint32 position = numtext::TypedWhole(m_grdMasterList->TextMatrix(row, Column::Position));
     const QString longName = m_grdMasterList->TextMatrix(row, Column::LongName);
     const QString shortName = m_grdMasterList->TextMatrix(row, Column::ShortName);
     const QString units = m_grdMasterList->TextMatrix(row, Column::Units);
-    const float cost = CellNumber::TypedSingle(m_grdMasterList->TextMatrix(row, Column::Cost));
+    const float cost =
+        float(numtext::TypedCurrency(m_grdMasterList->TextMatrix(row, Column::Cost)));
     dao::Recordset& list = PrepDatatables::SRMasterListRS();
     list.Seek(QStringLiteral("="), key);
     if (!list.NoMatch() && u19RowData::FieldLong(list, Sequence) == position &&

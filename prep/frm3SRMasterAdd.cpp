@@ -6,7 +6,7 @@
 #include "platform/dao/ErrorText.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Services.h"
-#include "prep/CellNumber.h"
+#include "platform/text/NumberText.h"
 #include "prep/PrepDatatables.h"
 #include "prep/PrepRows.h"
 #include "prep/frm3SRMaster.h"
@@ -31,7 +31,7 @@ void frm3SRMasterAdd::cmdOK_Click()
     const QString longName = txtResourceName()->text();
     const QString shortName = txtShortName()->text();
     const QString units = txtUnits()->text();
-    const float cost = CellNumber::TypedSingle(txtCost()->text());
+    const float cost = float(numtext::TypedCurrency(txtCost()->text()));
     qint32 key = 0;
     try {
         dao::Recordset& list = PrepDatatables::SRMasterListRS();
@@ -51,8 +51,8 @@ void frm3SRMasterAdd::cmdOK_Click()
         ui::MsgBox(text, ui::Buttons::OK, {}, ui::Icon::Critical);
         return;
     }
-    const int position = std::clamp(CellNumber::TypedWholeNumber(txtPosition()->text()), 1,
-                                    m_master->ResourceCount() + 1);
+    const int position =
+        std::clamp(numtext::TypedWhole(txtPosition()->text()), 1, m_master->ResourceCount() + 1);
     m_master->InsertResourceRow(position, longName, shortName, units, cost, key);
     accept();
 }

@@ -8,6 +8,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
+#include "platform/text/NumberText.h"
 #include "prep/CellNumber.h"
 #include "prep/PrepDatafile.h"
 #include "prep/PrepDatatables.h"
@@ -139,7 +140,7 @@ void frm4FMZs::grdFMZs_AfterEdit(int row, int col)
 {
     if (col != CountCol || row < 1)
         return;
-    const qint32 typed = CellNumber::TypedWholeNumber(m_grdFMZs->TextMatrix(row, CountCol));
+    const qint32 typed = numtext::TypedWhole(m_grdFMZs->TextMatrix(row, CountCol));
     const qint32 count = std::clamp<qint32>(typed, 1, PrepRows::MaxLocations);
     m_grdFMZs->SetTextMatrix(row, CountCol, QString::number(count));
     if (count != typed)
@@ -151,7 +152,7 @@ void frm4FMZs::grdFMZs_AfterEdit(int row, int col)
 
 qint32 frm4FMZs::RowCount(int row)
 {
-    const qint32 typed = CellNumber::TypedWholeNumber(m_grdFMZs->TextMatrix(row, CountCol));
+    const qint32 typed = numtext::TypedWhole(m_grdFMZs->TextMatrix(row, CountCol));
     const qint32 count = std::clamp<qint32>(typed, 1, PrepRows::MaxLocations);
     if (m_grdFMZs->TextMatrix(row, CountCol) != QString::number(count))
         m_grdFMZs->SetTextMatrix(row, CountCol, QString::number(count));

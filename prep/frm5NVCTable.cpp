@@ -238,7 +238,7 @@ void frm5NVCTable::grdNVC_ChangeEdit()
     }
     if (!m_table)
         return;
-    m_table->SetNVCCellValue(row, col, CellNumber::TypedSingle(text));
+    m_table->SetNVCCellValue(row, col, numtext::TypedSingle(text));
     ShowTotals();
 }
 
@@ -247,7 +247,7 @@ void frm5NVCTable::grdNVC_AfterEdit(int row, int col)
 {
     if (col == NameCol || row < 1 || !m_table)
         return;
-    const float value = CellNumber::TypedSingle(m_grdNVC->TextMatrix(row, col));
+    const float value = numtext::TypedSingle(m_grdNVC->TextMatrix(row, col));
     if (value != m_table->NVCCellValue(row, col))
         m_table->SetNVCCellValue(row, col, value);
     m_grdNVC->SetTextMatrix(row, col, numtext::SingleText(value));

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -273,6 +274,89 @@ double LeadingNumber(const QString& text)
     if (!digits)
         return 0.0;
     return FromDecimalText(s);
+}
+
+namespace {
+
+// The leading number with thousands separators in its whole part passed over: the reading of
+// LeadingNumber, where a comma after a digit and before the point continues the number.
+double LeadingNumberWithSeparators(const QString& text)
+{
+    std::string s;
+    bool digits = false;
+    bool point = false;
+    bool started = false;
+    for (QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (IsBlank(c))
+            continue;
+        if (!started && (c == '+' || c == '-')) {
+            started = true;
+            if (c == '-')
+                s += '-';
+            continue;
+        }
+        started = true;
+        if (IsDigit(c)) {
+            s += char(c);
+            digits = true;
+        } else if (c == '.' && !point) {
+            s += '.';
+            point = true;
+        } else if (c == ',' && digits && !point) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return 0.0;
+    try {
+        return FromDecimalText(s);
+    } catch (const ConversionError&) {
+        // Digits beyond the range of a double: the largest number of their sign.
+        return s.front() == '-' ? -DBL_MAX : DBL_MAX;
+    }
+}
+
+double Clamped(double value, double largest)
+{
+    return std::clamp(value, -largest, largest);
+}
+
+} // namespace
+
+double TypedNumber(const QString& text)
+{
+    if (const std::optional<double> whole = ParseNumber(text))
+        return *whole;
+    return LeadingNumberWithSeparators(text);
+}
+
+float TypedSingle(const QString& text)
+{
+    return float(Clamped(TypedNumber(text), double(FLT_MAX)));
+}
+
+double TypedCurrency(const QString& text)
+{
+    // The dollar sign may stand before or after the sign, but before every digit.
+    QString amount = text;
+    for (qsizetype i = 0; i < amount.size(); ++i) {
+        const QChar c = amount[i];
+        if (c == QLatin1Char('$')) {
+            amount.remove(i, 1);
+            break;
+        }
+        if (!IsBlank(c.unicode()) && c != QLatin1Char('+') && c != QLatin1Char('-'))
+            break;
+    }
+    return Clamped(TypedNumber(amount), 922337203685477.0);
+}
+
+qint32 TypedWhole(const QString& text)
+{
+    return RoundToLong(Clamped(TypedNumber(text), 2147483647.0));
 }
 
 std::optional<double> ParseNumber(const QString& text)

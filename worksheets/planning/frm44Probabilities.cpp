@@ -281,7 +281,7 @@ void frm44Probabilities::txtSuccess_Change(int outcome)
     // complete, instead of being rewritten at once.
     const bool begun = box->Text() == QLatin1String("-");
     // Adding 0 turns a typed "-0" into 0.
-    SuccessSet(outcome, numtext::LeadingNumber(box->Text()) + 0.0, !begun);
+    SuccessSet(outcome, numtext::TypedNumber(box->Text()) + 0.0, !begun);
     if (box->Text() == QLatin1String("0"))
         box->setSelection(0, 1);
 }

@@ -85,10 +85,6 @@ QString CostText(float cost)
 
 // A typed quantity, period count or position: the leading number, rounded to the nearest
 // whole number with halves to even.
-qint32 TypedWholeNumber(const QString& text)
-{
-    return numtext::RoundToLong(numtext::LeadingNumber(text));
-}
 
 QLabel* MakePanel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                   int width, int height)
@@ -593,7 +589,7 @@ void frm45SRUseList::grdSRList_ChangeEdit()
     if (col != ColQuantity && col != ColTime)
         return;
     // A pasted minus sign passes the key filter; the count is then 0.
-    const qint32 value = std::max(0, TypedWholeNumber(m_grdSRList->EditText()));
+    const qint32 value = std::max(0, numtext::TypedWhole(m_grdSRList->EditText()));
     if (col == ColQuantity)
         m_use->SetQuantity(value);
     else
@@ -610,7 +606,7 @@ void frm45SRUseList::grdSRList_AfterEdit(int row, int col)
     if (!use)
         return;
     if (col == ColPosition) {
-        qint32 p = TypedWholeNumber(m_grdSRList->TextMatrix(row, ColPosition));
+        qint32 p = numtext::TypedWhole(m_grdSRList->TextMatrix(row, ColPosition));
         p = std::clamp(p, 1, m_grdSRList->Rows() - 1);
         if (p == row) {
             m_grdSRList->SetTextMatrix(row, ColPosition, QString::number(p));

@@ -172,8 +172,7 @@ void frm46FMZs::grdFMZs_ChangeEdit()
     if (row < 1 || size_t(row) >= m_burnAreas.size() || !m_burnAreas[size_t(row)])
         return;
     // A pasted minus sign passes the key filter; the portion is then 0.
-    const qint32 portion =
-        std::max(0, numtext::RoundToLong(numtext::LeadingNumber(m_grdFMZs->EditText())));
+    const qint32 portion = std::max(0, numtext::TypedWhole(m_grdFMZs->EditText()));
     m_burnAreas[size_t(row)]->SetFMZPortion(portion);
 }
 

@@ -46,15 +46,6 @@ const QString UseNVCGains = QStringLiteral("UseNVCGains");
 const QString LossCaption = QStringLiteral("Loss per acre");
 const QString GainCaption = QStringLiteral("Gain or loss per acre");
 
-// A typed value: the leading number of the text as a single-precision number; a number beyond
-// that range is stored as the largest one of its sign.
-float TypedValue(const QString& text)
-{
-    const double value = numtext::LeadingNumber(text);
-    const double largest = double(std::numeric_limits<float>::max());
-    return float(std::clamp(value, -largest, largest));
-}
-
 QLabel* MakePanel(QWidget* parent, const QString& name)
 {
     auto* panel = new QLabel(parent);
@@ -308,7 +299,7 @@ void frm14NVCTable::grdNVC_ChangeEdit()
         g34NVCResources::SetResourceName(row, text);
         return;
     }
-    m_table->SetNVCCellValue(row, col, TypedValue(text));
+    m_table->SetNVCCellValue(row, col, numtext::TypedSingle(text));
     m_grdNVC->SetTextMatrix(row, col, text);
     ShowColumnTotals();
 }

@@ -37,13 +37,6 @@ constexpr int GridTop = 240;
 constexpr int NoteLeft = 8640;
 constexpr int NoteWidth = 3120;
 
-// A typed position: the leading number, rounded to the nearest whole number, halves to even.
-qint32 TypedWholeNumber(const QString& text)
-{
-    const double value = numtext::LeadingNumber(text);
-    return numtext::RoundToLong(std::clamp(value, -1.0e9, 1.0e9));
-}
-
 } // namespace
 
 frm15SRMaster::frm15SRMaster(QWidget* parent) : WorksheetForm(QStringLiteral("w15"), parent)
@@ -211,7 +204,7 @@ void frm15SRMaster::grdMasterList_ChangeEdit()
     const QString text = m_grdMasterList->EditText();
     switch (m_grdMasterList->EditCol()) {
     case Column::Position:
-        type->SetIndex(TypedWholeNumber(text));
+        type->SetIndex(numtext::TypedWhole(text));
         break;
     case Column::LongName:
         type->SetLongName(text);
@@ -223,7 +216,7 @@ void frm15SRMaster::grdMasterList_ChangeEdit()
         type->SetUnitName(text);
         break;
     case Column::Cost:
-        type->SetUnitCost(float(numtext::LeadingNumber(text)));
+        type->SetUnitCost(float(numtext::TypedCurrency(text)));
         break;
     default:
         break;
@@ -236,7 +229,7 @@ void frm15SRMaster::grdMasterList_AfterEdit(int row, int col)
     const std::shared_ptr<c38SRType> type = RowType(row);
     if (type && col == Column::Position) {
         const qint32 position =
-            std::clamp(TypedWholeNumber(m_grdMasterList->TextMatrix(row, Column::Position)), 1,
+            std::clamp(numtext::TypedWhole(m_grdMasterList->TextMatrix(row, Column::Position)), 1,
                        std::max(1, TypeCount()));
         // The cell holds the whole position, so the sort of a move orders the rows by it.
         m_grdMasterList->SetTextMatrix(row, Column::Position, QString::number(position));

@@ -32,11 +32,9 @@ void frm15zSRMAdd::cmdOK_Click()
     const QString shortName = txtShortName()->text();
     const QString unitType = UnitType();
     const QString units = txtUnits()->text();
-    // The boxes take at most five and three digits.
-    const float cost = float(numtext::LeadingNumber(txtCost()->text()));
+    const float cost = float(numtext::TypedCurrency(txtCost()->text()));
     const qint32 position =
-        std::clamp(numtext::RoundToLong(numtext::LeadingNumber(txtPosition()->text())), 1,
-                   m_master->TypeCount() + 1);
+        std::clamp(numtext::TypedWhole(txtPosition()->text()), 1, m_master->TypeCount() + 1);
 
     auto type = std::make_shared<c38SRType>();
     try {
