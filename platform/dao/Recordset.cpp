@@ -254,19 +254,24 @@ struct Recordset::Impl : RecordsetLink
                 return int(i);
         return -1;
     }
-    // The names looked up last, with the field each named, in the order they were first asked
-    // for. Callers read the same few names row after row, mostly in the same order, so the
-    // search starts at the name after the one found last; names compare as text (their sizes
-    // first, SameText).
+    // The names looked up last, with the field each named. A name is looked for first in the
+    // slot of its text's address, which holds the entry found last for that address (callers
+    // mostly pass the same literals row after row), then among all kept names; an entry is the
+    // name's only when SameText says so, wherever it was found.
     static constexpr int KeptNames = 12;
     mutable std::array<std::pair<QString, int>, KeptNames> keptNames;
     mutable int nextKeptName = 0;
-    mutable int lastKept = 0;
+    static constexpr int Slots = 16;
+    mutable std::array<int, Slots> lastKept{};
     void ForgetNames() const
     {
         keptNames = {};
         nextKeptName = 0;
-        lastKept = 0;
+        lastKept = {};
+    }
+    static int SlotOf(const QString& name)
+    {
+        return int((reinterpret_cast<quintptr>(name.constData()) >> 4) % Slots);
     }
     bool IsKept(int k, const QString& name) const
     {
@@ -275,20 +280,22 @@ struct Recordset::Impl : RecordsetLink
     }
     int FieldIndexOrThrow(const QString& name) const
     {
-        for (int n = 0; n < KeptNames; ++n) {
-            const int k = (lastKept + n) % KeptNames;
-            if (IsKept(k, name)) [[likely]] {
-                lastKept = k;
-                return keptNames[size_t(k)].second;
-            }
-        }
+        const int last = lastKept[size_t(SlotOf(name))];
+        if (IsKept(last, name)) [[likely]]
+            return keptNames[size_t(last)].second;
         return FieldIndexKeeping(name);
     }
     [[gnu::noinline]] int FieldIndexKeeping(const QString& name) const
     {
+        int& last = lastKept[size_t(SlotOf(name))];
+        for (int k = 0; k < KeptNames; ++k)
+            if (IsKept(k, name)) {
+                last = k;
+                return keptNames[size_t(k)].second;
+            }
         const int i = LookUpField(name);
         keptNames[size_t(nextKeptName)] = {name, i};
-        lastKept = nextKeptName;
+        last = nextKeptName;
         nextKeptName = (nextKeptName + 1) % KeptNames;
         return i;
     }
