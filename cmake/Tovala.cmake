@@ -31,6 +31,9 @@ function(tovala_library name)
   tovala_moc_follows_headers(${name} "${sources}")
 endfunction()
 
+# The shared test data beside the checkout; a checkout kept elsewhere names it.
+set(TOVALA_FIXTURES_DIR ${CMAKE_SOURCE_DIR}/../shared/fixtures CACHE PATH "Shared test fixtures")
+
 # One test program per test folder; its cases are registered with ctest one by one.
 function(tovala_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -42,10 +45,12 @@ function(tovala_test name)
   tovala_moc_follows_headers(${name} "${sources}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE testsupport ${ARG_DEPS})
+  # The tests read Jet files through the reader program, as the programs do.
+  add_dependencies(${name} TovalaJetReader)
   target_compile_definitions(${name} PRIVATE
     TOVALA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TOVALA_PROGRAM_DIR="${TOVALA_PROGRAM_DIR}"
-    TOVALA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/../shared/fixtures")
+    TOVALA_FIXTURES_DIR="${TOVALA_FIXTURES_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES

@@ -2,6 +2,12 @@
 
 #include "frame/SchemaBuilders.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/SourceDatabase.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
 
 namespace DataFileSchema {
 
@@ -176,6 +182,97 @@ QStringList MissingTables(const dao::Database& db)
             missing << table.name;
     }
     return missing;
+}
+
+namespace {
+
+// The kinds of value a field's type is read as.
+enum class Reading { Number, Text, Date };
+
+Reading ReadingOf(FieldType type)
+{
+    switch (type) {
+    case FieldType::Text:
+    case FieldType::Memo:
+        return Reading::Text;
+    case FieldType::Date:
+        return Reading::Date;
+    default:
+        return Reading::Number;
+    }
+}
+
+const QStringList DataFileMarks = {QStringLiteral("Outcomes"), QStringLiteral("Scores")};
+
+} // namespace
+
+QString ShapeFault(const dao::SourceDatabase& db, const TableDef& table)
+{
+    if (!db.TableExists(table.name))
+        return QStringLiteral("The table %1 is missing.").arg(table.name);
+    const std::vector<dao::FieldDef> fields = db.Fields(table.name);
+    for (const dao::FieldDef& wanted : table.fields) {
+        const auto found = std::find_if(fields.begin(), fields.end(), [&](const dao::FieldDef& f) {
+            return f.name.compare(wanted.name, Qt::CaseInsensitive) == 0;
+        });
+        if (found == fields.end())
+            return QStringLiteral("%1 has no field %2.").arg(table.name, wanted.name);
+        if (ReadingOf(found->type) != ReadingOf(wanted.type))
+            return QStringLiteral("The field %1 of %2 is not of its type.")
+                .arg(wanted.name, table.name);
+    }
+    if (table.indexes.empty())
+        return QString();
+    const dao::IndexDef& primary = table.indexes.front();
+    for (const dao::IndexDef& index : db.Indexes(table.name)) {
+        if (index.name.compare(primary.name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (index.fields.size() != primary.fields.size())
+            break;
+        bool same = true;
+        for (qsizetype i = 0; i < index.fields.size(); ++i)
+            same = same && index.fields[i].compare(primary.fields[i], Qt::CaseInsensitive) == 0;
+        if (same)
+            return QString();
+        break;
+    }
+    return QStringLiteral("%1 has no index %2 on %3.")
+        .arg(table.name, primary.name, primary.fields.join(QStringLiteral(", ")));
+}
+
+QStringList ShapeFaults(const dao::SourceDatabase& db, const std::vector<TableDef>& tables)
+{
+    QStringList faults;
+    for (const TableDef& table : tables) {
+        const QString fault = ShapeFault(db, table);
+        if (!fault.isEmpty())
+            faults << fault;
+    }
+    return faults;
+}
+
+bool HasDataFileTables(const dao::SourceDatabase& db)
+{
+    return std::any_of(DataFileMarks.begin(), DataFileMarks.end(),
+                       [&](const QString& table) { return db.TableExists(table); });
+}
+
+bool HasAnyDataFileMark(dao::SourceDatabase& db)
+{
+    if (HasDataFileTables(db))
+        return true;
+    if (!db.TableExists(QStringLiteral("Properties")))
+        return false;
+    try {
+        std::unique_ptr<dao::Recordset> rs =
+            db.OpenRecordset(QStringLiteral("SELECT Property FROM Properties WHERE Property = ?1"),
+                             {QStringLiteral("ProgramID")});
+        const bool stamped = !rs->IsEOF();
+        rs->Close();
+        return stamped;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 } // namespace DataFileSchema

@@ -8,7 +8,8 @@
 
 namespace dao {
 class Database;
-}
+class SourceDatabase;
+} // namespace dao
 
 // The tables of a data file in the current format "04.01.01": every table with its fields in
 // their order, their types and sizes, and its primary index. This is the one description of the
@@ -51,5 +52,20 @@ void CreateCurrentTables(dao::Database& db);
 // The Analysis tables of the current format that the open file lacks, in definition order;
 // empty when the file has all of them.
 QStringList MissingTables(const dao::Database& db);
+
+// What keeps the file's table from being read as the definition has it: "" when the table is
+// there with every field of the definition, each of a type read as the defined one (a number
+// as a number, a text as a text, a date as a date), and with the primary index on the same
+// fields; else what is wrong ("Items has no field Body"). Names compare without letter case.
+QString ShapeFault(const dao::SourceDatabase& db, const TableDef& table);
+// The faults of every table, in the order given; empty when all can be read.
+QStringList ShapeFaults(const dao::SourceDatabase& db, const std::vector<TableDef>& tables);
+
+// The tables every data file holds, whatever its format (the older edition's included), and
+// no prep file: Outcomes and Scores. A file with neither is no data file (one that lacks only
+// one of them is a damaged data file, which the checks of its tables refuse); a file with
+// either, or with a ProgramID row, which only data files carry, is no prep file.
+bool HasDataFileTables(const dao::SourceDatabase& db);
+bool HasAnyDataFileMark(dao::SourceDatabase& db);
 
 } // namespace DataFileSchema

@@ -5,6 +5,7 @@
 #include "frame/TemplateSchema.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/SourceDatabase.h"
 
 #include <memory>
 
@@ -62,6 +63,21 @@ const TableDef* FindTable(const QString& name)
             return &table;
     }
     return nullptr;
+}
+
+QStringList PrepFileFaults(dao::SourceDatabase& db, bool withGoals)
+{
+    if (DataFileSchema::HasAnyDataFileMark(db))
+        return {QStringLiteral("The file is a data file, not a prep file.")};
+    QStringList faults;
+    for (const TableDef& table : Tables()) {
+        if (!withGoals && table.name == QLatin1String("ManagementGoals"))
+            continue;
+        const QString fault = DataFileSchema::ShapeFault(db, table);
+        if (!fault.isEmpty())
+            faults << fault;
+    }
+    return faults;
 }
 
 void CreateTables(dao::Database& db)

@@ -8,7 +8,8 @@
 
 namespace dao {
 class Database;
-}
+class SourceDatabase;
+} // namespace dao
 
 // The layout of a prep data file (*.fcd): its seven tables with their fields, auto-increment
 // keys and indexes, the format label, and the template "FCD.new" every new prep file is a copy
@@ -31,6 +32,12 @@ const DataFileSchema::TableDef* FindTable(const QString& name);
 // Creates every table, without rows, in an empty database. Throws dao::DaoError when a table
 // exists already.
 void CreateTables(dao::Database& db);
+
+// What keeps an open file from being read as a prep file, one line each: a table of a data
+// file or its edition stamp (the other kind of file), or a table that lacks a field, has one of
+// another type or lacks its primary index; ManagementGoals is left out when withGoals is false
+// (a "3.00.00" file has none). Empty when the file can be read as a prep file.
+QStringList PrepFileFaults(dao::SourceDatabase& db, bool withGoals = true);
 
 // The names of the fourteen resources of the net value change tables, resource 1 first.
 const QStringList& NVCResourceNames();

@@ -530,6 +530,15 @@ const std::vector<TableDef>& OlderTables()
     return tables;
 }
 
+const TableDef* FindOlderTable(const QString& name)
+{
+    for (const TableDef& table : OlderTables()) {
+        if (table.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &table;
+    }
+    return nullptr;
+}
+
 void CreateOlderTables(dao::Database& db)
 {
     for (const TableDef& table : OlderTables())

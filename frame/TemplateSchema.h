@@ -22,6 +22,8 @@ inline constexpr const char* TemplateFileName = "TVL.new";
 // upgrade reads with their older fields, and the tables the upgrade leaves as they are.
 const std::vector<DataFileSchema::TableDef>& OlderTables();
 
+// The definition of one older-layout table by name (case-insensitive); nullptr when none.
+const DataFileSchema::TableDef* FindOlderTable(const QString& name);
 
 // Creates every table of the older layout, without rows, in an empty database.
 void CreateOlderTables(dao::Database& db);

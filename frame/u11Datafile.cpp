@@ -4,6 +4,7 @@
 #include "frame/LegacyFormat.h"
 #include "frame/ModelSteps.h"
 #include "frame/ProgramFolder.h"
+#include "frame/TemplateSchema.h"
 #include "frame/u12tvlFiles.h"
 #include "frame/u13Folders.h"
 #include "frame/u14Properties.h"
@@ -50,6 +51,8 @@ const QString FolderReadOnly = QStringLiteral("The folder of the file cannot be 
                                QStringLiteral("The file cannot be opened.");
 const QString Damaged =
     QStringLiteral("The file is damaged.") + CrLf + QStringLiteral("It cannot be opened.");
+const QString DiskFull =
+    QStringLiteral("The disk is full.") + CrLf + QStringLiteral("The file cannot be opened.");
 const QString IncompatibleFormat = QStringLiteral("This file uses an incompatible format") + CrLf +
                                    QStringLiteral("and cannot be opened using Tovala 04.");
 const QString StandardInBasic = QStringLiteral("This is a Tovala Standard file.") + CrLf +
@@ -88,29 +91,81 @@ void OpenHandles(const QString& path)
     TakeDatabase(dao::Database::Open(path, dao::OpenMode::Exclusive), path);
 }
 
-// A file without the tables the program works on would fail later, in the middle of a
-// worksheet; it is refused at the open instead.
-void CheckTables()
+// The tables the program reads, which must be readable column by column before anything is
+// written to the file: every table of the current format that the analysis reads, or, in a file
+// of the older layout, those the upgrade leaves as they are (the upgrade checks the others
+// itself, and changes nothing when it cannot read them).
+std::vector<DataFileSchema::TableDef> TablesRead(bool currentFormat)
 {
-    const QStringList missing = DataFileSchema::MissingTables(*g_database);
-    if (!missing.isEmpty())
-        throw dao::DaoError(dao::err::TableNotFound, QStringLiteral("Tables missing: ") +
-                                                         missing.join(QStringLiteral(", ")));
+    std::vector<DataFileSchema::TableDef> tables;
+    for (const DataFileSchema::TableDef& table : DataFileSchema::CurrentTables()) {
+        // The plan program checks its own tables as it opens them.
+        if (table.role != DataFileSchema::TableRole::Analysis)
+            continue;
+        if (!currentFormat) {
+            const DataFileSchema::TableDef* older = TemplateSchema::FindOlderTable(table.name);
+            if (!older || older->fields.size() != table.fields.size())
+                continue;
+            bool same = true;
+            for (size_t i = 0; i < table.fields.size(); ++i)
+                same = same && older->fields[i].name.compare(table.fields[i].name,
+                                                             Qt::CaseInsensitive) == 0;
+            if (!same)
+                continue;
+        }
+        tables.push_back(table);
+    }
+    return tables;
 }
+
+// A file whose tables the program cannot read would fail later, in the middle of a worksheet,
+// after the open had written to it; it is refused at the open instead, unchanged.
+void CheckTables(bool currentFormat)
+{
+    const QStringList faults = DataFileSchema::ShapeFaults(*g_database, TablesRead(currentFormat));
+    if (!faults.isEmpty())
+        throw dao::DaoError(dao::err::NotADatabase, faults.join(QLatin1Char(' ')));
+}
+
+// What the edition rule decides on the stamp as the file holds it before any upgrade, which
+// leaves a stamp as it is and gives a file without one this program's own: refused (the file
+// closed, the user told), or the stamp to write once the file is in the current format ("" for
+// none). Nothing is written here, so a refused file stays as it was.
+struct EditionDecision
+{
+    bool refused = false;
+    QString stamp;
+};
+
+EditionDecision DecideEdition(bool madeByConversion);
 
 enum class Ladder { Ready, Refused };
 
 Ladder ConvertLegacyFile(QString& path);
 
 // The format-version ladder on the open file; may replace path with the file a legacy
-// conversion made. A file that a conversion has just made is not converted again.
+// conversion made. A file that a conversion has just made is not converted again. Every check
+// and question comes before the first write: the upgrade, then the edition stamp.
 Ladder ApplyVersionLadder(QString& path, bool mayConvert = true)
 {
+    // A prep file, or another program's database, is no data file of any format.
+    if (!DataFileSchema::HasDataFileTables(*g_database))
+        throw dao::DaoError(dao::err::NotADatabase,
+                            QStringLiteral("The file has no tables of a data file."));
     const QString version = u14Properties::Property_Get(QStringLiteral("DataFormatID"));
-    if (version == QLatin1String("04.01.01"))
-        return Ladder::Ready;
-    if (version == QLatin1String("4.00.00") || version == QLatin1String("3.93.00")) {
-        u17Convert4::Convert4to41();
+    const bool current = version == QLatin1String("04.01.01");
+    const bool older = version == QLatin1String("4.00.00") || version == QLatin1String("3.93.00");
+    if (current || older) {
+        CheckTables(current);
+        const EditionDecision edition = DecideEdition(!mayConvert);
+        if (edition.refused)
+            return Ladder::Refused;
+        if (older) {
+            u17Convert4::Convert4to41();
+            CheckTables(true);
+        }
+        if (!edition.stamp.isEmpty())
+            u14Properties::Property_Set(QStringLiteral("ProgramID"), edition.stamp);
         return Ladder::Ready;
     }
     CloseDatafile();
@@ -151,6 +206,10 @@ Ladder ConvertLegacyFile(QString& path)
 QString JetFormatID(const QString& path)
 {
     std::unique_ptr<dao::JetDatabase> jet = dao::JetDatabase::Open(path);
+    // A prep file of the older edition carries "3.00.00" too.
+    if (!DataFileSchema::HasDataFileTables(*jet))
+        throw dao::DaoError(dao::err::NotADatabase,
+                            QStringLiteral("The file has no tables of a data file."));
     std::unique_ptr<dao::Recordset> rs = jet->OpenTable(QStringLiteral("Properties"));
     rs->SetIndex(QStringLiteral("PrimaryKey"));
     rs->Seek(QStringLiteral("="), QStringLiteral("DataFormatID"));
@@ -176,17 +235,15 @@ Ladder OpenAndApplyLadder(QString& path)
     return ApplyVersionLadder(path);
 }
 
-// The edition rule on the stamp as the upgrade left it; false when the file is refused (and
-// closed).
-bool ApplyEditionRule()
+EditionDecision DecideEdition(bool madeByConversion)
 {
     const QString standard = EditionStamp(Edition::Standard);
     const QString basic = EditionStamp(Edition::Basic);
     const Edition edition = ProgramEdition();
+    const QString stamp = u14Properties::Property_Get(QStringLiteral("ProgramID"));
     if (edition == Edition::Standard) {
-        const QString stamp = u14Properties::Property_Get(QStringLiteral("ProgramID"));
         if (stamp == standard)
-            return true;
+            return {};
         if (stamp == basic) {
             const ui::Answer answer = ui::MsgBox(
                 QStringLiteral("This file is a Tovala Basic file.") + CrLf +
@@ -197,39 +254,33 @@ bool ApplyEditionRule()
                 ui::Icon::Question, 2);
             if (answer != ui::Answer::Yes) {
                 CloseDatafile();
-                return false;
+                return {true, QString()};
             }
         }
-        u14Properties::Property_Set(QStringLiteral("ProgramID"), standard);
-        return true;
+        return {false, standard};
     }
     if (edition == Edition::Basic) {
-        const QString stamp = u14Properties::Property_Get(QStringLiteral("ProgramID"));
-        if (stamp == standard) {
-            CloseDatafile();
-            ShowMessage(StandardInBasic);
-            return false;
-        }
         // The basic edition has no zones: a file with zones is a standard analysis, whatever
-        // its stamp says. The stamp "Basic" may be the upgrade's or the conversion's, given to a
-        // file that had none just before this open.
-        if (HasFMZList()) {
-            u14Properties::Property_Set(QStringLiteral("ProgramID"), standard);
+        // its stamp says. It is refused as it stands, its stamp unchanged, so a refused file
+        // stays byte for byte as it was; only a file the conversion has just made is stamped
+        // as the standard analysis it is.
+        if (stamp == standard || HasFMZList()) {
+            if (madeByConversion && stamp != standard)
+                u14Properties::Property_Set(QStringLiteral("ProgramID"), standard);
             CloseDatafile();
             ShowMessage(StandardInBasic);
-            return false;
+            return {true, QString()};
         }
-        if (stamp != basic)
-            u14Properties::Property_Set(QStringLiteral("ProgramID"), basic);
-        return true;
+        return {false, stamp == basic ? QString() : basic};
     }
     // Marvik neither reads nor changes the stamp.
-    return true;
+    return {};
 }
 
-// Copies a closed data file; false when it could not. A target that another program has open
-// is not replaced under it: that program's work would be lost.
-bool CopyFile(const QString& from, const QString& to)
+// Copies a closed data file; the data layer's error number when it could not, 0 when it did. A
+// target that another program has open is not replaced under it: that program's work would be
+// lost.
+int CopyFile(const QString& from, const QString& to)
 {
     try {
         if (QFileInfo::exists(to)) {
@@ -241,12 +292,20 @@ bool CopyFile(const QString& from, const QString& to)
             }
         }
         dao::Database::CopyClosedFile(from, to, true);
-        return true;
+        return 0;
     } catch (const std::exception& e) {
         u91Trace::TraceError(QStringLiteral("u11Datafile copy ") + from + QStringLiteral(" to ") +
                              to + QStringLiteral(": ") + dao::ErrorText(e));
-        return false;
+        const auto* daoError = dynamic_cast<const dao::DaoError*>(&e);
+        return daoError ? daoError->Number() : dao::err::General;
     }
+}
+
+// What Save As tells the user when the copy failed.
+QString SaveFailureText(int error)
+{
+    const QString text = QStringLiteral("Unable to save file.");
+    return error == dao::err::DiskFull ? text + CrLf + QStringLiteral("The disk is full.") : text;
 }
 
 // The writes after the file is open: a failure is recorded and the file stays loaded.
@@ -279,6 +338,8 @@ QString OpenFailureText(int error)
         return FolderReadOnly;
     case dao::err::Damaged:
         return Damaged;
+    case dao::err::DiskFull:
+        return DiskFull;
     default:
         return NotATovalaFile;
     }
@@ -370,8 +431,10 @@ int QueryNewDatafile()
                     QStringLiteral("Source file TVL.new is missing."));
         return Failed;
     }
-    if (!CopyFile(templatePath, path)) {
-        ShowMessage(QStringLiteral("Unable to create new file."));
+    if (const int error = CopyFile(templatePath, path)) {
+        ShowMessage(
+            QStringLiteral("Unable to create new file.") +
+            (error == dao::err::DiskFull ? CrLf + QStringLiteral("The disk is full.") : QString()));
         return Failed;
     }
     if (!OpenDatafile(path))
@@ -398,10 +461,26 @@ int QuerySaveAsDatafile()
         ShowMessage(QStringLiteral("Unable to save file."));
         return Cancelled;
     }
-    CloseDatafile();
-    if (!CopyFile(source, target)) {
-        ShowMessage(QStringLiteral("Unable to save file."));
-        return Failed;
+    // A file another program replaced on the disk (as sync clients do) is no longer the file
+    // this program holds: the copy is made of what the open file holds, with every change made
+    // to it, and not of the other program's file.
+    if (g_database->Replaced()) {
+        try {
+            g_database->CopyTo(target, true);
+        } catch (const std::exception& e) {
+            u91Trace::TraceError(QStringLiteral("u11Datafile copy of the open file to ") + target +
+                                 QStringLiteral(": ") + dao::ErrorText(e));
+            const auto* daoError = dynamic_cast<const dao::DaoError*>(&e);
+            ShowMessage(SaveFailureText(daoError ? daoError->Number() : 0));
+            return Cancelled;
+        }
+        CloseDatafile();
+    } else {
+        CloseDatafile();
+        if (const int error = CopyFile(source, target)) {
+            ShowMessage(SaveFailureText(error));
+            return Failed;
+        }
     }
     if (!OpenDatafile(target))
         return Failed;
@@ -413,9 +492,6 @@ bool OpenDatafile(QString& path)
 {
     try {
         if (OpenAndApplyLadder(path) == Ladder::Refused)
-            return false;
-        CheckTables();
-        if (!ApplyEditionRule())
             return false;
         g_loaded = true;
         return true;

@@ -139,7 +139,11 @@ void Property_Set(const QString& key, const QString& value)
     // The edition rule stamps ProgramID inside the open, before the file counts as loaded.
     if (key != QLatin1String("ProgramID") && !u11Datafile::DatabaseLoaded()) {
         u91Trace::TraceError(QStringLiteral("Property_Set: No database loaded"));
-        return;
+        // The value is lost unless the caller knows: it reports the error where the user sees
+        // it, as for any other write that failed.
+        throw dao::DaoError(dao::err::ObjectClosed,
+                            QStringLiteral("No data file is open: the setting ") + key +
+                                QStringLiteral(" cannot be stored."));
     }
     dao::Recordset& rs = Properties();
     const auto* known = Known(rs, key);

@@ -1,5 +1,6 @@
 #include "legacy/u18Convert3.h"
 
+#include "frame/DataFileSchema.h"
 #include "frame/LegacyFormat.h"
 #include "frame/ProgramFolder.h"
 #include "frame/TableWalk.h"
@@ -906,6 +907,9 @@ void Conversion::AddMissingScores()
 // file with nothing but the template in it.
 void CheckLegacyFormat(dao::SourceDatabase& old)
 {
+    // A prep file of that time carries "3.00.00" too: only a data file is converted.
+    if (!DataFileSchema::HasDataFileTables(old))
+        Fail(dao::err::NotADatabase, QStringLiteral("The file has no tables of a data file."));
     std::unique_ptr<dao::Recordset> properties = OpenIndexed(old, QStringLiteral("Properties"));
     properties->Seek(QStringLiteral("="), QStringLiteral("DataFormatID"));
     const QString version = FieldString(*properties, QStringLiteral("Value"));

@@ -1,5 +1,6 @@
 #include "plan/Marvikdata.h"
 
+#include "frame/DataFileSchema.h"
 #include "frame/u11Datafile.h"
 #include "frame/u14Properties.h"
 #include "frame/u19RowData.h"
@@ -11,6 +12,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Services.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <memory>
@@ -74,6 +76,19 @@ int OpenRecordsets()
         dao::Database* db = u11Datafile::DatafileDB();
         if (!db)
             throw dao::DaoError(dao::err::ObjectClosed, QStringLiteral("No data file is open."));
+        // Every field the plan reads, before a worksheet can fail on one that is missing.
+        for (PlanTable table : OpenOrder) {
+            DataFileSchema::TableDef def = *DataFileSchema::FindCurrentTable(TableName(table));
+            // A topic table of an older plan has no instructions, and shows none.
+            def.fields.erase(std::remove_if(def.fields.begin(), def.fields.end(),
+                                            [](const dao::FieldDef& f) {
+                                                return f.name == QLatin1String("Instructions");
+                                            }),
+                             def.fields.end());
+            const QString fault = DataFileSchema::ShapeFault(*db, def);
+            if (!fault.isEmpty())
+                throw dao::DaoError(dao::err::NotADatabase, fault);
+        }
         for (PlanTable table : OpenOrder)
             slot(table) = db->OpenTable(TableName(table));
         for (PlanTable table : OpenOrder)

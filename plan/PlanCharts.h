@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plan/ChartCaptions.h"
 #include "reports/ReportOptions.h"
 
 #include <QString>
@@ -49,18 +50,26 @@ struct ChartLabel
 void PrintChartLabels(print::ReportPrinter& printer, const std::vector<ChartLabel>& titles,
                       const std::vector<ChartLabel>& values);
 
-// One region name: a text box on a white patch that breaks the hatching.
+// One region name: a text box on a white patch that breaks the hatching, in the region it
+// names.
 struct RegionName
 {
     QString text;
     long left;
     long top;
     int width;
+    ChartCaptions::Region region;
 };
 
-// The region names at 14 points, centred, each on a white patch drawn without an outline; the
-// pen is black and solid and the brush transparent afterwards.
-void PrintRegionNames(print::ReportPrinter& printer, const std::vector<RegionName>& names);
+// The region names at 14 points, centred, each on a white patch drawn without an outline, where
+// the selection lines leave it clear (ChartCaptions); the pen is black and solid and the brush
+// transparent afterwards. Returns the names whose region the lines leave no room, for
+// PrintNamesOverLines once the lines are drawn.
+std::vector<RegionName> PrintRegionNames(print::ReportPrinter& printer,
+                                         const std::vector<RegionName>& names,
+                                         const std::vector<ChartCaptions::ChartLine>& lines);
+// The names in their designed places, their patches over the lines drawn.
+void PrintNamesOverLines(print::ReportPrinter& printer, const std::vector<RegionName>& names);
 
 // The frame of the field.
 void DrawFrame(print::ReportPrinter& printer, const reports::ReportOptions& options);
@@ -70,9 +79,12 @@ void DrawFrame(print::ReportPrinter& printer, const reports::ReportOptions& opti
 long SideY(qint32 value);
 long SideX(qint32 value);
 
-// The two selection lines with a pen 30 twips wide: from the left side at row 1's position to
-// the right side at row 3's, and from the top at row 2's position to the bottom at row 4's
-// (a missing row, or a value outside 0 to 2, at position 0).
+constexpr long SelectionPenWidth = 30;
+
+// The two selection lines, SelectionPenWidth twips wide: from the left side at row 1's position to
+// the right side at row 3's, and from the top at row 2's position to the bottom at row 4's (a
+// missing row, or a value outside 0 to 2, at position 0).
+std::vector<ChartCaptions::ChartLine> SelectionLines(dao::Recordset& table);
 void DrawSelection(print::ReportPrinter& printer, const reports::ReportOptions& options,
                    dao::Recordset& table);
 

@@ -6,11 +6,14 @@
 #include "model/g2Situation.h"
 #include "plan/PlanDates.h"
 #include "platform/widgets/Twips.h"
+#include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/TextBox.h"
 
 #include <QLabel>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace marvik {
 
@@ -74,8 +77,17 @@ frm12General::frm12General(QWidget* parent) : PlanForm(QStringLiteral("w12"), 31
             shift = std::max(shift, needed - BoxColumn);
         }
     }
-    const int dateWidth =
-        widgets::PixelsToTwips(fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000"))) + 150;
+    // A box of a date, a time or the fire size shows its longest entry whole: a date of a
+    // four-digit year, a time of four digits, a size of its nine characters (a text of so
+    // many digits is as wide as most of that length); the frame, the margins and the caret
+    // take 150 twips.
+    const auto widthFor = [this](const QString& sample) {
+        return widgets::PixelsToTwips(fontMetrics().horizontalAdvance(sample)) + 150;
+    };
+    const int dateWidth = widthFor(QStringLiteral("00/00/0000"));
+    const int timeWidth = widthFor(QStringLiteral("0000"));
+    // The boxes of names, each with the width a text of its longest length needs.
+    std::vector<std::pair<TextBox*, int>> growing;
     for (const Field& field : Fields()) {
         auto* box = new TextBox(this);
         box->setObjectName(QString::fromLatin1(field.name));
@@ -85,11 +97,17 @@ frm12General::frm12General(QWidget* parent) : PlanForm(QStringLiteral("w12"), 31
         const bool inColumn = field.left >= BoxColumn;
         const bool date = QByteArray(field.name).endsWith("Date");
         const bool time = QByteArray(field.name).endsWith("Time");
-        // A date box shows a date of four-digit year whole; its time box stands beside it.
-        const int width = date ? std::max(field.width, dateWidth) : field.width;
+        const bool size = QByteArray(field.name) == "txtSize";
+        const int width = date   ? std::max(field.width, dateWidth)
+                          : time ? std::max(field.width, timeWidth)
+                          : size ? std::max(field.width, widthFor(QString(field.maxLength, u'0')))
+                                 : field.width;
+        // A time box stands beside its date box.
         const int left = time ? BoxColumn + shift + std::max(852, dateWidth) + 48
                               : field.left + (inColumn ? shift : 0);
         box->setGeometry(widgets::RectFromTwips(left, field.top, width, BoxHeight));
+        if (!date && !time && !size)
+            growing.emplace_back(box, widthFor(QString(field.maxLength, u'0')));
         if (field.label) {
             const QString name = QStringLiteral("lbl") + QString::fromLatin1(field.name).mid(3);
             QLabel* label = nullptr;
@@ -104,9 +122,9 @@ frm12General::frm12General(QWidget* parent) : PlanForm(QStringLiteral("w12"), 31
             }
             label->setFont(labelFont);
         }
-        if (QByteArray(field.name) == "txtSize")
-            MakeLabel(QStringLiteral("lblAcres"), QStringLiteral("acres"), 2880 + shift, 3900, 600,
-                      255);
+        if (size)
+            MakeLabel(QStringLiteral("lblAcres"), QStringLiteral("acres"), left + width + 105, 3900,
+                      600, 255);
         connect(box, &TextBox::Change, this, [this, &field, box] { BoxChange(field, box); });
         connect(box, &TextBox::KeyDown, this,
                 [this, &field](int& keyCode, int) { BoxKeyDown(field, keyCode); });
@@ -115,6 +133,10 @@ frm12General::frm12General(QWidget* parent) : PlanForm(QStringLiteral("w12"), 31
             [this] { Update(); });
         m_boxes.push_back(box);
     }
+    // The boxes of names grow with the window as far as their longest text needs.
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    for (const auto& [box, needed] : growing)
+        layout->Add(box, StretchLayout::GrowWide, QSize(widgets::TwipsToPixels(needed), 0));
     resize(widgets::SizeFromTwips(9360, 5970));
 }
 

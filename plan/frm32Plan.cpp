@@ -9,12 +9,14 @@
 #include "platform/richedit/RichEdit.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/common/TopicEditor.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QResizeEvent>
+
+#include <initializer_list>
 
 namespace marvik {
 
@@ -25,9 +27,11 @@ constexpr int PanelLeft = 3810;
 constexpr int PanelTop = 600;
 // The body sits this far below the top of the panel, under the formatting bar.
 constexpr int BodyTop = 435;
-// On resize the panel is this much shorter and narrower than the form's inner area.
-constexpr int PanelHeightLess = 630;
-constexpr int PanelWidthLess = 3930;
+// The form as designed: the panel 630 shorter and 3930 narrower than it.
+constexpr int FormWidth = 9360;
+constexpr int FormHeight = 5970;
+// The share of the width beyond the design that the topic list takes.
+constexpr double ListShare = 1.0 / 3;
 
 } // namespace
 
@@ -40,11 +44,13 @@ frm32Plan::frm32Plan(QWidget* parent)
         QStringLiteral("Click on each topic name below and fill in narrative on the right."), 120,
         60, ListWidth, 435);
     hint->setWordWrap(true);
-    MakeLabel(QStringLiteral("lblTopics"), QStringLiteral("Implementation Plan Topics"), 120, 540,
-              ListWidth, 255);
+    QLabel* topics =
+        MakeLabel(QStringLiteral("lblTopics"), QStringLiteral("Implementation Plan Topics"), 120,
+                  540, ListWidth, 255);
     lstSections()->setGeometry(widgets::RectFromTwips(120, 795, ListWidth, 3255));
-    MakeLabel(QStringLiteral("lblInstructionsTitle"),
-              QStringLiteral("Special instructions for this topic"), 120, 4140, ListWidth, 255);
+    QLabel* instructionsTitle =
+        MakeLabel(QStringLiteral("lblInstructionsTitle"),
+                  QStringLiteral("Special instructions for this topic"), 120, 4140, ListWidth, 255);
     m_lblInstructions =
         MakeLabel(QStringLiteral("lblInstructions"), QString(), 120, 4395, ListWidth, 1485);
     m_lblInstructions->setWordWrap(true);
@@ -70,7 +76,24 @@ frm32Plan::frm32Plan(QWidget* parent)
     m_txtBody->setObjectName(QStringLiteral("txtBody"));
     m_txtBody->setGeometry(widgets::RectFromTwips(0, BodyTop, 5430, 5340 - BodyTop));
     m_txtBody->setEnabled(false);
-    resize(widgets::SizeFromTwips(9360, 5970));
+    resize(widgets::SizeFromTwips(FormWidth, FormHeight));
+
+    // Of the room beyond the design, the topic list takes a third of the width, so that long
+    // headings show whole in a large window, and all of the height, the instructions moving
+    // down below it; the heading box and the body take the rest of the width, the body all of
+    // the height.
+    auto* layout = new StretchLayout(this, widgets::SizeFromTwips(FormWidth, FormHeight));
+    for (QWidget* control : std::initializer_list<QWidget*>{hint, topics})
+        layout->Add(control, {0, ListShare, 0, 0});
+    layout->Add(lstSections(), {0, ListShare, 0, 1});
+    for (QWidget* control : std::initializer_list<QWidget*>{instructionsTitle, m_lblInstructions})
+        layout->Add(control, {0, ListShare, 1, 0});
+    layout->Add(heading, {ListShare, 0, 0, 0});
+    layout->Add(txtHeading(), {ListShare, 1 - ListShare, 0, 0});
+    layout->Add(m_panel, {ListShare, 1 - ListShare, 0, 1});
+    auto* panel = new StretchLayout(m_panel);
+    panel->Add(m_bar, StretchLayout::GrowWide);
+    panel->Add(m_txtBody, StretchLayout::Grow);
 
     // Form_Load: the bar formats the body.
     m_txtBody->SetButtonBar(m_bar);
@@ -82,24 +105,6 @@ frm32Plan::frm32Plan(QWidget* parent)
     OnLostFocus(txtHeading(), QStringLiteral("frm32Plan.txtHeading_LostFocus"),
                 [this] { Update(); });
     OnLostFocus(m_txtBody, QStringLiteral("frm32Plan.txtBody_LostFocus"), [this] { Update(); });
-}
-
-void frm32Plan::resizeEvent(QResizeEvent* event)
-{
-    PlanForm::resizeEvent(event);
-    const int innerHeight = widgets::PixelsToTwips(height());
-    const int innerWidth = widgets::PixelsToTwips(width());
-    if (innerHeight > 1200) {
-        const int panelHeight = innerHeight - PanelHeightLess;
-        m_panel->resize(m_panel->width(), widgets::TwipsToPixels(panelHeight));
-        m_txtBody->resize(m_txtBody->width(), widgets::TwipsToPixels(panelHeight - BodyTop));
-    }
-    if (innerWidth > 4000) {
-        const int panelWidth = innerWidth - PanelWidthLess;
-        m_panel->resize(widgets::TwipsToPixels(panelWidth), m_panel->height());
-        m_txtBody->resize(m_panel->width(), m_txtBody->height());
-        m_bar->resize(m_panel->width(), m_bar->height());
-    }
 }
 
 void frm32Plan::Setup()

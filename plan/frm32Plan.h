@@ -36,7 +36,6 @@ public:
     QFrame* SSPanel1() const { return m_panel; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void HeadingTyped() override { m_headingChanged = true; }
 
 private:

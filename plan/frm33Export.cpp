@@ -10,6 +10,7 @@
 #include "platform/dao/ErrorText.h"
 #include "platform/dao/SourceDatabase.h"
 #include "platform/ui/Services.h"
+#include "platform/text/WholeFile.h"
 #include "platform/widgets/IndexTab.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/StretchLayout.h"
@@ -17,7 +18,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <exception>
@@ -46,11 +46,8 @@ void showTopicsLater()
 // Writes the whole document to the file, or leaves the file as it was; the reason on failure.
 bool writeWhole(const QString& path, const QByteArray& document, QString& reason)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(document) == document.size() && file.commit())
-        return true;
-    reason = file.errorString();
-    return false;
+    reason = text::WriteWholeFile(path, document);
+    return reason.isEmpty();
 }
 
 } // namespace

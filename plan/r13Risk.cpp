@@ -19,15 +19,17 @@ void PR_Risk(print::ReportPrinter& printer, const reports::ReportOptions& option
     u8Print::PrintSet_Save(printer);
     Reports::PrintPageHeader(printer, options, QStringLiteral("Marvik - Stage I"),
                              QStringLiteral("Wildland Fire Relative Risk Rating"));
-    DrawRiskRegions(printer, options);
+    const auto crossed = DrawRiskRegions(printer, options);
     PlanCharts::DrawFrame(printer, options);
     DrawRiskLabels(printer);
     DrawRiskSelection(printer, options);
+    PlanCharts::PrintNamesOverLines(printer, crossed);
     printer.SetPenWidth(0);
     u8Print::PrintSet_Restore(printer);
 }
 
-void DrawRiskRegions(print::ReportPrinter& printer, const reports::ReportOptions& options)
+std::vector<PlanCharts::RegionName> DrawRiskRegions(print::ReportPrinter& printer,
+                                                    const reports::ReportOptions& options)
 {
     auto line = [&](long x1, long y1, long x2, long y2) {
         Reports::DrawLine(printer, options, x1, y1, x2, y2);
@@ -50,9 +52,17 @@ void DrawRiskRegions(print::ReportPrinter& printer, const reports::ReportOptions
     // The twentieth of these would repeat the last line above, which ends in the corner.
     for (long i = 1; i <= 19; ++i)
         line(9000 - 105 * i, 5400 + 105 * i, 9000, 5400 + 210 * i);
-    PlanCharts::PrintRegionNames(printer, {{QStringLiteral("High"), 4200, 4100, 800},
-                                           {QStringLiteral("Moderate"), 5300, 6300, 1400},
-                                           {QStringLiteral("Low"), 7200, 8700, 800}});
+    // The regions by the long sides of the corners, x + y = 10800 and x + y = 14400.
+    const auto sum = [](const QPointF& p) { return p.x() + p.y(); };
+    return PlanCharts::PrintRegionNames(
+        printer,
+        {{QStringLiteral("High"), 4200, 4100, 800,
+          [sum](const QPointF& p) { return sum(p) <= 10800; }},
+         {QStringLiteral("Moderate"), 5300, 6300, 1400,
+          [sum](const QPointF& p) { return sum(p) > 10800 && sum(p) < 14400; }},
+         {QStringLiteral("Low"), 7200, 8700, 800,
+          [sum](const QPointF& p) { return sum(p) >= 14400; }}},
+        PlanCharts::SelectionLines(Marvikdata::Recordset(Marvikdata::PlanTable::Risk)));
 }
 
 void DrawRiskLabels(print::ReportPrinter& printer)

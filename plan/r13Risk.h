@@ -1,6 +1,9 @@
 #pragma once
 
+#include "plan/PlanCharts.h"
 #include "reports/ReportOptions.h"
+
+#include <vector>
 
 namespace print {
 class ReportPrinter;
@@ -13,8 +16,10 @@ class ReportPrinter;
 namespace marvik::r13Risk {
 
 void PR_Risk(print::ReportPrinter& printer, const reports::ReportOptions& options);
-// The three steps of the page.
-void DrawRiskRegions(print::ReportPrinter& printer, const reports::ReportOptions& options);
+// The three steps of the page. The regions' names keep clear of the selection lines; those
+// whose region the lines leave no room are returned, to stand over the lines once drawn.
+std::vector<PlanCharts::RegionName> DrawRiskRegions(print::ReportPrinter& printer,
+                                                    const reports::ReportOptions& options);
 void DrawRiskLabels(print::ReportPrinter& printer);
 void DrawRiskSelection(print::ReportPrinter& printer, const reports::ReportOptions& options);
 

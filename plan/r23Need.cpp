@@ -7,6 +7,8 @@
 #include "platform/print/ReportPrinter.h"
 #include "reports/u8Print.h"
 
+#include <QPolygonF>
+
 #include <array>
 
 namespace marvik::r23Need {
@@ -45,6 +47,20 @@ constexpr std::array<long, 24> HatchEnd = {0,    4530, 4500, 4460, 4420, 4370, 4
 
 constexpr long HatchStep = 190;
 
+// Whether a page point lies in the "Stage III" corner: between the frame's corner and the curve,
+// which bulges away from the corner, so the corner and the curve's points bound it.
+bool InStageIII(const QPointF& p)
+{
+    static const QPolygonF corner = [] {
+        QPolygonF points;
+        points << QPointF(PlanCharts::FrameLeft, PlanCharts::FrameTop);
+        for (const ChartPoint& point : Curve)
+            points << QPointF(point.x + PlanCharts::FrameLeft, point.y + PlanCharts::FrameTop);
+        return points;
+    }();
+    return corner.containsPoint(p, Qt::OddEvenFill);
+}
+
 } // namespace
 
 void PR_Need(print::ReportPrinter& printer, const reports::ReportOptions& options,
@@ -54,10 +70,11 @@ void PR_Need(print::ReportPrinter& printer, const reports::ReportOptions& option
     u8Print::PrintSet_Save(printer);
     Reports::PrintPageHeader(printer, options, subtitle,
                              QStringLiteral("Stage III Need Assessment Chart"));
-    DrawNeedRegions(printer, options);
+    const auto crossed = DrawNeedRegions(printer, options);
     PlanCharts::DrawFrame(printer, options);
     DrawNeedLabels(printer);
     DrawNeedSelection(printer, options);
+    PlanCharts::PrintNamesOverLines(printer, crossed);
     PrintNeedResult(printer);
     u8Print::PrintSet_Restore(printer);
 }
@@ -69,7 +86,8 @@ void DrawChartLine(print::ReportPrinter& printer, const reports::ReportOptions& 
                       x2 + PlanCharts::FrameLeft, y2 + PlanCharts::FrameTop);
 }
 
-void DrawNeedRegions(print::ReportPrinter& printer, const reports::ReportOptions& options)
+std::vector<PlanCharts::RegionName> DrawNeedRegions(print::ReportPrinter& printer,
+                                                    const reports::ReportOptions& options)
 {
     printer.SetPenColor(PlanCharts::HatchColour(options, PlanCharts::Green));
     for (size_t i = 1; i < Curve.size(); ++i)
@@ -81,8 +99,12 @@ void DrawNeedRegions(print::ReportPrinter& printer, const reports::ReportOptions
         for (long k = first; k <= 23; k += 2)
             DrawChartLine(printer, options, 0, HatchStep * k, HatchEnd[size_t(k)], HatchStep * k);
     }
-    PlanCharts::PrintRegionNames(printer, {{QStringLiteral("Stage III"), 4200, 4100, 1100},
-                                           {QStringLiteral("Stage II"), 6500, 8500, 1000}});
+    return PlanCharts::PrintRegionNames(
+        printer,
+        {{QStringLiteral("Stage III"), 4200, 4100, 1100, InStageIII},
+         {QStringLiteral("Stage II"), 6500, 8500, 1000,
+          [](const QPointF& p) { return !InStageIII(p); }}},
+        PlanCharts::SelectionLines(Marvikdata::Recordset(Marvikdata::PlanTable::Need)));
 }
 
 void DrawNeedLabels(print::ReportPrinter& printer)

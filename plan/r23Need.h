@@ -1,8 +1,11 @@
 #pragma once
 
+#include "plan/PlanCharts.h"
 #include "reports/ReportOptions.h"
 
 #include <QString>
+
+#include <vector>
 
 namespace print {
 class ReportPrinter;
@@ -18,7 +21,10 @@ namespace marvik::r23Need {
 
 void PR_Need(print::ReportPrinter& printer, const reports::ReportOptions& options,
              const QString& subtitle);
-void DrawNeedRegions(print::ReportPrinter& printer, const reports::ReportOptions& options);
+// The curve, the hatching and the regions' names; the names whose region the selection lines
+// leave no room are returned, to stand over the lines once drawn.
+std::vector<PlanCharts::RegionName> DrawNeedRegions(print::ReportPrinter& printer,
+                                                    const reports::ReportOptions& options);
 // One line given in chart coordinates.
 void DrawChartLine(print::ReportPrinter& printer, const reports::ReportOptions& options, long x1,
                    long y1, long x2, long y2);

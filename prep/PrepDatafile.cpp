@@ -8,6 +8,7 @@
 #include "frame/u91Trace.h"
 #include "frame/ui/Shell.h"
 #include "frame/ui/WorksheetDispatch.h"
+#include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/ErrorText.h"
 #include "platform/dao/Recordset.h"
@@ -36,22 +37,11 @@ const QString Value = QStringLiteral("Value");
 const QString PrimaryKey = QStringLiteral("PrimaryKey");
 const QString ManagementGoals = QStringLiteral("ManagementGoals");
 
-// The data tables a file must have, each with its index "PrimaryKey", before the open may
+// Whether the file's tables can be read as a prep file's, field by field, before the open may
 // change the file; a "3.00.00" file has all of them but ManagementGoals.
-bool TablesWhole(const dao::Database& db, bool withGoals)
+bool TablesWhole(dao::Database& db, bool withGoals)
 {
-    for (const DataFileSchema::TableDef& table : PrepSchema::Tables()) {
-        if (!withGoals && table.name == ManagementGoals)
-            continue;
-        if (!db.TableExists(table.name))
-            return false;
-        bool keyed = false;
-        for (const dao::IndexDef& index : db.Indexes(table.name))
-            keyed = keyed || index.name.compare(PrimaryKey, Qt::CaseInsensitive) == 0;
-        if (!keyed)
-            return false;
-    }
-    return true;
+    return PrepSchema::PrepFileFaults(db, withGoals).isEmpty();
 }
 
 // Writes the current label into the row the recordset is on.
@@ -72,6 +62,27 @@ void Convert3to4(dao::Database& db, dao::Recordset& properties)
     DataFileSchema::CreateTable(db, *PrepSchema::FindTable(ManagementGoals));
     Relabel(properties);
     transaction.Commit();
+}
+
+// What the user is told when a file cannot be opened: where the file itself is the trouble (it
+// is read-only, a folder, missing, damaged, or the disk is full), what the data-file programs
+// say; anything else is no prep file.
+QString OpenFailureText(const std::exception& error)
+{
+    const auto* daoError = dynamic_cast<const dao::DaoError*>(&error);
+    switch (daoError ? daoError->Number() : 0) {
+    case dao::err::ReadOnly:
+    case dao::err::FolderReadOnly:
+    case dao::err::NotAFile:
+    case dao::err::FileNotFound:
+    case dao::err::PathTooLong:
+    case dao::err::Damaged:
+    case dao::err::DiskFull:
+        return u11Datafile::OpenFailureText(daoError->Number());
+    default:
+        return QStringLiteral(
+            "The file does not appear to be a Tovala Vure file.  It cannot be opened.");
+    }
 }
 
 void CloseQuietly(std::unique_ptr<dao::Recordset>& rs, std::unique_ptr<dao::Database>& db)
@@ -204,6 +215,11 @@ bool OpenDatatables(const QString& path)
         properties->SetIndex(PrimaryKey);
         properties->Seek(QStringLiteral("="), DataFormatID);
         const QString label = u19RowData::FieldString(*properties, Value);
+        // A data file is the other program's, whatever its label says (an older one carries
+        // "4.00.00" too): it is refused as it stands.
+        if (DataFileSchema::HasAnyDataFileMark(*db))
+            throw dao::DaoError(dao::err::NotADatabase,
+                                QStringLiteral("The file is a data file, not a prep file."));
         if (label == QLatin1String("4.00.00") || label == QLatin1String("3.92.00")) {
             if (TablesWhole(*db, true)) {
                 dao::Transaction transaction(*db);
@@ -226,9 +242,7 @@ bool OpenDatatables(const QString& path)
     } catch (const std::exception& error) {
         CloseQuietly(properties, db);
         u91Trace::TraceLine(dao::ErrorText(error));
-        ui::MsgBox(
-            QStringLiteral("The file does not appear to be a Tovala Vure file.  It cannot be "
-                           "opened."));
+        ui::MsgBox(OpenFailureText(error));
         u91Trace::TraceWarning(
             QStringLiteral("PrepDatafile.OpenDatafile: Unsuccessful - unable to open"));
         return false;

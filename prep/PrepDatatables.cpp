@@ -8,6 +8,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Services.h"
 #include "prep/PrepProperties.h"
+#include "frame/PrepSchema.h"
 #include "model/g34NVCResources.h"
 
 #include <array>
@@ -67,6 +68,10 @@ int OpenRecordsets()
         dao::Database* db = u11Datafile::DatafileDB();
         if (!db)
             throw dao::DaoError(dao::err::ObjectClosed, QStringLiteral("No prep file is open."));
+        // Every field the worksheets read, before one of them fails on a field that is missing.
+        const QStringList faults = PrepSchema::PrepFileFaults(*db);
+        if (!faults.isEmpty())
+            throw dao::DaoError(dao::err::NotADatabase, faults.join(QLatin1Char(' ')));
         std::array<std::unique_ptr<dao::Recordset>, TableCount> opened;
         for (int t = 0; t < TableCount; ++t)
             opened[t] = db->OpenTable(QString::fromLatin1(TableNames[t]));

@@ -136,6 +136,7 @@ bool frm0_Prep::Unload()
         a3PrepForms::UnloadCurrentWorksheet();
         PrepDatatables::CloseDatafile();
     }
+    UnloadForms();
     u91Trace::TraceProgramEnd(QStringLiteral("Tovala Vure"));
     return true;
 }

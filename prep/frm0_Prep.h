@@ -57,7 +57,7 @@ protected:
     QString HelpTrace(int n) const override;
     int WindowHelpContext() const override { return 200; }
     // The worksheet on screen is committed and unloaded while its file is open, the file is
-    // closed, the trace ends.
+    // closed, the start screen and the tab strip unload, the trace ends.
     bool Unload() override;
 
 private:

@@ -48,8 +48,9 @@ frm2RMAs::frm2RMAs(QWidget* parent) : WorksheetForm(QStringLiteral("RMA"), paren
     instruction->setWordWrap(true);
     instruction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    MakeLabel(QStringLiteral("lblRMAs"), QStringLiteral("Resource Management Areas"), 240, 1140,
-              3600, 255);
+    QLabel* listCaption =
+        MakeLabel(QStringLiteral("lblRMAs"), QStringLiteral("Resource Management Areas"), 240, 1140,
+                  3600, 255);
     m_lstRMAs = new ItemListBox(this);
     m_lstRMAs->setObjectName(QStringLiteral("lstRMAs"));
     m_lstRMAs->setGeometry(RectFromTwips(240, 1400, 3600, 4320));
@@ -77,17 +78,21 @@ frm2RMAs::frm2RMAs(QWidget* parent) : WorksheetForm(QStringLiteral("RMA"), paren
     m_txtBody->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     EnableBoxes(false);
 
-    // The list grows down, the boxes take the width and the explanation the height.
+    // Of the width beyond the design the list (and its buttons) takes two fifths, enough for
+    // headings of 80 characters in a large window, and the boxes the rest; the list and the
+    // explanation take the height.
+    constexpr double List = 0.4;
     StretchLayout* layout = StretchLayout::ForForm(this);
     layout->Add(title, StretchLayout::GrowWide);
     layout->Add(instruction, StretchLayout::GrowWide);
-    layout->Add(m_lstRMAs, StretchLayout::GrowTall);
-    layout->Add(m_cmdAdd, StretchLayout::MoveDown);
-    layout->Add(m_cmdDelete, StretchLayout::MoveDown);
-    layout->Add(headingCaption, StretchLayout::GrowWide);
-    layout->Add(m_txtHeading, StretchLayout::GrowWide);
-    layout->Add(bodyCaption, StretchLayout::GrowWide);
-    layout->Add(m_txtBody, StretchLayout::Grow);
+    layout->Add(listCaption, {0, List, 0, 0});
+    layout->Add(m_lstRMAs, {0, List, 0, 1});
+    layout->Add(m_cmdAdd, {0, List, 1, 0});
+    layout->Add(m_cmdDelete, {0, List, 1, 0});
+    layout->Add(headingCaption, {List, 1 - List, 0, 0});
+    layout->Add(m_txtHeading, {List, 1 - List, 0, 0});
+    layout->Add(bodyCaption, {List, 1 - List, 0, 0});
+    layout->Add(m_txtBody, {List, 1 - List, 0, 1});
 
     m_txtHeading->installEventFilter(this);
     connect(m_lstRMAs, &ItemListBox::Click, this, [this] {

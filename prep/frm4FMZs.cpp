@@ -44,6 +44,9 @@ frm4FMZs::frm4FMZs(QWidget* parent) : WorksheetForm(QStringLiteral("FMZ"), paren
     m_grdFMZs->setObjectName(QStringLiteral("grdFMZs"));
     m_grdFMZs->setGeometry(RectFromTwips(2280, 480, 4695, 3675));
     m_grdFMZs->SetEditable(true);
+    // Tab goes on to the next cell while zones are typed, and reaches the buttons only after
+    // the last one.
+    m_grdFMZs->SetTabBehavior(grid::TabBehavior::Cells);
     m_cmdImport = new QPushButton(QStringLiteral("&Import from UXMA..."), this);
     m_cmdImport->setObjectName(QStringLiteral("cmdImport"));
     m_cmdImport->setGeometry(RectFromTwips(2280, 4620, 2280, 435));
@@ -144,10 +147,7 @@ void frm4FMZs::grdFMZs_AfterEdit(int row, int col)
     const qint32 count = std::clamp<qint32>(typed, 1, PrepRows::MaxLocations);
     m_grdFMZs->SetTextMatrix(row, CountCol, QString::number(count));
     if (count != typed)
-        ui::MsgBox(QStringLiteral("A zone has from 1 to %1 representative locations: the number "
-                                  "is set to %2.")
-                       .arg(PrepRows::MaxLocations)
-                       .arg(count));
+        TellCount(row, count);
 }
 
 qint32 frm4FMZs::RowCount(int row)
@@ -156,7 +156,19 @@ qint32 frm4FMZs::RowCount(int row)
     const qint32 count = std::clamp<qint32>(typed, 1, PrepRows::MaxLocations);
     if (m_grdFMZs->TextMatrix(row, CountCol) != QString::number(count))
         m_grdFMZs->SetTextMatrix(row, CountCol, QString::number(count));
+    // A count that came in by the import is told once the commit has stored it.
+    if (count != typed)
+        m_toldCounts.push_back(row);
     return count;
+}
+
+void frm4FMZs::TellCount(int row, qint32 count)
+{
+    ui::MsgBox(QStringLiteral("A zone has from 1 to %1 representative locations: the number of "
+                              "\"%2\" is set to %3.")
+                   .arg(PrepRows::MaxLocations)
+                   .arg(m_grdFMZs->TextMatrix(row, NameCol))
+                   .arg(count));
 }
 
 void frm4FMZs::cmdAdd_Click()
@@ -185,6 +197,7 @@ void frm4FMZs::FMZ_Update()
 {
     u91Trace::TraceLine(QStringLiteral("FMZ_Update"));
     m_grdFMZs->CommitPendingEdit();
+    m_toldCounts.clear();
     dao::Transaction transaction(*u11Datafile::DatafileDB());
     for (int row = 1; row < m_grdFMZs->Rows(); ++row) {
         if (m_grdFMZs->RowData(row).toInt() != 0)
@@ -193,6 +206,9 @@ void frm4FMZs::FMZ_Update()
             FMZ_CreateRecord(row);
     }
     transaction.Commit();
+    for (const int row : m_toldCounts)
+        TellCount(row, numtext::TypedWhole(m_grdFMZs->TextMatrix(row, CountCol)));
+    m_toldCounts.clear();
 }
 
 void frm4FMZs::FMZ_CreateRecord(int row)

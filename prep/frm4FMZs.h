@@ -2,6 +2,8 @@
 
 #include "worksheets/common/WorksheetForm.h"
 
+#include <vector>
+
 class QPushButton;
 
 namespace grid {
@@ -18,7 +20,8 @@ namespace vure {
 // also be appended from a UXMA database. No zone is ever deleted or reordered.
 //
 // A location count outside 1 to 99 (the key scheme holds no more) is brought into that range
-// when it is typed, with a message.
+// with a message naming the zone: when it is typed, and at the commit for a count the import
+// brought in.
 class frm4FMZs : public WorksheetForm
 {
     Q_OBJECT
@@ -42,8 +45,11 @@ private:
     void FMZ_LoadGrid();
     void FMZ_CreateRecord(int row);
     void FMZ_UpdateRecord(int row);
-    // The count of a row as it is stored: whole, 1 to 99; the cell shows it so.
+    // The count of a row as it is stored: whole, 1 to 99; the cell shows it so. A count
+    // brought into that range is told after the commit (m_toldCounts).
     qint32 RowCount(int row);
+    // Tells that the count of the row's zone is set to count, naming the zone.
+    void TellCount(int row, qint32 count);
 
     void grdFMZs_EnterCell();
     void grdFMZs_BeforeEdit(int row, int col, bool& cancel);
@@ -53,6 +59,7 @@ private:
     grid::FlexGrid* m_grdFMZs = nullptr;
     QPushButton* m_cmdImport = nullptr;
     QPushButton* m_cmdAdd = nullptr;
+    std::vector<int> m_toldCounts;
 };
 
 } // namespace vure

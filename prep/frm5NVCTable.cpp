@@ -15,6 +15,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 using grid::FlexGrid;
 using widgets::RectFromTwips;
 
@@ -39,9 +41,9 @@ frm5NVCTable::frm5NVCTable(QWidget* parent) : WorksheetForm(QStringLiteral("NVC"
     m_cboFMZs = new ItemComboBox(this);
     m_cboFMZs->setObjectName(QStringLiteral("cboFMZs"));
     m_cboFMZs->setGeometry(RectFromTwips(840, 540, 3915, 315));
-    MakeLabel(QStringLiteral("Label1"), QStringLiteral("Representative Location"), 5580, 600, 2475,
-              195)
-        ->setAlignment(Qt::AlignCenter);
+    m_lblRepLocs = MakeLabel(QStringLiteral("Label1"), QStringLiteral("Representative Location"),
+                             5580, 600, 2475, 195);
+    m_lblRepLocs->setAlignment(Qt::AlignCenter);
     m_cboRepLocs = new ItemComboBox(this);
     m_cboRepLocs->setObjectName(QStringLiteral("cboRepLocs"));
     m_cboRepLocs->setGeometry(RectFromTwips(8040, 540, 1035, 315));
@@ -160,12 +162,18 @@ void frm5NVCTable::ShowNVCTable()
                 m_table ? numtext::SingleText(m_table->NVCCellValue(resource, level)) : QString());
     }
     ShowTotals();
-    PlaceControls();
 }
 
 void frm5NVCTable::PlaceControls()
 {
+    PlaceZoneBoxes();
     m_grdNVC->SetColWidth(NameCol, setupshared::ColumnWidthForTexts(*m_grdNVC, NameCol, 2640));
+    // A level's column shows its widest value and its total whole.
+    for (int level = 1; level <= Levels; ++level)
+        m_grdNVC->SetColWidth(
+            level,
+            std::max(setupshared::ColumnWidthForTexts(*m_grdNVC, level, 1020),
+                     widgets::PixelsToTwips(m_pnlAcreImpact[size_t(level)]->sizeHint().width())));
     setupshared::FitGridToCells(*m_grdNVC);
     const int inside = m_grdNVC->x() + m_grdNVC->frameWidth();
     const int top = m_grdNVC->geometry().bottom() + widgets::TwipsToPixels(60);
@@ -186,6 +194,26 @@ void frm5NVCTable::ShowTotals()
     for (int level = 1; level <= Levels; ++level)
         m_pnlAcreImpact[size_t(level)]->setText(
             numtext::Format(m_table ? m_table->LevelSum(level) : 0.0, QStringLiteral("$#,0")));
+    // A total wider than its column widens it.
+    PlaceControls();
+}
+
+void frm5NVCTable::PlaceZoneBoxes()
+{
+    // The zone names show whole where the form has room; the location follows the zone box.
+    const int left = m_cboFMZs->x();
+    const int locationsRoom = widgets::TwipsToPixels(9075 - 4755);
+    m_cboFMZs->FitToEntries(widgets::TwipsToPixels(3915),
+                            width() - widgets::TwipsToPixels(120) - locationsRoom - left);
+    const int right = m_cboFMZs->geometry().right() + 1;
+    m_lblRepLocs->move(right + widgets::TwipsToPixels(5580 - 4755), m_lblRepLocs->y());
+    m_cboRepLocs->move(right + widgets::TwipsToPixels(8040 - 4755), m_cboRepLocs->y());
+}
+
+void frm5NVCTable::resizeEvent(QResizeEvent* event)
+{
+    WorksheetForm::resizeEvent(event);
+    PlaceZoneBoxes();
 }
 
 void frm5NVCTable::grdNVC_EnterCell()

@@ -41,11 +41,18 @@ public:
     // The table on screen; nullptr for a zone without locations.
     const c34NVCTable* ShownTable() const { return m_table.get(); }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void SetupGrid();
-    // The grid as large as its cells, the names as wide as the longest, the totals under their
-    // columns and the hint below them.
+    // The grid as large as its cells, the names as wide as the longest and each level as wide
+    // as its widest value and its total, the totals under their columns and the hint below
+    // them.
     void PlaceControls();
+    // The zone box as wide as its longest zone name where the form has room, the location's
+    // caption and box after it.
+    void PlaceZoneBoxes();
     void ShowNVCTable();
     void ShowTotals();
 
@@ -58,6 +65,7 @@ private:
     void grdNVC_AfterEdit(int row, int col);
 
     ItemComboBox* m_cboFMZs = nullptr;
+    QLabel* m_lblRepLocs = nullptr;
     ItemComboBox* m_cboRepLocs = nullptr;
     grid::FlexGrid* m_grdNVC = nullptr;
     std::array<QLabel*, 7> m_pnlAcreImpact{};

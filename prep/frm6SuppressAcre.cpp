@@ -58,7 +58,20 @@ void frm6SuppressAcre::Setup()
     UIMode::ProgramModeGuard programMode;
     setupshared::SetupCostGrid(*m_grdCosts);
     mFMZs::LoadFMZs(*m_cboFMZs);
+    PlaceZoneBox();
     m_cboFMZs->SetListIndex(0);
+}
+
+void frm6SuppressAcre::PlaceZoneBox()
+{
+    m_cboFMZs->FitToEntries(widgets::TwipsToPixels(3915),
+                            width() - widgets::TwipsToPixels(120) - m_cboFMZs->x());
+}
+
+void frm6SuppressAcre::resizeEvent(QResizeEvent* event)
+{
+    WorksheetForm::resizeEvent(event);
+    PlaceZoneBox();
 }
 
 void frm6SuppressAcre::SaveChanges()

@@ -37,7 +37,13 @@ public:
     // The zone's table on screen; nullptr before a zone is shown.
     const c35AACTable* ShownTable() const { return m_table.get(); }
 
+protected:
+    // The zone box follows the room of the form.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The zone box as wide as its longest zone name, where the form has room.
+    void PlaceZoneBox();
     void DisplayData();
 
     void cboFMZs_Click();

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <exception>
 
 using widgets::RectFromTwips;
@@ -62,6 +63,21 @@ QString RowText(const dao::Recordset& rs, const QString& field)
 {
     const QVariant value = rs.Field(field);
     return value.isNull() ? QString() : value.toString();
+}
+
+// The captions of lblTie: the hint it shows at first, and what it says when the identifier
+// is used in more than one state.
+QString TieCaption()
+{
+    return QStringLiteral("If you are unsure of the unit identifier, you may be able to find it "
+                          "using the ID Finder at the right.");
+}
+
+QString SeveralStatesCaption()
+{
+    return QStringLiteral("Units in more than one state have the same unit ID.") +
+           QStringLiteral("\n") +
+           QStringLiteral("Please select the Unit from the list at the right.");
 }
 
 bool IsAsciiDigit(QChar c)
@@ -143,12 +159,19 @@ void frmFCDName::BuildControls()
     m_txtUnitID = box(QStringLiteral("txtUnitID"), 3, 240, top, 720, true);
     m_txtUnitName = box(QStringLiteral("txtUnitName"), 50, 1080, top, 3660, false);
     top += 420;
-    m_lblTie = label(QStringLiteral("lblTie"),
-                     QStringLiteral("If you are unsure of the unit identifier, you may be able "
-                                    "to find it using the ID Finder at the right."),
-                     240, top, 4500, 600);
+    m_lblTie = label(QStringLiteral("lblTie"), TieCaption(), 240, top, 4500, 600);
     m_lblTie->setMargin(widgets::TwipsToPixels(30));
-    top += 720;
+    // As tall as the longer of its two captions needs at the font in use; the rows below it
+    // follow.
+    int tieHeight = 600;
+    for (const QString& caption : {TieCaption(), SeveralStatesCaption()}) {
+        m_lblTie->setText(caption);
+        tieHeight = std::max(tieHeight,
+                             widgets::PixelsToTwips(m_lblTie->heightForWidth(m_lblTie->width())));
+    }
+    m_lblTie->setText(TieCaption());
+    m_lblTie->resize(m_lblTie->width(), widgets::TwipsToPixels(tieHeight));
+    top += tieHeight + 120;
     label(QStringLiteral("lblStep2"), QStringLiteral("2. Fill in the State abbreviation and Year"),
           240, top, 4500, 255);
     top += 300;
@@ -462,9 +485,7 @@ void frmFCDName::txtUnitID_Change()
         m_cmdOK->setFocus();
         break;
     case SeveralStates:
-        m_lblTie->setText(QStringLiteral("Units in more than one state have the same unit ID.") +
-                          QStringLiteral("\n") +
-                          QStringLiteral("Please select the Unit from the list at the right."));
+        m_lblTie->setText(SeveralStatesCaption());
         ShowTie(true);
         m_txtState->setFocus();
         break;

@@ -19,11 +19,17 @@ void ForEachPageOf(int count, int perPage, const std::function<void(int first, i
     }
 }
 
+void StartSectionText(print::ReportPrinter& printer)
+{
+    printer.SetCurrentX(printer.LeftMargin());
+    printer.SetCurrentY(SectionTextTop);
+    printer.SetTopMargin(SectionTextTop);
+}
+
 void ShowSections(print::ReportPrinter& printer,
                   const std::function<void(c51Alternative& alternative)>& section)
 {
-    printer.SetCurrentX(printer.LeftMargin());
-    printer.SetCurrentY(1440);
+    StartSectionText(printer);
     for (const auto& alternative : *g51Alternatives::GetAlternatives())
         section(*alternative);
 }

@@ -16,8 +16,17 @@ namespace ReportPaging {
 void ForEachPageOf(int count, int perPage, const std::function<void(int first, int last)>& page,
                    const std::function<void()>& newPage);
 
+// Where the sections that print their alternatives one after the other start them: below their
+// title, at this height. The pages the printer starts for them as they run on start them there
+// too, clear of the header's rule.
+constexpr long SectionTextTop = 1440;
+// Moves to the left margin at SectionTextTop and makes it the top margin of the pages that
+// follow; the section's saved settings bring the top margin back.
+void StartSectionText(print::ReportPrinter& printer);
+
 // The sections that print one table per alternative, one after the other: from the left margin
-// at y 1440, each alternative in the stored order; the printer breaks the pages.
+// at SectionTextTop (StartSectionText), each alternative in the stored order; the printer breaks
+// the pages.
 void ShowSections(print::ReportPrinter& printer,
                   const std::function<void(c51Alternative& alternative)>& section);
 

@@ -25,6 +25,10 @@ QString Fact(const char* breaks, const char* label, const QString& value)
            QLatin1String(label) + QStringLiteral("}  ") + print::RtfEscape(value);
 }
 
+// Ends the last fact and leaves an empty line under it, as the first fact has one above it, so
+// the facts stand as far from the "Fire Situation" rule as from the one above them.
+const QString CellEnd = QStringLiteral("{\\par\\par}");
+
 // A heading row of the title table: the text over both columns, 12 points bold, ruled.
 void HeadingRow(print::ReportPrinter& printer, long row, const QString& text)
 {
@@ -73,11 +77,11 @@ void ShowTovalaInformation(print::ReportPrinter& printer)
         Fact("\\par", "Tovala Number:", Item(221)) + Fact("\\par\\par", "Fire Name:", Item(11)) +
         Fact("\\par\\par", "Incident Number:", Item(211)) +
         Fact("\\par\\par", "Date/Time Prepared:", Item(222) + QStringLiteral("  ") + Item(223)) +
-        QStringLiteral("{\\par}");
-    const QString right =
-        Fact("\\par", "Jurisdiction(s):", Item(214)) +
-        Fact("\\par\\par", "Geographic Area:", Item(215)) + Fact("\\par\\par", "Unit:", Item(216)) +
-        Fact("\\par\\par", "Accounting or Management Code:", Item(217)) + QStringLiteral("{\\par}");
+        CellEnd;
+    const QString right = Fact("\\par", "Jurisdiction(s):", Item(214)) +
+                          Fact("\\par\\par", "Geographic Area:", Item(215)) +
+                          Fact("\\par\\par", "Unit:", Item(216)) +
+                          Fact("\\par\\par", "Accounting or Management Code:", Item(217)) + CellEnd;
     printer.SetTableCell(TableCell::CellRichText, {2, 1}, left);
     printer.SetTableCell(TableCell::CellRichText, {2, 2}, right);
 

@@ -8,6 +8,7 @@
 #include "platform/print/ReportPrinter.h"
 #include "platform/text/NumberText.h"
 #include "reports/OutcomePlaces.h"
+#include "reports/ReportPaging.h"
 #include "reports/ReportUtilities.h"
 #include "reports/u8Print.h"
 
@@ -44,12 +45,23 @@ void Fact(print::ReportPrinter& printer, long row, long column, const QString& l
     printer.SetTableCell(TableCell::CellText, {row, column + 1}, value);
 }
 
+// Six equal columns; the facts' values (columns 2, 4 and 6) stand at the left of theirs, the
+// percents as the sizes and days.
+QString AlternativeColumns(const print::ReportPrinter& printer)
+{
+    QStringList columns =
+        ReportUtilities::EqualColumnsFormat(printer, 6).chopped(1).split(QLatin1Char('|'));
+    for (qsizetype c = 1; c < columns.size(); c += 2)
+        columns[c].prepend(QLatin1Char('<'));
+    return columns.join(QLatin1Char('|')) + QLatin1Char(';');
+}
+
 void AddAlternativeTable(print::ReportPrinter& printer, c51Alternative& alternative)
 {
     printer.SetFontSize(9);
     printer.SetBold(false);
     printer.SetTableBorder(0);
-    printer.AddTable(ReportUtilities::EqualColumnsFormat(printer, 6),
+    printer.AddTable(AlternativeColumns(printer),
                      {QStringLiteral("Alternative ") + alternative.Label(), QString(), QString(),
                       QString(), QString(), QString()},
                      {});
@@ -112,8 +124,7 @@ void PrintAlternatives(print::ReportPrinter& printer, const reports::ReportOptio
     ReportUtilities::PrintPageHeader(printer, options);
     ReportUtilities::PrintSectionTitle(printer, QStringLiteral("Alternatives"));
     u91Trace::TraceLine(QStringLiteral("r3Alternatives.ShowSections"));
-    printer.SetCurrentX(printer.LeftMargin());
-    printer.SetCurrentY(1440);
+    ReportPaging::StartSectionText(printer);
     for (const auto& alternative : *g51Alternatives::GetAlternatives())
         PrintAlternativeSection(printer, *alternative);
     u8Print::PrintSet_Restore(printer);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr long Top = 11020;
 constexpr long BarWidth = 480;
+constexpr long LabelWidth = 900; // the value labels beside the grid
 
 // The series of the graph with the hatchings they are drawn with on paper.
 struct CostSeries
@@ -108,12 +109,14 @@ void DrawCostAxes(print::ReportPrinter& printer, const reports::ReportOptions& o
         const long y = Top + g;
         ReportUtilities::DrawLine(printer, options, BarGraphDrawing::GridLeft, y,
                                   BarGraphDrawing::GridRight, y);
-        // Thousands of dollars, whole also when a step is a fraction of one.
+        // Thousands of dollars, whole also when a step is a fraction of one. The boxes hold the
+        // widest label on one line: costs and losses in the billions reach seven digits, or
+        // eight characters below zero.
         const QString text = numtext::Format(value, QStringLiteral("0"));
         printer.SetTextAlignment(8);
-        printer.TextBox(text, 760, y - 100, 680, 0);
+        printer.TextBox(text, BarGraphDrawing::GridLeft - LabelWidth, y - 100, LabelWidth, 0);
         printer.SetTextAlignment(6);
-        printer.TextBox(text, 8700, y - 100, 680, 0);
+        printer.TextBox(text, 8700, y - 100, LabelWidth, 0);
         value += s.axis.step * float(s.factor);
     }
     BarGraphDrawing::DrawColumnLines(printer, options, Top, Top + s.depth);

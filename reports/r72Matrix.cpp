@@ -37,12 +37,15 @@ QString GroupedColumns(const QString& label, const QString& group)
     return label + group + QLatin1Char('!') + group + QLatin1Char('!') + group + QLatin1Char(';');
 }
 
+// An alternative's four columns of 2100 twips hold its outcomes' captions, probabilities and
+// ratings and its expected rating: each is as wide as the widest of these ("100", a rating of
+// two decimals such as "0.75", "10.0") needs on one line at 10 points.
 const QString OutcomeNameColumns =
-    GroupedColumns(QStringLiteral("3600!"), QStringLiteral("|^450|^450|^480|720"));
+    GroupedColumns(QStringLiteral("3600!"), QStringLiteral("|^525|^525|^525|525"));
 const QString ProbabilityColumns =
-    GroupedColumns(QStringLiteral(">3600!"), QStringLiteral("|>450|>450|>480|720"));
+    GroupedColumns(QStringLiteral(">3600!"), QStringLiteral("|>525|>525|>525|525"));
 const QString CriterionColumns =
-    GroupedColumns(QStringLiteral("250|2750|>600!"), QStringLiteral("|>450|>450|>450|>750"));
+    GroupedColumns(QStringLiteral("250|2750|>600!"), QStringLiteral("|>525|>525|>525|>525"));
 
 QString Money(qint64 dollars)
 {
@@ -197,11 +200,16 @@ void PrintMatrix(print::ReportPrinter& printer, const reports::ReportOptions& op
 {
     u91Trace::TraceLine(QStringLiteral("r52Matrix.PrintMatrix"));
     u8Print::PrintSet_Save(printer);
+    const long savedTopMargin = printer.TopMargin();
     u91Trace::TraceLine(QStringLiteral("r52Matrix.PrintMatrixLoop"));
     ReportPaging::ForEachPageOf(
         g51Alternatives::GetAlternatives()->Count(), 3,
         [&](int first, int last) { PrintMatrixPage(printer, options, first, last); },
-        [&] { printer.NewPage(); });
+        [&] {
+            // Each page of alternatives has its title at the top margin of its own.
+            printer.SetTopMargin(savedTopMargin);
+            printer.NewPage();
+        });
     u8Print::PrintSet_Restore(printer);
 }
 
@@ -215,6 +223,9 @@ void PrintMatrixPage(print::ReportPrinter& printer, const reports::ReportOptions
         page.push_back(alternatives->At(p));
     ReportUtilities::PrintPageHeader(printer, options);
     ReportUtilities::PrintSectionTitle(printer, QStringLiteral("Comparison of Alternatives"));
+    // A matrix too long for its page runs on below the header's rule, where the other sections'
+    // pages start their text.
+    printer.SetTopMargin(ReportPaging::SectionTextTop);
     PrintCostRows(printer, page);
     PrintOutcomeRows(printer, page);
     PrintObjectiveRows(printer, page);

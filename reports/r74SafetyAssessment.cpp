@@ -10,6 +10,7 @@
 #include "model/g53Outcomes.h"
 #include "platform/print/ReportPrinter.h"
 #include "reports/OutcomePlaces.h"
+#include "reports/ReportPaging.h"
 #include "reports/ReportUtilities.h"
 #include "reports/u8Print.h"
 
@@ -89,10 +90,8 @@ void PrintSafetyAssessment(print::ReportPrinter& printer, const reports::ReportO
     u8Print::PrintSet_Save(printer);
     ReportUtilities::PrintPageHeader(printer, options);
     ReportUtilities::PrintSectionTitle(printer, QStringLiteral("Safety Assessment"));
-    printer.SetCurrentX(printer.LeftMargin());
-    printer.SetCurrentY(1440);
-    for (const auto& alternative : *g51Alternatives::GetAlternatives())
-        PrintAlternativeTable(printer, *alternative);
+    ReportPaging::ShowSections(
+        printer, [&](c51Alternative& alternative) { PrintAlternativeTable(printer, alternative); });
     u8Print::PrintSet_Restore(printer);
 }
 

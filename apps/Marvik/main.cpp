@@ -1,5 +1,6 @@
 #include "apps/ProgramWiring.h"
 #include "plan/frm0_Marvik.h"
+#include "platform/dao/JetDatabase.h"
 #include "platform/ui/CommandLine.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TerminationHandler.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
     ProgramWiring::WireMarvik();
     QApplication::setApplicationName(ui::ProgramTitle());
     ui::TerminationHandler termination;
+    // A Jet file that holds the reader stops being read when the program is told to end.
+    dao::JetDatabase::SetStopCheck(&ui::TerminationSignalled);
 
     marvik::frm0_Marvik window;
     window.Start(ShellWindow::CommandLineTail(commandLine.Arguments()));

@@ -1,5 +1,6 @@
 #include "apps/ProgramWiring.h"
 #include "frame/ui/frm0_Tovala.h"
+#include "platform/dao/JetDatabase.h"
 #include "platform/ui/CommandLine.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TerminationHandler.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     ProgramWiring::WireTovala(kEdition);
     QApplication::setApplicationName(ui::ProgramTitle());
     ui::TerminationHandler termination;
+    // A Jet file that holds the reader stops being read when the program is told to end.
+    dao::JetDatabase::SetStopCheck(&ui::TerminationSignalled);
 
     tovala::frm0_Tovala window;
     window.Start(ShellWindow::CommandLineTail(commandLine.Arguments()));

@@ -58,6 +58,13 @@ ShellWindow::ShellWindow(QWidget* parent) : QMainWindow(parent)
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, &ShellWindow::ShowWorksheetHelp);
+    ui::SetMainWindow(this);
+}
+
+ShellWindow::~ShellWindow()
+{
+    if (ui::MainWindow() == this)
+        ui::SetMainWindow(nullptr);
 }
 
 QString ShellWindow::CommandLineTail(const QStringList& arguments)
@@ -253,6 +260,8 @@ void ShellWindow::FillClientWithStartForm()
 
 void ShellWindow::ClientResized()
 {
+    if (m_formsUnloaded)
+        return;
     const QRect outer = frameGeometry();
     u91Trace::TraceLine(objectName() + QStringLiteral("_Resize %1 x %2")
                                            .arg(widgets::PixelsToTwips(outer.width()))
@@ -284,6 +293,14 @@ void ShellWindow::mnuHelp_Click(int n)
     default:
         break;
     }
+}
+
+void ShellWindow::UnloadForms()
+{
+    m_formsUnloaded = true;
+    DropTabWindow();
+    delete m_start;
+    m_start = nullptr;
 }
 
 void ShellWindow::SetEditMenuItemVisible(int n, bool visible)
@@ -370,6 +387,9 @@ void ShellWindow::RunStartUp(const QString& startText, const std::function<void(
         if (layout())
             layout()->activate();
     });
+    // The window is on screen before the program's own start, so that the messages of the
+    // start (a file of the command line that does not open) open over it.
+    step([this] { show(); });
     // The help file is named at each help call (HelpFilePath), so there is nothing to set here.
     step(start);
     if (failed) {
@@ -414,10 +434,14 @@ void ShellWindow::RunFileMenu(int n, const FileCommands& commands)
             commands.saveAs();
         break;
     case 6:
-        // A cancelled printer setup is no error.
+        // A cancelled printer setup is no error (the dialog says false); a failure is, and the
+        // user is told.
         try {
             ui::services().ShowPrinter();
-        } catch (...) {
+        } catch (const std::exception& error) {
+            u91Trace::TraceError(QStringLiteral("Printer Setup: ") + dao::ErrorText(error));
+            ui::MsgBox(QStringLiteral("The printer setup cannot be shown.") +
+                       QStringLiteral("\r\n") + dao::ErrorText(error));
         }
         break;
     case 8:

@@ -21,7 +21,10 @@ class ShellWindow : public QMainWindow, public Shell
 {
     Q_OBJECT
 public:
+    // The window is the program's main window for its message boxes and dialogs
+    // (ui::SetMainWindow) from here until it is destroyed.
     explicit ShellWindow(QWidget* parent = nullptr);
+    ~ShellWindow() override;
 
     QWidget* Window() override { return this; }
     QWidget* ClientArea() const override { return m_client; }
@@ -88,9 +91,9 @@ protected:
     // has its selection and the clipboard's text exchanged; any other control is left alone
     // and every error is ignored.
     void EditCommand(int n);
-    // MDIForm_Load: a new trace log begun with startText, the window sized to the screen, then
-    // the program's own start (the start screen or the file of the command line), and the
-    // finishedText. Each step runs even when an earlier one failed; a failure is logged as
+    // MDIForm_Load: a new trace log begun with startText, the window sized to the screen and
+    // shown, then the program's own start (the start screen or the file of the command line), and
+    // the finishedText. Each step runs even when an earlier one failed; a failure is logged as
     // "Error during startup " and its number, once, after the last step.
     void RunStartUp(const QString& startText, const std::function<void()>& start,
                     const QString& finishedText);
@@ -138,6 +141,9 @@ protected:
     // MDIForm_Unload, when the window closes: false keeps it open (the user chose to stay
     // after a commit failed). It runs once; a later close only closes.
     virtual bool Unload() = 0;
+    // Unloads the tab strip and the start screen, so that their unloading is traced before
+    // the program's end; nothing makes them again.
+    void UnloadForms();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -147,4 +153,5 @@ private:
     StartScreen* m_start = nullptr;
     mutable QWidget* m_tabWindow = nullptr;
     bool m_unloaded = false;
+    bool m_formsUnloaded = false;
 };

@@ -41,6 +41,8 @@ constexpr int NotAFile = 3044;          // the path names a folder, not a file
 constexpr int Damaged = 3049;           // the file's pages fail SQLite's integrity check
 constexpr int FolderReadOnly = 3051;    // the file's folder cannot be written, so no change can be
 constexpr int PathTooLong = 3055;       // the path is longer than the system accepts
+constexpr int DiskFull = 3026;          // no room left on the disk for the change or the copy
+constexpr int FileReplaced = 3400;      // another program put a new file where the open one was
 } // namespace err
 
 // Every failure of the data layer: a number a caller can trap on and a message for the user.

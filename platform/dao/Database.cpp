@@ -12,10 +12,12 @@
 #include <QMutex>
 #include <QSet>
 #include <QUuid>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <cstring>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,6 +66,11 @@ QString FileKey(const QString& path)
     return QString("%1:%2").arg(qulonglong(st.st_dev)).arg(qulonglong(st.st_ino));
 }
 
+[[noreturn]] void ThrowNotARegularFile(const QString& path)
+{
+    throw DaoError(err::NotADatabase, "'" + path + "' is not a regular file.");
+}
+
 [[noreturn]] void ThrowInUse(const QString& path)
 {
     throw DaoError(err::FileInUse, "Could not use '" + path + "'; file already in use.");
@@ -88,9 +95,17 @@ int AcquireFileLock(const QString& path, bool exclusive, bool readOnly, QString*
         ++it->count;
         return it->fd;
     }
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a named pipe would hold the open until something writes to it.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         throw DaoError(err::FileNotFound, "Could not find file '" + path + "'.");
+    // What was opened decides, not what the path named a moment before.
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        QString("%1:%2").arg(qulonglong(st.st_dev)).arg(qulonglong(st.st_ino)) != *key) {
+        ::close(fd);
+        ThrowNotARegularFile(path);
+    }
     if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
         ::close(fd); // this process has no other descriptor of the file (see the table)
         ThrowInUse(path);
@@ -143,6 +158,9 @@ void CheckPath(const QString& path)
     }
     if (S_ISDIR(st.st_mode))
         throw DaoError(err::NotAFile, "'" + path + "' is a folder, not a file.");
+    // A named pipe, a device or a socket: no database, and reading one may never end.
+    if (!S_ISREG(st.st_mode))
+        ThrowNotARegularFile(path);
 }
 
 // Whether the file or folder may be written: the system allows it and it is not marked
@@ -515,6 +533,57 @@ void InsertFieldMeta(sqlite3* db, const QString& table, int ord, const FieldDef&
           f.defaultValue.isValid() ? fieldValue::ToStorage(f, f.defaultValue) : QVariant()});
 }
 
+// Writes what the connection holds to a new file at to: under a hidden name beside it, synced,
+// then renamed over it, so that the path holds the old file or the whole copy. Nothing of the
+// copy is left behind when it fails.
+void WriteCopy(sqlite3* src, const QString& from, const QString& to)
+{
+    const QFileInfo target(to);
+    const QString temp = target.absolutePath() + "/." + target.fileName() + "." +
+                         QUuid::createUuid().toString(QUuid::Id128).left(12) + ".copy";
+    sqlite3* dst = nullptr;
+    try {
+        int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &dst,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK)
+            ThrowSqlite(dst, rc, "Creating '" + to + "'");
+        ConfigureConnection(dst);
+        SetPragmas(dst, false);
+        sqlite3_backup* backup = sqlite3_backup_init(dst, "main", src, "main");
+        if (!backup)
+            ThrowSqlite(dst, sqlite3_errcode(dst), "Copying '" + from + "'");
+        rc = sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        if (rc != SQLITE_DONE)
+            ThrowSqlite(dst, rc, "Copying '" + from + "'");
+        if (sqlite3_close(dst) != SQLITE_OK)
+            ThrowSqlite(dst, sqlite3_errcode(dst), "Closing '" + to + "'");
+        dst = nullptr;
+        const int tfd = ::open(QFile::encodeName(temp).constData(), O_RDONLY | O_CLOEXEC);
+        if (tfd >= 0) {
+            const bool synced = ::fsync(tfd) == 0;
+            const int error = errno;
+            ::close(tfd);
+            if (!synced && error == ENOSPC)
+                throw DaoError(err::DiskFull, "The disk is full: '" + to + "' cannot be written.");
+        }
+        if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(to).constData()) != 0)
+            throw DaoError(err::General, "Cannot write the file '" + to + "'.");
+        const int dfd = ::open(QFile::encodeName(target.absolutePath()).constData(),
+                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd >= 0) {
+            ::fsync(dfd);
+            ::close(dfd);
+        }
+    } catch (...) {
+        if (dst)
+            sqlite3_close_v2(dst);
+        QFile::remove(temp);
+        QFile::remove(temp + "-journal");
+        throw;
+    }
+}
+
 } // namespace
 
 // ---- TableMeta
@@ -597,6 +666,19 @@ const TableMeta& Database::Impl::Meta(const QString& table)
             f.defaultValue = fieldValue::FromStorage(f.type, st.Column(4));
             meta.fields.push_back(f);
         }
+    }
+    if (!meta.fields.empty()) {
+        // The bookkeeping speaks for the columns the table has: a column another program took
+        // away is no field, whatever the bookkeeping still says.
+        QSet<QString> columns;
+        SqlStatement st(db, "SELECT name FROM pragma_table_info(?1)");
+        st.BindAll({stored});
+        while (st.Step())
+            columns.insert(FoldName(st.Column(0).toString()));
+        meta.fields.erase(
+            std::remove_if(meta.fields.begin(), meta.fields.end(),
+                           [&](const FieldDef& f) { return !columns.contains(FoldName(f.name)); }),
+            meta.fields.end());
     }
     if (meta.fields.empty()) {
         // A table made by plain SQL: its fields as the column declarations tell them.
@@ -706,11 +788,54 @@ std::unique_ptr<Database> Database::Open(const QString& path, OpenMode mode)
             ThrowSqlite(d.db, rc, "Opening '" + path + "'");
         CheckContents(d.db, path);
         SetPragmas(d.db, readOnly, mode != OpenMode::Exclusive);
+        // Another program that reads the file (SQLite alone, not through this layer) would
+        // make every commit fail as locked: the file is in use, as for a writer's lock. An
+        // exclusive lock taken and given back at once writes nothing.
+        if (mode == OpenMode::Exclusive) {
+            Exec(d.db, "BEGIN EXCLUSIVE");
+            Exec(d.db, "COMMIT");
+        }
     } catch (...) {
         result->Close();
         throw;
     }
     return result;
+}
+
+bool Database::Replaced() const
+{
+    if (d->lockFd < 0)
+        return false;
+    struct stat held, named;
+    if (::fstat(d->lockFd, &held) != 0)
+        return false;
+    if (held.st_nlink == 0)
+        return true;
+    return ::stat(QFile::encodeName(d->path).constData(), &named) != 0 ||
+           held.st_dev != named.st_dev || held.st_ino != named.st_ino;
+}
+
+void Database::CopyTo(const QString& to, bool overwrite)
+{
+    d->CheckOpen();
+    if (QFileInfo::exists(to) && !overwrite)
+        throw DaoError(err::FileExists, "The file '" + to + "' already exists.");
+    QString targetKey;
+    if (QFileInfo::exists(to)) {
+        if (FileKey(to) == d->lockKey)
+            throw DaoError(err::General, "A file cannot be copied onto itself.");
+        // A target that someone has open is not replaced under them.
+        AcquireFileLock(to, true, false, &targetKey);
+    }
+    try {
+        WriteCopy(d->db, d->path, to);
+    } catch (...) {
+        if (!targetKey.isEmpty())
+            ReleaseFileLock(targetKey);
+        throw;
+    }
+    if (!targetKey.isEmpty())
+        ReleaseFileLock(targetKey);
 }
 
 std::unique_ptr<Database> Database::Create(const QString& path)
@@ -756,6 +881,44 @@ std::unique_ptr<Database> Database::CreateInMemory()
         ThrowSqlite(d.db, rc, "Creating a database in memory");
     ConfigureConnection(d.db);
     CreateMetaTables(d.db);
+    return result;
+}
+
+QByteArray Database::Image() const
+{
+    d->CheckOpen();
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(d->db, "main", &size, 0);
+    if (!bytes)
+        ThrowSqlite(d->db, SQLITE_NOMEM, "Writing the image of '" + d->path + "'");
+    const QByteArray image(reinterpret_cast<const char*>(bytes), qsizetype(size));
+    sqlite3_free(bytes);
+    return image;
+}
+
+std::unique_ptr<Database> Database::FromImage(const QByteArray& image, const QString& name)
+{
+    if (image.size() < 100 || !image.startsWith(QByteArray("SQLite format 3\0", 16)))
+        throw DaoError(err::NotADatabase, "Unrecognized database format '" + name + "'.");
+    std::unique_ptr<Database> result(new Database);
+    Impl& d = *result->d;
+    d.path = name;
+    d.mode = OpenMode::ReadOnly;
+    int rc =
+        sqlite3_open_v2(":memory:", &d.db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK)
+        ThrowSqlite(d.db, rc, "Reading the image of '" + name + "'");
+    ConfigureConnection(d.db);
+    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(image.size())));
+    if (!bytes)
+        ThrowSqlite(d.db, SQLITE_NOMEM, "Reading the image of '" + name + "'");
+    memcpy(bytes, image.constData(), size_t(image.size()));
+    rc = sqlite3_deserialize(d.db, "main", bytes, image.size(), image.size(),
+                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    if (rc != SQLITE_OK)
+        ThrowSqlite(d.db, rc, "Reading the image of '" + name + "'");
+    CheckContents(d.db, name);
     return result;
 }
 
@@ -1230,15 +1393,10 @@ void Database::CopyClosedFile(const QString& from, const QString& to, bool overw
         }
     }
     sqlite3* src = nullptr;
-    sqlite3* dst = nullptr;
-    const QString temp = target.absolutePath() + "/." + target.fileName() + "." +
-                         QUuid::createUuid().toString(QUuid::Id128).left(12) + ".copy";
     auto cleanup = [&] {
-        if (dst)
-            sqlite3_close_v2(dst);
         if (src)
             sqlite3_close_v2(src);
-        dst = src = nullptr;
+        src = nullptr;
         if (!targetKey.isEmpty())
             ReleaseFileLock(targetKey);
         ReleaseFileLock(key);
@@ -1253,39 +1411,9 @@ void Database::CopyClosedFile(const QString& from, const QString& to, bool overw
             ThrowSqlite(src, rc, "Opening '" + from + "'");
         ConfigureConnection(src);
         QueryInt(src, "SELECT count(*) FROM sqlite_master");
-        rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &dst,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc != SQLITE_OK)
-            ThrowSqlite(dst, rc, "Creating '" + to + "'");
-        ConfigureConnection(dst);
-        SetPragmas(dst, false);
-        sqlite3_backup* backup = sqlite3_backup_init(dst, "main", src, "main");
-        if (!backup)
-            ThrowSqlite(dst, sqlite3_errcode(dst), "Copying '" + from + "'");
-        rc = sqlite3_backup_step(backup, -1);
-        sqlite3_backup_finish(backup);
-        if (rc != SQLITE_DONE)
-            ThrowSqlite(dst, rc, "Copying '" + from + "'");
-        if (sqlite3_close(dst) != SQLITE_OK)
-            ThrowSqlite(dst, sqlite3_errcode(dst), "Closing '" + to + "'");
-        dst = nullptr;
-        const int tfd = ::open(QFile::encodeName(temp).constData(), O_RDONLY | O_CLOEXEC);
-        if (tfd >= 0) {
-            ::fsync(tfd);
-            ::close(tfd);
-        }
-        if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(to).constData()) != 0)
-            throw DaoError(err::General, "Cannot write the file '" + to + "'.");
-        const int dfd = ::open(QFile::encodeName(target.absolutePath()).constData(),
-                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) {
-            ::fsync(dfd);
-            ::close(dfd);
-        }
+        WriteCopy(src, from, to);
     } catch (...) {
         cleanup();
-        QFile::remove(temp);
-        QFile::remove(temp + "-journal");
         throw;
     }
     cleanup();

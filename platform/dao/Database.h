@@ -115,6 +115,13 @@ public:
     // Copies a database file that no one has open to another path, consistently and with no
     // journal left behind; fails on an existing target unless overwrite is set.
     static void CopyClosedFile(const QString& from, const QString& to, bool overwrite = false);
+    // Copies what this open database holds to another path in the same way; a target another
+    // program holds is not replaced (err::FileInUse).
+    void CopyTo(const QString& to, bool overwrite = false);
+    // Whether the path it was opened with names another file now, or none: another program (a
+    // sync client) replaced or removed the file this handle holds, which takes no more writes
+    // (err::FileReplaced) but still holds every committed change.
+    bool Replaced() const;
 
     sqlite3* Handle() const; // for the data layer's own use
 
@@ -122,6 +129,11 @@ private:
     Database();
     // A database in memory only, which the Jet reader fills with the rows it reads.
     static std::unique_ptr<Database> CreateInMemory();
+    // The whole database as the bytes of a file, and a read-only database in memory made from
+    // such bytes, checked as a file is at its open (err::Damaged, err::NotADatabase); name is
+    // what its errors call it.
+    QByteArray Image() const;
+    static std::unique_ptr<Database> FromImage(const QByteArray& image, const QString& name);
     struct Impl;
     std::unique_ptr<Impl> d;
     friend class Recordset;

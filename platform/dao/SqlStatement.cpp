@@ -44,7 +44,15 @@ void ThrowSqlite(sqlite3* db, int rc, const QString& context)
     case SQLITE_CANTOPEN:
         throw DaoError(err::FileNotFound, message);
     case SQLITE_READONLY:
+        // Sync clients put a new file in place of the open one: writes to the file this
+        // program holds would be lost, and SQLite takes it read-only.
+        if (rc == SQLITE_READONLY_DBMOVED)
+            throw DaoError(err::FileReplaced,
+                           "Another program replaced the file on the disk; the changes cannot "
+                           "be written to it. Use Save As to keep them in a new file.");
         throw DaoError(err::ReadOnly, "The database is read-only. (" + detail + ")");
+    case SQLITE_FULL:
+        throw DaoError(err::DiskFull, "The disk is full. (" + detail + ")");
     case SQLITE_ERROR:
         if (detail.startsWith("no such table"))
             throw DaoError(err::TableNotFound, message);

@@ -1572,6 +1572,32 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
     QAbstractScrollArea::keyPressEvent(event);
 }
 
+bool FlexGrid::focusNextPrevChild(bool next)
+{
+    if (m_tabBehavior == TabBehavior::Cells && ValidCell(m_row, m_col)) {
+        const int step = next ? 1 : -1;
+        int row = m_row;
+        int col = m_col;
+        while (true) {
+            col += step;
+            if (col >= m_cols) {
+                col = m_fixedCols;
+                ++row;
+            } else if (col < m_fixedCols) {
+                col = m_cols - 1;
+                --row;
+            }
+            if (row < m_fixedRows || row >= Rows())
+                break;
+            if (!m_colInfo[col].hidden) {
+                MoveCurrent(row, col, -1, -1);
+                return true;
+            }
+        }
+    }
+    return QAbstractScrollArea::focusNextPrevChild(next);
+}
+
 void FlexGrid::keyReleaseEvent(QKeyEvent* event)
 {
     // The release of the key that opened the editor may still come to the grid.

@@ -40,6 +40,11 @@ enum class MergeMode {
 // How the selection extends: Free, a block of cells; ByRow, whole rows.
 enum class SelectionMode { Free = 0, ByRow = 1 };
 
+// What Tab does in the grid: Controls, it moves the focus to the next control at once; Cells,
+// it moves to the next cell (the first of the next row after a row's last) and leaves the grid
+// only from its last cell, Shift+Tab likewise backwards from the first.
+enum class TabBehavior { Controls = 0, Cells = 1 };
+
 enum class SortOrder {
     GenericAscending = 1, // numerically when both texts are numbers, else as text
     GenericDescending = 2,
@@ -229,6 +234,10 @@ public:
     // stays in sight. Free (the default): a block, highlighted when it is more than one cell.
     SelectionMode GetSelectionMode() const { return m_selectionMode; }
     void SetSelectionMode(SelectionMode mode);
+    // Controls, the default, or Cells; a move by Tab raises the events of any move of the
+    // current cell, the open edit committed first.
+    TabBehavior GetTabBehavior() const { return m_tabBehavior; }
+    void SetTabBehavior(TabBehavior behavior) { m_tabBehavior = behavior; }
     // The cell under the pointer at the last mouse event, -1 outside the cells.
     int MouseRow() const { return m_mouseRow; }
     int MouseCol() const { return m_mouseCol; }
@@ -318,6 +327,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void changeEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    // Tab and Shift+Tab in the grid and in its editor come here.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Cell
@@ -397,6 +408,7 @@ private:
     int m_stretchCol = -1;
     bool m_wordWrap = false;
     SelectionMode m_selectionMode = SelectionMode::Free;
+    TabBehavior m_tabBehavior = TabBehavior::Controls;
     MergeMode m_mergeMode = MergeMode::Never;
     long m_backColour;
     long m_foreColour;

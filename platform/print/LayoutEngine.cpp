@@ -13,9 +13,10 @@ namespace print {
 
 namespace {
 
-constexpr double kRuleWidth = 10;  // table borders and the header rule, in twips
-constexpr double kHeaderTop = 360; // the page header stands this far below the paper's top
-constexpr double kHeaderGap = 90;  // at least this far above the top margin
+constexpr double kRuleWidth = 10;      // table borders and the header rule, in twips
+constexpr double kHeaderTop = 360;     // the page header stands this far below the paper's top
+constexpr double kHeaderGap = 90;      // at least this far above the top margin
+constexpr double kHeaderPartGap = 120; // between two parts of the header at least
 
 draw::Pen RulePen(double width = kRuleWidth)
 {
@@ -74,6 +75,8 @@ ReportPage& LayoutEngine::Current()
 
 void LayoutEngine::DoStartDocument()
 {
+    m_headerLeft = LeftMargin();
+    m_headerRight = PageWidth() - RightMargin();
     m_pages.clear();
     m_finished = false;
     m_automatic = false;
@@ -111,8 +114,9 @@ bool LayoutEngine::Fresh(double y) const
     return y <= m_pageStartY + 0.5;
 }
 
-double LayoutEngine::BreakPage()
+double LayoutEngine::BreakPage(const FlowBreak& place)
 {
+    m_breakPlace = place;
     m_automatic = true;
     StartNextPage();
     m_automatic = false;
@@ -140,19 +144,22 @@ void LayoutEngine::PutHeader(ReportPage& page)
                                   [](const QString& p) { return p.isEmpty(); });
     if (none)
         return;
-    const double left = LeftMargin();
-    const double right = PageWidth() - RightMargin();
-    const double width = std::max(1.0, right - left);
+    // Each part keeps to its third of the width, cut where it is longer: a long fire name never
+    // runs into the number or the page.
+    const double left = m_headerLeft;
+    const double right = m_headerRight;
+    const double third = std::max(1.0, right - left) / 3;
     double top = kHeaderTop;
     double height = 0;
     const HPlace places[3] = {HPlace::Left, HPlace::Centre, HPlace::Right};
     std::shared_ptr<TextBlock> blocks[3];
     for (int i = 0; i < 3; ++i) {
         BlockLayout layout;
-        layout.width = width;
+        layout.width = third;
         layout.align = places[i];
         layout.font = HeaderFont();
-        blocks[i] = TextBlock::Make({TextRun{page.header[i], false, HeaderFont()}}, layout);
+        const QString shown = ElidedText(page.header[i], HeaderFont(), third - kHeaderPartGap);
+        blocks[i] = TextBlock::Make({TextRun{shown, false, HeaderFont()}}, layout);
         height = std::max(height, blocks[i]->Height());
     }
     top = std::max(0.0, std::min(top, TopMargin() - kHeaderGap - height));
@@ -162,7 +169,7 @@ void LayoutEngine::PutHeader(ReportPage& page)
         PageItem item;
         item.kind = PageItem::Kind::Text;
         item.block = blocks[i];
-        item.x = left;
+        item.x = left + i * third;
         item.y = top;
         item.to = blocks[i]->Height();
         item.header = true;
@@ -228,6 +235,9 @@ void LayoutEngine::DoParagraph(const ParagraphStyle& style, const std::vector<Te
     const double startY = y;
     const double height = block->Height();
     double from = 0;
+    auto goOn = [&] {
+        return FlowBreak{FlowBreak::At::Text, 0, from > 0 ? block->TextPositionAt(from) : 0};
+    };
     while (true) {
         const double avail = BodyBottom() - y;
         if (height - from <= avail + 0.5) {
@@ -244,7 +254,7 @@ void LayoutEngine::DoParagraph(const ParagraphStyle& style, const std::vector<Te
         double cut = block->BreakAtOrBefore(from, from + avail);
         if (cut <= from) {
             if (!Fresh(y)) {
-                y = BreakPage();
+                y = BreakPage(goOn());
                 continue;
             }
             // Not even one line fits on an empty page: it goes here, past the margin, so the
@@ -257,7 +267,7 @@ void LayoutEngine::DoParagraph(const ParagraphStyle& style, const std::vector<Te
             y += cut - from;
             break;
         }
-        y = BreakPage();
+        y = BreakPage(goOn());
     }
     y += style.after;
     SetExtent({long(frame.x), long(std::lround(startY)), style.right, long(std::lround(y))});
@@ -316,12 +326,20 @@ void LayoutEngine::DoLine(long x1, long y1, long x2, long y2)
     AddLine(x1, y1, x2, y2, PenOf(PenColor(), PenWidth(), PenStyle()));
 }
 
+void RequirePrinter(const QPrinter& printer)
+{
+    if (printer.printerName().isEmpty() && printer.outputFileName().isEmpty())
+        throw PrintError(QStringLiteral("No printer is set up. Choose a printer with Printer "
+                                        "Setup, then print again."));
+}
+
 void LayoutEngine::PrintPages(QPrinter& printer, long first, long last) const
 {
     first = std::max(1L, first);
     last = std::min(last, PageCount());
     if (first > last)
         return;
+    RequirePrinter(printer);
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer))
@@ -714,7 +732,7 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
                 ri = start;
             }
             flushPage();
-            y = BreakPage();
+            y = BreakPage({FlowBreak::At::Row, long(ri)});
             pageStartedFresh = true;
             continue;
         }
@@ -734,7 +752,7 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
             ++ri;
             if (ri < rows.size()) {
                 flushPage();
-                y = BreakPage();
+                y = BreakPage({FlowBreak::At::Row, long(ri)});
                 pageStartedFresh = true;
             }
             continue;
@@ -777,7 +795,7 @@ void LayoutEngine::DoTable(const ReportTable& table, long x)
             continue;
         }
         flushPage();
-        y = BreakPage();
+        y = BreakPage({FlowBreak::At::WithinRow, long(ri)});
         pageStartedFresh = true;
     }
     flushPage();

@@ -35,7 +35,7 @@ void PrinterControl::SetNewPageHandler(std::function<void()> handler)
 void PrinterControl::OnEngineNewPage()
 {
     if (m_exporting && m_engine.AutomaticBreak())
-        m_writer.AutomaticPageEnd();
+        m_writer.AutomaticPageEnd(m_engine.BreakPlace());
     if (m_handler)
         m_handler();
 }
@@ -54,6 +54,9 @@ void PrinterControl::StartDocument()
         throw PrintError(QStringLiteral("Export format %1 is not one this program writes; rich "
                                         "text (format 5) is.")
                              .arg(m_engine.ExportFormat()));
+    // A document for the printer asks for one before any page is laid out.
+    if (!m_exporting && !m_engine.PreviewMode())
+        RequirePrinter(Printer());
     if (m_exporting)
         m_writer.StartDocument();
     m_previewPage = 1;

@@ -36,6 +36,8 @@ public:
         m_documentHandler = std::move(handler);
     }
 
+    // A document for the printer (preview mode off, no export) throws PrintError when no
+    // printer is set up (RequirePrinter), before anything is laid out.
     void StartDocument() override;
     void EndDocument() override;
     // Ends the document being built without output, as a run that failed must: no export file

@@ -2,8 +2,8 @@
 
 #include "platform/print/LayoutEngine.h"
 #include "platform/rtf/Rtf.h"
+#include "platform/text/WholeFile.h"
 
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -99,11 +99,84 @@ void BuildDocument(QTextDocument& doc, const std::vector<TextRun>& runs)
     }
 }
 
+// Keeps the text from..to (to -1: the end) of the document, as the runs read. A line break
+// the kept text would end with goes too: the part ends with its last line. A part that begins
+// inside a paragraph goes on in its format without the first line's indent and the space
+// before.
+void KeepPart(QTextDocument& doc, int from, int to)
+{
+    QTextCursor cursor(&doc);
+    const int end = doc.characterCount() - 1;
+    if (to >= 0 && to < end) {
+        int cut = std::max(from, to);
+        const QChar before = doc.characterAt(cut - 1);
+        if (cut > from && (before == QChar::LineSeparator || before == QChar::ParagraphSeparator))
+            --cut;
+        cursor.setPosition(cut);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    if (from <= 0)
+        return;
+    const QTextBlock block = doc.findBlock(from);
+    const bool inside = from > block.position();
+    QTextBlockFormat format = block.blockFormat();
+    const QTextCharFormat charFormat = block.charFormat();
+    cursor.setPosition(0);
+    cursor.setPosition(std::min(from, doc.characterCount() - 1), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    // The first paragraph left is the one the part begins in, in its own format.
+    if (inside) {
+        format.setTextIndent(0);
+        format.setTopMargin(0);
+    }
+    cursor.setPosition(0);
+    cursor.setBlockFormat(format);
+    cursor.setBlockCharFormat(charFormat);
+}
+
+long BorderWidth(double width)
+{
+    return std::lround(std::max(1.0, width));
+}
+
 QByteArray Border(const char* side, double width)
 {
-    return QByteArray("\\clbrdr") + side + "\\brdrs\\brdrw" +
-           Num(std::lround(std::max(1.0, width)));
+    return QByteArray("\\clbrdr") + side + "\\brdrs\\brdrw" + Num(BorderWidth(width));
 }
+
+// The width in EMUs (635 to the twip) of a line the print draws with a pen of the width in
+// twips. The print draws a pen thinner than a dot of the printer as the printer's thinnest
+// line, and a pen of 2 twips or less is that on a printer of 600 dots to the inch: such a line
+// is a hairline (0), which a word processor draws as its thinnest line too.
+long LineWidth(long penTwips)
+{
+    return penTwips <= 2 ? 0 : penTwips * 635;
+}
+
+// The number after a control word in the words of a shape ("\\shpleft" in "\\shpleft-220"), 0
+// when the word is not there.
+long ShapeNumber(const QByteArray& words, const QByteArray& word)
+{
+    qsizetype from = words.indexOf(word);
+    if (from < 0)
+        return 0;
+    from += word.size();
+    qsizetype to = from;
+    while (to < words.size() && (words.at(to) == '-' || std::isdigit(uchar(words.at(to)))))
+        ++to;
+    return words.mid(from, to - from).toLong();
+}
+
+// The paragraphs of a kept row's cells keep with the next; their words begin "\intbl\keepn",
+// which no escaped text holds, so the keep can be taken off a row again.
+const QByteArray kKeepWithNext = "\\keepn";
+const QByteArray kKeptCell = "\\intbl\\keepn";
+
+// A paragraph that a word processor hides: it holds a section break where no text paragraph
+// can, and it opens a page that begins with a table, whose section break a word processor
+// would otherwise pass over.
+const QByteArray kHiddenParagraph = "\\pard\\plain\\v\\fs2";
 
 } // namespace
 
@@ -125,6 +198,7 @@ void RtfReportWriter::DoStartDocument()
 {
     m_sections.clear();
     m_section = Section();
+    m_last = LastBlock();
     m_document.clear();
     m_fonts.clear();
     m_fontIndex.clear();
@@ -138,8 +212,57 @@ void RtfReportWriter::DoStartDocument()
     m_docBottom = BottomMargin();
 }
 
-void RtfReportWriter::AutomaticPageEnd()
+void RtfReportWriter::AutomaticPageEnd(const FlowBreak& place)
 {
+    QByteArray& body = m_section.body;
+    if (place.at == FlowBreak::At::Text && m_last.kind == LastBlock::Kind::Paragraph) {
+        const int at = std::max(m_last.from, place.position);
+        body.truncate(m_last.start);
+        if (at > m_last.from)
+            body += ParagraphPiece(m_last.style, m_last.runs, false, {}, m_last.from, at);
+        FinishSection();
+        m_last.start = 0;
+        m_last.from = at;
+        m_section.body = ParagraphPiece(m_last.style, m_last.runs, false, {}, at);
+        return;
+    }
+    if (place.at == FlowBreak::At::Row && m_last.kind == LastBlock::Kind::Table && place.row >= 0 &&
+        size_t(place.row) < m_last.rows.size()) {
+        const size_t at = size_t(place.row);
+        const qsizetype cut = m_last.rows[at];
+        if (!m_last.pageTopRows[at].isEmpty()) {
+            const qsizetype end = at + 1 < m_last.rows.size() ? m_last.rows[at + 1] : body.size();
+            const qsizetype longer = m_last.pageTopRows[at].size() - (end - cut);
+            body.replace(cut, end - cut, m_last.pageTopRows[at]);
+            for (size_t r = at + 1; r < m_last.rows.size(); ++r)
+                m_last.rows[r] += longer;
+        }
+        QByteArray rest = body.mid(cut);
+        body.truncate(cut);
+        // The page ends after the row before: kept with the next or not, it is the page's last.
+        if (at > 0 && m_last.rows[at - 1] >= 0) {
+            const qsizetype last = m_last.rows[at - 1];
+            body = body.left(last) + body.mid(last).replace(kKeptCell, "\\intbl");
+        }
+        FinishSection();
+        m_section.body = std::move(rest);
+        for (qsizetype& row : m_last.rows)
+            row -= cut;
+        m_last.start = 0;
+        return;
+    }
+    if (place.at == FlowBreak::At::WithinRow && m_last.kind == LastBlock::Kind::Table &&
+        place.row >= 0 && size_t(place.row) < m_last.rows.size()) {
+        // The row runs onto the next page: it may break across pages.
+        static const QByteArray definition = "\\trowd";
+        static const QByteArray kept = "\\trkeep";
+        const qsizetype at = m_last.rows[size_t(place.row)] + definition.size();
+        if (body.mid(at, kept.size()) == kept) {
+            body.remove(at, kept.size());
+            for (size_t r = size_t(place.row) + 1; r < m_last.rows.size(); ++r)
+                m_last.rows[r] -= kept.size();
+        }
+    }
     if (!m_section.hasFirstHeader) {
         m_section.firstHeader = PageHeader();
         m_section.hasFirstHeader = true;
@@ -155,6 +278,8 @@ void RtfReportWriter::FinishSection()
 
 void RtfReportWriter::DoNewPage()
 {
+    m_drawnLine.reset();
+    m_last = LastBlock();
     FinishSection();
 }
 
@@ -165,7 +290,7 @@ void RtfReportWriter::DoEndDocument()
 }
 
 QByteArray RtfReportWriter::Piece(const QTextDocument& doc, bool inCell,
-                                  const QByteArray& paragraphWords)
+                                  const QByteArray& paragraphWords, double emptyPoints)
 {
     const QByteArray rtf = rtf::WriteRtf(doc);
     // The writer's own font and colour tables, in its numbering.
@@ -206,7 +331,11 @@ QByteArray RtfReportWriter::Piece(const QTextDocument& doc, bool inCell,
     const qsizetype bodyEnd = rtf.lastIndexOf('}');
     const QByteArray body = rtf.mid(bodyStart, bodyEnd - bodyStart);
 
-    QByteArray out = "\\pard\\plain" + paragraphWords + "\\f" + Num(fontMap.value(0)) + "\\fs20 ";
+    // The RTF writer's text begins in 10 points; a paragraph without text is as high as the font
+    // of its mark, which takes the size given.
+    const long halfPoints = doc.isEmpty() ? std::lround(emptyPoints * 2) : 20;
+    QByteArray out = "\\pard\\plain" + paragraphWords + "\\f" + Num(fontMap.value(0)) + "\\fs" +
+                     Num(halfPoints) + ' ';
     for (qsizetype i = 0; i < body.size();) {
         const char c = body.at(i);
         if (c != '\\') {
@@ -248,10 +377,13 @@ QByteArray RtfReportWriter::Piece(const QTextDocument& doc, bool inCell,
 }
 
 QByteArray RtfReportWriter::ParagraphPiece(const ParagraphStyle& style,
-                                           const std::vector<TextRun>& runs, bool inCell)
+                                           const std::vector<TextRun>& runs, bool inCell,
+                                           const QByteArray& words, int from, int to)
 {
     QTextDocument doc;
     BuildDocument(doc, runs);
+    if (from > 0 || to >= 0)
+        KeepPart(doc, from, to);
     const bool ownAlignment = runs.size() == 1 && runs.front().rich;
     const double left = inCell ? 0 : double(style.left - m_docLeft);
     const double first = inCell ? 0 : double(style.firstX - style.left);
@@ -263,23 +395,28 @@ QByteArray RtfReportWriter::ParagraphPiece(const ParagraphStyle& style,
             f.setAlignment(QtAlignment(HorizontalPlace(style.alignment)));
         f.setLeftMargin(std::max(0.0, f.leftMargin() + left / kTwipsPerWriterPixel));
         f.setRightMargin(std::max(0.0, f.rightMargin() + right / kTwipsPerWriterPixel));
-        if (b == doc.begin()) {
+        if (b == doc.begin() && from <= 0) {
             f.setTextIndent(f.textIndent() + first / kTwipsPerWriterPixel);
             f.setTopMargin(f.topMargin() + style.before / kTwipsPerWriterPixel);
         }
-        if (b == doc.lastBlock())
+        if (b == doc.lastBlock() && to < 0)
             f.setBottomMargin(f.bottomMargin() + style.after / kTwipsPerWriterPixel);
         cursor.setPosition(b.position());
         cursor.setBlockFormat(f);
     }
-    QByteArray words = inCell ? "\\intbl" : "";
+    QByteArray paragraphWords = (inCell ? "\\intbl" : "") + words;
     if (style.lineSpacing == 2)
-        words += "\\sl480\\slmult1";
-    return Piece(doc, inCell, words);
+        paragraphWords += "\\sl480\\slmult1";
+    double emptyPoints = doc.begin().charFormat().fontPointSize();
+    if (emptyPoints <= 0)
+        emptyPoints = runs.empty() ? 10 : runs.front().font.size;
+    return Piece(doc, inCell, paragraphWords, emptyPoints);
 }
 
 void RtfReportWriter::DoParagraph(const ParagraphStyle& style, const std::vector<TextRun>& runs)
 {
+    m_drawnLine.reset();
+    m_last = LastBlock{LastBlock::Kind::Paragraph, m_section.body.size(), style, runs, 0, {}, {}};
     m_section.body += ParagraphPiece(style, runs, false);
     MoveBelow(CurrentY());
 }
@@ -288,6 +425,7 @@ void RtfReportWriter::DoMeasure(const ParagraphStyle&, const std::vector<TextRun
 
 void RtfReportWriter::DoTable(const ReportTable& table, long x)
 {
+    m_drawnLine.reset();
     const int columns = table.ColumnCount();
     const long firstRow = table.FirstRow();
     const long lastRow = table.BodyRows();
@@ -331,31 +469,34 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
             }
     const int border = table.border;
     // The cell pieces written so far, by text, font and alignment.
-    std::map<std::tuple<QString, bool, QString, float, bool, bool, int>, QByteArray> pieces;
+    std::map<std::tuple<QString, bool, QString, float, bool, bool, int, bool>, QByteArray> pieces;
     QByteArray out;
-    for (long ri = 0; ri < rowCount; ++ri) {
+    // Row ri as written, or as written at the top of a page: there a cell over rows that began
+    // above begins again over the rows of it from there, with its text, as the print draws it.
+    auto writeRow = [&](long ri, bool pageTop) {
         const long r = firstRow + ri;
         const long spacing = std::max(0L, number(TableCell::RowSpacing, r, 0));
-        QByteArray row = "\\trowd\\trgaph" + Num(kPadX) + "\\trleft" + Num(edge[0]) + "\\trpaddl" +
-                         Num(kPadX) + "\\trpaddr" + Num(kPadX) + "\\trpaddt" +
-                         Num(kPadY + spacing + table.spacingBefore) + "\\trpaddb" +
-                         Num(kPadY + table.spacingAfter) +
-                         "\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3";
-        if (const long fixed = number(TableCell::RowHeight, r, 0); fixed > 0)
-            row += "\\trrh-" + Num(fixed);
-        if (number(TableCell::KeepWithNext, r, 0) != 0)
-            row += "\\trkeepfollow";
+        QByteArray row;
+        // A kept row's paragraphs keep with the next, which word processors read as the row
+        // kept with the next one.
+        const bool keep = number(TableCell::KeepWithNext, r, 0) != 0;
+        // The widest rules above and below the row's cells: a word processor adds them to the
+        // row's height, which the print does not.
+        long ruleTop = 0;
+        long ruleBottom = 0;
         const double ruleAbove = number(TableCell::RuleAbove, r, 0);
         const double ruleBelow = number(TableCell::RuleBelow, r, 0);
         const bool category = number(TableCell::CategoryRow, r, 0) != 0;
         QByteArray cellsText;
         for (int c = 0; c < columns;) {
             const auto [anchorRow, anchorColumn] = owner[ri][c];
-            const auto [cs, rs] = spans[anchorRow][anchorColumn];
+            const auto [cs, spanned] = spans[anchorRow][anchorColumn];
             const int lastColumn = anchorColumn + cs - 1;
-            const bool covered = anchorRow != ri;
+            const bool again = pageTop && anchorRow < ri;
+            const bool covered = anchorRow != ri && !again;
+            const int rs = again ? int(anchorRow + spanned - ri) : spanned;
             const bool firstOfTable = ri == 0;
-            const bool lastOfTable = anchorRow + rs - 1 == rowCount - 1;
+            const bool lastOfTable = anchorRow + spanned - 1 == rowCount - 1;
             bool top = border == 7 ||
                        ((border == 2 || border == 3 || border == 6 || border == 4) && firstOfTable);
             bool bottom =
@@ -369,20 +510,24 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
             double bottomWidth = 10;
             if (!covered && (ruleAbove > 0 || category)) {
                 top = true;
-                topWidth = std::max(ruleAbove, 10.0);
+                topWidth = std::max(ruleAbove, category ? 10.0 : 0.0);
             }
             if (ruleBelow > 0) {
                 bottom = true;
                 bottomWidth = ruleBelow;
             }
-            if (rs > 1)
+            if (rs > 1 || covered)
                 row += covered ? "\\clvmrg" : "\\clvmgf";
-            if (top)
+            if (top) {
                 row += Border("t", topWidth);
+                ruleTop = std::max(ruleTop, BorderWidth(topWidth));
+            }
             if (leftSide)
                 row += Border("l", 10);
-            if (bottom)
+            if (bottom) {
                 row += Border("b", bottomWidth);
+                ruleBottom = std::max(ruleBottom, BorderWidth(bottomWidth));
+            }
             if (rightSide)
                 row += Border("r", 10);
             const long anchorR = firstRow + anchorRow;
@@ -400,9 +545,10 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
                 row += "\\cltxbtlr";
             row += "\\cellx" + Num(edge[lastColumn + 1]);
 
+            // A cell without text is as high as a line of the table's font.
             TextFont font = table.font;
             if (const auto size = table.Get(TableCell::FontSize, anchorR, anchorColumn + 1);
-                size && size->number > 0)
+                size && size->number > 0 && !text.isEmpty())
                 font.size = float(size->number);
             if (const auto bold = table.Get(TableCell::Bold, anchorR, anchorColumn + 1))
                 font.bold = bold->toBool();
@@ -417,20 +563,43 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
             style.alignment = place == HPlace::Centre ? 1 : place == HPlace::Right ? 2 : 0;
             // The fonts and colours of a piece written before are in the tables already, so a
             // text repeated in the table is the same piece.
-            QByteArray& piece =
-                pieces[{text, rich, font.name, font.size, font.bold, font.italic, style.alignment}];
+            QByteArray& piece = pieces[{text, rich, font.name, font.size, font.bold, font.italic,
+                                        style.alignment, keep}];
             if (piece.isEmpty())
-                piece = ParagraphPiece(style, {TextRun{text, rich, font}}, true);
+                piece = ParagraphPiece(style, {TextRun{text, rich, font}}, true,
+                                       keep ? kKeepWithNext : QByteArray());
             cellsText += piece;
             c = lastColumn + 1;
         }
-        out += row + ' ' + cellsText + "\\row ";
+        // No row breaks across pages: the print moves a row that does not fit whole to the next
+        // page, and splits only a row taller than a page, which the row's break then marks.
+        QByteArray definition = "\\trowd\\trkeep\\trgaph" + Num(kPadX) + "\\trleft" + Num(edge[0]) +
+                                "\\trpaddl" + Num(kPadX) + "\\trpaddr" + Num(kPadX) + "\\trpaddt" +
+                                Num(std::max(0L, kPadY + spacing + table.spacingBefore - ruleTop)) +
+                                "\\trpaddb" +
+                                Num(std::max(0L, kPadY + table.spacingAfter - ruleBottom)) +
+                                "\\trpaddfl3\\trpaddfr3\\trpaddft3\\trpaddfb3";
+        if (const long fixed = number(TableCell::RowHeight, r, 0); fixed > 0)
+            definition += "\\trrh-" + Num(fixed);
+        if (keep)
+            definition += "\\trkeepfollow";
+        return definition + row + ' ' + cellsText + "\\row ";
+    };
+    m_last = LastBlock{LastBlock::Kind::Table, m_section.body.size(), {}, {}, 0, {}, {}};
+    m_last.rows.reserve(size_t(rowCount));
+    for (long ri = 0; ri < rowCount; ++ri) {
+        m_last.rows.push_back(m_last.start + out.size());
+        out += writeRow(ri, false);
+        const bool continues = ri > 0 && std::any_of(owner[ri].cbegin(), owner[ri].cend(),
+                                                     [&](const auto& o) { return o.first < ri; });
+        m_last.pageTopRows.push_back(continues ? writeRow(ri, true) : QByteArray());
     }
     m_section.body += out;
 }
 
 void RtfReportWriter::DoTextBox(const TextBoxRequest& box)
 {
+    m_drawnLine.reset();
     const long left = box.left - m_docLeft;
     const long top = box.top - m_docTop;
     // CR LF, a lone CR and a lone LF each start a line, as in the text written into the box.
@@ -448,7 +617,8 @@ void RtfReportWriter::DoTextBox(const TextBoxRequest& box)
         shape += "{\\sp{\\sn fillColor}{\\sv " + Num(box.brushColor) + "}}";
     shape += "{\\sp{\\sn fLine}{\\sv " + QByteArray(outlined ? "1" : "0") + "}}";
     if (outlined)
-        shape += "{\\sp{\\sn lineColor}{\\sv " + Num(box.penColor) + "}}";
+        shape += "{\\sp{\\sn lineColor}{\\sv " + Num(box.penColor) +
+                 "}}{\\sp{\\sn lineWidth}{\\sv " + Num(LineWidth(box.penWidth)) + "}}";
     if (box.height <= 0 && !box.text.isEmpty())
         shape += "{\\sp{\\sn fFitShapeToText}{\\sv 1}}";
     shape += "{\\sp{\\sn dxTextLeft}{\\sv 0}}{\\sp{\\sn dxTextRight}{\\sv 0}}"
@@ -467,9 +637,10 @@ void RtfReportWriter::DoTextBox(const TextBoxRequest& box)
     m_section.shapes += shape;
 }
 
-void RtfReportWriter::DoLine(long, long, long, long)
+void RtfReportWriter::DoLine(long x1, long y1, long x2, long y2)
 {
-    // Lines reach the rich text only as the shape text the program writes for them.
+    // Lines reach the rich text only as the shape text the program writes for them, next.
+    m_drawnLine = DrawnLine{std::abs(x2 - x1), std::abs(y2 - y1), PenWidth()};
 }
 
 QByteArray RtfReportWriter::NextShapeAnchor()
@@ -503,7 +674,20 @@ void RtfReportWriter::DoRawExportText(const QString& rtf)
         if (!words.contains("\\shpbx") && !words.contains("\\shpby"))
             words += NextShapeAnchor();
         text = shape + instruction + words + text.mid(properties);
+        // The shape of the line just drawn, as long and as high as that line, is written in the
+        // width the print draws the line in.
+        static const QByteArray line = "{\\sp{\\sn shapeType}{\\sv 20}}";
+        static const QByteArray width = "{\\sp{\\sn lineWidth}{\\sv ";
+        const qsizetype at = text.indexOf(width) + width.size();
+        const qsizetype end = at < width.size() ? -1 : text.indexOf('}', at);
+        if (m_drawnLine && text.contains(line) && end > 0 &&
+            ShapeNumber(words, "\\shpright") - ShapeNumber(words, "\\shpleft") ==
+                m_drawnLine->width &&
+            ShapeNumber(words, "\\shpbottom") - ShapeNumber(words, "\\shptop") ==
+                m_drawnLine->height)
+            text.replace(at, end - at, Num(LineWidth(m_drawnLine->pen)));
     }
+    m_drawnLine.reset();
     m_section.shapes += text;
 }
 
@@ -589,15 +773,17 @@ void RtfReportWriter::Assemble()
         if (first != section.header)
             doc += HeaderGroup("headerf", first, headerFont);
         doc += '\n';
+        QByteArray text = std::move(section.body);
         if (!section.shapes.isEmpty())
             doc += "\\pard\\plain\\fs2 " + section.shapes + "\\par ";
-        QByteArray text = std::move(section.body);
+        else if (i > 0 && text.startsWith("\\trowd"))
+            doc += kHiddenParagraph + "\\par ";
         section = Section();
         if (i + 1 < m_sections.size()) {
             if (text.endsWith("\\par "))
                 text.chop(5), text += "\\sect ";
             else
-                text += "\\pard\\plain\\fs2\\sect ";
+                text += kHiddenParagraph + "\\sect ";
         } else if (text.isEmpty()) {
             text = "\\pard\\plain\\par ";
         }
@@ -610,11 +796,10 @@ void RtfReportWriter::Assemble()
 
 void RtfReportWriter::WriteFile(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_document) != m_document.size() ||
-        !file.commit())
-        throw PrintError(QStringLiteral("The report could not be saved as \"%1\": %2.")
-                             .arg(path, file.errorString()));
+    const QString reason = text::WriteWholeFile(path, m_document);
+    if (!reason.isEmpty())
+        throw PrintError(QStringLiteral("The report could not be saved as \"%1\": %2")
+                             .arg(path, reason.endsWith(QLatin1Char('.')) ? reason : reason + '.'));
 }
 
 } // namespace print

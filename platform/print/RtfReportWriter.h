@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/print/LayoutEngine.h"
 #include "platform/print/ReportPrinterBase.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QTextDocument;
@@ -18,10 +20,16 @@ namespace print {
 // rules, rotated text, fixed heights), stored bodies and cell fragments are read and written
 // again through the RTF writer with their fonts and colours merged into the document's tables,
 // text boxes become shapes and the raw export text (the line shapes) is put in as it stands,
-// except that a bare drawing shape gets the instruction group word processors read.
-// Every page asked for (NewPage, ColumnBreak) starts a section of its own whose header is the
-// one in force when the page was finished, "%d" the page field; a word processor flows the text
-// of one page onto further pages where it must.
+// except that a bare drawing shape gets the instruction group word processors read and the
+// shape of a line just drawn the width the print draws the line in.
+//
+// Every page the print makes is a section of its own whose header is the one in force when the
+// page was finished, "%d" the page field: a page asked for (NewPage, ColumnBreak), and a page
+// the layout started where a paragraph or table no longer fitted (AutomaticPageEnd), the
+// paragraph or table split there. So a word processor starts each page with what the printed
+// page starts with. Where its text runs longer than the print's and it flows a page onto a
+// further one, it keeps together what the print keeps: no row breaks across pages, and the
+// rows kept with the next one keep their paragraphs with the next.
 //
 // The writer lays nothing out: positions read back are those set, the output extent stays
 // empty. Shapes on a page are anchored to its first paragraph at the top margin, so their
@@ -34,9 +42,12 @@ public:
 
     // The document of the last run; complete once EndDocument was called.
     const QByteArray& Document() const { return m_document; }
-    // A page of the flow that the layout broke itself: the header in force now is the one the
-    // first page of the current section carries when it differs from the section's last.
-    void AutomaticPageEnd();
+    // The layout finished a page itself and the block written last (the paragraph or table it
+    // was laying out) goes on at the place on the next page: the page ends there, with the
+    // header in force now. A row split between its lines is left to the word processor to
+    // break: its page stays in the flow of the section, whose first page carries the header in
+    // force now when it differs from the section's last.
+    void AutomaticPageEnd(const FlowBreak& place);
     // Writes the document to the file whole, or leaves the file as it was; PrintError when it
     // cannot be written.
     void WriteFile(const QString& path) const;
@@ -62,12 +73,33 @@ private:
         QStringList header;
     };
 
+    // The block written last into the section's body, which a break of the layout splits.
+    struct LastBlock
+    {
+        enum class Kind { None, Paragraph, Table };
+        Kind kind = Kind::None;
+        // Where the block's text begins in the body.
+        qsizetype start = 0;
+        // A paragraph: its style and runs, and where in their text its written part begins.
+        ParagraphStyle style;
+        std::vector<TextRun> runs;
+        int from = 0;
+        // A table: where each of its rows begins in the body, and the rows that a cell over rows
+        // above covers as they are written at the top of a page (empty for the others).
+        std::vector<qsizetype> rows;
+        std::vector<QByteArray> pageTopRows;
+    };
+
     // The text of a document written by the RTF writer, its fonts and colours renumbered into
     // this document's tables; in a table every paragraph is marked as a cell paragraph and the
-    // last one ends the cell.
-    QByteArray Piece(const QTextDocument& doc, bool inCell, const QByteArray& paragraphWords);
+    // last one ends the cell. A document without text is an empty paragraph in the size given.
+    QByteArray Piece(const QTextDocument& doc, bool inCell, const QByteArray& paragraphWords,
+                     double emptyPoints);
+    // The paragraph of the runs, or its text from `from` to `to` (-1: the end): a part that
+    // begins inside a paragraph of the text goes on without the first line's indent and the
+    // space before. Extra words are given to every paragraph.
     QByteArray ParagraphPiece(const ParagraphStyle& style, const std::vector<TextRun>& runs,
-                              bool inCell);
+                              bool inCell, const QByteArray& words = {}, int from = 0, int to = -1);
     int FontIndex(const QByteArray& entry);
     // The font table's entry of the header font, added when it is not there yet.
     int HeaderFontIndex();
@@ -77,12 +109,21 @@ private:
     void FinishSection();
     void Assemble();
 
+    // The line drawn last, until its shape text comes: its extent and the pen's width.
+    struct DrawnLine
+    {
+        long width = 0;
+        long height = 0;
+        long pen = 0;
+    };
+    std::optional<DrawnLine> m_drawnLine;
     long m_docLeft = 720;
     long m_docTop = 720;
     long m_docRight = 720;
     long m_docBottom = 720;
     std::vector<Section> m_sections;
     Section m_section;
+    LastBlock m_last;
     QByteArray m_document;
     QList<QByteArray> m_fonts;
     QHash<QByteArray, int> m_fontIndex;

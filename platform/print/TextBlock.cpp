@@ -4,6 +4,7 @@
 #include "platform/rtf/Rtf.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -122,6 +123,13 @@ std::unique_ptr<QTextDocument> RichDocument(const TextRun& run, const BlockLayou
 
 } // namespace
 
+QString ElidedText(const QString& text, const TextFont& font, double width)
+{
+    QString line = WithLineSeparators(text);
+    line.replace(QChar::LineSeparator, QLatin1Char(' '));
+    return QFontMetricsF(DefaultFont(font)).elidedText(line, Qt::ElideRight, std::max(0.0, width));
+}
+
 TextBlock::~TextBlock() = default;
 
 std::shared_ptr<TextBlock> TextBlock::Make(const std::vector<TextRun>& runs,
@@ -234,6 +242,22 @@ double TextBlock::NextLineEnd(double from) const
         if (bottom > from + 0.01)
             return bottom;
     return m_height;
+}
+
+int TextBlock::TextPositionAt(double y) const
+{
+    const std::unique_ptr<QTextDocument> doc = LaidOut();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* tl = b.layout();
+        if (!tl)
+            continue;
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine line = tl->lineAt(i);
+            if (tl->position().y() + line.y() + 0.01 >= y)
+                return b.position() + line.textStart();
+        }
+    }
+    return doc->characterCount() - 1;
 }
 
 LaidOutTexts::LaidOutTexts() = default;

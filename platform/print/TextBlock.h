@@ -48,6 +48,7 @@ public:
     TextBlock(const TextBlock&) = delete;
     TextBlock& operator=(const TextBlock&) = delete;
 
+    const BlockLayout& Layout() const { return m_layout; }
     double Height() const { return m_height; }
     // The width of the widest line (the natural width when laid out without wrapping).
     double NaturalWidth() const { return m_naturalWidth; }
@@ -58,6 +59,9 @@ public:
     double BreakAtOrBefore(double from, double y) const;
     // The end of the first line that ends below `from`, or the height.
     double NextLineEnd(double from) const;
+    // The position in the text (as the runs read, a paragraph end counting one) where the first
+    // line at or below y starts; the length of the text when no line does.
+    int TextPositionAt(double y) const;
     // Where the text ends: the right end of the last line, and that line's top.
     QPointF EndOfText() const { return m_end; }
     // Paints the part from `from` to `to` with its top-left at `origin` of a painter in twips;
@@ -83,6 +87,10 @@ private:
     QPointF m_end;
     std::vector<std::pair<double, double>> m_lines;
 };
+
+// The text on one line, cut at its end with "…" where it is wider than the width in the font;
+// line breaks in it are blanks.
+QString ElidedText(const QString& text, const TextFont& font, double width);
 
 // The laid-out text of the blocks painted together, each laid out once: the cells of a page
 // share blocks of the same text, and a page is painted whole.

@@ -1,6 +1,10 @@
 #include "platform/ui/FakeServices.h"
 
+#include <stdexcept>
+
 #include "platform/ui/Printer.h"
+
+#include <QWidget>
 
 namespace ui {
 
@@ -9,11 +13,18 @@ QString pointerName(Pointer pointer)
 {
     return pointer == Pointer::Hourglass ? QStringLiteral("Hourglass") : QStringLiteral("Default");
 }
+
+FakeServices::Parent currentParent()
+{
+    const QWidget* window = DialogParent();
+    return {window, window && window->isVisible()};
+}
 } // namespace
 
 Answer FakeServices::MsgBox(const Message& message)
 {
     m_messages.push_back(message);
+    m_messageParents.push_back(currentParent());
     m_log << QStringLiteral("MsgBox: ") + message.text;
     if (!m_answers.empty()) {
         const Answer answer = m_answers.front();
@@ -39,7 +50,7 @@ FileChoice FakeServices::nextFile(DialogKind kind, const FileDialog& dialog)
 {
     const QString name =
         kind == DialogKind::Open ? QStringLiteral("ShowOpen") : QStringLiteral("ShowSave");
-    m_dialogs.push_back({kind, dialog});
+    m_dialogs.push_back({kind, dialog, currentParent()});
     m_log << name + QStringLiteral(": ") + dialog.title;
     if (m_files.empty()) {
         ++m_unexpectedDialogs;
@@ -55,6 +66,8 @@ bool FakeServices::ShowPrinter()
 {
     ++m_printerDialogs;
     m_log << QStringLiteral("ShowPrinter");
+    if (!m_printerError.isEmpty())
+        throw std::runtime_error(m_printerError.toStdString());
     if (m_printerResult && m_printerChoice)
         m_printerChoice(printer());
     return m_printerResult;
@@ -128,6 +141,11 @@ void FakeServices::QueueCancel()
 void FakeServices::SetPrinterResult(bool accepted)
 {
     m_printerResult = accepted;
+}
+
+void FakeServices::SetPrinterError(const QString& error)
+{
+    m_printerError = error;
 }
 
 void FakeServices::SetPrinterChoice(std::function<void(QPrinter&)> choice)

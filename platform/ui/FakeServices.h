@@ -21,12 +21,20 @@ namespace ui {
 // route it to ADD_FAILURE).
 class FakeServices : public Services
 {
-  public:
+public:
     enum class DialogKind { Open, Save };
+    // The window a box or dialog would have opened over (DialogParent), for comparison only,
+    // and whether that window was on screen then.
+    struct Parent
+    {
+        const QWidget* window = nullptr;
+        bool shown = false;
+    };
     struct DialogRequest
     {
         DialogKind kind = DialogKind::Open;
         FileDialog dialog;
+        Parent parent;
     };
     struct ProgramStart
     {
@@ -59,6 +67,9 @@ class FakeServices : public Services
     void QueueFile(const QString& path);
     void QueueCancel();
     void SetPrinterResult(bool accepted);
+    // The printer dialog fails with this error (std::runtime_error) instead of being shown;
+    // "" for none.
+    void SetPrinterError(const QString& error);
     // What the person picks in the printer setup dialog: applied to the program's printer
     // (ui::printer()) when the dialog is accepted, as the real dialog changes it.
     void SetPrinterChoice(std::function<void(QPrinter&)> choice);
@@ -70,6 +81,8 @@ class FakeServices : public Services
 
     // Records.
     const std::vector<Message>& Messages() const { return m_messages; }
+    // The window each message box would have opened over.
+    const std::vector<Parent>& MessageParents() const { return m_messageParents; }
     // The texts of all messages, in order.
     QStringList MessageTexts() const;
     // Messages that found the answer queue empty.
@@ -92,7 +105,7 @@ class FakeServices : public Services
     int PendingAnswers() const { return static_cast<int>(m_answers.size()); }
     int PendingFiles() const { return static_cast<int>(m_files.size()); }
 
-  private:
+private:
     FileChoice nextFile(DialogKind kind, const FileDialog& dialog);
     void fail(const QString& what);
 
@@ -100,6 +113,7 @@ class FakeServices : public Services
     std::optional<Answer> m_defaultAnswer;
     std::deque<FileChoice> m_files;
     bool m_printerResult = true;
+    QString m_printerError;
     std::function<void(QPrinter&)> m_printerChoice;
     bool m_startProgramResult = true;
     bool m_strict = false;
@@ -108,6 +122,7 @@ class FakeServices : public Services
     Pointer m_pointer = Pointer::Default;
 
     std::vector<Message> m_messages;
+    std::vector<Parent> m_messageParents;
     std::vector<Message> m_unexpectedMessages;
     std::vector<DialogRequest> m_dialogs;
     int m_unexpectedDialogs = 0;

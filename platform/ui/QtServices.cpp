@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -63,7 +64,7 @@ QString withoutLeadingDot(const QString& ext)
 
 FileChoice runFileDialog(const FileDialog& request, bool save)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
+    QFileDialog dialog(DialogParent(), request.title, request.folder);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!save && request.mustExist ? QFileDialog::ExistingFile
                                                   : QFileDialog::AnyFile);
@@ -97,7 +98,7 @@ Answer QtServices::MsgBox(const Message& message)
     QString text = message.text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QMessageBox box(messageIcon(message.icon), MessageTitle(message), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    DialogParent());
     // Messages quote names the person typed; those must never be read as markup.
     box.setTextFormat(Qt::PlainText);
     std::map<QAbstractButton*, Answer> answerOf;
@@ -139,8 +140,8 @@ bool QtServices::ShowPrinter()
 {
     if (TerminationRequested())
         return false;
-    QPrintDialog dialog(&printer(), QApplication::activeWindow());
-    return dialog.exec() == QDialog::Accepted && !TerminationRequested();
+    const auto dialog = MakePrinterSetupDialog(printer(), DialogParent());
+    return dialog->exec() == QDialog::Accepted && !TerminationRequested();
 }
 
 bool QtServices::StartProgram(const QString& program, const QStringList& arguments)
@@ -176,6 +177,18 @@ void QtServices::ShowHelp(const QString& helpFile, int context)
     message.text = HelpNotInstalledText(helpFile, context);
     message.icon = Icon::Information;
     MsgBox(message);
+}
+
+std::unique_ptr<QPrintDialog> MakePrinterSetupDialog(QPrinter& printer, QWidget* parent)
+{
+    auto dialog = std::make_unique<QPrintDialog>(&printer, parent);
+    dialog->setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog->setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // Qt's dialog is made for printing and names its confirm button so.
+    for (auto* buttons : dialog->findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    return dialog;
 }
 
 QStringList QtNameFilters(const QString& filter)

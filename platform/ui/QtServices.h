@@ -5,13 +5,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QPrintDialog;
+class QPrinter;
+class QWidget;
+
 namespace ui {
 
 // The services as the person at the desktop meets them: Qt message boxes, file and printer
 // dialogs, QProcess, the system clipboard and the override cursor.
 class QtServices : public Services
 {
-  public:
+public:
     Answer MsgBox(const Message& message) override;
     FileChoice ShowOpen(const FileDialog& dialog) override;
     FileChoice ShowSave(const FileDialog& dialog) override;
@@ -26,9 +32,13 @@ class QtServices : public Services
     // No help file ships with this build, so this says which help was asked for.
     void ShowHelp(const QString& helpFile, int context) override;
 
-  private:
+private:
     bool m_hourglass = false;
 };
+
+// The printer setup dialog on the printer: it chooses the printer, its paper and orientation,
+// and prints nothing, so it confirms with OK and asks for no pages or copies.
+std::unique_ptr<QPrintDialog> MakePrinterSetupDialog(QPrinter& printer, QWidget* parent);
 
 // The filter of a file dialog, "Text (*.x)|*.x|All (*.*)|*.*", as Qt name filters:
 // {"Text (*.x)", "All (*)"}. Each description keeps its words and shows the patterns of its

@@ -2,7 +2,9 @@
 
 #include "platform/ui/QtServices.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
 
 namespace ui {
 
@@ -10,6 +12,7 @@ namespace {
 Services* g_installed = nullptr;
 QString g_programTitle;
 int g_busyDepth = 0;
+QPointer<QWidget> g_mainWindow;
 
 QtServices& qtServices()
 {
@@ -62,6 +65,25 @@ Answer MsgBox(const QString& text, Buttons buttons, const QString& title, Icon i
     message.icon = icon;
     message.defaultButton = defaultButton;
     return services().MsgBox(message);
+}
+
+QWidget* DialogParent()
+{
+    if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog->isVisible())
+        return dialog;
+    if (g_mainWindow)
+        return g_mainWindow;
+    return QApplication::activeWindow();
+}
+
+QWidget* MainWindow()
+{
+    return g_mainWindow;
+}
+
+void SetMainWindow(QWidget* window)
+{
+    g_mainWindow = window;
 }
 
 QString ProgramTitle()

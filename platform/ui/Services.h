@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <vector>
 
+class QWidget;
+
 namespace ui {
 
 // The answers and button sets of a message box, numbered as the programs' own code knows them.
@@ -93,6 +95,15 @@ public:
 // Shorthand for the common message box.
 Answer MsgBox(const QString& text, Buttons buttons = Buttons::OK, const QString& title = {},
               Icon icon = Icon::None, int defaultButton = 1);
+
+// The window every message box and dialog of the program opens over, centred on it and modal
+// to it: the modal dialog in front, whose question it is; else the program's main window,
+// shown or not yet; else the active window. A box that follows a file dialog or another
+// dialog so opens over the main window, not wherever the desktop puts a box without a parent.
+QWidget* DialogParent();
+// The program's main window, set by the main window as it is made; nullptr while none is.
+QWidget* MainWindow();
+void SetMainWindow(QWidget* window);
 
 // The program's title, used by message boxes that name none ("Tovala", "Marvik" ...).
 // Until set, the application name.

@@ -12,9 +12,18 @@ namespace ui {
 namespace {
 int g_pipe[2] = {-1, -1};
 bool g_requested = false;
+volatile sig_atomic_t g_signals = 0;
 
-void handleSignal(int)
+void handleSignal(int sig)
 {
+    // Told a second time: whatever holds the program (a file that never answers, a loop), it
+    // ends now, as it would have without this handler.
+    if (g_signals > 0) {
+        ::signal(sig, SIG_DFL);
+        ::raise(sig);
+        return;
+    }
+    g_signals = 1;
     char c = 1;
     [[maybe_unused]] auto n = ::write(g_pipe[1], &c, 1);
 }
@@ -43,6 +52,11 @@ TerminationHandler::~TerminationHandler()
 bool TerminationRequested()
 {
     return g_requested;
+}
+
+bool TerminationSignalled()
+{
+    return g_signals > 0;
 }
 
 void TerminationHandler::onSignal()

@@ -10,7 +10,8 @@ namespace ui {
 // by the session (logout, kill) commits and closes its data file as if the user had exited.
 // A signal that comes while a dialog or message box waits for an answer (also one shown before
 // the main loop runs, at start-up) declines it; from then on no box waits for an answer, and
-// the program's main ends the program once its start-up returns (TerminationRequested).
+// the program's main ends the program once its start-up returns (TerminationRequested). A
+// second signal ends the program at once, also while it is held where no event is handled.
 class TerminationHandler : public QObject
 {
     Q_OBJECT
@@ -25,5 +26,8 @@ private:
 
 // Whether the program has been told to end; every question is declined from then on.
 bool TerminationRequested();
+// Whether the signal has come, also before the event loop has handled it: for a wait outside
+// the event loop (the Jet reader's) that should stop at once.
+bool TerminationSignalled();
 
 } // namespace ui

@@ -9,7 +9,10 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -109,11 +112,35 @@ TEST_F(ProgramStart, SigtermWhileAStartUpMessageWaitsEndsTheProgramCleanly)
         QString shownAfter; // the last trace line before the message
     };
     const QString basic = DataFile(QStringLiteral("Basic.tvl"), QStringLiteral("Basic"));
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"a message with OK alone", m_dir.filePath(QStringLiteral("Missing.tvl")),
          QStringLiteral("u11Datafile.OpenDatafile")},
         {"a question with Yes and No", basic, QStringLiteral("a1Tovala.StartWithFile")},
+        // Refused without waiting for something to write to it.
+        {"the message for a named pipe", m_dir.filePath(QStringLiteral("Pipe.tvl")),
+         QStringLiteral("u11Datafile.OpenDatafile")},
     };
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("Pipe.tvl"))).constData(), 0600),
+        0);
+    // A Jet file that holds mdbtools in a loop: told to end while it is being read, the program
+    // stops reading it at once.
+    QFile sample(QStringLiteral(TOVALA_FIXTURES_DIR "/jet/DateTestDatabase.mdb"));
+    if (sample.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = sample.readAll().left(150486);
+        for (const auto& [offset, value] : std::vector<std::pair<int, char>>{{16422, '\x06'},
+                                                                             {20493, '\xcf'},
+                                                                             {20510, '\x76'},
+                                                                             {22224, '\xbe'},
+                                                                             {73791, '\x31'},
+                                                                             {103815, '\xd4'}})
+            bytes[offset] = value;
+        QFile jet(m_dir.filePath(QStringLiteral("Loop.mdb")));
+        ASSERT_TRUE(jet.open(QIODevice::WriteOnly));
+        jet.write(bytes);
+        cases.push_back({"a Jet file that holds the reader", jet.fileName(),
+                         QStringLiteral("a1Tovala.StartWithFile")});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Start(c.argument);

@@ -716,8 +716,8 @@ TEST_F(Convert4LoadedTest, LoadedFileIsUpgradedWithTheProgramsEditionAndTraced)
     EXPECT_EQ(at, expected.size()) << log.join("\n").toStdString();
 }
 
-// The upgrade stamps an unstamped file with the running edition; zones still make it a
-// standard analysis, which the basic edition refuses.
+// Zones make an older file a standard analysis, which the basic edition refuses before the
+// upgrade: the refused file stays as it was.
 TEST_F(Convert4LoadedTest, BasicEditionRefusesAnUpgradedFileWithZones)
 {
     u11Datafile::SetProgramEdition(Edition::Basic);
@@ -732,8 +732,8 @@ TEST_F(Convert4LoadedTest, BasicEditionRefusesAnUpgradedFileWithZones)
     EXPECT_FALSE(u11Datafile::OpenDatafile(path));
 
     EXPECT_FALSE(u11Datafile::DatabaseLoaded());
-    EXPECT_EQ(framefixture::StoredProperty(path, "DataFormatID"), "04.01.01");
-    EXPECT_EQ(framefixture::StoredProperty(path, "ProgramID"), "Standard");
+    EXPECT_EQ(framefixture::StoredProperty(path, "DataFormatID"), "4.00.00");
+    EXPECT_EQ(framefixture::StoredProperty(path, "ProgramID"), "<none>");
     EXPECT_EQ(m_fake.MessageTexts(),
               QStringList{"This is a Tovala Standard file.\r\nIt cannot be opened in Basic mode."});
 }

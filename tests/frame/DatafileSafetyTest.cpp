@@ -1,13 +1,17 @@
 #include "DatafileFixture.h"
+#include "tests/support/SmallDisk.h"
 
 #include "frame/u11Datafile.h"
+#include "frame/u14Properties.h"
 
+#include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
+#include <cstdio>
 #include <sys/stat.h>
 
 #include <functional>
@@ -31,6 +35,8 @@ QStringList FilesBeside(const QString& path)
 
 QByteArray Bytes(const QString& path)
 {
+    if (!QFileInfo(path).isFile())
+        return QByteArray(); // a named pipe would hold the read
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -105,6 +111,38 @@ TEST_F(DatafileSafetyTest, AFileThatIsRefusedIsToldWhyAndLeftByteForByteAsItWas)
              return path;
          },
          QStringLiteral("The file is damaged.") + CannotBeOpened},
+        {"a named pipe",
+         [&] {
+             const QString path = PathOf(QStringLiteral("Pipe.tvl"));
+             ::mkfifo(QFile::encodeName(path).constData(), 0600);
+             return path;
+         },
+         NotATovalaFile},
+        {"a file whose Items table has lost a field another program took away",
+         [&] {
+             const QString path = ItemFile(QStringLiteral("Column.tvl"));
+             RawSql(path, "ALTER TABLE Items DROP COLUMN Body");
+             return path;
+         },
+         NotATovalaFile},
+        {"a file whose field holds a text where a number belongs",
+         [&] {
+             const QString path = ItemFile(QStringLiteral("Type.tvl"));
+             RawSql(path, "UPDATE _dao_fields SET type = 'Text' WHERE tbl = 'Outcomes' AND "
+                          "name = 'Success'");
+             return path;
+         },
+         NotATovalaFile},
+        {"a prep file",
+         [&] {
+             const QString path = PathOf(QStringLiteral("Prep.fcd"));
+             RawSql(path, "CREATE TABLE Properties (Property TEXT, Value TEXT); CREATE UNIQUE "
+                          "INDEX PrimaryKey ON Properties (Property); CREATE TABLE NVCPerAcre "
+                          "(FMZRLKey INTEGER, ResourceNumber INTEGER); INSERT INTO Properties "
+                          "VALUES ('DataFormatID', '4.01.01')");
+             return path;
+         },
+         NotATovalaFile},
         {"a file with a trigger that empties Items",
          [&] {
              const QString path = ItemFile(QStringLiteral("Trigger.tvl"));
@@ -133,7 +171,8 @@ TEST_F(DatafileSafetyTest, AFileThatIsRefusedIsToldWhyAndLeftByteForByteAsItWas)
          [&] {
              const QString path = PathOf(QStringLiteral("Version.db"));
              RawSql(path, "CREATE TABLE Properties (Property TEXT, Value TEXT); CREATE UNIQUE "
-                          "INDEX PrimaryKey ON Properties (Property); "
+                          "INDEX PrimaryKey ON Properties (Property); CREATE TABLE Outcomes "
+                          "(ItemKey INTEGER); CREATE TABLE Scores (OutcomeKey INTEGER); "
                           "INSERT INTO Properties VALUES ('DataFormatID', '9.0')");
              return path;
          },
@@ -170,6 +209,91 @@ TEST_F(DatafileSafetyTest, AFileThatIsRefusedIsToldWhyAndLeftByteForByteAsItWas)
         EXPECT_EQ(FilesBeside(path), entries);
     }
     ::chmod(QFile::encodeName(PathOf(QStringLiteral("locked"))).constData(), 0755);
+}
+
+// Another program that only reads the file (SQLite's own tools, a backup) holds it as a writer
+// would: every commit would fail as locked, so the open says the file is in use.
+TEST_F(DatafileSafetyTest, AFileAnotherProgramIsReadingIsInUseAndLeftAsItWas)
+{
+    const QString path = ItemFile(QStringLiteral("Read.tvl"));
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Items", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const QByteArray before = Bytes(path);
+
+    EXPECT_FALSE(u11Datafile::OpenDatafile(path));
+
+    EXPECT_EQ(
+        m_fake.MessageTexts(),
+        QStringList{QStringLiteral("The file is in use by another program.") + CannotBeOpened});
+    EXPECT_EQ(Bytes(path), before);
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    EXPECT_TRUE(u11Datafile::OpenDatafile(path));
+}
+
+// A sync client puts another file where the open one was: writes to the file this program
+// holds would be lost, and say why; Save As keeps what the program holds, changes included,
+// and leaves the other program's file alone.
+TEST_F(DatafileSafetyTest, AFileReplacedOnTheDiskIsSaidSoAndSaveAsKeepsItsChanges)
+{
+    const QString path = ItemFile(QStringLiteral("Fire.tvl"));
+    ASSERT_TRUE(u11Datafile::OpenDatafile(path));
+    u14Properties::Property_Set(QStringLiteral("OverheadTeam"), QStringLiteral("Type 2"));
+    const QString other = PathOf(QStringLiteral("Other.tvl"));
+    MakeCurrentFile(other);
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()),
+              0);
+    const QByteArray theirs = Bytes(path);
+
+    try {
+        u14Properties::Property_Set(QStringLiteral("OverheadTeam"), QStringLiteral("Type 1"));
+        ADD_FAILURE() << "the write went to a file no longer on the disk";
+    } catch (const dao::DaoError& e) {
+        EXPECT_EQ(e.Number(), dao::err::FileReplaced);
+        EXPECT_TRUE(e.Description().startsWith(
+            QStringLiteral("Another program replaced the file on the disk")));
+    }
+
+    const QString saved = PathOf(QStringLiteral("Saved.tvl"));
+    m_fake.QueueFile(saved);
+    ASSERT_EQ(u11Datafile::QuerySaveAsDatafile(), u11Datafile::OpenedFile);
+    EXPECT_EQ(u11Datafile::DatafilePath(), QFileInfo(saved).canonicalFilePath());
+    EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("OverheadTeam")),
+              QStringLiteral("Type 2"));
+    u11Datafile::CloseDatafile();
+    EXPECT_EQ(Bytes(path), theirs);
+    EXPECT_EQ(FilesBeside(path),
+              (QStringList{QStringLiteral("Fire.tvl"), QStringLiteral("Saved.tvl")}));
+}
+
+// A full disk is named as such: a file that cannot be brought to the current format, and a copy
+// that cannot be written, each leave nothing behind.
+TEST_F(DatafileSafetyTest, AFullDiskIsSaidToBeFull)
+{
+    SmallDisk disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    // An older file whose upgrade needs room the disk has not.
+    const QString older = disk.Path(QStringLiteral("Older.tvl"));
+    CopyTemplate(older);
+    disk.Fill();
+    const QByteArray before = Bytes(older);
+    EXPECT_FALSE(u11Datafile::OpenDatafile(older));
+    EXPECT_EQ(m_fake.MessageTexts(), QStringList{QStringLiteral("The disk is full.") + CrLf +
+                                                 QStringLiteral("The file cannot be opened.")});
+    EXPECT_EQ(Bytes(older), before);
+    EXPECT_EQ(disk.Files(), QStringList{QStringLiteral("Older.tvl")});
+
+    // Save As onto the full disk.
+    const QString path = ItemFile(QStringLiteral("Fire.tvl"));
+    ASSERT_TRUE(u11Datafile::OpenDatafile(path));
+    m_fake.QueueFile(disk.Path(QStringLiteral("Copy.tvl")));
+    EXPECT_EQ(u11Datafile::QuerySaveAsDatafile(), u11Datafile::Failed);
+    EXPECT_EQ(m_fake.MessageTexts().last(),
+              QStringLiteral("Unable to save file.") + CrLf + QStringLiteral("The disk is full."));
+    EXPECT_EQ(disk.Files(), QStringList{QStringLiteral("Older.tvl")});
 }
 
 } // namespace

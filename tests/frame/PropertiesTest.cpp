@@ -79,16 +79,19 @@ TEST_F(PropertiesTest, SetAddsOrUpdatesAndWritesNothingForAnUnchangedValue)
 TEST_F(PropertiesTest, SetWithoutALoadedFileIsRefusedExceptForTheEditionStamp)
 {
     // Inside the open, before the file counts as loaded, the edition rule stamps it: the basic
-    // edition stamps an unstamped file with zones "Standard", and then refuses it.
+    // edition stamps an unstamped file without zones "Basic".
     u11Datafile::CloseDatafile();
-    const QString zoned = PathOf(QStringLiteral("Zoned.tvl"));
-    MakeDatafile(zoned, {{"DataFormatID", "04.01.01"}}, 1);
+    const QString unstamped = PathOf(QStringLiteral("Unstamped.tvl"));
+    MakeDatafile(unstamped, {{"DataFormatID", "04.01.01"}});
     u11Datafile::SetProgramEdition(Edition::Basic);
-    EXPECT_FALSE(u11Datafile::OpenDatafile(zoned));
+    EXPECT_TRUE(u11Datafile::OpenDatafile(unstamped));
+    u11Datafile::CloseDatafile();
     u11Datafile::SetProgramEdition(Edition::Standard);
-    EXPECT_EQ(StoredProperty(zoned, QStringLiteral("ProgramID")), QStringLiteral("Standard"));
+    EXPECT_EQ(StoredProperty(unstamped, QStringLiteral("ProgramID")), QStringLiteral("Basic"));
 
-    Property_Set(QStringLiteral("FullFileName"), QStringLiteral("/x.tvl"));
+    // Refused: the caller is told, so that it can say the value was not stored.
+    EXPECT_THROW(Property_Set(QStringLiteral("FullFileName"), QStringLiteral("/x.tvl")),
+                 dao::DaoError);
 
     EXPECT_EQ(StoredProperty(m_path, QStringLiteral("FullFileName")), QStringLiteral("<none>"));
     const QStringList trace = TraceLog();
@@ -107,8 +110,8 @@ TEST_F(PropertiesTest, ReadingWithTheFileClosedIsAnErrorForTheCaller)
     EXPECT_THROW(Property_Get(QStringLiteral("DataFormatID")), dao::DaoError);
     EXPECT_THROW(Property_GetDefault(QStringLiteral("AnalysisLevel"), QStringLiteral("1")),
                  dao::DaoError);
-    // Set checks first and only leaves its error lines.
-    EXPECT_NO_THROW(Property_Set(QStringLiteral("AnalysisLevel"), QStringLiteral("1")));
+    // Set checks first, leaves its error lines and says so.
+    EXPECT_THROW(Property_Set(QStringLiteral("AnalysisLevel"), QStringLiteral("1")), dao::DaoError);
 }
 
 // Reads do not seek again while the table is unchanged; whatever way a write takes through the

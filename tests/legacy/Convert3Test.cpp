@@ -963,12 +963,12 @@ TEST_F(JetSourceTest, AJetFileThatIsNoOldDataFileIsRefusedWithoutAQuestion)
     EXPECT_TRUE(m_fake.Dialogs().empty());
 
     // The open recognises the Jet file by its header and reads it, rather than refusing it
-    // as no database: it has no Properties, so it is no data file.
+    // as no database: it has none of the tables of a data file.
     u18Convert3::RegisterConverter();
     EXPECT_FALSE(u11Datafile::OpenDatafile(OldPath()));
     EXPECT_EQ(m_fake.MessageTexts().last(), NotATovalaFile);
     EXPECT_FALSE(m_fake.MessageTexts().contains(CopyQuestion));
-    EXPECT_FALSE(ErrorLog().filter(QStringLiteral("Properties")).isEmpty())
+    EXPECT_FALSE(ErrorLog().filter(QStringLiteral("no tables of a data file")).isEmpty())
         << ErrorLog().join('\n').toStdString();
     EXPECT_EQ(Bytes(OldPath()), before);
 }

@@ -75,6 +75,8 @@ TEST_F(Marvikdata_, AFileWithoutAPlanTableOrItsIndexIsRefusedAndClosed)
 {
     const std::function<void(dao::Database&)> damages[] = {
         [](dao::Database& db) { db.DeleteTable(QStringLiteral("MarvikContents")); },
+        // A field missing: refused before any worksheet reads it.
+        [](dao::Database& db) { db.DeleteField(QStringLiteral("Marvik2Topics"), "Body"); },
         [](dao::Database& db) {
             db.DeleteTable(QStringLiteral("MarvikNeed"));
             db.CreateTable(QStringLiteral("MarvikNeed"),
@@ -99,7 +101,7 @@ TEST_F(Marvikdata_, AFileWithoutAPlanTableOrItsIndexIsRefusedAndClosed)
         EXPECT_FALSE(Marvikdata::TablesOpen());
         EXPECT_THROW(Marvikdata::Recordset(PlanTable::Assessment), dao::DaoError);
     }
-    EXPECT_EQ(TraceLines("OpenRecordsets: Unsuccesful - unable to open file").size(), 2);
+    EXPECT_EQ(TraceLines("OpenRecordsets: Unsuccesful - unable to open file").size(), 3);
 }
 
 TEST_F(Marvikdata_, ASecondFileOpenedInTheSameRunTakesTheWrites)

@@ -3,6 +3,7 @@
 #include "frame/u14Properties.h"
 #include "plan/Marvikdata.h"
 #include "plan/PlanReport.h"
+#include "plan/ChartCaptions.h"
 #include "plan/PlanRules.h"
 #include "plan/Reports.h"
 #include "plan/r0DocChecklist.h"
@@ -20,9 +21,13 @@
 #include "reports/u8Print.h"
 
 #include <QDate>
+#include <QPolygonF>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
 
 using namespace marvik;
 
@@ -410,6 +415,89 @@ TEST_F(PlanPagesTest, TheNeedChartDrawsTheCurveAndHatchingAndTheNeedDecided)
     }
     EXPECT_EQ(LinesStarting(QStringLiteral("SetPenColor")),
               (QStringList{"SetPenColor: 0", "SetPenColor: 0"}));
+}
+
+// Every way the four scales of each chart can stand: no selection line runs through a region's
+// name (it keeps clear of the name's patch, or passes under a patch drawn over it), and each
+// name stands in the region it names.
+TEST_F(PlanPagesTest, NoSelectionLineCrossesARegionNameAtAnyOfThePositions)
+{
+    // The curve of the need chart, as the page draws it: its first twelve lines.
+    QPolygonF stageIII;
+    auto inStageIII = [&](const QPointF& p) { return stageIII.containsPoint(p, Qt::OddEvenFill); };
+    auto sum = [](const QPointF& p) { return p.x() + p.y(); };
+    const struct
+    {
+        const char* table;
+        std::map<QString, std::function<bool(const QPointF&)>> regions;
+    } charts[] = {
+        {"MarvikRisk",
+         {{QStringLiteral("High"), [&](const QPointF& p) { return sum(p) <= 10800; }},
+          {QStringLiteral("Moderate"),
+           [&](const QPointF& p) { return sum(p) > 10800 && sum(p) < 14400; }},
+          {QStringLiteral("Low"), [&](const QPointF& p) { return sum(p) >= 14400; }}}},
+        {"MarvikNeed",
+         {{QStringLiteral("Stage III"), inStageIII},
+          {QStringLiteral("Stage II"), [&](const QPointF& p) { return !inStageIII(p); }}}},
+    };
+    for (const auto& chart : charts) {
+        for (int n = 0; n < 81; ++n) {
+            const int positions[4] = {n % 3, n / 3 % 3, n / 9 % 3, n / 27};
+            for (int key = 1; key <= 4; ++key)
+                Exec(QStringLiteral("UPDATE %1 SET Value = ?1 WHERE Key = ?2")
+                         .arg(QLatin1String(chart.table)),
+                     {positions[key - 1], key});
+            SCOPED_TRACE(::testing::Message() << chart.table << ": " << positions[0] << positions[1]
+                                              << positions[2] << positions[3]);
+            printer.StartDocument();
+            if (QLatin1String(chart.table) == QLatin1String("MarvikRisk"))
+                r13Risk::PR_Risk(printer, options);
+            else
+                r23Need::PR_Need(printer, options, QStringLiteral("Marvik - Stage II"));
+            printer.EndDocument();
+            const auto& items = printer.Engine()->Pages()[0].items;
+            std::vector<size_t> selection;
+            std::vector<size_t> lines;
+            for (size_t k = 0; k < items.size(); ++k)
+                if (items[k].kind == print::PageItem::Kind::Line && !items[k].header) {
+                    lines.push_back(k);
+                    if (items[k].pen.width == 30)
+                        selection.push_back(k);
+                }
+            ASSERT_EQ(selection.size(), 2u);
+            if (stageIII.isEmpty()) {
+                stageIII << QPointF(3000, 3600);
+                for (size_t k = 0; k < 12; ++k)
+                    stageIII << QPointF(items[lines[k]].x2, items[lines[k]].y2);
+                stageIII.prepend(QPointF(items[lines[0]].x1, items[lines[0]].y1));
+            }
+            // The names: the text on each filled patch.
+            size_t names = 0;
+            for (size_t k = 0; k < items.size(); ++k) {
+                if (items[k].kind != print::PageItem::Kind::Box)
+                    continue;
+                const QRectF patch(QPointF(items[k].x1, items[k].y1),
+                                   QPointF(items[k].x2, items[k].y2));
+                QString name;
+                for (const print::PageItem& text : items)
+                    if (text.kind == print::PageItem::Kind::Text && text.x == patch.left() &&
+                        std::abs(text.y - patch.top()) < 1)
+                        name = text.Text();
+                ASSERT_EQ(chart.regions.count(name), 1u) << name.toStdString();
+                ++names;
+                for (size_t l : selection) {
+                    const print::PageItem& line = items[l];
+                    const bool meets = marvik::ChartCaptions::Meets(
+                        {line.x1, line.y1, line.x2, line.y2, double(line.pen.width)}, patch, 0);
+                    EXPECT_TRUE(!meets || k > l) << name.toStdString() << " crossed";
+                }
+                for (const QPointF corner :
+                     {patch.topLeft(), patch.topRight(), patch.bottomLeft(), patch.bottomRight()})
+                    EXPECT_TRUE(chart.regions.at(name)(corner)) << name.toStdString();
+            }
+            EXPECT_EQ(names, chart.regions.size());
+        }
+    }
 }
 
 TEST_F(PlanPagesTest, ShortTermActionsPrintEveryTopicAndTheSignatureBlocks)

@@ -1,6 +1,6 @@
 // The plan report of a filled plan printed to a PDF file and saved as rich text, as the team
-// prints it and sends it: the rich text opens in LibreOffice Writer with every page, and the
-// charts' drawn lines are there.
+// prints it and sends it: the rich text opens in LibreOffice Writer with the printed pages, each
+// beginning with the words the printed page begins with, and the charts' drawn lines are there.
 
 #include "PlanReportFixture.h"
 #include "PlanSample.h"
@@ -22,19 +22,9 @@ using marvik::frmPreview;
 namespace {
 
 using pdftools::PdfPages;
+using pdftools::PdfPageTexts;
 using pdftools::RunTool;
 using pdftools::Tool;
-
-// The text of each page of a PDF.
-QStringList PdfPageTexts(const QString& pdf)
-{
-    QStringList pages = QString::fromUtf8(RunTool(Tool("pdftotext"), {QStringLiteral("-layout"),
-                                                                      pdf, QStringLiteral("-")}))
-                            .split(QChar('\f'));
-    while (!pages.isEmpty() && pages.back().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
 
 // The share of dark pixels in a rectangle of a page (twips), rendered at 72 dots per inch.
 double InkIn(const QString& pdf, int page, QRect twips)
@@ -100,15 +90,13 @@ TEST_F(PlanReportExportTest, AFilledPlanPrintsAndSavesAsRichTextThatWriterOpensW
     ASSERT_EQ(ours.size(), pages);
     ASSERT_EQ(theirs.size(), pages);
     // Each page opens with the same words in both, the charts included.
+    const pdftools::PageMatch match = pdftools::ComparePages(printed, written);
+    EXPECT_EQ(match.matching, pages) << match.differences.join(QLatin1Char('\n')).toStdString();
     const int riskPage = int(ours.indexOf(QRegularExpression(
                              QStringLiteral(".*Wildland Fire Relative Risk Rating.*"),
                              QRegularExpression::DotMatchesEverythingOption))) +
                          1;
     ASSERT_GT(riskPage, 0);
-    for (int p = 0; p < pages; ++p) {
-        const QString first = ours[p].simplified().left(40);
-        EXPECT_TRUE(theirs[p].simplified().startsWith(first)) << "page " << p + 1;
-    }
     EXPECT_TRUE(theirs[riskPage - 1].contains(QLatin1String("Relative Risk Rating:")));
 
     // The hatching of the "High" corner, away from every label, is drawn in both.

@@ -3,10 +3,14 @@
 #include "frame/u14Properties.h"
 #include "frame/ui/WorksheetDispatch.h"
 #include "plan/frm14Risk.h"
+#include "plan/ChartCaptions.h"
 #include "plan/frm24Need.h"
 #include "platform/draw/DrawItem.h"
 #include "platform/widgets/Twips.h"
 
+#include <QColor>
+#include <map>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -200,6 +204,82 @@ TEST_F(Scales, NeedChartDrawsTheGreenCornerAndBothResults)
                            QStringLiteral("Maintain Stage II Implementation Actions")}));
     EXPECT_TRUE(form.optValue(11)->text().isEmpty());
     EXPECT_EQ(form.optValue(32)->text(), QStringLiteral("Early"));
+}
+
+// Every way the four scales can stand: no line of the chart runs through one of its words (it
+// keeps clear of them, or passes under the patch of one that its region leaves no room), and
+// each word stands on the colour of the region it names.
+TEST(ScaleChartCaptions, NoLineCrossesACaptionAtAnyOfThePositions)
+{
+    const struct
+    {
+        marvik::ScaleChart::Kind kind;
+        // The colour of the region each caption names.
+        std::map<QString, long> colours;
+    } charts[] = {
+        {marvik::ScaleChart::Kind::Risk,
+         {{QStringLiteral("High"), 0x0000FF},
+          {QStringLiteral("Moderate"), 0x80FFFF},
+          {QStringLiteral("Low"), 0x00FF00}}},
+        {marvik::ScaleChart::Kind::Need,
+         {{QStringLiteral("Develop and initiate Stage III Implementation Actions"), 0x00C000},
+          {QStringLiteral("Maintain Stage II Implementation Actions"), 0x80FFFF}}}};
+    for (const auto& c : charts) {
+        marvik::ScaleChart chart(c.kind, nullptr);
+        int patched = 0;
+        for (int n = 0; n < 81; ++n) {
+            const std::array<int, 4> positions{n % 3, n / 3 % 3, n / 9 % 3, n / 27};
+            SCOPED_TRACE(::testing::Message() << int(c.kind) << ": " << positions[0] << positions[1]
+                                              << positions[2] << positions[3]);
+            chart.SetLines(PlanRules::LinesFor(positions));
+            const std::vector<DrawItem>& items = chart.Items();
+            // The two movable lines are the last lines drawn.
+            std::vector<size_t> lines;
+            for (size_t k = 0; k < items.size(); ++k)
+                if (items[k].kind == DrawItem::Kind::Line)
+                    lines.push_back(k);
+            ASSERT_GE(lines.size(), 2u);
+            lines.erase(lines.begin(), lines.end() - 2);
+            const QImage image = chart.grab().toImage();
+            size_t caption = 0;
+            for (size_t k = 0; k < items.size(); ++k) {
+                const DrawItem& item = items[k];
+                if (item.kind != DrawItem::Kind::TextBox)
+                    continue;
+                ASSERT_EQ(c.colours.count(item.text), 1u) << item.text.toStdString();
+                const long colour = c.colours.at(item.text);
+                ++caption;
+                const QRectF box(item.x1, item.y1, item.x2 - item.x1, item.y2 - item.y1);
+                EXPECT_TRUE(QRectF(0, 0, 4095, 2655).contains(box)) << item.text.toStdString();
+                for (size_t l : lines) {
+                    const DrawItem& line = items[l];
+                    const bool meets = marvik::ChartCaptions::Meets(
+                        {double(line.x1), double(line.y1), double(line.x2), double(line.y2),
+                         double(line.pen.width)},
+                        box, 0);
+                    const bool over = item.framed && k > l && item.brush.colour == colour &&
+                                      item.brush.style == draw::BrushStyle::Solid;
+                    EXPECT_TRUE(!meets || over) << item.text.toStdString() << " crossed";
+                }
+                patched += item.framed;
+                // The box's corners show the region's colour.
+                int onColour = 0;
+                for (const QPointF corner :
+                     {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+                    const QPoint pixel(
+                        std::clamp(int(corner.x() / widgets::TwipsPerPixel), 0, image.width() - 1),
+                        std::clamp(int(corner.y() / widgets::TwipsPerPixel), 0,
+                                   image.height() - 1));
+                    const QColor seen = image.pixelColor(pixel);
+                    onColour += (seen.red() | seen.green() << 8 | seen.blue() << 16) == colour;
+                }
+                EXPECT_GE(onColour, 3) << item.text.toStdString();
+            }
+            EXPECT_EQ(caption, c.colours.size());
+        }
+        // Mostly the words keep clear of the lines.
+        EXPECT_LT(patched, 81 / 4) << int(c.kind);
+    }
 }
 
 TEST_F(Scales, TheNeedResultIsStoredAsYesOrNoAndOnlyThoseSelectAnOption)

@@ -285,6 +285,11 @@ TEST_F(StageIII, AfterAnImportTheTopicsWorksheetShowsTheNewBodies)
     fake.QueueAnswer(ui::Answer::Yes);
     form->cmdImport()->click();
     QApplication::processEvents();
+    // The file dialog and the question after it open over the main window.
+    ASSERT_FALSE(fake.Dialogs().empty());
+    EXPECT_EQ(fake.Dialogs().back().parent.window, window.get());
+    ASSERT_FALSE(fake.MessageParents().empty());
+    EXPECT_EQ(fake.MessageParents().back().window, window.get());
     ASSERT_EQ(WorksheetDispatch::CurrentWorksheet, QStringLiteral("w32"));
     auto* plan = static_cast<marvik::frm32Plan*>(WorksheetDispatch::CurrentForm());
     EXPECT_EQ(plan->txtBody()->Text(), QStringLiteral("Imported"));

@@ -14,6 +14,8 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <cmath>
+
 namespace {
 
 class Topics : public PlanFixture
@@ -150,21 +152,30 @@ TEST_F(Topics, ATopicTableWithoutInstructionsShowsNone)
     EXPECT_EQ(form.txtHeading()->Text(), QStringLiteral("Nine"));
 }
 
-TEST_F(Topics, TheBodyPanelFollowsTheFormAboveItsLimits)
+// Of the room beyond the design the topic list takes a third of the width, so that long
+// headings show whole, and the body panel the rest, ending 120 twips from the form's right and
+// 30 from its foot; below the design both keep their designed size.
+TEST_F(Topics, TheListAndTheBodyPanelShareTheRoomBeyondTheDesign)
 {
     OpenFile();
     marvik::frm32Plan form;
     form.Setup();
     const auto twips = [](int pixels) { return widgets::PixelsToTwips(pixels); };
+    const auto pixels = [](int twips) { return widgets::TwipsToPixels(twips); };
     form.show();
     form.resize(widgets::SizeFromTwips(12000, 9000));
+    const int third = int(std::lround((form.width() - pixels(9360)) / 3.0));
     EXPECT_EQ(twips(form.SSPanel1()->height()), 9000 - 630);
-    EXPECT_EQ(twips(form.SSPanel1()->width()), 12000 - 3930);
     EXPECT_EQ(twips(form.txtBody()->height()), 9000 - 630 - 435);
+    EXPECT_EQ(form.lstSections()->width(), pixels(3375) + third);
+    EXPECT_EQ(form.SSPanel1()->x(), pixels(3810) + third);
+    EXPECT_EQ(form.SSPanel1()->geometry().right() + 1, form.width() - pixels(120));
     EXPECT_EQ(form.txtBody()->width(), form.SSPanel1()->width());
+    EXPECT_EQ(form.txtHeading()->geometry().right(), form.SSPanel1()->geometry().right());
     form.resize(widgets::SizeFromTwips(3990, 1200));
-    EXPECT_EQ(twips(form.SSPanel1()->height()), 9000 - 630);
-    EXPECT_EQ(twips(form.SSPanel1()->width()), 12000 - 3930);
+    EXPECT_EQ(twips(form.SSPanel1()->height()), 5340);
+    EXPECT_EQ(twips(form.SSPanel1()->width()), 5430);
+    EXPECT_EQ(twips(form.lstSections()->width()), 3375);
 }
 
 } // namespace

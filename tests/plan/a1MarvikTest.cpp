@@ -102,6 +102,9 @@ TEST_F(StartUp, ACommandLineFileThatDoesNotOpenLeavesTheStartScreen)
         StartWindow(c.path);
         ASSERT_FALSE(fake.Messages().empty());
         EXPECT_EQ(fake.Messages().back().text, QString::fromLatin1(c.message));
+        // The refusal opens over the main window, on screen already.
+        EXPECT_EQ(fake.MessageParents().back().window, window.get());
+        EXPECT_TRUE(fake.MessageParents().back().shown);
         EXPECT_FALSE(u11Datafile::DatabaseLoaded());
         EXPECT_EQ(u11Datafile::DatafileDB(), nullptr);
         EXPECT_FALSE(Marvikdata::TablesOpen());

@@ -1,3 +1,5 @@
+#include "frame/DataFileSchema.h"
+#include "frame/TemplateSchema.h"
 #include "frame/u11Datafile.h"
 #include "frame/ui/WorksheetDispatch.h"
 #include "platform/dao/Recordset.h"
@@ -7,8 +9,10 @@
 #include "prep/u14libProperties.h"
 #include "tests/prep/PrepFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 namespace {
 
@@ -117,13 +121,19 @@ TEST_F(PrepDatafileTest, FileWhoseTablesAreNotWholeIsRefusedWithoutAnyChange)
         const char* missing;
     };
     for (const Case& c : {Case{"4.00.00", "NVCResources"}, Case{"3.92.00", "SRMasterList"},
-                          Case{"3.00.00", "FMZList"}, Case{"4.01.01", "NVCPerAcre"}}) {
+                          Case{"3.00.00", "FMZList"}, Case{"4.01.01", "NVCPerAcre"},
+                          Case{"4.00.00", "NVCPerAcre.FIL3"}, Case{"4.01.01", "FMZList.RLCount"}}) {
         SCOPED_TRACE(c.label);
         const QString path = CostsFile(QStringLiteral("HALF.FCD"));
         QFile::remove(path);
         MakePrepFile(path, [&c](dao::Database& db) {
             SetFormatLabel(db, QString::fromLatin1(c.label));
-            db.DeleteTable(QString::fromLatin1(c.missing));
+            // A table, or a field of one ("table.field").
+            const QStringList missing = QString::fromLatin1(c.missing).split(QLatin1Char('.'));
+            if (missing.size() == 2)
+                db.DeleteField(missing[0], missing[1]);
+            else
+                db.DeleteTable(missing[0]);
             if (QLatin1String(c.label) == QLatin1String("3.00.00"))
                 db.DeleteTable(QStringLiteral("ManagementGoals"));
         });
@@ -139,6 +149,32 @@ TEST_F(PrepDatafileTest, FileWhoseTablesAreNotWholeIsRefusedWithoutAnyChange)
     }
 }
 
+// The main program's data files: an older one carries "4.00.00" as older prep files do, and
+// holds every table of a prep file. Each is refused as it stands, and no UnitName is added.
+TEST_F(PrepDatafileTest, ADataFileOfAnyFormatIsRefusedUnchanged)
+{
+    const QString older = CostsFile(QStringLiteral("OLD.FCD"));
+    TemplateSchema::WriteTemplate(older);
+    const QString current = CostsFile(QStringLiteral("FIRE.TVL"));
+    {
+        std::unique_ptr<dao::Database> db = dao::Database::Create(current);
+        DataFileSchema::CreateCurrentTables(*db);
+        db->Execute(QStringLiteral("INSERT INTO Properties (Property, Value) VALUES "
+                                   "('DataFormatID', '4.01.01'), ('ProgramID', 'Standard')"));
+        db->Close();
+    }
+    for (const QString& path : {older, current}) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray before = Bytes(path);
+        const size_t messages = fake.Messages().size();
+        EXPECT_FALSE(PrepDatafile::OpenDatatables(path));
+        EXPECT_FALSE(PrepDatafile::DatabaseLoaded());
+        ASSERT_EQ(fake.Messages().size(), messages + 1);
+        EXPECT_EQ(fake.Messages().back().text, NotAPrepFile);
+        EXPECT_EQ(Bytes(path), before);
+    }
+}
+
 TEST_F(PrepDatafileTest, FileThatIsNoDatabaseOrHeldByAnotherIsNotAPrepFile)
 {
     const QString text = CostsFile(QStringLiteral("TEXT.FCD"));
@@ -149,12 +185,57 @@ TEST_F(PrepDatafileTest, FileThatIsNoDatabaseOrHeldByAnotherIsNotAPrepFile)
     const QString held = CostsFile(QStringLiteral("HELD.FCD"));
     MakePrepFile(held);
     std::unique_ptr<dao::Database> other = dao::Database::Open(held, dao::OpenMode::Exclusive);
-    for (const QString& path : {text, held, CostsFile(QStringLiteral("NONE.FCD"))}) {
+    // A named pipe is refused without waiting for something to write to it.
+    const QString pipe = CostsFile(QStringLiteral("PIPE.FCD"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {text, held, CostsFile(QStringLiteral("NONE.FCD")), pipe}) {
         EXPECT_FALSE(PrepDatafile::OpenDatatables(path));
         EXPECT_FALSE(PrepDatafile::DatabaseLoaded());
     }
     other->Close();
-    EXPECT_EQ(fake.MessageTexts(), (QStringList{NotAPrepFile, NotAPrepFile, NotAPrepFile}));
+    // A missing file is told as the data-file programs tell it.
+    EXPECT_EQ(fake.MessageTexts(),
+              (QStringList{NotAPrepFile, NotAPrepFile,
+                           QStringLiteral("The file cannot be found.\r\nIt cannot be opened."),
+                           NotAPrepFile}));
+}
+
+// What is wrong with the file itself is told as the data-file programs tell it, and the file is
+// left as it was.
+TEST_F(PrepDatafileTest, AFileThatIsReadOnlyAFolderOrDamagedIsToldSo)
+{
+    const QString cannot = QStringLiteral("\r\nIt cannot be opened.");
+    const QString readOnly = CostsFile(QStringLiteral("READ.FCD"));
+    MakePrepFile(readOnly);
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup);
+    const QString folder = CostsFile(QStringLiteral("FOLDER.FCD"));
+    QDir().mkdir(folder);
+    const QString damaged = CostsFile(QStringLiteral("DAMAGED.FCD"));
+    MakePrepFile(damaged);
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(2 * 4096);
+        file.write(QByteArray(40, '\x7f'));
+    }
+    const struct
+    {
+        QString path;
+        QString message;
+    } cases[] = {
+        {readOnly, QStringLiteral("The file is read-only.") + cannot},
+        {folder, QStringLiteral("This is a folder, not a Tovala Devi file.") + cannot},
+        {damaged, QStringLiteral("The file is damaged.") + cannot},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QByteArray before = Bytes(c.path);
+        const size_t messages = fake.Messages().size();
+        EXPECT_FALSE(PrepDatafile::OpenDatatables(c.path));
+        ASSERT_EQ(fake.Messages().size(), messages + 1);
+        EXPECT_EQ(fake.Messages().back().text, c.message);
+        EXPECT_EQ(Bytes(c.path), before);
+    }
 }
 
 TEST_F(PrepDatafileTest, NewFileIsAFreshCopyOfTheTemplateWithItsUnitName)

@@ -86,8 +86,7 @@ TEST_F(VureFileCommandsTest, CommandLineOpensTheFileItNamesAsItStands)
     EXPECT_TRUE(InEmptyState());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala Vure 04"));
     EXPECT_EQ(fake.MessageTexts(),
-              QStringList{QStringLiteral(
-                  "The file does not appear to be a Tovala Vure file.  It cannot be opened.")});
+              QStringList{QStringLiteral("The file cannot be found.\r\nIt cannot be opened.")});
     EXPECT_TRUE(StartScreen()->isVisible());
 }
 
@@ -103,6 +102,9 @@ TEST_F(VureFileCommandsTest, NewWithAFileLoadedCommitsItsZonesFirstAndShowsTheNe
     window->mnuFile_Click(1);
     vure::frmFCDName* dialog = NamingDialog();
     ASSERT_NE(dialog, nullptr);
+    // The naming dialog opens over the main window.
+    EXPECT_EQ(dialog->parentWidget(), window.get());
+    EXPECT_TRUE(window->frameGeometry().contains(dialog->frameGeometry().center()));
     QTest::keyClicks(dialog->txtUnitID(), QStringLiteral("LNF"));
     QTest::keyClicks(dialog->txtState(), QStringLiteral("MT"));
     dialog->txtYear()->SetText(QString());
@@ -164,6 +166,10 @@ TEST_F(VureFileCommandsTest, OpenOfADamagedFileReturnsToTheEmptyState)
                  [](dao::Database& db) { db.DeleteTable(QStringLiteral("NVCResources")); });
     fake.QueueFile(damaged);
     window->mnuFile_Click(2);
+    // The open dialog and the refusal after it open over the main window.
+    ASSERT_EQ(fake.Messages().size(), size_t(1));
+    EXPECT_EQ(fake.MessageParents().back().window, window.get());
+    EXPECT_EQ(fake.Dialogs().back().parent.window, window.get());
     EXPECT_TRUE(InEmptyState());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tovala Vure"));
     EXPECT_TRUE(StartScreen()->findChild<QPushButton*>(QStringLiteral("cmdOpen"))->isVisible());
@@ -198,6 +204,33 @@ TEST_F(VureFileCommandsTest, ExitWritesTheWorksheetClosesTheFileAndEndsTheTrace)
     EXPECT_EQ(rs->Field(QStringLiteral("Name")).toString(), QStringLiteral("Left at exit"));
     rs->Close();
     db->Close();
+}
+
+// The trace ends with the program's end block, the window's forms unloaded before it, whether
+// the program ends with a file loaded or from its start screen.
+TEST_F(VureFileCommandsTest, TheFormsUnloadBeforeTheProgramsEndBlock)
+{
+    for (const bool withFile : {true, false}) {
+        SCOPED_TRACE(withFile ? "with a file" : "from the start screen");
+        Start(withFile ? existing : QString());
+        window->mnuExit_Click();
+        // The program's end destroys the window.
+        window.reset();
+        QStringList lines = TraceLines(QString());
+        lines.removeAll(QString());
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_TRUE(lines.last().contains(QStringLiteral("Program End")));
+        const qsizetype end = lines.size() - 2;
+        EXPECT_EQ(lines.at(end).toStdString(), "Tovala Vure");
+        QStringList unloaded{QStringLiteral("Unloaded frm0Start")};
+        if (withFile)
+            unloaded << QStringLiteral("Unloaded frmTabs") << QStringLiteral("Unloaded frm1Intro");
+        for (const QString& form : unloaded) {
+            const qsizetype at = lines.indexOf(form);
+            EXPECT_GE(at, 0) << form.toStdString();
+            EXPECT_LT(at, end) << form.toStdString();
+        }
+    }
 }
 
 TEST_F(VureFileCommandsTest, HelpOpensTheTopicOfTheStepOrDialogOnScreen)

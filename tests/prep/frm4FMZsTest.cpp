@@ -8,7 +8,9 @@
 #include "tests/worksheets/planning/SmallAnalysisSteps.h"
 #include "worksheets/common/ItemListBox.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -137,10 +139,73 @@ TEST_F(frm4FMZsTest, TypedCountIsAWholeNumberFromOneToNinetyNine)
         EXPECT_EQ(StoredCount(key), c.stored);
     }
     EXPECT_EQ(fake.Messages().back().text,
-              QStringLiteral("A zone has from 1 to 99 representative locations: the number is "
-                             "set to 1."));
+              QStringLiteral("A zone has from 1 to 99 representative locations: the number of "
+                             "\"North\" is set to 1."));
     // Locations 1 to 99 of the zone, none beyond the key scheme.
     EXPECT_EQ(NVCRows(key), 99 * 14);
+}
+
+// An import stores the counts of the outside database as they are; the commit brings a count
+// outside 1 to 99 into the range as it does a typed one, and tells it, naming the zone.
+TEST_F(frm4FMZsTest, ImportedCountOutsideTheRangeIsToldWhenTheCommitSetsIt)
+{
+    Db().Execute(QStringLiteral("INSERT INTO FMZList (Name, RLCount) VALUES ('A-Ridge', 0)"));
+    Db().Execute(QStringLiteral("INSERT INTO FMZList (Name, RLCount) VALUES ('B-Valley', 120)"));
+    Db().Execute(QStringLiteral("INSERT INTO FMZList (Name, RLCount) VALUES ('C-Creek', 2)"));
+    Show();
+    const qint32 ridge = Grid()->RowData(1).toInt();
+    EXPECT_EQ(Grid()->TextMatrix(1, 1), QStringLiteral("0"));
+    EXPECT_TRUE(fake.Messages().empty());
+    form->FMZ_Update();
+    EXPECT_EQ(StoredCount(ridge), 1);
+    EXPECT_EQ(NVCRows(ridge), 14);
+    EXPECT_EQ(Grid()->TextMatrix(1, 1), QStringLiteral("1"));
+    EXPECT_EQ(StoredCount(Grid()->RowData(2).toInt()), 99);
+    std::vector<std::string> told;
+    for (const ui::Message& message : fake.Messages())
+        told.push_back(message.text.toStdString());
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "A zone has from 1 to 99 representative locations: the number of "
+                        "\"A-Ridge\" is set to 1.",
+                        "A zone has from 1 to 99 representative locations: the number of "
+                        "\"B-Valley\" is set to 99."}));
+    // The second commit of a step switch finds nothing more to tell.
+    form->FMZ_Update();
+    EXPECT_EQ(fake.Messages().size(), size_t(2));
+}
+
+// Tab goes from a zone's name to its count and on to the next zone, so that Enter never meets
+// the import button while the user types zones; after the last cell it goes to the buttons.
+TEST_F(frm4FMZsTest, TabMovesFromCellToCellAndLeavesTheGridAfterItsLastCell)
+{
+    for (const char* name : {"West", "East"})
+        Db().Execute(QStringLiteral("INSERT INTO FMZList (Name, RLCount) VALUES (?1, 1)"),
+                     {QString::fromLatin1(name)});
+    Show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Grid()->setFocus();
+    Grid()->Select(1, 0);
+    ASSERT_NE(Grid()->Editor(), nullptr);
+    QTest::keyClicks(Grid()->Editor(), QStringLiteral("North"));
+    const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    const auto place = [this] {
+        QWidget* focus = QApplication::focusWidget();
+        if (grid::FlexGrid::FromWidget(focus) == Grid())
+            return QStringLiteral("%1,%2").arg(Grid()->Row()).arg(Grid()->Col()).toStdString();
+        return focus ? focus->objectName().toStdString() : std::string("none");
+    };
+    tab();
+    EXPECT_EQ(place(), "1,1");
+    EXPECT_EQ(Grid()->TextMatrix(1, 0), QStringLiteral("North"));
+    // Each cell entered opens its editor, so typing goes straight into it.
+    EXPECT_TRUE(Grid()->IsEditing());
+    tab();
+    EXPECT_EQ(place(), "2,0");
+    tab();
+    EXPECT_EQ(place(), "2,1");
+    tab();
+    EXPECT_EQ(place(), "cmdImport");
 }
 
 TEST_F(frm4FMZsTest, ZonesShowInKeyOrderInTheGridAndTheZoneLists)

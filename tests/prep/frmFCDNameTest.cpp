@@ -7,6 +7,7 @@
 #include "prep/UnitNames.h"
 #include "prep/frmFCDName.h"
 #include "tests/prep/PrepFixture.h"
+#include "tests/support/CaptionsFit.h"
 #include "tests/worksheets/planning/SmallAnalysisSteps.h"
 #include "worksheets/common/TextBox.h"
 
@@ -191,6 +192,11 @@ TEST_F(frmFCDNameTest, IdentifierOfTwoStatesAsksForTheStateWhichThenFindsTheUnit
               QStringLiteral("Units in more than one state have the same unit ID.\nPlease select "
                              "the Unit from the list at the right."));
     EXPECT_TRUE(dialog->lblTie()->autoFillBackground());
+    // The yellow message shows whole, above the next step's caption.
+    ExpectCaptionsFit(dialog);
+    EXPECT_LE(dialog->lblTie()->geometry().bottom(),
+              dialog->findChild<QLabel*>(QStringLiteral("lblStep2"))->geometry().top());
+    EXPECT_TRUE(dialog->rect().contains(dialog->cmdOK()->geometry()));
     EXPECT_EQ(dialog->focusWidget(), dialog->txtState());
     QTest::keyClicks(dialog->txtState(), QStringLiteral("wa"));
     EXPECT_EQ(dialog->txtUnitName()->Text(), QStringLiteral("Duplicate Forest"));

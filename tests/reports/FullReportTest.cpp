@@ -1,11 +1,13 @@
 // A full report of a realistic analysis to PDF and to rich text, as the team prints it and
 // sends it: no page is blank, no text runs outside the page, and the rich text opens in
-// LibreOffice Writer with about the same pages.
+// LibreOffice Writer with the printed pages.
 
 #include "ReportAnalysis.h"
 #include "ReportFixtureA.h"
 
+#include "platform/print/LayoutEngine.h"
 #include "platform/print/PrinterControl.h"
+#include "platform/print/ReportPage.h"
 #include "reports/ReportSections.h"
 #include "tests/support/PdfTools.h"
 
@@ -50,6 +52,48 @@ Ink InkOf(const QImage& image)
     return ink;
 }
 
+// The figures of laid-out pages, in table cells and text boxes, that take more than one line,
+// as "page 3: 10|0".
+QStringList WrappedFigures(const std::vector<print::ReportPage>& pages)
+{
+    static const QRegularExpression figure(
+        QStringLiteral("^-?\\$?-?[0-9][0-9,]*(\\.[0-9]+)?%?( acres| days)?$|^n/a$"));
+    QStringList wrapped;
+    for (const print::ReportPage& page : pages)
+        for (const print::PageItem& item : page.items) {
+            if (item.kind != print::PageItem::Kind::Text || item.header ||
+                item.block->Lines().size() < 2)
+                continue;
+            const QStringList lines = item.block->Text().split(QLatin1Char('\n'));
+            if (figure.match(lines.join(QString()).simplified()).hasMatch())
+                wrapped << QStringLiteral("page %1: %2").arg(page.number).arg(lines.join('|'));
+        }
+    return wrapped;
+}
+
+// How light a line on page 1 of a PDF is from one point (twips) to another: the mean over points
+// along it of the darkest grey near each, rendered at 72 dots per inch (0 black, 255 white).
+int LineGrey(const QString& pdf, QPointF from, QPointF to)
+{
+    const QString stem = pdf + QStringLiteral("-line");
+    RunTool(Tool("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+                               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                               QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
+    const QImage image(stem + QStringLiteral(".png"));
+    if (image.isNull())
+        return 255;
+    int sum = 0;
+    for (int i = 2; i <= 8; ++i) {
+        const QPointF at = (from + (to - from) * (i / 10.0)) / 20;
+        int darkest = 255;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                darkest = std::min(darkest, qGray(image.pixel(int(at.x()) + dx, int(at.y()) + dy)));
+        sum += darkest;
+    }
+    return sum / 7;
+}
+
 class FullReportTest : public ReportFixtureA
 {
 protected:
@@ -57,8 +101,10 @@ protected:
     {
         ReportFixtureA::SetUp();
         printer.EndDocument();
-        ReportAnalysis::Build();
+        ReportAnalysis::Build(size);
     }
+
+    ReportAnalysis::Size size;
 
     // Every section the build has a producer for.
     reports::SectionSelection AllSections() const
@@ -72,39 +118,57 @@ protected:
 
 } // namespace
 
-TEST_F(FullReportTest, TheWholeReportPrintsToPdfAndRichTextThatWriterOpensAlike)
+// The whole report and each section alone, printed to PDF and saved as rich text: the rich
+// texts, converted by Writer in one start, have the printed pages, each beginning with the
+// words the printed page begins with.
+TEST_F(FullReportTest, TheWholeReportAndEachSectionOpenInWriterWithThePagesAsPrinted)
 {
-    for (const char* tool : {"pdfinfo", "pdftoppm", "soffice"})
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdftoppm", "soffice"})
         ASSERT_FALSE(Tool(tool).isEmpty())
             << tool << " is missing: the test command installs it (scripts/install-deps --tests)";
     QTemporaryDir dir;
     QPrinter pdfPrinter(QPrinter::HighResolution);
     pdfPrinter.setOutputFormat(QPrinter::PdfFormat);
     pdfPrinter.setPageSize(QPageSize(QPageSize::Letter));
-    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-    pdfPrinter.setOutputFileName(pdf);
     print::PrinterControl control;
     control.SetPrinter(&pdfPrinter);
 
-    const reports::SectionSelection selection = AllSections();
-    EXPECT_EQ(selection.count, 17) << "every section of the report has its producer";
-    control.SetPreviewMode(false);
-    reports::ProduceSelectedSections(control, selection, options);
-    const long pages = control.Engine().PageCount();
+    struct Sample
+    {
+        QString name;
+        reports::SectionSelection selection;
+        long pages = 0;
+    };
+    std::vector<Sample> samples{{QStringLiteral("report"), AllSections()}};
+    EXPECT_EQ(samples[0].selection.count, 17) << "every section of the report has its producer";
+    for (int n = 1; n <= 17; ++n) {
+        std::vector<bool> ticks(17, false);
+        ticks[size_t(n - 1)] = true;
+        samples.push_back({QStringLiteral("section%1").arg(n, 2, 10, QLatin1Char('0')),
+                           reports::SelectSections(ticks)});
+    }
+    QStringList rtfPaths;
+    for (Sample& sample : samples) {
+        pdfPrinter.setOutputFileName(dir.filePath(sample.name + QStringLiteral(".pdf")));
+        control.SetPreviewMode(false);
+        reports::ProduceSelectedSections(control, sample.selection, options);
+        sample.pages = control.Engine().PageCount();
+        rtfPaths << dir.filePath(sample.name + QStringLiteral(".rtf"));
+        control.SetExportFile(rtfPaths.back());
+        control.SetExportFormat(5);
+        reports::ReportOptions exporting = options;
+        exporting.exportRTF = true;
+        reports::ProduceSelectedSections(control, sample.selection, exporting);
+        control.SetExportFile(QString());
+        ASSERT_TRUE(QFile::exists(rtfPaths.back())) << sample.name.toStdString();
+    }
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    const long pages = samples[0].pages;
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(PdfPages(pdf), pages);
-    EXPECT_GE(pages, selection.count);
+    EXPECT_GE(pages, 17);
 
-    const QString rtfPath = dir.filePath(QStringLiteral("report.rtf"));
-    control.SetExportFile(rtfPath);
-    control.SetExportFormat(5);
-    reports::ReportOptions exporting = options;
-    exporting.exportRTF = true;
-    reports::ProduceSelectedSections(control, selection, exporting);
-    control.SetExportFile(QString());
-    ASSERT_TRUE(QFile::exists(rtfPath));
-
-    // Every page of ours has ink, and none at the paper's edge.
+    // Every page of the report has ink, and none at the paper's edge.
     RunTool(Tool("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
                                pdf, dir.filePath(QStringLiteral("page"))});
     const QStringList images =
@@ -116,18 +180,133 @@ TEST_F(FullReportTest, TheWholeReportPrintsToPdfAndRichTextThatWriterOpensAlike)
         EXPECT_FALSE(ink.atEdge) << name.toStdString() << " has text running off the paper";
     }
 
-    const QString theirs = pdftools::ConvertWithWriter(rtfPath, dir.path());
-    ASSERT_TRUE(QFile::exists(theirs)) << "LibreOffice did not convert the rich text";
-    EXPECT_LE(std::abs(PdfPages(theirs) - pages), 1)
-        << "Writer: " << PdfPages(theirs) << " pages, ours: " << pages;
+    const QStringList written = pdftools::ConvertWithWriter(rtfPaths, dir.path());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const Sample& sample = samples[i];
+        const QString printed = dir.filePath(sample.name + QStringLiteral(".pdf"));
+        ASSERT_TRUE(QFile::exists(written[qsizetype(i)]))
+            << "LibreOffice did not convert " << sample.name.toStdString();
+        const pdftools::PageMatch match = pdftools::ComparePages(printed, written[qsizetype(i)]);
+        EXPECT_EQ(match.printed, sample.pages) << sample.name.toStdString();
+        EXPECT_EQ(match.written, match.printed) << sample.name.toStdString();
+        EXPECT_EQ(match.matching, match.printed)
+            << sample.name.toStdString() << ":\n"
+            << match.differences.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // The decision tree's first sloped branch is as dark in Writer as printed: a line is written
+    // in the width the print draws it, not in one a word processor draws faint.
+    const QPointF node(4020, 2440);
+    const QPointF branchEnd(4520, 1740);
+    EXPECT_LT(LineGrey(dir.filePath(QStringLiteral("section14.pdf")), node, branchEnd), 64);
+    EXPECT_LT(LineGrey(written[14], node, branchEnd), 64);
 
     if (const QString keep = qEnvironmentVariable("TOVALA_REPORT_OUTPUT"); !keep.isEmpty()) {
         QDir().mkpath(keep);
         for (const QString& name : images)
             QFile::copy(dir.filePath(name), keep + QLatin1Char('/') + name);
-        QFile::copy(pdf, keep + QStringLiteral("/report.pdf"));
-        QFile::copy(theirs, keep + QStringLiteral("/writer.pdf"));
-        QFile::copy(rtfPath, keep + QStringLiteral("/report.rtf"));
+        for (size_t i = 0; i < samples.size(); ++i) {
+            const QString& name = samples[i].name;
+            QFile::copy(dir.filePath(name + QStringLiteral(".pdf")),
+                        keep + QLatin1Char('/') + name + QStringLiteral(".pdf"));
+            QFile::copy(written[qsizetype(i)],
+                        keep + QLatin1Char('/') + name + QStringLiteral("-writer.pdf"));
+            QFile::copy(rtfPaths[qsizetype(i)],
+                        keep + QLatin1Char('/') + name + QStringLiteral(".rtf"));
+        }
         QFile::copy(path, keep + QStringLiteral("/analysis.tvl"));
+    }
+}
+
+TEST_F(FullReportTest, EveryPageOfTheWholeReportCarriesTheHeaderAcrossOneWidthInThirds)
+{
+    // A number and a fire name longer than their third, as a converted file may hold them.
+    ReportAnalysis::SetItem(221, QStringLiteral("CA-SQF-2024-000117 converted from 3.00.00"));
+    ReportAnalysis::SetItem(11, QStringLiteral("Cedar Ridge and North Fork Complex of the Upper "
+                                               "Kern River, Sequoia National Forest"));
+    reports::ProduceSelectedSections(printer, AllSections(), options);
+    const auto& pages = printer.Engine()->Pages();
+    const double third = (11520.0 - 720) / 3;
+    int ruled = 0;
+    for (const print::ReportPage& page : pages) {
+        int part = 0;
+        for (const print::PageItem& item : page.items) {
+            if (!item.header)
+                continue;
+            if (item.kind == print::PageItem::Kind::Line) {
+                ++ruled;
+                EXPECT_EQ(item.x1, 720) << "page " << page.number;
+                EXPECT_EQ(item.x2, 11520) << "page " << page.number;
+                continue;
+            }
+            // Each part on one line within its third.
+            EXPECT_NEAR(item.x, 720 + part * third, 0.5) << "page " << page.number;
+            EXPECT_LE(item.block->NaturalWidth(), third) << "page " << page.number;
+            EXPECT_EQ(item.block->Lines().size(), 1u) << "page " << page.number;
+            ++part;
+        }
+    }
+    // Every page but the title page has its header.
+    EXPECT_EQ(ruled, long(pages.size()) - 1);
+}
+
+class WideFiguresTest : public FullReportTest
+{
+protected:
+    void SetUp() override
+    {
+        size.wideFigures = true;
+        FullReportTest::SetUp();
+    }
+};
+
+TEST_F(FullReportTest, NoFigureOfTheWholeReportWrapsInItsCell)
+{
+    reports::ProduceSelectedSections(printer, AllSections(), options);
+    EXPECT_EQ(WrappedFigures(printer.Engine()->Pages()), QStringList());
+}
+
+TEST_F(WideFiguresTest, NoFigureWrapsInItsCellAtTheWidestFiguresEither)
+{
+    reports::ProduceSelectedSections(printer, AllSections(), options);
+    EXPECT_EQ(WrappedFigures(printer.Engine()->Pages()), QStringList());
+    if (const QString keep = qEnvironmentVariable("TOVALA_REPORT_OUTPUT"); !keep.isEmpty()) {
+        QDir().mkpath(keep);
+        for (const print::ReportPage& page : printer.Engine()->Pages())
+            print::PageImage(page, 80).save(
+                keep + QStringLiteral("/wide-%1.png").arg(page.number, 2, 10, QLatin1Char('0')));
+    }
+}
+
+class SixAlternativesTest : public FullReportTest
+{
+protected:
+    void SetUp() override
+    {
+        size.alternatives = 6;
+        FullReportTest::SetUp();
+    }
+};
+
+TEST_F(SixAlternativesTest, APageASectionRunsOnToStartsItsTextWhereTheSectionsDoClearOfTheHeader)
+{
+    reports::ProduceSelectedSections(printer, AllSections(), options);
+    const auto& pages = printer.Engine()->Pages();
+    ASSERT_GT(pages.size(), 30u);
+    for (const print::ReportPage& page : pages) {
+        if (page.number == 1)
+            continue;
+        // The first thing printed below the header: a section's title at its place, or text
+        // and rules from 1440 down.
+        const print::PageItem* first = nullptr;
+        for (const print::PageItem& item : page.items)
+            if (!item.header &&
+                !(item.kind == print::PageItem::Kind::Text && item.Text().trimmed().isEmpty()))
+                if (!first || item.Bounds().top() < first->Bounds().top())
+                    first = &item;
+        ASSERT_NE(first, nullptr) << "page " << page.number;
+        const double top = first->Bounds().top();
+        const bool title = first->kind == print::PageItem::Kind::Text && std::abs(top - 770) < 1;
+        EXPECT_TRUE(title || top >= 1439) << "page " << page.number << " starts at " << top;
     }
 }

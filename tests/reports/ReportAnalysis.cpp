@@ -97,7 +97,11 @@ void Build(const Size& size)
     SetItem(217, QStringLiteral("P5K2Q7"));
     SetItem(212, QStringLiteral("08/12/2024"));
     SetItem(213, QStringLiteral("1430"));
-    SetItem(224, QStringLiteral("1,250"));
+    SetItem(224, size.wideFigures ? QStringLiteral("987,654") : QStringLiteral("1,250"));
+    // Costs and losses grow by these factors for the widest figures, to billions of dollars
+    // whose sums stay within the Long of the model.
+    const double wide = size.wideFigures ? 100 : 1;
+    const double wideLoss = size.wideFigures ? 1000 : 1;
     g0Items::ItemArray situation;
     g2Situation::GetSituationItems(situation);
     for (const auto& topic : situation) {
@@ -193,7 +197,7 @@ void Build(const Size& size)
         Exec(QStringLiteral("INSERT INTO SRTypes (ParentKey, ChildIndex, LongName, ShortName, "
                             "UnitType, UnitName, UnitCost) VALUES (0, ?1, ?2, ?3, ?4, ?5, ?6)"),
              {index++, QString::fromLatin1(t.longName), QString::fromLatin1(t.shortName),
-              QString::fromLatin1(t.unitType), QString::fromLatin1(t.unitName), t.cost});
+              QString::fromLatin1(t.unitType), QString::fromLatin1(t.unitName), t.cost * wide});
 
     // The alternatives and their outcomes.
     g53Outcomes::SetAnalysisLevel(size.level);
@@ -213,12 +217,13 @@ void Build(const Size& size)
         for (int i = 1; i <= 3; ++i) {
             const auto outcome = alternative->Outcome(i);
             outcome->SetDescription(Narrative(g53Outcomes::OutcomeName(i), 1));
-            outcome->SetFireSize(QString::number(1500 * i * (n + 1) + 250 * n));
+            outcome->SetFireSize(QString::number(size.wideFigures ? 123456 * i + 1000 * n
+                                                                  : 1500 * i * (n + 1) + 250 * n));
             outcome->SetContainTime(QString::number(3 * i + n));
             outcome->SetControlTime(QString::number(5 * i + 2 * n));
-            outcome->SetSuccess(i == 1 ? 70 - 10 * n : 60);
+            outcome->SetSuccess(i == 1 ? (size.wideFigures && n == 0 ? 100 : 70 - 10 * n) : 60);
             if (n == 1 && i == 1) {
-                outcome->SetAdjustedCost(2750000);
+                outcome->SetAdjustedCost(size.wideFigures ? 1.2e9f : 2750000.0f);
                 outcome->SetCostRationale(QStringLiteral("Includes two days of structure "
                                                          "protection by the county."));
             }
@@ -244,7 +249,7 @@ void Build(const Size& size)
             for (int t = 1; t <= threatened.Count(); ++t) {
                 c66ItemImpact impact;
                 impact.Initialize(outcome->ItemKey(), threatened.At(t)->ItemKey());
-                impact.SetAmount(150000.0 * i * t + 25000.0 * n);
+                impact.SetAmount((150000.0 * i * t + 25000.0 * n) * wideLoss);
                 impact.SaveChanges();
             }
         }
@@ -266,13 +271,17 @@ void Build(const Size& size)
             criteria.push_back({member->ItemKey(), member->ItemName()});
     int k = 0;
     for (qint32 outcome : outcomes)
-        for (const auto& [criterion, name] : criteria)
+        for (const auto& [criterion, name] : criteria) {
+            const int rating = (k++ * 7) % 11;
+            // Ratings of two decimals, the widest the worksheets store, among them.
+            const double value = rating + (size.wideFigures && rating < 10 ? 0.75 : 0.0);
             Exec(QStringLiteral(
                      "INSERT OR REPLACE INTO Scores (OutcomeKey, CriterionKey, Value, Description) "
                      "VALUES (?1, ?2, ?3, ?4)"),
-                 {outcome, criterion, double((k++ * 7) % 11),
+                 {outcome, criterion, value,
                   QStringLiteral("Rated on the exposure expected under this outcome: ") + name +
                       QStringLiteral(".")});
+        }
 
     g51Alternatives::SetSelectedAlternative(*g51Alternatives::GetAlternatives()->At(
         std::min(2, g51Alternatives::GetAlternatives()->Count())));

@@ -18,6 +18,9 @@ struct Size
     int zones = 2;
     // How many paragraphs long the narrative texts are.
     int paragraphs = 2;
+    // The widest figures a report prints: targets of 100 percent, six-digit fire sizes, and
+    // costs, losses and values in the billions.
+    bool wideFigures = false;
 };
 
 void Build(const Size& size = {});

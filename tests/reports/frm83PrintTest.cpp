@@ -129,6 +129,18 @@ TEST_F(frm83PrintTest, PrintSendsTheReportToThePrinterWithoutThePreview)
     EXPECT_FALSE(Preview().Window()->isVisible());
 }
 
+TEST_F(frm83PrintTest, PrintWithoutAPrinterSaysHowToChooseOneBeforeAnySection)
+{
+    pdfPrinter.setOutputFileName(QString());
+    fake.QueueAnswer(ui::Answer::OK);
+    Click(QStringLiteral("cmdPrint4"));
+    EXPECT_TRUE(produced.empty());
+    ASSERT_EQ(fake.Messages().size(), 1u);
+    EXPECT_EQ(fake.Messages()[0].text, QStringLiteral("No printer is set up. Choose a printer "
+                                                      "with Printer Setup, then print again."));
+    EXPECT_EQ(fake.CurrentPointer(), ui::Pointer::Default);
+}
+
 TEST_F(frm83PrintTest, SaveProposesTheDataFilesNameInDocsAndWritesOnlyTheFile)
 {
     Click(QStringLiteral("cmdPrint4"));

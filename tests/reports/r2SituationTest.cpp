@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using print::TableCell;
 
 class r2SituationTest : public ReportFixtureA
@@ -31,11 +33,11 @@ TEST_F(r2SituationTest, TheTitleTableShowsTheFactsUnderBoldLabelsWithTheValuesEs
     EXPECT_EQ(cells.at({2, 1}),
               QStringLiteral("{\\par\\b Tovala Number:}  7{\\par\\par\\b Fire Name:}  Ridge "
                              "\\{North\\} \\\\ Fire{\\par\\par\\b Incident Number:}  "
-                             "{\\par\\par\\b Date/Time Prepared:}    0800{\\par}"));
+                             "{\\par\\par\\b Date/Time Prepared:}    0800{\\par\\par}"));
     EXPECT_EQ(cells.at({2, 2}),
               QStringLiteral("{\\par\\b Jurisdiction(s):}  {\\par\\par\\b Geographic Area:}  "
                              "{\\par\\par\\b Unit:}  Sequoia{\\par\\par\\b Accounting or "
-                             "Management Code:}  {\\par}"));
+                             "Management Code:}  {\\par\\par}"));
     EXPECT_EQ(TableSettings(0, TableCell::ColumnSpan),
               (QStringList{"0,1,-1,-1=2", "1,1,-1,-1=2", "3,1,-1,-1=2"}));
     EXPECT_EQ(TableSettings(0, TableCell::RuleAbove), (QStringList{"1,0,-1,-1=7", "3,0,-1,-1=7"}));
@@ -49,6 +51,42 @@ TEST_F(r2SituationTest, TheTitleTableShowsTheFactsUnderBoldLabelsWithTheValuesEs
         << page.toStdString();
     printer.EndDocument();
     EXPECT_TRUE(printer.PageHeaders().value(0).isEmpty());
+}
+
+TEST_F(r2SituationTest, TheFactsStandAsFarFromTheRuleBelowThemAsFromTheRuleAbove)
+{
+    SetSituationItem(221, QStringLiteral("2024-117"));
+    SetSituationItem(222, QStringLiteral("08/14/2024"));
+    SetSituationItem(214, QStringLiteral("USFS"));
+    r2Situation::PrintSituation(printer, options);
+    printer.EndDocument();
+    const print::ReportPage& page = printer.Engine()->Pages()[0];
+    // The rules across the table, top to bottom: above and below "Tovala Information", above
+    // and below "Fire Situation".
+    std::vector<double> rules;
+    for (const print::PageItem* line : page.ItemsOfKind(print::PageItem::Kind::Line))
+        if (line->y1 == line->y2 && line->x2 - line->x1 > 10000)
+            rules.push_back(line->y1);
+    ASSERT_EQ(rules.size(), 4u);
+    std::sort(rules.begin(), rules.end());
+    // The text lines of the facts cells: the first and the last line with text.
+    double firstTop = 1e9;
+    double lastBottom = 0;
+    for (const print::PageItem* item : page.ItemsOfKind(print::PageItem::Kind::Text)) {
+        if (!item->Text().contains(QStringLiteral("Tovala Number:")) &&
+            !item->Text().contains(QStringLiteral("Jurisdiction(s):")))
+            continue;
+        for (const auto& [top, bottom] : item->block->Lines()) {
+            if (item->block->TextBetween(top, bottom).trimmed().isEmpty())
+                continue;
+            firstTop = std::min(firstTop, item->y + top);
+            lastBottom = std::max(lastBottom, item->y + bottom);
+        }
+    }
+    const double above = firstTop - rules[1];
+    const double below = rules[2] - lastBottom;
+    EXPECT_GT(above, 150);
+    EXPECT_NEAR(below, above, 30) << "above " << above << ", below " << below;
 }
 
 TEST_F(r2SituationTest, TheFireSituationFollowsWithItsLinesAndTheTopicsInOrder)

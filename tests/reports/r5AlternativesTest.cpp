@@ -43,7 +43,7 @@ TEST_F(r5AlternativesTest, OneTableOfSixColumnsHoldsTheAlternativeAndItsOutcomeP
     r5Alternatives::PrintAlternatives(printer, options);
     const auto adds = printer.CallsOf(QStringLiteral("AddTable"));
     ASSERT_EQ(adds.size(), 1u);
-    EXPECT_EQ(adds[0].text, QStringLiteral("1800|1800|1800|1800|1800|1800;"));
+    EXPECT_EQ(adds[0].text, QStringLiteral("1800|<1800|1800|<1800|1800|<1800;"));
     EXPECT_EQ(adds[0].header.value(0), QStringLiteral("Alternative A. Direct attack"));
     EXPECT_EQ(adds[0].header.size(), 6);
     const auto alternative = g51Alternatives::GetAlternatives()->At(1);
@@ -71,6 +71,23 @@ TEST_F(r5AlternativesTest, OneTableOfSixColumnsHoldsTheAlternativeAndItsOutcomeP
     EXPECT_EQ(TableSettings(0, TableCell::ColumnSpan),
               (QStringList{"0,1,-1,-1=6", "1,1,-1,-1=6", "2,1,-1,-1=2", "3,1,-1,-1=2",
                            "2,3,-1,-1=2", "3,3,-1,-1=2", "2,5,-1,-1=2", "3,5,-1,-1=2"}));
+}
+
+TEST_F(r5AlternativesTest, TheFactValuesStandAtTheLeftOfTheirColumnThePercentsToo)
+{
+    Build(3);
+    r5Alternatives::PrintAlternatives(printer, options);
+    printer.EndDocument();
+    // How each value is placed in its cell on the page.
+    auto place = [&](const QString& text) {
+        for (const print::PageItem& item : printer.Engine()->Pages()[0].items)
+            if (item.kind == print::PageItem::Kind::Text && item.Text() == text)
+                return item.block->Layout().align;
+        ADD_FAILURE() << text.toStdString() << " is not on the page";
+        return print::HPlace::Centre;
+    };
+    for (const char* value : {"60%", "20%", "1100 acres", "3 days", "5 days"})
+        EXPECT_EQ(place(QString::fromLatin1(value)), print::HPlace::Left) << value;
 }
 
 TEST_F(r5AlternativesTest, BelowLevelThreeTheSharedWorstCaseShowsItsProbabilityAndSizeOnly)
@@ -118,6 +135,35 @@ TEST_F(r5AlternativesTest, WithoutAlternativesOnlyTheTitleIsPrinted)
     EXPECT_TRUE(printer.CallsOf(QStringLiteral("BeginTable")).empty());
     EXPECT_EQ(Texts(QStringLiteral("PrintParagraph")),
               (QStringList{QStringLiteral("Alternatives"), QString()}));
+}
+
+TEST_F(r5AlternativesTest, AnAlternativeOnTheNextPageStartsWhereTheFirstPageStartsItsText)
+{
+    MakeAlternatives(
+        {QStringLiteral("Direct"), QStringLiteral("Indirect"), QStringLiteral("Confine")}, 3);
+    QStringList lines;
+    for (int i = 0; i < 16; ++i)
+        lines << QStringLiteral("Line %1 of the strategy.").arg(i);
+    for (const auto& alternative : *g51Alternatives::GetAlternatives()) {
+        alternative->SetBody(RichBody(lines.join(QStringLiteral("\r\n"))));
+        alternative->SaveChanges();
+    }
+    Reload();
+    printer.SetPageHeader({QStringLiteral("No. 7"), QStringLiteral("Ridge"), QString()});
+    r5Alternatives::PrintAlternatives(printer, options);
+    printer.EndDocument();
+    ASSERT_GE(printer.Engine()->PageCount(), 2);
+    // The top of the first output below the header: on the first page the alternatives start
+    // at 1440, under the title.
+    auto top = [&](long page) {
+        double y = 1e9;
+        for (const print::PageItem& item : printer.Engine()->Pages()[size_t(page - 1)].items)
+            if (!item.header)
+                y = std::min(y, item.Bounds().top());
+        return y;
+    };
+    EXPECT_NEAR(top(2), 1440, 5);
+    EXPECT_EQ(printer.TopMargin(), 720);
 }
 
 TEST_F(r5AlternativesTest, AnAlternativeTallerThanAPageStillBreaksAcrossPages)

@@ -194,7 +194,7 @@ TEST_F(GraphDrawingTest, FinancialAxisOfFiftyThousandDollarsCountsInTensOfThousa
     r71dCostGraph::DrawCostAxes(printer, options);
     r71dCostGraph::DrawCostBars(printer, options, 1, 2);
     QStringList labels;
-    for (const auto& call : LeftLabels(760))
+    for (const auto& call : LeftLabels(540))
         labels << call.text;
     EXPECT_EQ(labels, (QStringList{"0", "10", "20", "30", "40", "50"}));
     EXPECT_EQ(HorizontalLineYs(), (std::vector<long>{11020, 11740, 12460, 13180, 13900, 14620}));
@@ -225,7 +225,7 @@ TEST_F(GraphDrawingTest, ANegativeLossLowersTheZeroLineAndItsBarRisesAboveIt)
     r71dCostGraph::DrawCostAxes(printer, options);
     r71dCostGraph::DrawCostBars(printer, options, 1, 2);
     QStringList labels;
-    for (const auto& call : LeftLabels(760))
+    for (const auto& call : LeftLabels(540))
         labels << call.text;
     EXPECT_EQ(labels, (QStringList{"-3", "-2", "-1", "0", "1", "2", "3", "4", "5", "6", "7", "8"}));
     // B: cost 1 step down, loss 3 steps up, total 2 steps up from the zero line

@@ -80,7 +80,7 @@ TEST_F(r71aGraphTest, FourAlternativesTakeTwoPagesOnTheSameScalesWithTheTitleOnT
     const auto labels = [](const std::vector<print::RecordedCall>& calls) {
         QStringList texts;
         for (const auto& call : calls)
-            if (call.role == QLatin1String("TextBox") && call.numbers[0] == 760)
+            if (call.role == QLatin1String("TextBox") && call.numbers[0] == 540)
                 texts << call.text;
         return texts;
     };

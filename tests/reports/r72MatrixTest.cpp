@@ -6,7 +6,7 @@ namespace {
 
 const QString CostColumns = QStringLiteral("3600!|^2100!|^2100!|^2100;");
 const QString CriterionColumns =
-    QStringLiteral("250|2750|>600!|>450|>450|>450|>750!|>450|>450|>450|>750!|>450|>450|>450|>750;");
+    QStringLiteral("250|2750|>600!|>525|>525|>525|>525!|>525|>525|>525|>525!|>525|>525|>525|>525;");
 
 class r72MatrixTest : public ReportFixtureB
 {
@@ -75,8 +75,8 @@ TEST_F(r72MatrixTest, ThreeAlternativesAPageEachPageWithItsHeaderAndTitle)
               (QStringList{"A. Plan,B. Plan,C. Plan", "D. Plan,E. Plan,F. Plan", "G. Plan"}));
     // the outcome names of a page of one alternative: its four columns only
     EXPECT_EQ(
-        TablesOf(QStringLiteral("3600!|^450|^450|^480|720!|^450|^450|^480|720!|^450|^450|^480|"
-                                "720;"))
+        TablesOf(QStringLiteral("3600!|^525|^525|^525|525!|^525|^525|^525|525!|^525|^525|^525|"
+                                "525;"))
             .back(),
         (print::TableRows{{"", "Tgt", "FB", "WC", ""}}));
 }
@@ -108,8 +108,8 @@ TEST_F(r72MatrixTest, AtLevelOneTheFallbackIsZeroOrEmptyAndTheWorstCaseIsTheShar
               QStringLiteral("$2,000,000,000"));
     EXPECT_EQ(RowLabelled(CostColumns, QStringLiteral("Toal Expected Cost Devi Loss")).value(1),
               QStringLiteral("$4,000,000,000"));
-    EXPECT_EQ(RowLabelled(QStringLiteral(">3600!|>450|>450|>480|720!|>450|>450|>480|720!|>450|>450|"
-                                         ">480|720;"),
+    EXPECT_EQ(RowLabelled(QStringLiteral(">3600!|>525|>525|>525|525!|>525|>525|>525|525!|>525|>525|"
+                                         ">525|525;"),
                           QStringLiteral("Probability (%)")),
               (print::TableRow{"Probability (%)", "70", "0", "30", ""}));
     // 0.7 x 7.5 + 0.3 x 10 = 8.25, to two digits 8.2 (the half goes to even)

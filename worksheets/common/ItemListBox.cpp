@@ -7,6 +7,8 @@
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 // The room the style leaves a text on either side in an entry or a box.
@@ -187,6 +189,20 @@ bool ItemComboBox::IsTextCut() const
     // The style draws the text a pixel inside the field.
     return ui::TextIsCut(fontMetrics(), field.adjusted(1, 0, -1, 0),
                          Qt::AlignLeft | Qt::AlignVCenter, currentText());
+}
+
+void ItemComboBox::FitToEntries(int least, int most)
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(i)));
+    // The frame and the arrow beside the field, and the pixel the style draws the text inside.
+    const int needed = widest + 2 + (width() - field.width());
+    resize(std::min(std::max(needed, least), most), height());
 }
 
 bool ItemComboBox::event(QEvent* event)

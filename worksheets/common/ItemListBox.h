@@ -67,6 +67,9 @@ public:
 
     // Whether the chosen entry's text does not show whole in the box.
     bool IsTextCut() const;
+    // Makes the box as wide as its longest entry needs to show whole, but no narrower than
+    // least and no wider than most pixels (most wins over least).
+    void FitToEntries(int least, int most);
 
 signals:
     void Click();

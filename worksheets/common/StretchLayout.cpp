@@ -29,14 +29,20 @@ StretchLayout* StretchLayout::ForForm(QWidget* form)
 
 void StretchLayout::Add(QWidget* control, Share share)
 {
+    Add(control, share, QSize());
+}
+
+void StretchLayout::Add(QWidget* control, Share share, QSize most)
+{
     for (Entry& entry : m_entries) {
         if (entry.control == control) {
             entry.share = share;
+            entry.most = most;
             Apply();
             return;
         }
     }
-    m_entries.push_back({control, control->geometry(), share});
+    m_entries.push_back({control, control->geometry(), share, most});
     Apply();
 }
 
@@ -48,8 +54,15 @@ void StretchLayout::Apply()
     for (const Entry& entry : m_entries) {
         QRect place = entry.designed;
         place.translate(part(extraWidth, entry.share.moveX), part(extraHeight, entry.share.moveY));
-        place.setWidth(entry.designed.width() + part(extraWidth, entry.share.growX));
-        place.setHeight(entry.designed.height() + part(extraHeight, entry.share.growY));
+        auto bounded = [](int designed, int grown, int most) {
+            return most > 0 ? std::min(grown, std::max(designed, most)) : grown;
+        };
+        place.setWidth(bounded(entry.designed.width(),
+                               entry.designed.width() + part(extraWidth, entry.share.growX),
+                               entry.most.width()));
+        place.setHeight(bounded(entry.designed.height(),
+                                entry.designed.height() + part(extraHeight, entry.share.growY),
+                                entry.most.height()));
         if (entry.control->geometry() != place)
             entry.control->setGeometry(place);
         // A hidden control gets its resize event only when it is shown; a panel's own layout

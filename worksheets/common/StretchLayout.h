@@ -45,6 +45,10 @@ public:
     // The control takes the shares, from the place and size it has now, which are its designed
     // ones. A control added twice keeps the last shares.
     void Add(QWidget* control, Share share);
+    // As Add, but the control grows no wider and no taller than most (in pixels; 0 in a
+    // direction for no bound there, a bound below the design keeps the design): a box grows
+    // as far as its longest text needs.
+    void Add(QWidget* control, Share share, QSize most);
     // Places every control for the container's present size, and those of the panels among
     // them for theirs.
     void Apply();
@@ -63,6 +67,7 @@ private:
         QWidget* control;
         QRect designed;
         Share share;
+        QSize most;
     };
 
     QWidget* m_container;

@@ -87,8 +87,11 @@ int PrepFile::OpenFCDFile(const QString& path)
             ui::MsgBox(IncompatibleFormat);
             return Refused;
         }
-        // Every table is checked before anything is written, so a file that is refused after
-        // all keeps its label.
+        // Every table is checked field by field before anything is written, so a file that is
+        // refused after all keeps its label; a data file is refused as it stands.
+        const QStringList faults = PrepSchema::PrepFileFaults(*m_db, !convert);
+        if (!faults.isEmpty())
+            throw dao::DaoError(dao::err::NotADatabase, faults.join(QLatin1Char(' ')));
         OpenTables(!convert);
         if (relabel) {
             dao::Transaction transaction(*m_db);

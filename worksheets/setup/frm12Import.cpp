@@ -272,7 +272,12 @@ void frm12Import::DisplayFCDFiles()
     m_grdFCD->SetRows(n + 1);
     for (int i = 1; i <= n; ++i) {
         m_grdFCD->SetTextMatrix(i, 0, m_files[size_t(i - 1)].fileName);
-        m_grdFCD->SetTextMatrix(i, 1, m_files[size_t(i - 1)].unitName);
+        // A file that cannot be imported shows why in place of its unit name.
+        const PrepFileEntry& entry = m_files[size_t(i - 1)];
+        m_grdFCD->SetTextMatrix(i, 1,
+                                entry.problem.isEmpty()
+                                    ? entry.unitName
+                                    : QStringLiteral("Cannot be imported: ") + entry.problem);
     }
     // Every file name whole; the unit names take the rest of the grid.
     m_grdFCD->SetColWidth(0, setupshared::ColumnWidthForTexts(*m_grdFCD, 0, FileNameWidth));

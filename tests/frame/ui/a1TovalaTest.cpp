@@ -124,6 +124,9 @@ TEST_F(StartUp, QuotedOrMissingPathSaysTheFileCannotBeFoundAndShowsTheStartScree
         StartProgram(tail);
         ASSERT_EQ(fake.Messages().size(), before + 1);
         EXPECT_EQ(fake.Messages().back().text, kCannotBeFound);
+        // The refusal opens over the main window, on screen already.
+        EXPECT_EQ(fake.MessageParents().back().window, window.get());
+        EXPECT_TRUE(fake.MessageParents().back().shown);
         ExpectStartScreen();
         window->close();
         window.reset();
@@ -372,6 +375,14 @@ TEST_F(FileCommands, PrinterSetupShowsThePrinterDialog)
     Trigger(window->mnuFile(6));
     EXPECT_EQ(fake.PrinterDialogs(), 1);
     EXPECT_TRUE(fake.Messages().empty());
+    // A failure is no cancel: the user is told, and the error log has it.
+    fake.SetPrinterError(QStringLiteral("No printer is installed."));
+    Trigger(window->mnuFile(6));
+    EXPECT_EQ(fake.MessageTexts(),
+              QStringList{QStringLiteral("The printer setup cannot be shown.\r\nNo printer is "
+                                         "installed.")});
+    EXPECT_EQ(TraceLines({QStringLiteral("Printer Setup: ")}),
+              QStringList{QStringLiteral("Printer Setup: No printer is installed.")});
 }
 
 class HandOver : public StartUp

@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <QThread>
 #include <cstdlib>
+#include <sys/stat.h>
 
 using namespace dao;
 using daotest::ErrorOf;
@@ -93,6 +94,20 @@ TEST_F(FileTest, AFileThatIsNoDatabaseIsRefused)
         EXPECT_EQ(ErrorOf([&] { Database::Open(Path("other.tvl")); }), err::NotADatabase);
         // The failed open held nothing: the next attempt fails the same way, not as in use.
         EXPECT_EQ(ErrorOf([&] { Database::Open(Path("other.tvl")); }), err::NotADatabase);
+    }
+}
+
+// A named pipe or a device would hold an open that reads it until something writes to it.
+TEST_F(FileTest, WhatIsNoRegularFileIsRefusedWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.tvl")).constData(), 0600), 0);
+    for (const QString& path : {Path("pipe.tvl"), QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(path.toStdString());
+        for (OpenMode mode : {OpenMode::Exclusive, OpenMode::Shared, OpenMode::ReadOnly})
+            EXPECT_EQ(ErrorOf([&] { Database::Open(path, mode); }), err::NotADatabase);
+        EXPECT_EQ(ErrorOf([&] { Database::CopyClosedFile(path, Path("copy.tvl")); }),
+                  err::NotADatabase);
+        EXPECT_FALSE(QFile::exists(Path("copy.tvl")));
     }
 }
 

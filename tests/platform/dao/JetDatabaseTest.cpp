@@ -3,6 +3,9 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 using namespace dao;
 using daotest::ErrorOf;
@@ -135,6 +138,132 @@ TEST_F(JetDatabaseTest, AFileThatIsNoJetDatabaseIsRefused)
     f.write(QByteArray(8192, 'x'));
     f.close();
     EXPECT_EQ(ErrorOf([&] { JetDatabase::Open(Path("junk.mdb")); }), err::NotADatabase);
+}
+
+// Files made from the public fixtures by a few changed bytes and a cut, each of which crashed
+// the reader or sent mdbtools into a loop it never left. The program reading one goes on: what
+// can be read is read, and a file that cannot be read within the limits is no Jet database.
+struct CraftedFile
+{
+    const char* name;
+    const char* fixture;
+    qint64 length;
+    std::vector<std::pair<qint64, unsigned char>> bytes;
+    bool readable;
+};
+
+const std::vector<CraftedFile>& CraftedFiles()
+{
+    static const std::vector<CraftedFile> files = {
+        {"a Jet 4 file cut short that loops for ever",
+         "DateTestDatabase.mdb",
+         150486,
+         {{16422, 0x06},
+          {20493, 0xcf},
+          {20510, 0x76},
+          {22224, 0xbe},
+          {73791, 0x31},
+          {103815, 0xd4}},
+         false},
+        {"a Jet 4 file cut short that crashed the reader",
+         "DateTestDatabase.mdb",
+         125076,
+         {{18496, 0xa3}, {73781, 0x4c}, {89468, 0x18}},
+         true},
+        {"a Jet 4 table definition with counts past its arrays",
+         "DateTestDatabase.mdb",
+         274432,
+         {{73773, 0xff},
+          {73774, 0xff},
+          {73775, 0xff},
+          {73776, 0x7f},
+          {86706, 0xff},
+          {86707, 0xff},
+          {86709, 0x7f},
+          {262204, 0xff},
+          {262205, 0x0f}},
+         true},
+        {"a Jet 4 file that crashes mdbtools",
+         "DateTestDatabase.mdb",
+         274432,
+         {{8247, 0x6d},
+          {14450, 0xc6},
+          {16400, 0xea},
+          {20534, 0x72},
+          {75080, 0x66},
+          {86521, 0x86},
+          {87411, 0xa7},
+          {114743, 0x0e},
+          {117499, 0xa4},
+          {142741, 0xd3},
+          {155679, 0xe4},
+          {168146, 0x22},
+          {205706, 0x84},
+          {229123, 0x24},
+          {237094, 0x90}},
+         false},
+        {"a Jet 3 file with changed pages",
+         "nwind.mdb",
+         3002368,
+         {{5608, 0x60},
+          {12004, 0x7d},
+          {192545, 0x96},
+          {423133, 0xeb},
+          {440378, 0x1a},
+          {450562, 0x51},
+          {556159, 0x5d},
+          {914835, 0xe3},
+          {1094025, 0x18},
+          {1189926, 0x2a}},
+         true},
+    };
+    return files;
+}
+
+TEST_F(JetDatabaseTest, ACraftedFileThatCrashesOrHangsTheJetLibraryIsRefused)
+{
+    const JetDatabase::ReadLimits limits = JetDatabase::Limits();
+    // A file that hangs the library costs the whole time limit.
+    JetDatabase::SetLimits({1, limits.bytes});
+    for (const CraftedFile& crafted : CraftedFiles()) {
+        SCOPED_TRACE(crafted.name);
+        QFile source(Fixture(crafted.fixture));
+        if (!source.open(QIODevice::ReadOnly))
+            GTEST_SKIP() << "Jet fixtures absent";
+        QByteArray bytes = source.readAll().left(crafted.length);
+        for (const auto& [offset, value] : crafted.bytes)
+            bytes[offset] = char(value);
+        QFile file(Path("crafted.mdb"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        ASSERT_TRUE(JetDatabase::IsJetFile(Path("crafted.mdb")));
+        const int error = ErrorOf([&] { JetDatabase::Open(Path("crafted.mdb"))->Close(); });
+        EXPECT_EQ(error, crafted.readable ? 0 : err::NotADatabase);
+    }
+    JetDatabase::SetLimits(limits);
+}
+
+TEST_F(JetDatabaseTest, ANamedPipeIsNoJetFileAndNothingWaitsForIt)
+{
+    const QByteArray fifo = QFile::encodeName(Path("pipe.mdb"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    EXPECT_FALSE(JetDatabase::IsJetFile(Path("pipe.mdb")));
+    EXPECT_EQ(ErrorOf([&] { JetDatabase::Open(Path("pipe.mdb")); }), err::NotADatabase);
+    // The reader, given a pipe itself, checks what it opened.
+    EXPECT_EQ(ErrorOf([&] { JetDatabase::ReadImage(Path("pipe.mdb")); }), err::NotADatabase);
+}
+
+TEST_F(JetDatabaseTest, WithoutItsReaderProgramAJetFileCannotBeRead)
+{
+    JetDatabase::SetReaderProgram(Path("no-reader"));
+    QFile f(Path("file.mdb"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\0\1\0\0Standard Jet DB\0", 20) + QByteArray(4096, '\0'));
+    f.close();
+    EXPECT_EQ(ErrorOf([&] { JetDatabase::Open(Path("file.mdb")); }), err::General);
+    JetDatabase::SetReaderProgram(QStringLiteral(TOVALA_PROGRAM_DIR "/") +
+                                  QString::fromLatin1(JetDatabase::ReaderProgramName));
 }
 
 } // namespace

@@ -254,6 +254,89 @@ TEST(GridFocus, MovingTheFocusToAnotherControlEndsTheEditWithAfterEdit)
     EXPECT_EQ(grid->TextMatrix(1, 1), "name");
 }
 
+// A window with a button, a grid of two data rows and three columns (the middle one hidden) and
+// a button after it, in that focus order.
+class GridTabbing : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&window);
+        before = new QPushButton("Before");
+        grid = new FlexGrid;
+        after = new QPushButton("After");
+        layout->addWidget(before);
+        layout->addWidget(grid);
+        layout->addWidget(after);
+        grid->SetRows(3);
+        grid->SetCols(3);
+        grid->SetColHidden(1, true);
+        grid->SetEditable(true);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    // Tab (or Shift+Tab) where the focus is.
+    void Tab(bool back = false)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        back ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    // The current cell while the grid (or its editor) has the focus, else the focused button.
+    std::string Place() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        if (FlexGrid::FromWidget(focus) == grid)
+            return std::to_string(grid->Row()) + "," + std::to_string(grid->Col());
+        auto* button = qobject_cast<QPushButton*>(focus);
+        return button ? button->text().toStdString() : "elsewhere";
+    }
+
+    QWidget window;
+    QPushButton* before = nullptr;
+    FlexGrid* grid = nullptr;
+    QPushButton* after = nullptr;
+};
+
+TEST_F(GridTabbing, TabLeavesAGridOfControlsAtOnce)
+{
+    grid->setFocus(Qt::TabFocusReason);
+    grid->Select(1, 0);
+    Tab();
+    EXPECT_EQ(Place(), "After");
+}
+
+TEST_F(GridTabbing, TabMovesFromCellToCellAndLeavesAfterTheLastOrBeforeTheFirst)
+{
+    grid->SetTabBehavior(grid::TabBehavior::Cells);
+    grid->setFocus(Qt::TabFocusReason);
+    grid->Select(1, 0);
+    // The text typed in a cell is in it when Tab moves on.
+    grid->EditCell();
+    QTest::keyClicks(grid->Editor(), "north");
+    Tab();
+    EXPECT_EQ(grid->TextMatrix(1, 0), "north");
+    EXPECT_EQ(Place(), "1,2");
+    Tab();
+    EXPECT_EQ(Place(), "2,0");
+    grid->EditCell();
+    Tab();
+    EXPECT_EQ(Place(), "2,2");
+    Tab();
+    EXPECT_EQ(Place(), "After");
+    EXPECT_EQ(grid->Row(), 2);
+
+    grid->setFocus(Qt::BacktabFocusReason);
+    Tab(true);
+    EXPECT_EQ(Place(), "2,0");
+    Tab(true);
+    EXPECT_EQ(Place(), "1,2");
+    Tab(true);
+    EXPECT_EQ(Place(), "1,0");
+    Tab(true);
+    EXPECT_EQ(Place(), "Before");
+}
+
 TEST_F(GridTest, AnEnterCellHandlerCanOpenTheEditorForTheClickedCell)
 {
     QObject::connect(&grid, &FlexGrid::EnterCell, [this] {

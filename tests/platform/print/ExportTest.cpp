@@ -121,6 +121,55 @@ TEST(RtfReportWriterTest, ALineShapeGetsTheInstructionGroupWordProcessorsRead)
     EXPECT_TRUE(rtf.contains("{\\*\\bkmkstart here}"));
 }
 
+// The shape of a line just drawn, and the outline of a text box, are written in the width the
+// print draws their pen in: a pen of a printer dot or less as the thinnest line, a hairline,
+// a wider one in EMUs (635 to the twip). A shape that draws no line drawn keeps its own width.
+TEST(RtfReportWriterTest, LinesAndOutlinesAreWrittenInTheWidthThePrintDrawsThem)
+{
+    const auto lineShape = [](long width, long height, long lineWidth) {
+        return QStringLiteral("{\\shp{\\*\\shpinst\\shpleft100\\shptop200\\shpright%1\\shpbottom%2"
+                              "{\\sp{\\sn shapeType}{\\sv 20}}{\\sp{\\sn lineWidth}{\\sv %3}}}}")
+            .arg(100 + width)
+            .arg(200 + height)
+            .arg(lineWidth);
+    };
+    RtfReportWriter writer;
+    writer.StartDocument();
+    struct Case
+    {
+        long pen;
+        long drawnWidth;
+        QByteArray written;
+    };
+    const Case cases[] = {{0, 500, "0"},
+                          {1, 500, "0"},
+                          {2, 500, "0"},
+                          {30, 500, "19050"},
+                          // not the line drawn: as it stands
+                          {30, 499, "720"}};
+    for (const Case& c : cases) {
+        writer.SetPenWidth(c.pen);
+        writer.DrawLine(1000 + c.drawnWidth, 1700, 1000, 1000);
+        writer.SetRawExportText(lineShape(500, 700, 720));
+    }
+    // A shape after other output draws no line drawn.
+    writer.DrawLine(1000, 1000, 1500, 1700);
+    writer.PrintParagraph(QStringLiteral("between"));
+    writer.SetRawExportText(lineShape(500, 700, 720));
+    writer.SetPenWidth(1);
+    writer.TextBox(QString(), 100, 100, 400, 400, true);
+    writer.SetPenWidth(45);
+    writer.TextBox(QString(), 100, 100, 400, 400, true);
+    writer.EndDocument();
+    const QByteArray rtf = writer.Document();
+    const QRegularExpression width(QStringLiteral("lineWidth\\}\\{\\\\sv (\\d+)\\}"));
+    QByteArrayList widths;
+    for (const auto& m : width.globalMatch(QString::fromLatin1(rtf)))
+        widths << m.captured(1).toLatin1();
+    EXPECT_EQ(widths, (QByteArrayList{"0", "0", "0", "19050", "720", "720", "0", "28575"}))
+        << rtf.constData();
+}
+
 TEST(RtfReportWriterTest, StoredBodiesMergeTheirFontsAndColoursIntoOneTable)
 {
     const QByteArray body =
@@ -210,6 +259,37 @@ TEST(PrinterControlTest, AKilledDocumentWritesNoFileAndPrintsNothing)
     EXPECT_TRUE(QFile::exists(pdf));
 }
 
+TEST(PrinterControlTest, WithoutAPrinterADocumentForThePrinterSaysSoBeforeAnyPage)
+{
+    QTemporaryDir dir;
+    // No printer chosen and no file to print to: what a desktop without printers gives.
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    PrinterControl control;
+    control.SetPrinter(&printer);
+    control.SetPreviewMode(false);
+    try {
+        control.StartDocument();
+        ADD_FAILURE() << "a document for the printer started without one";
+    } catch (const PrintError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("No printer is set up. Choose a printer with "
+                                                  "Printer Setup, then print again."));
+    }
+    EXPECT_EQ(control.Engine().PageCount(), 0);
+    // The preview and the export need no printer; printing a page of the preview does.
+    control.SetPreviewMode(true);
+    sample::WriteSampleReport(control);
+    EXPECT_EQ(control.Engine().PageCount(), 4);
+    EXPECT_THROW(control.PrintPage(), PrintError);
+    const QString rtf = dir.filePath(QStringLiteral("report.rtf"));
+    control.SetExportFile(rtf);
+    control.SetExportFormat(5);
+    control.SetPreviewMode(false);
+    sample::WriteSampleReport(control);
+    EXPECT_TRUE(QFile::exists(rtf));
+}
+
 TEST(PrinterControlTest, ThePrinterSetupChoiceSetsThePaperOfTheNextDocument)
 {
     ui::ScopedFakeServices fake;
@@ -284,4 +364,78 @@ TEST(ExportTest, TheRichTextOpensInWriterWithThePagesAndTextOfThePdf)
         QFile::copy(theirs, keep + QStringLiteral("/writer.pdf"));
         QFile::copy(rtfPath, keep + QStringLiteral("/report.rtf"));
     }
+}
+
+// Where a word processor's text runs longer than the print's and it breaks a page itself, it
+// keeps what the print keeps: no row breaks across pages, and a heading kept with its first
+// rows stays with them. The same document without the writer's keeps has both torn apart by
+// Writer, so the document does test them.
+TEST(ExportTest, WhereWriterBreaksAPageItselfNoRowOrKeptHeadingIsTornApart)
+{
+    RequireTools();
+    RtfReportWriter writer;
+    writer.StartDocument();
+    const int blocks = 30;
+    for (int b = 1; b <= blocks; ++b) {
+        // Blocks of different lengths, so that pages end at different places in them.
+        writer.PrintParagraph(QStringLiteral("B%1 before\r\n").arg(b).repeated(b * 7 % 5));
+        writer.BeginTable();
+        writer.AddTable(QStringLiteral("3000|5000;"), {QStringLiteral("B%1H").arg(b)}, {});
+        writer.SetTableCell(TableCell::RowCount, {}, 5);
+        for (int r = 1; r <= 5; ++r) {
+            QStringList lines;
+            for (int l = 1; l <= 1 + (b + r) % 3 + r % 2; ++l)
+                lines << QStringLiteral("B%1R%2L%3").arg(b).arg(r).arg(l);
+            writer.SetTableCell(TableCell::CellText, {r, 1}, lines.join(QStringLiteral("\r\n")));
+            writer.SetTableCell(TableCell::CellText, {r, 2}, QStringLiteral("value"));
+        }
+        writer.SetTableCell(TableCell::KeepWithNext, {0, 0, 2, 0}, true);
+        writer.EndTable();
+        writer.PrintParagraph(QStringLiteral("B%1 after").arg(b));
+    }
+    writer.EndDocument();
+    QTemporaryDir dir;
+    const QString kept = dir.filePath(QStringLiteral("kept.rtf"));
+    writer.WriteFile(kept);
+    QByteArray loose = writer.Document();
+    loose.replace("\\trkeepfollow", "").replace("\\trkeep", "").replace("\\keepn", "");
+    const QString loosePath = dir.filePath(QStringLiteral("loose.rtf"));
+    QFile file(loosePath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(loose) == loose.size());
+    file.close();
+    const QStringList pdfs = pdftools::ConvertWithWriter({kept, loosePath}, dir.path());
+
+    // The pages each row's lines are on, and those of each heading and the three rows it keeps
+    // with.
+    const auto torn = [&](const QString& pdf) {
+        const QStringList pages = pdftools::PdfPageTexts(pdf);
+        const auto pageOf = [&](const QString& word) {
+            for (qsizetype p = 0; p < pages.size(); ++p)
+                if (pages[p].contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(word))))
+                    return int(p);
+            return -1;
+        };
+        QStringList found;
+        for (int b = 1; b <= blocks; ++b) {
+            for (int r = 1; r <= 5; ++r) {
+                const int lines = 1 + (b + r) % 3 + r % 2;
+                const int first = pageOf(QStringLiteral("B%1R%2L1").arg(b).arg(r));
+                EXPECT_GE(first, 0) << pdf.toStdString() << " lost row " << b << "." << r;
+                if (first != pageOf(QStringLiteral("B%1R%2L%3").arg(b).arg(r).arg(lines)))
+                    found << QStringLiteral("row B%1R%2 split").arg(b).arg(r);
+            }
+            const int heading = pageOf(QStringLiteral("B%1H").arg(b));
+            if (heading != pageOf(QStringLiteral("B%1R3L1").arg(b)))
+                found << QStringLiteral("heading B%1 apart from its first rows").arg(b);
+        }
+        return std::make_pair(int(pages.size()), found);
+    };
+    const auto [keptPages, keptTorn] = torn(pdfs[0]);
+    EXPECT_GE(keptPages, 3);
+    EXPECT_TRUE(keptTorn.isEmpty()) << keptTorn.join(QStringLiteral(", ")).toStdString();
+    const auto [loosePages, looseTorn] = torn(pdfs[1]);
+    EXPECT_TRUE(looseTorn.join(' ').contains(QLatin1String("split")))
+        << looseTorn.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(looseTorn.join(' ').contains(QLatin1String("apart")))
+        << looseTorn.join(QStringLiteral(", ")).toStdString();
 }

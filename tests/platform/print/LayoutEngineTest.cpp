@@ -202,6 +202,87 @@ TEST(LayoutEngineTest, EveryPageCarriesTheHeaderInForceWhenItIsFinished)
     EXPECT_TRUE(engine.Pages()[0].items.size() == 1);
 }
 
+namespace {
+
+// The header's rule and its parts' text items on a page.
+const PageItem* HeaderRule(const ReportPage& page)
+{
+    for (const PageItem& item : page.items)
+        if (item.header && item.kind == PageItem::Kind::Line)
+            return &item;
+    return nullptr;
+}
+
+std::vector<const PageItem*> HeaderTexts(const ReportPage& page)
+{
+    std::vector<const PageItem*> texts;
+    for (const PageItem& item : page.items)
+        if (item.header && item.kind == PageItem::Kind::Text)
+            texts.push_back(&item);
+    return texts;
+}
+
+} // namespace
+
+TEST(LayoutEngineTest, TheHeaderRunsBetweenTheMarginsTheDocumentStartedWithOnEveryPage)
+{
+    LayoutEngine engine;
+    engine.StartDocument();
+    engine.SetPageHeader(
+        {QStringLiteral("Tovala No. 7"), QStringLiteral("Ridge"), QStringLiteral("Page %d")});
+    engine.SetHeaderBorder(2);
+    engine.PrintParagraph(QStringLiteral("Page one"));
+    // A section's own margins are in force when its pages are finished.
+    engine.SetRightMargin(2160);
+    engine.NewPage();
+    engine.SetLeftMargin(2880);
+    engine.PrintParagraph(QStringLiteral("Page two"));
+    engine.NewPage();
+    engine.SetLeftMargin(720);
+    engine.SetRightMargin(720);
+    engine.PrintParagraph(QStringLiteral("Page three"));
+    engine.EndDocument();
+    ASSERT_EQ(engine.PageCount(), 3);
+    for (const ReportPage& page : engine.Pages()) {
+        const PageItem* rule = HeaderRule(page);
+        ASSERT_NE(rule, nullptr) << page.number;
+        EXPECT_EQ(rule->x1, 720) << page.number;
+        EXPECT_EQ(rule->x2, 11520) << page.number;
+        const auto texts = HeaderTexts(page);
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_EQ(texts[0]->x, 720) << page.number;
+        EXPECT_NEAR(texts[2]->x + texts[2]->block->FrameWidth(), 11520, 1) << page.number;
+    }
+}
+
+TEST(LayoutEngineTest, EachHeaderPartKeepsToItsThirdCutWithAnEllipsis)
+{
+    LayoutEngine engine;
+    engine.StartDocument();
+    const QString longName = QStringLiteral("Cedar Ridge and North Fork Complex of the Upper "
+                                            "Kern River Drainage, Sequoia National Forest");
+    const QString longNumber = QStringLiteral("Tovala No. CA-SQF-2024-000117-CONVERTED-FROM-300");
+    engine.SetPageHeader({longNumber, longName, QStringLiteral("Page %d")});
+    engine.PrintParagraph(QStringLiteral("Page one"));
+    engine.EndDocument();
+    const auto texts = HeaderTexts(engine.Pages()[0]);
+    ASSERT_EQ(texts.size(), 3u);
+    const double third = (11520.0 - 720) / 3;
+    for (int i = 0; i < 3; ++i) {
+        const PageItem& part = *texts[size_t(i)];
+        EXPECT_EQ(part.block->Lines().size(), 1u) << i;
+        EXPECT_NEAR(part.x, 720 + i * third, 0.5) << i;
+        EXPECT_LE(part.block->NaturalWidth(), third) << i;
+    }
+    EXPECT_TRUE(texts[0]->Text().endsWith(QChar(0x2026))) << texts[0]->Text().toStdString();
+    EXPECT_TRUE(texts[0]->Text().startsWith(QStringLiteral("Tovala No. CA-SQF")));
+    EXPECT_TRUE(texts[1]->Text().endsWith(QChar(0x2026))) << texts[1]->Text().toStdString();
+    EXPECT_TRUE(texts[1]->Text().startsWith(QStringLiteral("Cedar Ridge")));
+    EXPECT_EQ(texts[2]->Text(), QStringLiteral("Page 1"));
+    // The page keeps the header as it was set.
+    EXPECT_EQ(engine.Pages()[0].header.value(1), longName);
+}
+
 TEST(LayoutEngineTest, TheNewPageEventRunsBeforeAnyOutputOfTheNewPage)
 {
     LayoutEngine engine;
@@ -256,6 +337,60 @@ TEST(LayoutEngineTest, KeptRowsMoveToTheNextPageTogether)
     plain.EndDocument();
     ASSERT_EQ(plain.PageCount(), 2);
     EXPECT_TRUE(PageText(plain.Pages()[0]).startsWith(QStringLiteral("Row 1")));
+}
+
+// A page the engine starts itself says, while its new-page event runs, where the paragraph or
+// table it was laying out goes on: the text position of the page's first line, the row the page
+// begins with (the first of the kept rows moved with it), or the row split between its lines.
+TEST(LayoutEngineTest, APageTheEngineStartsSaysWhereTheBlockGoesOn)
+{
+    LayoutEngine engine;
+    std::vector<FlowBreak> places;
+    engine.SetNewPageHandler([&] {
+        if (engine.AutomaticBreak())
+            places.push_back(engine.BreakPlace());
+    });
+    engine.StartDocument();
+    QStringList words;
+    for (int i = 1; i <= 3000; ++i)
+        words << QStringLiteral("w%1").arg(i);
+    const QString text = words.join(QLatin1Char(' '));
+    engine.PrintParagraph(text);
+    ASSERT_GE(engine.PageCount(), 3);
+    ASSERT_EQ(places.size(), size_t(engine.PageCount() - 1));
+    for (long p = 2; p <= engine.PageCount(); ++p) {
+        const QString first =
+            PageText(engine.Pages()[size_t(p - 1)]).section(QLatin1Char(' '), 0, 0);
+        EXPECT_EQ(places[size_t(p - 2)],
+                  (FlowBreak{FlowBreak::At::Text, 0, int(text.indexOf(first + QLatin1Char(' ')))}))
+            << "page " << p << " begins with " << first.toStdString();
+    }
+
+    // Rows 2 to 4 kept with the next: the page that row 4 does not fit on ends before row 2.
+    engine.NewPage();
+    places.clear();
+    engine.TableString(QStringLiteral("3000;"), {{QStringLiteral("measure")}});
+    const long rowHeight = engine.OutputExtent().y2 - engine.OutputExtent().y1;
+    engine.SetCurrentY(long(engine.PageHeight()) - engine.BottomMargin() - 7 * rowHeight / 2);
+    engine.BeginTable();
+    engine.AddTable(QStringLiteral("3000;"), {}, {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}});
+    engine.SetTableCell(TableCell::KeepWithNext, {2, 0, 4, 0}, true);
+    engine.EndTable();
+    EXPECT_EQ(places, (std::vector<FlowBreak>{{FlowBreak::At::Row, 1, 0}}));
+    EXPECT_EQ(PageText(engine.Pages().back()), QStringLiteral("2\n3\n4\n5\n6"));
+
+    // A row taller than a page goes on between its lines; the row after it starts a page.
+    places.clear();
+    QStringList lines;
+    for (int i = 1; i <= 100; ++i)
+        lines << QStringLiteral("Line %1").arg(i);
+    engine.TableString(QStringLiteral("3000;"),
+                       {{QStringLiteral("before")}, {lines.join(QStringLiteral("\r\n"))}});
+    ASSERT_GE(places.size(), 2u);
+    EXPECT_EQ(places.front(), (FlowBreak{FlowBreak::At::Row, 1, 0}));
+    for (size_t i = 1; i < places.size(); ++i)
+        EXPECT_EQ(places[i], (FlowBreak{FlowBreak::At::WithinRow, 1, 0}));
+    engine.EndDocument();
 }
 
 // Every odd row kept with the next: the walk back from the row that does not fit looks at the

@@ -122,9 +122,83 @@ TEST(RtfReportWriterTest, TablesAreRowsWithTheirColumnEdgesAndSpans)
     EXPECT_FALSE(rows[2].cells.left(rows[2].cells.indexOf("\\cell ")).contains("North"));
 }
 
+// Rows as high as printed: a word processor adds a cell's rules to its row's height and gives a
+// paragraph without text the size of its mark, so a ruled row gives up the rule's width from
+// its padding, and an empty cell or paragraph is a line of the table's or paragraph's font.
+TEST(RtfReportWriterTest, RowsAndEmptyParagraphsAreAsHighAsPrinted)
+{
+    RtfReportWriter writer;
+    writer.StartDocument();
+    writer.SetFontSize(8);
+    writer.BeginTable();
+    writer.AddTable(QStringLiteral("3000|2000;"), {},
+                    {{"ruled", "x"}, {"category", "x"}, {"plain"}});
+    writer.SetTableCell(TableCell::RuleAbove, {1}, 7);
+    writer.SetTableCell(TableCell::RuleBelow, {1}, 20);
+    writer.SetTableCell(TableCell::CategoryRow, {2}, 1);
+    writer.SetTableCell(TableCell::FontSize, {3, 2}, 14);
+    writer.EndTable();
+    writer.SetTableBorder(7);
+    writer.TableString(QStringLiteral("3000;"), {{"boxed"}});
+    writer.SetFontSize(12);
+    writer.PrintParagraph(QString());
+    writer.EndDocument();
+    const QByteArray rtf = writer.Document();
+    const std::vector<RtfRow> rows = Rows(rtf);
+    ASSERT_EQ(rows.size(), 4u);
+    const std::vector<long> top[] = {{8}, {5}, {15}, {5}};
+    const std::vector<long> bottom[] = {{0}, {15}, {15}, {5}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(Numbers(rows[i].definition, "trpaddt"), top[i]) << i;
+        EXPECT_EQ(Numbers(rows[i].definition, "trpaddb"), bottom[i]) << i;
+    }
+    EXPECT_TRUE(rows[2].cells.contains("\\fs16 \\cell ")) << rows[2].cells.constData();
+    EXPECT_TRUE(rtf.contains("\\pard\\plain\\f0\\fs24 \\par")) << rtf.constData();
+}
+
+// A table split inside a cell over several rows begins that cell again, with its text, on the
+// next page, as the print draws it there.
+TEST(RtfReportWriterTest, ACellOverRowsBeginsAgainWithItsTextOnThePageARowOfItStarts)
+{
+    RtfReportWriter writer;
+    writer.StartDocument();
+    writer.BeginTable();
+    writer.AddTable(QStringLiteral("2000|1000;"), {},
+                    {{"Zone 11", "1"}, {"", "2"}, {"", "3"}, {"", "4"}, {"Zone 12", "1"}});
+    writer.SetTableCell(TableCell::RowSpan, {1, 1}, 4);
+    writer.EndTable();
+    writer.AutomaticPageEnd({FlowBreak::At::Row, 2, 0});
+    writer.AutomaticPageEnd({FlowBreak::At::Row, 3, 0});
+    writer.EndDocument();
+    const QList<QByteArray> sections = Sections(writer.Document());
+    ASSERT_EQ(sections.size(), 3);
+    struct Case
+    {
+        QByteArrayList starts; // the first cell's definition words, row by row
+        QByteArrayList texts;  // the first cell's text, row by row
+    };
+    const Case cases[] = {{{"\\clvmgf", "\\clvmrg"}, {"Zone 11", ""}},
+                          {{"\\clvmgf"}, {"Zone 11"}},
+                          {{"\\cellx", "\\cellx"}, {"Zone 11", "Zone 12"}}};
+    for (int i = 0; i < 3; ++i) {
+        const std::vector<RtfRow> rows = Rows(sections[i]);
+        ASSERT_EQ(rows.size(), size_t(cases[i].texts.size())) << sections[i].constData();
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const QByteArray cellWords =
+                rows[r].definition.mid(rows[r].definition.indexOf("\\trpaddfb3") + 10);
+            EXPECT_TRUE(cellWords.startsWith(cases[i].starts[qsizetype(r)]))
+                << "page " << i + 1 << " row " << r << ": " << cellWords.constData();
+            const QByteArray first = rows[r].cells.left(rows[r].cells.indexOf("\\cell "));
+            EXPECT_EQ(first.contains("Zone"), !cases[i].texts[qsizetype(r)].isEmpty());
+            EXPECT_TRUE(first.contains(cases[i].texts[qsizetype(r)]));
+        }
+    }
+}
+
 // Every page asked for is a section of its own with the header in force when it was finished;
-// a section whose first page carried another header marks a title page and gives that page its
-// own header, and "%d" is the page field.
+// a section that runs over further pages (a row the print splits between its lines), whose
+// first page carried another header, marks a title page and gives that page its own header;
+// "%d" is the page field.
 TEST(RtfReportWriterTest, PagesAreSectionsWithTheirHeadersAndThePageField)
 {
     RtfReportWriter writer;
@@ -136,8 +210,9 @@ TEST(RtfReportWriterTest, PagesAreSectionsWithTheirHeadersAndThePageField)
     writer.PrintParagraph(QStringLiteral("two"));
     writer.NewPage();
     writer.SetPageHeader({QStringLiteral("Old")});
-    writer.PrintParagraph(QStringLiteral("three"));
-    writer.AutomaticPageEnd();
+    writer.TableString(QStringLiteral("3000;"), {{QStringLiteral("three")}});
+    // The row runs onto a further page, which the word processor breaks.
+    writer.AutomaticPageEnd({FlowBreak::At::WithinRow, 0, 0});
     writer.SetPageHeader({QStringLiteral("New")});
     writer.PrintParagraph(QStringLiteral("four"));
     writer.EndDocument();
@@ -161,7 +236,93 @@ TEST(RtfReportWriterTest, PagesAreSectionsWithTheirHeadersAndThePageField)
         EXPECT_TRUE(sections[i].contains(QByteArray("\\sbkpage")));
     }
     EXPECT_TRUE(sections[2].contains("three") && sections[2].contains("four"));
+    EXPECT_TRUE(sections[2].contains("\\trowd\\trgaph")) << "the split row may break";
     EXPECT_EQ(rtf::PlainText(rtf).count(QStringLiteral("two")), 1);
+}
+
+// A page the layout starts where a block no longer fits ends a section where the printed page
+// ends: a paragraph is split at the text its next page begins with, the rest going on without
+// the first line's indent and the space before; a table is split before the row its next page
+// begins with, and a page that begins with a table opens with a hidden paragraph, which holds
+// the section break a word processor would pass over before a table.
+TEST(RtfReportWriterTest, APageTheLayoutStartsEndsASectionWhereThePrintedPageEnds)
+{
+    RtfReportWriter writer;
+    writer.StartDocument();
+    writer.SetSpacingBefore(120);
+    writer.SetSpacingAfter(240);
+    writer.SetCurrentX(1440);
+    const QString text = QStringLiteral("Fuels are dry\r\nand winds gusty on the ridge");
+    writer.PrintParagraph(text);
+    writer.AutomaticPageEnd({FlowBreak::At::Text, 0, int(text.indexOf(QLatin1String("and")) - 1)});
+    writer.AutomaticPageEnd(
+        {FlowBreak::At::Text, 0, int(text.indexOf(QLatin1String("winds")) - 1)});
+    writer.SetSpacingBefore(0);
+    writer.SetSpacingAfter(0);
+    writer.BeginTable();
+    writer.AddTable(QStringLiteral("3000|2000;"), {QStringLiteral("Zone"), QStringLiteral("Acres")},
+                    {{"North", "10"}, {"South \\intbl\\keepn", "20"}, {"East", "30"}});
+    writer.SetTableCell(TableCell::KeepWithNext, {0, 0, 2, 0}, true);
+    writer.EndTable();
+    writer.AutomaticPageEnd({FlowBreak::At::Row, 2, 0});
+    writer.AutomaticPageEnd({FlowBreak::At::Row, 3, 0});
+    writer.EndDocument();
+    const QByteArray rtf = writer.Document();
+    const QList<QByteArray> sections = Sections(rtf);
+    ASSERT_EQ(sections.size(), 5) << rtf.constData();
+    // The first line, its indent and space before on the first page; no line break ends it.
+    EXPECT_TRUE(sections[0].contains("\\fi720") && sections[0].contains("\\sb120"))
+        << sections[0].constData();
+    EXPECT_TRUE(sections[0].contains("Fuels are dry\\sect "));
+    EXPECT_FALSE(sections[0].contains("\\sa240") || sections[0].contains("\\line"));
+    // The paragraph goes on at the margin; the space after ends its last part.
+    for (int i : {1, 2}) {
+        EXPECT_FALSE(sections[i].contains("\\fi720") || sections[i].contains("\\sb120"))
+            << sections[i].constData();
+        EXPECT_EQ(sections[i].contains("\\sa240"), i == 2) << sections[i].constData();
+    }
+    EXPECT_TRUE(sections[1].contains("and \\sect ")) << sections[1].constData();
+    EXPECT_TRUE(sections[2].contains("winds gusty on the ridge")) << sections[2].constData();
+    EXPECT_EQ(rtf::PlainText(rtf).simplified(),
+              QStringLiteral("Fuels are dry and winds gusty on the ridge Zone\tAcres\r\n"
+                             "North\t10\r\nSouth \\intbl\\keepn\t20\r\nEast\t30")
+                  .simplified());
+    // The heading and North on the page of the table's start; South and East each on a page of
+    // their own.
+    const QList<QByteArrayList> rowsOfSection = [&] {
+        QList<QByteArrayList> all;
+        for (const QByteArray& section : sections) {
+            QByteArrayList rows;
+            for (const RtfRow& row : Rows(section))
+                rows << row.cells;
+            all << rows;
+        }
+        return all;
+    }();
+    ASSERT_EQ(rowsOfSection[2].size(), 2);
+    EXPECT_TRUE(rowsOfSection[2][0].contains("Zone") && rowsOfSection[2][1].contains("North"));
+    ASSERT_EQ(rowsOfSection[3].size(), 1);
+    EXPECT_TRUE(rowsOfSection[3][0].contains("South"));
+    ASSERT_EQ(rowsOfSection[4].size(), 1);
+    EXPECT_TRUE(rowsOfSection[4][0].contains("East"));
+    for (int i : {3, 4}) {
+        const qsizetype header = sections[i].indexOf("\\par}");
+        EXPECT_TRUE(
+            sections[i].mid(header + 5).trimmed().startsWith("\\pard\\plain\\v\\fs2\\par \\trowd"))
+            << sections[i].constData();
+    }
+    EXPECT_TRUE(sections[2].endsWith("\\row \\pard\\plain\\v\\fs2\\sect \n"))
+        << sections[2].constData();
+    // No row breaks across pages; the kept rows keep their paragraphs with the next, but for a
+    // page's last row, which nothing follows on its page (the text typed stays as typed).
+    for (const QByteArray& section : sections)
+        for (const RtfRow& row : Rows(section)) {
+            EXPECT_TRUE(row.definition.startsWith("\\trowd\\trkeep\\"))
+                << row.definition.constData();
+            EXPECT_EQ(row.cells.count("\\pard\\plain\\intbl\\keepn"),
+                      row.cells.contains("Zone") ? 2 : 0)
+                << row.cells.constData();
+        }
 }
 
 // Stored bodies and cell fragments each come with the fonts and colours they use; in the

@@ -1,7 +1,16 @@
 #include "platform/ui/QtServices.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -79,6 +88,109 @@ TEST(QtServicesPointer, SettingTheHourglassAgainNeedsOnlyOneReset)
     services.SetPointer(ui::Pointer::Default);
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
     QApplication::restoreOverrideCursor();
+}
+
+TEST(QtServicesPrinterSetup, TheSetupDialogConfirmsWithOKAndAsksForNoPages)
+{
+    QPrinter printer;
+    const auto dialog = ui::MakePrinterSetupDialog(printer, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Printer Setup"));
+    EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+    EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintCollateCopies));
+    // The texts as the person sees them, once the dialog is up; OK closes it as accepted.
+    QStringList shown;
+    QTimer::singleShot(0, dialog.get(), [&] {
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->isVisible())
+                shown << button->text();
+        if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+                ok->click();
+    });
+    EXPECT_EQ(dialog->exec(), QDialog::Accepted);
+    EXPECT_TRUE(shown.contains(QStringLiteral("OK"))) << shown.join(", ").toStdString();
+    for (QString text : shown)
+        EXPECT_FALSE(text.remove(QLatin1Char('&')).contains(QStringLiteral("Print")))
+            << text.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// What opened modally while a request ran: the window it was a child of and where it stood.
+struct Opened
+{
+    QWidget* parent = nullptr;
+    QRect place;
+};
+
+// Runs a request of the services and closes whatever modal window it opens at once, noting
+// where it opened.
+template <typename Request> Opened OpenAndClose(Request request)
+{
+    Opened opened;
+    QTimer::singleShot(0, [&opened] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        opened.parent = dialog->parentWidget();
+        opened.place = dialog->frameGeometry();
+        dialog->done(QDialog::Rejected);
+    });
+    request();
+    return opened;
+}
+
+// A main window at the left of the screen, and another dialog of the program opened and closed
+// before the request, as a file dialog or the naming dialog is.
+class DialogParents : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        main.setGeometry(40, 40, 640, 480);
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        ui::SetMainWindow(&main);
+        auto other = std::make_unique<QDialog>();
+        other->setModal(true);
+        other->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(other.get()));
+        other->close();
+    }
+    void TearDown() override { ui::SetMainWindow(nullptr); }
+    void ExpectOverTheMainWindow(const Opened& opened) const
+    {
+        EXPECT_EQ(opened.parent, &main);
+        EXPECT_TRUE(main.frameGeometry().contains(opened.place.center()))
+            << opened.place.center().x() << "," << opened.place.center().y();
+    }
+
+    QWidget main;
+    ui::QtServices services;
+};
+
+TEST_F(DialogParents, BoxesAndFileDialogsOpenOverTheMainWindowAfterAnotherDialog)
+{
+    ExpectOverTheMainWindow(OpenAndClose([this] { services.MsgBox({QStringLiteral("Refused")}); }));
+    ui::FileDialog request;
+    request.title = QStringLiteral("Open");
+    ExpectOverTheMainWindow(OpenAndClose([&] { services.ShowOpen(request); }));
+    ExpectOverTheMainWindow(OpenAndClose([&] { services.ShowSave(request); }));
+}
+
+TEST_F(DialogParents, AQuestionOfAnOpenDialogOpensOverThatDialog)
+{
+    QDialog naming(&main);
+    naming.setModal(true);
+    naming.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&naming));
+    EXPECT_EQ(ui::DialogParent(), &naming);
+    EXPECT_EQ(OpenAndClose([this] { services.MsgBox({QStringLiteral("Replace file?")}); }).parent,
+              &naming);
+    naming.close();
+    EXPECT_EQ(ui::DialogParent(), &main);
 }
 
 } // namespace

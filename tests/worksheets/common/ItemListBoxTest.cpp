@@ -37,19 +37,44 @@ TEST(ItemListBoxFit, AnEntryTooLongIsCutWithoutScrollingSidewaysAndShowsWholeAsI
     EXPECT_FALSE(list.IsEntryCut(1));
 }
 
-TEST(ItemListBoxFit, ADropDownListShowsAChosenEntryTooLongAsItsTooltip)
+// A shown drop-down list too narrow for the second of its two entries.
+class DropDownListFit : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        box.resize(120, 24);
+        box.AddItem(QStringLiteral("A. Direct"));
+        box.AddItem(LongName);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    }
     ItemComboBox box;
-    box.resize(120, 24);
-    box.AddItem(QStringLiteral("A. Direct"));
-    box.AddItem(LongName);
-    box.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+};
+
+TEST_F(DropDownListFit, AChosenEntryTooLongShowsWholeAsItsTooltip)
+{
     box.SetListIndex(0);
     EXPECT_FALSE(box.IsTextCut());
     box.SetListIndex(1);
     EXPECT_TRUE(box.IsTextCut());
     EXPECT_EQ(TipOver(&box, box.rect().center()), LongName);
+}
+
+TEST_F(DropDownListFit, TheListFitsToItsLongestEntryWithinItsBounds)
+{
+    // Room enough: every entry shows whole, whichever is chosen.
+    box.FitToEntries(100, 2000);
+    box.SetListIndex(1);
+    EXPECT_FALSE(box.IsTextCut());
+    EXPECT_LT(box.width(), 2000);
+    const int fitted = box.width();
+    // Never narrower than the least, never wider than the most.
+    box.FitToEntries(fitted + 50, 2000);
+    EXPECT_EQ(box.width(), fitted + 50);
+    box.FitToEntries(100, 200);
+    EXPECT_EQ(box.width(), 200);
+    EXPECT_TRUE(box.IsTextCut());
 }
 
 } // namespace

@@ -51,6 +51,20 @@ TEST_F(Stretching, ControlsTakeTheirSharesOfTheRoomBeyondTheDesign)
     EXPECT_EQ(fixed->geometry(), QRect(130, 40, 50, 20));
 }
 
+TEST_F(Stretching, AControlWithABoundGrowsNoFurtherThanIt)
+{
+    layout->Add(grows, StretchLayout::Grow, QSize(120, 0));
+    layout->Add(fixed, StretchLayout::GrowWide, QSize(30, 0));
+    container.resize(300, 160);
+    layout->Apply();
+    EXPECT_EQ(grows->geometry(), QRect(10, 10, 120, 80));
+    // A bound below the design keeps the design.
+    EXPECT_EQ(fixed->geometry(), QRect(130, 40, 50, 20));
+    container.resize(230, 100);
+    layout->Apply();
+    EXPECT_EQ(grows->width(), 80);
+}
+
 TEST_F(Stretching, BelowTheDesignedSizeEveryControlKeepsItsDesign)
 {
     container.resize(300, 160);

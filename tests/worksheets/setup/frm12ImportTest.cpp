@@ -1,5 +1,6 @@
 #include "ImportFixture.h"
 
+#include "frame/TemplateSchema.h"
 #include "frame/UIMode.h"
 #include "frame/ui/a3Tovalaforms.h"
 #include "model/g33FMZs.h"
@@ -21,13 +22,22 @@ TEST_F(ImportWizard, ListsThePrepFilesOfTheCostsFolderByNameWithoutRegardToCase)
     }
     // Listed with an empty unit name.
     PrepFileBuilder(CostsFile(QStringLiteral("d.fcd")));
-    // Left out: no prep file by name, no database, and one another program holds.
+    // Left out: no prep file by name. Listed with why they cannot be imported: no database,
+    // one another program holds, a damaged one and a data file.
     QFile::copy(PrepTemplatePath(), CostsFile(QStringLiteral("notes.txt")));
     QFile junk(CostsFile(QStringLiteral("broken.fcd")));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("not a database");
     junk.close();
     PrepFileBuilder held(CostsFile(QStringLiteral("held.fcd")));
+    PrepFileBuilder(CostsFile(QStringLiteral("e.fcd"))).Close();
+    {
+        QFile damaged(CostsFile(QStringLiteral("e.fcd")));
+        ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+        damaged.seek(2 * 4096);
+        damaged.write(QByteArray(40, '\x7f'));
+    }
+    TemplateSchema::WriteTemplate(CostsFile(QStringLiteral("fire.fcd")));
 
     OpenFile();
     ShowForm();
@@ -38,9 +48,14 @@ TEST_F(ImportWizard, ListsThePrepFilesOfTheCostsFolderByNameWithoutRegardToCase)
     EXPECT_EQ(Grid()->TextMatrix(0, 1), QStringLiteral("Unit Name"));
     EXPECT_EQ(Grid()->ColWidth(0), 1320);
     EXPECT_EQ(ShownColumn(Grid(), 0, 1, Grid()->Rows() - 1),
-              (QStringList{"A.fcd", "b.fcd", "c.FCD", "d.fcd"}));
+              (QStringList{"A.fcd", "b.fcd", "broken.fcd", "c.FCD", "d.fcd", "e.fcd", "fire.fcd",
+                           "held.fcd"}));
     EXPECT_EQ(ShownColumn(Grid(), 1, 1, Grid()->Rows() - 1),
-              (QStringList{"Unit A.fcd", "Unit b.fcd", "Unit c.FCD", ""}));
+              (QStringList{"Unit A.fcd", "Unit b.fcd",
+                           "Cannot be imported: The file is not a Tovala Vure file.", "Unit c.FCD",
+                           "", "Cannot be imported: The file is damaged.",
+                           "Cannot be imported: The file is not a Tovala Vure file.",
+                           "Cannot be imported: The file is in use by another program."}));
     EXPECT_EQ(Grid()->Row(), 1);
     EXPECT_TRUE(Button("cmdNext1")->isEnabled());
     const QStringList warnings = TraceLines(QStringLiteral("Warning!"));
