@@ -12,6 +12,7 @@
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/setupshared/GridFit.h"
+#include "worksheets/setupshared/NVCGrid.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -40,7 +41,6 @@ constexpr long Grey = 0x808080;
 
 // The most characters of a resource name, as its column in the data file holds.
 constexpr int NameLength = 50;
-constexpr int KeyMinus = 45;
 
 const QString UseNVCGains = QStringLiteral("UseNVCGains");
 const QString LossCaption = QStringLiteral("Loss per acre");
@@ -94,6 +94,7 @@ frm14NVCTable::frm14NVCTable(QWidget* parent) : WorksheetForm(QStringLiteral("w1
     m_lblMinus->setAlignment(Qt::AlignCenter);
     FormColors::SetBackColor(m_lblMinus, 0x00FFFF);
     m_lblMinus->hide();
+    m_minus = setupshared::MinusReminder(m_lblMinus);
 
     SetupGrid();
     PlaceControls();
@@ -148,21 +149,7 @@ void frm14NVCTable::SaveChanges()
 
 void frm14NVCTable::SetupGrid()
 {
-    m_grdNVC->SetCols(1 + Levels);
-    m_grdNVC->SetRows(1 + Resources);
-    m_grdNVC->SetFixedRows(1);
-    m_grdNVC->SetFixedCols(0);
-    m_grdNVC->SetColWidth(0, NameWidth);
-    m_grdNVC->SetTextMatrix(0, 0, QString());
-    for (int level = 1; level <= Levels; ++level) {
-        m_grdNVC->SetColWidth(level, LevelWidth);
-        m_grdNVC->SetColAlignment(level, grid::Alignment::RightCenter);
-        m_grdNVC->SetFixedAlignment(level, grid::Alignment::CenterCenter);
-        m_grdNVC->SetColDataType(level, grid::DataType::Currency);
-        // A zero whole part shows as 0 ("0.00", "-0.50"), never as a bare ".00".
-        m_grdNVC->SetColFormat(level, QStringLiteral("0.00"));
-        m_grdNVC->SetTextMatrix(0, level, QStringLiteral("FIL %1").arg(level));
-    }
+    setupshared::SetupNVCGrid(*m_grdNVC);
 }
 
 // The names column as wide as its longest name, the grid as large as its cells, the totals
@@ -272,16 +259,11 @@ void frm14NVCTable::grdNVC_BeforeEdit(int /*row*/, int col, bool& /*cancel*/)
 
 void frm14NVCTable::grdNVC_KeyPressEdit(int /*row*/, int /*col*/, int& keyAscii)
 {
-    if (keyAscii == KeyMinus) {
-        m_lblMinus->hide();
-        m_minusTag = QStringLiteral("minus");
-        return;
-    }
+    // No key is refused; the reminder watches the cell the grid stands on.
     const int row = m_grdNVC->Row();
     const int col = m_grdNVC->Col();
-    if (keyAscii >= '0' && keyAscii <= '9' && row >= 1 && row <= Resources && col >= 1 &&
-        col <= Levels && m_grdNVC->ValueMatrix(row, col) == 0.0 && m_minusTag != "minus")
-        m_lblMinus->show();
+    const bool valueCell = row >= 1 && row <= Resources && col >= 1 && col <= Levels;
+    m_minus.KeyTyped(keyAscii, valueCell && m_grdNVC->ValueMatrix(row, col) == 0.0);
 }
 
 // Every change of the editor's text reaches the table at once, typed or pasted, and the
@@ -290,18 +272,11 @@ void frm14NVCTable::grdNVC_ChangeEdit()
 {
     if (!UIMode::InUserMode() || !m_table)
         return;
-    const int row = m_grdNVC->EditRow();
-    const int col = m_grdNVC->EditCol();
-    if (row < 1 || row > Resources)
-        return;
-    const QString text = m_grdNVC->EditText();
-    if (col == 0) {
-        g34NVCResources::SetResourceName(row, text);
-        return;
-    }
-    m_table->SetNVCCellValue(row, col, numtext::TypedSingle(text));
-    m_grdNVC->SetTextMatrix(row, col, text);
-    ShowColumnTotals();
+    setupshared::StoreTypedNVC(*m_grdNVC, [this](int row, int col, float value) {
+        m_table->SetNVCCellValue(row, col, value);
+        m_grdNVC->SetTextMatrix(row, col, m_grdNVC->EditText());
+        ShowColumnTotals();
+    });
 }
 
 void frm14NVCTable::grdNVC_AfterEdit(int row, int col)
@@ -312,7 +287,7 @@ void frm14NVCTable::grdNVC_AfterEdit(int row, int col)
         m_grdNVC->SetTextMatrix(row, col, numtext::SingleText(m_table->NVCCellValue(row, col)));
         if (!c34NVCTable::GainsCount()) {
             ColourCell(row, col, false);
-            m_minusTag.clear();
+            m_minus.Forget();
         }
     }
     ShowColumnTotals();
