@@ -102,6 +102,17 @@ const KeyedList<c64BurnArea>& c53Outcome::BurnAreaCollection()
     return m_burnAreaList->BurnAreaCollection();
 }
 
+void c53Outcome::SaveZoneShares()
+{
+    const auto& areas = BurnAreaCollection();
+    if (std::none_of(areas.begin(), areas.end(), [](const auto& area) { return area->IsDirty(); }))
+        return;
+    dao::Transaction change(model::LoadedDatafile());
+    for (const auto& area : areas)
+        area->SaveChanges();
+    change.Commit();
+}
+
 float c53Outcome::TotalScore()
 {
     LoadRatingList();

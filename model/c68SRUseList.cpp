@@ -1,6 +1,7 @@
 #include "model/c68SRUseList.h"
 
 #include "model/GroupedTable.h"
+#include "model/ListPositions.h"
 #include "model/LoadedDatafile.h"
 #include "model/c38SRType.h"
 #include "model/c68SRUse.h"
@@ -124,6 +125,55 @@ void c68SRUseList::DeleteSRUse(qint32 itemKey)
     use->MarkDeleted();
     m_uses.KeepForRollback();
     m_uses.Mutable().Remove(itemKey);
+}
+
+namespace {
+
+using Moves = std::vector<std::pair<std::shared_ptr<c68SRUse>, qint32>>;
+
+// Gives each use its new position and writes it inside the open change; a failure puts every
+// position back before it passes on.
+void StorePositions(const Moves& moves)
+{
+    std::vector<qint32> held;
+    for (const auto& move : moves)
+        held.push_back(move.first->ItemIndex());
+    try {
+        for (const auto& [use, position] : moves) {
+            use->SetItemIndex(position);
+            use->SaveChanges();
+        }
+    } catch (...) {
+        for (size_t i = 0; i < moves.size(); ++i)
+            moves[i].first->SetItemIndex(held[i]);
+        throw;
+    }
+}
+
+} // namespace
+
+void c68SRUseList::MoveSRUse(const SRUseRows& rows, qint32 from, qint32 to)
+{
+    Moves moves;
+    for (const auto& [place, position] : ListPositions::Move(from, to))
+        if (place >= 1 && size_t(place) <= rows.size())
+            moves.push_back({rows[size_t(place - 1)], position});
+    dao::Transaction change(model::LoadedDatafile());
+    StorePositions(moves);
+    change.Commit();
+}
+
+void c68SRUseList::DeleteListedSRUse(SRUseRows& rows, qint32 position)
+{
+    const std::shared_ptr<c68SRUse> doomed = rows.at(size_t(position - 1));
+    Moves moves;
+    for (size_t i = size_t(position); i < rows.size(); ++i)
+        moves.push_back({rows[i], qint32(i)});
+    dao::Transaction change(model::LoadedDatafile());
+    DeleteSRUse(doomed->ItemKey());
+    StorePositions(moves);
+    change.Commit();
+    rows.erase(rows.begin() + (position - 1));
 }
 
 void c68SRUseList::MarkDeleted()

@@ -5,6 +5,7 @@
 #include "frame/u19RowData.h"
 #include "frame/u91Trace.h"
 #include "frame/u92Utilities.h"
+#include "model/ListPositions.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/grid/FlexGrid.h"
@@ -14,7 +15,7 @@
 #include "prep/PrepDatafile.h"
 #include "prep/PrepDatatables.h"
 #include "prep/PrepProperties.h"
-#include "prep/PrepRows.h"
+#include "prep/PrepSRMaster.h"
 #include "prep/frm3SRMasterAdd.h"
 #include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/TextBox.h"
@@ -193,8 +194,7 @@ void frm3SRMaster::grdMasterList_AfterEdit(int row, int col)
     }
     if (col != Column::Position)
         return;
-    const int position =
-        std::clamp<qint32>(numtext::TypedWhole(text), 1, std::max(1, ResourceCount()));
+    const int position = ListPositions::Clamp(numtext::TypedWhole(text), ResourceCount());
     m_grdMasterList->SetTextMatrix(row, col, QString::number(position));
     if (position != row)
         MoveRow(row, position);
@@ -205,13 +205,8 @@ void frm3SRMaster::grdMasterList_AfterEdit(int row, int col)
 void frm3SRMaster::MoveRow(int from, int to)
 {
     u91Trace::TraceLine(QStringLiteral("MoveRow"));
-    if (from < to) {
-        for (int r = from + 1; r <= to; ++r)
-            m_grdMasterList->SetTextMatrix(r, Column::Position, QString::number(r - 1));
-    } else {
-        for (int r = to; r <= from - 1; ++r)
-            m_grdMasterList->SetTextMatrix(r, Column::Position, QString::number(r + 1));
-    }
+    for (const auto& [r, position] : ListPositions::Move(from, to))
+        m_grdMasterList->SetTextMatrix(r, Column::Position, QString::number(position));
     m_grdMasterList->Sort(grid::SortOrder::NumericAscending, Column::Position);
 }
 
@@ -267,14 +262,8 @@ void frm3SRMaster::cmdDelete_Click()
         return;
     if (!u92Utilities::ConfirmDelete(m_grdMasterList->TextMatrix(row, Column::LongName)))
         return;
-    const QString key = m_grdMasterList->TextMatrix(row, Column::Key);
-    dao::Recordset& list = PrepDatatables::SRMasterListRS();
-    list.Seek(QStringLiteral("="), key.toInt());
-    if (list.NoMatch()) {
-        u91Trace::TraceWarning(QStringLiteral("tblSRMasterList.NoMatch ") + key);
+    if (!PrepSRMaster::DeleteResource(m_grdMasterList->TextMatrix(row, Column::Key).toInt()))
         return;
-    }
-    list.Delete();
     m_grdMasterList->RemoveItem(row);
     Renumber(1);
 }
@@ -288,36 +277,22 @@ void frm3SRMaster::UpdateTable()
 {
     u91Trace::TraceLine(QStringLiteral("UpdateTable"));
     m_grdMasterList->CommitPendingEdit();
-    dao::Transaction transaction(*u11Datafile::DatafileDB());
+    std::vector<PrepSRMaster::Row> rows;
     for (int row = 1; row <= ResourceCount(); ++row)
-        SaveRow(row);
-    transaction.Commit();
+        rows.push_back(GridRow(row));
+    PrepSRMaster::WriteRows(rows);
 }
 
-void frm3SRMaster::SaveRow(int row)
+PrepSRMaster::Row frm3SRMaster::GridRow(int row) const
 {
-    const qint32 key = m_grdMasterList->TextMatrix(row, Column::Key).toInt();
-    const qint32 position = numtext::TypedWhole(m_grdMasterList->TextMatrix(row, Column::Position));
-    const QString longName = m_grdMasterList->TextMatrix(row, Column::LongName);
-    const QString shortName = m_grdMasterList->TextMatrix(row, Column::ShortName);
-    const QString units = m_grdMasterList->TextMatrix(row, Column::Units);
-    const float cost =
-        float(numtext::TypedCurrency(m_grdMasterList->TextMatrix(row, Column::Cost)));
-    dao::Recordset& list = PrepDatatables::SRMasterListRS();
-    list.Seek(QStringLiteral("="), key);
-    if (!list.NoMatch() && u19RowData::FieldLong(list, Sequence) == position &&
-        u19RowData::FieldString(list, LongName) == longName &&
-        u19RowData::FieldString(list, ShortName) == shortName &&
-        u19RowData::FieldString(list, Units) == units &&
-        u19RowData::FieldSingle(list, Cost) == cost)
-        return;
-    PrepRows::WriteRow(list, {Key}, {key}, [&] {
-        list.SetField(Sequence, position);
-        list.SetField(LongName, longName);
-        list.SetField(ShortName, shortName);
-        list.SetField(Units, units);
-        list.SetField(Cost, cost);
-    });
+    PrepSRMaster::Row values;
+    values.key = m_grdMasterList->TextMatrix(row, Column::Key).toInt();
+    values.position = numtext::TypedWhole(m_grdMasterList->TextMatrix(row, Column::Position));
+    values.longName = m_grdMasterList->TextMatrix(row, Column::LongName);
+    values.shortName = m_grdMasterList->TextMatrix(row, Column::ShortName);
+    values.units = m_grdMasterList->TextMatrix(row, Column::Units);
+    values.cost = float(numtext::TypedCurrency(m_grdMasterList->TextMatrix(row, Column::Cost)));
+    return values;
 }
 
 void frm3SRMaster::Form_Unload()

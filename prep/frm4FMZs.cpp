@@ -198,14 +198,16 @@ void frm4FMZs::FMZ_Update()
     u91Trace::TraceLine(QStringLiteral("FMZ_Update"));
     m_grdFMZs->CommitPendingEdit();
     m_toldCounts.clear();
-    dao::Transaction transaction(*u11Datafile::DatafileDB());
+    std::vector<PrepRows::Zone> zones;
     for (int row = 1; row < m_grdFMZs->Rows(); ++row) {
-        if (m_grdFMZs->RowData(row).toInt() != 0)
-            FMZ_UpdateRecord(row);
-        else
-            FMZ_CreateRecord(row);
+        u91Trace::TraceLine(m_grdFMZs->RowData(row).toInt() != 0
+                                ? QStringLiteral("FMZ_UpdateRecord %1").arg(row)
+                                : QStringLiteral("FMZ_CreateRecord %1").arg(row));
+        zones.push_back(RowZone(row));
     }
-    transaction.Commit();
+    PrepRows::WriteZones(zones);
+    for (int row = 1; row < m_grdFMZs->Rows(); ++row)
+        m_grdFMZs->SetRowData(row, zones[size_t(row - 1)].key);
     for (const int row : m_toldCounts)
         TellCount(row, numtext::TypedWhole(m_grdFMZs->TextMatrix(row, CountCol)));
     m_toldCounts.clear();
@@ -214,45 +216,18 @@ void frm4FMZs::FMZ_Update()
 void frm4FMZs::FMZ_CreateRecord(int row)
 {
     u91Trace::TraceLine(QStringLiteral("FMZ_CreateRecord %1").arg(row));
-    const QString name = m_grdFMZs->TextMatrix(row, NameCol);
-    const qint32 count = RowCount(row);
-    dao::Transaction transaction(*u11Datafile::DatafileDB());
-    const qint32 key = PrepRows::AddZone(name, count);
-    PrepRows::AddCostRows(key);
-    for (qint32 location = 1; location <= count; ++location)
-        PrepRows::AddLocationRows(key, location);
-    transaction.Commit();
-    m_grdFMZs->SetRowData(row, key);
+    std::vector<PrepRows::Zone> zones{RowZone(row)};
+    PrepRows::WriteZones(zones);
+    m_grdFMZs->SetRowData(row, zones.front().key);
 }
 
-void frm4FMZs::FMZ_UpdateRecord(int row)
+PrepRows::Zone frm4FMZs::RowZone(int row)
 {
-    u91Trace::TraceLine(QStringLiteral("FMZ_UpdateRecord %1").arg(row));
-    const qint32 key = m_grdFMZs->RowData(row).toInt();
-    const QString name = m_grdFMZs->TextMatrix(row, NameCol);
-    const qint32 count = RowCount(row);
-    dao::Recordset& zones = PrepDatatables::FMZListRS();
-    zones.Seek(QStringLiteral("="), key);
-    const bool found = !zones.NoMatch();
-    const qint32 stored = found ? u19RowData::FieldLong(zones, RLCount) : 0;
-    const bool renamed = !found || u19RowData::FieldString(zones, Name) != name;
-    if (count == stored && !renamed)
-        return;
-    dao::Transaction transaction(*u11Datafile::DatafileDB());
-    if (!found)
-        // A zone row missing from a damaged file comes back with all the rows it owns.
-        PrepRows::AddCostRows(key);
-    if (count > stored) {
-        for (qint32 location = std::max(stored, 0) + 1; location <= count; ++location)
-            PrepRows::AddLocationRows(key, location);
-    } else if (count < stored) {
-        u91Trace::TraceWarning(QStringLiteral("New RLCount is smaller for FMZ ") + name);
-    }
-    PrepRows::WriteRow(zones, {QStringLiteral("Key")}, {key}, [&] {
-        zones.SetField(Name, name);
-        zones.SetField(RLCount, count);
-    });
-    transaction.Commit();
+    PrepRows::Zone zone;
+    zone.key = m_grdFMZs->RowData(row).toInt();
+    zone.name = m_grdFMZs->TextMatrix(row, NameCol);
+    zone.locationCount = RowCount(row);
+    return zone;
 }
 
 void frm4FMZs::Form_Unload()

@@ -2,7 +2,6 @@
 
 #include "frame/UIMode.h"
 #include "frame/u91Trace.h"
-#include "model/LoadedDatafile.h"
 #include "model/c33FMZ.h"
 #include "model/c53Outcome.h"
 #include "model/c64BurnArea.h"
@@ -75,16 +74,8 @@ void frm46FMZs::Setup()
 void frm46FMZs::SaveChanges()
 {
     m_grdFMZs->CommitPendingEdit();
-    const bool anyChanged = std::any_of(m_burnAreas.begin(), m_burnAreas.end(),
-                                        [](const auto& area) { return area && area->IsDirty(); });
-    if (!anyChanged)
-        return;
-    // The shares of the zones are stored together, or not at all.
-    dao::Transaction change(model::LoadedDatafile());
-    for (const auto& burnArea : m_burnAreas)
-        if (burnArea)
-            burnArea->SaveChanges();
-    change.Commit();
+    if (m_outcome)
+        m_outcome->SaveZoneShares();
 }
 
 void frm46FMZs::SetupGrid()
