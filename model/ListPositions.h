@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,5 +19,29 @@ qint32 Clamp(qint32 position, qint32 count);
 // down the list, from + 1 to to each go up one place; moving up, to to from - 1 each go down
 // one). Entries outside keep their positions. Empty when from equals to.
 std::vector<std::pair<qint32, qint32>> Move(qint32 from, qint32 to);
+
+// Entries of a list with the positions they are to take.
+template <typename Entry> using Moves = std::vector<std::pair<std::shared_ptr<Entry>, qint32>>;
+
+// Gives each entry its new position (set) and writes it (save) inside the caller's open
+// change; a failure puts every position back (get was the one before) and passes on, so that
+// memory agrees with the file the change leaves.
+template <typename Entry, typename Get, typename Set, typename Save>
+void Store(const Moves<Entry>& moves, Get get, Set set, Save save)
+{
+    std::vector<qint32> held;
+    for (const auto& move : moves)
+        held.push_back(get(*move.first));
+    try {
+        for (const auto& [entry, position] : moves) {
+            set(*entry, position);
+            save(*entry);
+        }
+    } catch (...) {
+        for (size_t i = 0; i < moves.size(); ++i)
+            set(*moves[i].first, held[i]);
+        throw;
+    }
+}
 
 } // namespace ListPositions

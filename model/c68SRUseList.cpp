@@ -129,25 +129,15 @@ void c68SRUseList::DeleteSRUse(qint32 itemKey)
 
 namespace {
 
-using Moves = std::vector<std::pair<std::shared_ptr<c68SRUse>, qint32>>;
+using Moves = ListPositions::Moves<c68SRUse>;
 
-// Gives each use its new position and writes it inside the open change; a failure puts every
-// position back before it passes on.
+// Gives each use its new position and writes it inside the open change.
 void StorePositions(const Moves& moves)
 {
-    std::vector<qint32> held;
-    for (const auto& move : moves)
-        held.push_back(move.first->ItemIndex());
-    try {
-        for (const auto& [use, position] : moves) {
-            use->SetItemIndex(position);
-            use->SaveChanges();
-        }
-    } catch (...) {
-        for (size_t i = 0; i < moves.size(); ++i)
-            moves[i].first->SetItemIndex(held[i]);
-        throw;
-    }
+    ListPositions::Store(
+        moves, [](const c68SRUse& use) { return use.ItemIndex(); },
+        [](c68SRUse& use, qint32 position) { use.SetItemIndex(position); },
+        [](c68SRUse& use) { use.SaveChanges(); });
 }
 
 } // namespace

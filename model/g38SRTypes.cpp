@@ -86,29 +86,19 @@ void DeleteSRType(qint32 itemKey)
 namespace {
 
 // Gives each type its new position and writes it (with its other changes) inside the open
-// change; a failure puts every position back before it passes on.
-void StorePositions(const std::vector<std::pair<std::shared_ptr<c38SRType>, qint32>>& moves)
+// change.
+void StorePositions(const ListPositions::Moves<c38SRType>& moves)
 {
-    std::vector<qint32> held;
-    for (const auto& move : moves)
-        held.push_back(move.first->Index());
-    try {
-        for (const auto& [type, position] : moves) {
-            type->SetIndex(position);
-            type->SaveChanges();
-        }
-    } catch (...) {
-        for (size_t i = 0; i < moves.size(); ++i)
-            moves[i].first->SetIndex(held[i]);
-        throw;
-    }
+    ListPositions::Store(
+        moves, [](const c38SRType& type) { return type.Index(); },
+        [](c38SRType& type, qint32 position) { type.SetIndex(position); },
+        [](c38SRType& type) { type.SaveChanges(); });
 }
 
 // The types of the rows from first (1-based) to the end, each at the place shift further on.
-std::vector<std::pair<std::shared_ptr<c38SRType>, qint32>> Renumbered(const SRTypeRows& rows,
-                                                                      size_t first, int shift)
+ListPositions::Moves<c38SRType> Renumbered(const SRTypeRows& rows, size_t first, int shift)
 {
-    std::vector<std::pair<std::shared_ptr<c38SRType>, qint32>> moves;
+    ListPositions::Moves<c38SRType> moves;
     for (size_t i = first; i <= rows.size(); ++i)
         moves.push_back({rows[i - 1], qint32(i) + shift});
     return moves;
@@ -127,7 +117,7 @@ bool IsSRTypeInUse(qint32 itemKey)
 
 void MoveSRType(const SRTypeRows& rows, qint32 from, qint32 to)
 {
-    std::vector<std::pair<std::shared_ptr<c38SRType>, qint32>> moves;
+    ListPositions::Moves<c38SRType> moves;
     for (const auto& [place, position] : ListPositions::Move(from, to))
         if (place >= 1 && size_t(place) <= rows.size())
             moves.push_back({rows[size_t(place - 1)], position});
