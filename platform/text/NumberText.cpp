@@ -244,7 +244,12 @@ QString Pad(int v, int width)
 
 } // namespace
 
-double LeadingNumber(const QString& text)
+namespace {
+
+// The decimal text of the leading number (blanks passed over, an optional sign, digits and one
+// point), empty when it has no digit. With separators, a comma after a digit and before the
+// point continues the number as a thousands separator.
+std::string LeadingDecimalText(const QString& text, bool separators)
 {
     std::string s;
     bool digits = false;
@@ -267,54 +272,33 @@ double LeadingNumber(const QString& text)
         } else if (c == '.' && !point) {
             s += '.';
             point = true;
-        } else {
+        } else if (!(separators && c == ',' && digits && !point)) {
             break;
         }
     }
-    if (!digits)
-        return 0.0;
-    return FromDecimalText(s);
+    return digits ? s : std::string();
+}
+
+} // namespace
+
+double LeadingNumber(const QString& text)
+{
+    const std::string s = LeadingDecimalText(text, false);
+    return s.empty() ? 0.0 : FromDecimalText(s);
 }
 
 namespace {
 
-// The leading number with thousands separators in its whole part passed over: the reading of
-// LeadingNumber, where a comma after a digit and before the point continues the number.
+// The leading number with thousands separators in its whole part read as such; digits beyond
+// the range of a double give the largest number of their sign.
 double LeadingNumberWithSeparators(const QString& text)
 {
-    std::string s;
-    bool digits = false;
-    bool point = false;
-    bool started = false;
-    for (QChar qc : text) {
-        const char16_t c = qc.unicode();
-        if (IsBlank(c))
-            continue;
-        if (!started && (c == '+' || c == '-')) {
-            started = true;
-            if (c == '-')
-                s += '-';
-            continue;
-        }
-        started = true;
-        if (IsDigit(c)) {
-            s += char(c);
-            digits = true;
-        } else if (c == '.' && !point) {
-            s += '.';
-            point = true;
-        } else if (c == ',' && digits && !point) {
-            continue;
-        } else {
-            break;
-        }
-    }
-    if (!digits)
+    const std::string s = LeadingDecimalText(text, true);
+    if (s.empty())
         return 0.0;
     try {
         return FromDecimalText(s);
     } catch (const ConversionError&) {
-        // Digits beyond the range of a double: the largest number of their sign.
         return s.front() == '-' ? -DBL_MAX : DBL_MAX;
     }
 }
