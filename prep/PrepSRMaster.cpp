@@ -29,6 +29,22 @@ bool SameAsStored(dao::Recordset& list, const Row& row)
 
 } // namespace
 
+std::vector<Row> ReadRows()
+{
+    std::vector<Row> rows;
+    dao::Recordset& list = PrepDatatables::SRMasterListRS();
+    if (list.RecordCount() <= 0)
+        return rows;
+    list.SetIndex(Sequence);
+    for (list.MoveFirst(); !list.IsEOF(); list.MoveNext())
+        rows.push_back({u19RowData::FieldLong(list, Key), u19RowData::FieldLong(list, Sequence),
+                        u19RowData::FieldString(list, LongName),
+                        u19RowData::FieldString(list, ShortName),
+                        u19RowData::FieldString(list, Units), u19RowData::FieldSingle(list, Cost)});
+    list.SetIndex(QStringLiteral("PrimaryKey"));
+    return rows;
+}
+
 qint32 AddResource(const QString& longName, const QString& shortName, const QString& unitType,
                    const QString& units, float cost)
 {

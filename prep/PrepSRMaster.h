@@ -20,6 +20,9 @@ struct Row
     float cost = 0;
 };
 
+// Every resource in position order (Sequence); one the list gained without a position (added
+// since the last commit) has position 0.
+std::vector<Row> ReadRows();
 // Adds a resource without a position (the next commit gives it one, as its grid row shows it)
 // and returns its new key.
 qint32 AddResource(const QString& longName, const QString& shortName, const QString& unitType,

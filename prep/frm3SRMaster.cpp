@@ -1,19 +1,14 @@
 #include "prep/frm3SRMaster.h"
 
 #include "frame/UIMode.h"
-#include "frame/u11Datafile.h"
-#include "frame/u19RowData.h"
 #include "frame/u91Trace.h"
 #include "frame/u92Utilities.h"
 #include "model/ListPositions.h"
-#include "platform/dao/Database.h"
-#include "platform/dao/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/NumberText.h"
 #include "platform/widgets/Twips.h"
 #include "prep/CellNumber.h"
 #include "prep/PrepDatafile.h"
-#include "prep/PrepDatatables.h"
 #include "prep/PrepProperties.h"
 #include "prep/PrepSRMaster.h"
 #include "prep/frm3SRMasterAdd.h"
@@ -35,13 +30,6 @@ namespace Column = setupshared::MasterListColumn;
 namespace vure {
 
 namespace {
-
-const QString Key = QStringLiteral("Key");
-const QString Sequence = QStringLiteral("Sequence");
-const QString LongName = QStringLiteral("LongName");
-const QString ShortName = QStringLiteral("ShortName");
-const QString Units = QStringLiteral("Units");
-const QString Cost = QStringLiteral("Cost");
 
 // The note box and its three hints keep to the right of the list.
 constexpr int NoteLeft = 8580;
@@ -141,30 +129,22 @@ int frm3SRMaster::ResourceCount() const
 void frm3SRMaster::LoadGrid()
 {
     u91Trace::TraceLine(QStringLiteral("LoadGrid"));
-    dao::Recordset& list = PrepDatatables::SRMasterListRS();
+    const std::vector<PrepSRMaster::Row> resources = PrepSRMaster::ReadRows();
     m_grdMasterList->SetRows(1);
-    m_grdMasterList->SetRows(list.RecordCount() + 1);
-    if (list.RecordCount() <= 0)
-        return;
-    list.SetIndex(Sequence);
+    m_grdMasterList->SetRows(int(resources.size()) + 1);
     int row = 0;
-    for (list.MoveFirst(); !list.IsEOF() && row < ResourceCount(); list.MoveNext()) {
+    for (const PrepSRMaster::Row& resource : resources) {
         ++row;
         // A row the list gained without a position takes its place: the next commit stores it.
-        const QString position = u19RowData::FieldString(list, Sequence);
-        m_grdMasterList->SetTextMatrix(row, Column::Position,
-                                       position.isEmpty() ? QString::number(row) : position);
-        m_grdMasterList->SetTextMatrix(row, Column::LongName,
-                                       u19RowData::FieldString(list, LongName));
-        m_grdMasterList->SetTextMatrix(row, Column::ShortName,
-                                       u19RowData::FieldString(list, ShortName));
-        m_grdMasterList->SetTextMatrix(row, Column::Units, u19RowData::FieldString(list, Units));
-        m_grdMasterList->SetTextMatrix(row, Column::Cost,
-                                       numtext::SingleText(u19RowData::FieldSingle(list, Cost)));
-        m_grdMasterList->SetTextMatrix(row, Column::Key,
-                                       QString::number(u19RowData::FieldLong(list, Key)));
+        m_grdMasterList->SetTextMatrix(
+            row, Column::Position,
+            QString::number(resource.position != 0 ? resource.position : row));
+        m_grdMasterList->SetTextMatrix(row, Column::LongName, resource.longName);
+        m_grdMasterList->SetTextMatrix(row, Column::ShortName, resource.shortName);
+        m_grdMasterList->SetTextMatrix(row, Column::Units, resource.units);
+        m_grdMasterList->SetTextMatrix(row, Column::Cost, numtext::SingleText(resource.cost));
+        m_grdMasterList->SetTextMatrix(row, Column::Key, QString::number(resource.key));
     }
-    list.SetIndex(QStringLiteral("PrimaryKey"));
 }
 
 void frm3SRMaster::grdMasterList_EnterCell()

@@ -1,9 +1,7 @@
 #include "prep/frm4FMZs.h"
 
-#include "frame/u11Datafile.h"
 #include "frame/u19RowData.h"
 #include "frame/u91Trace.h"
-#include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Services.h"
