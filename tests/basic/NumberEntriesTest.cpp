@@ -32,23 +32,6 @@ struct Entry
     Stored expected;
 };
 
-void PasteInto(QLineEdit* box, const QString& text)
-{
-    ASSERT_NE(box, nullptr);
-    box->selectAll();
-    box->insert(text);
-}
-
-// A paste through the grid's own editor (within its length), ended with Enter.
-void PasteIntoCell(FlexGrid* grid, int row, int col, const QString& text)
-{
-    ClickCell(grid, row, col);
-    ASSERT_TRUE(grid->IsEditing()) << row << ", " << col;
-    grid->Editor()->selectAll();
-    grid->SetEditSelText(text);
-    QTest::keyClick(grid->Editor(), Qt::Key_Return);
-}
-
 class NumberEntries : public BasicFixture
 {
 protected:

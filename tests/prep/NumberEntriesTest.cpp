@@ -34,31 +34,6 @@ struct Entry
     Stored expected;
 };
 
-void PasteInto(QLineEdit* box, const QString& text)
-{
-    ASSERT_NE(box, nullptr);
-    box->selectAll();
-    box->insert(text);
-}
-
-// A paste through the grid's own editor (within its length), ended with Enter.
-void PasteIntoCell(FlexGrid* grid, int row, int col, const QString& text)
-{
-    ClickCell(grid, row, col);
-    ASSERT_TRUE(grid->IsEditing()) << row << ", " << col;
-    grid->Editor()->selectAll();
-    grid->SetEditSelText(text);
-    QTest::keyClick(grid->Editor(), Qt::Key_Return);
-}
-
-int RowOf(const FlexGrid* grid, int col, const QString& text)
-{
-    for (int r = 1; r < grid->Rows(); ++r)
-        if (grid->TextMatrix(r, col) == text)
-            return r;
-    return -1;
-}
-
 // The template's file with three resources R1 to R3 and a zone North of one location.
 class NumberEntries : public PrepFixture
 {

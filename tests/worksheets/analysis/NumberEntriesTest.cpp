@@ -51,34 +51,6 @@ struct Entry
     Stored expected;
 };
 
-// A paste into a box: the whole text at once, within the box's length.
-void PasteInto(QLineEdit* box, const QString& text)
-{
-    ASSERT_NE(box, nullptr);
-    box->selectAll();
-    box->insert(text);
-}
-
-// A paste into a grid cell's editor (the grid's own, within the editor's length), ended with
-// Enter.
-void PasteIntoCell(FlexGrid* grid, int row, int col, const QString& text)
-{
-    ClickCell(grid, row, col);
-    ASSERT_TRUE(grid->IsEditing()) << row << ", " << col;
-    grid->Editor()->selectAll();
-    grid->SetEditSelText(text);
-    QTest::keyClick(grid->Editor(), Qt::Key_Return);
-}
-
-// The data row of a grid whose column holds the text.
-int RowOf(const FlexGrid* grid, int col, const QString& text)
-{
-    for (int r = 1; r < grid->Rows(); ++r)
-        if (grid->TextMatrix(r, col).trimmed() == text)
-            return r;
-    return -1;
-}
-
 template <typename T> T* Find(Worksheet& form, const char* name)
 {
     return form.findChild<T*>(QString::fromLatin1(name));
@@ -274,7 +246,7 @@ TEST_F(NumberEntries, EveryNumberEntryOfTheMainProgramReadsTheTypedTextsAlike)
          Shows<tovala::frm34Prioritize>(),
          [](Worksheet& form, const QString& text) {
              auto* grid = Find<FlexGrid>(form, "Grid1");
-             PasteIntoCell(grid, RowOf(grid, 0, QStringLiteral("Timber")), 1, text);
+             PasteIntoCell(grid, RowOf(grid, 0, QStringLiteral("    Timber")), 1, text);
          },
          Query("SELECT Priority FROM Objectives WHERE Key = " + QString::number(objective)),
          {10, 10, 2, 0, 3}},
