@@ -19,8 +19,6 @@ using namespace SmallAnalysisSteps;
 
 namespace {
 
-using Stored = std::array<double, TypedInputs.size()>;
-
 // One number entry of the basic edition's own worksheets: the worksheet (made afresh for every
 // input), how a text reaches it, and what the data file holds once the worksheet saves.
 struct Entry
@@ -29,7 +27,7 @@ struct Entry
     std::function<Worksheet*()> show;
     std::function<void(Worksheet&, const QString&)> enter;
     QString stored;
-    Stored expected;
+    TypedStored expected;
 };
 
 class NumberEntries : public BasicFixture
@@ -107,17 +105,15 @@ TEST_F(NumberEntries, EveryNumberEntryOfTheBasicEditionReadsTheTypedTextsAlike)
          "SELECT AdjustedCost FROM Outcomes WHERE ItemKey = " + target,
          {1500, 12, 2.5, 0, 3}},
     };
-    for (const Entry& entry : entries) {
-        for (size_t i = 0; i < TypedInputs.size(); ++i) {
-            SCOPED_TRACE(std::string(entry.name) + ": " + TypedInputs[i]);
-            Worksheet* form = entry.show();
-            entry.enter(*form, QString::fromLatin1(TypedInputs[i]));
-            form->SaveChanges();
-            EXPECT_DOUBLE_EQ(Value(entry.stored).toDouble(), entry.expected[i]);
-            this->form.reset();
-            a1Tovala::ClearCollections();
-        }
-    }
+    WalkTypedInputs(entries, [&](const Entry& entry, const QString& text) {
+        Worksheet* form = entry.show();
+        entry.enter(*form, text);
+        form->SaveChanges();
+        const double stored = Value(entry.stored).toDouble();
+        this->form.reset();
+        a1Tovala::ClearCollections();
+        return stored;
+    });
 }
 
 } // namespace

@@ -20,8 +20,6 @@ using namespace SmallAnalysisSteps;
 
 namespace {
 
-using Stored = std::array<double, TypedInputs.size()>;
-
 // One number entry of the prep program: its worksheet (made afresh for every input), how a text
 // reaches it, the worksheet's commit, and what the file then holds.
 struct Entry
@@ -31,7 +29,7 @@ struct Entry
     std::function<void(Worksheet&, const QString&)> enter;
     std::function<void(Worksheet&)> commit;
     QString stored;
-    Stored expected;
+    TypedStored expected;
 };
 
 // The template's file with three resources R1 to R3 and a zone North of one location.
@@ -163,15 +161,12 @@ TEST_F(NumberEntries, EveryNumberEntryOfThePrepProgramReadsTheTypedTextsAlike)
          "SELECT Cost FROM SuppressionPerAcreCost WHERE Sequence = 1",
          {1500, 12, 2.5, 0, 3}},
     };
-    for (const Entry& entry : entries) {
-        for (size_t i = 0; i < TypedInputs.size(); ++i) {
-            SCOPED_TRACE(std::string(entry.name) + ": " + TypedInputs[i]);
-            std::unique_ptr<Worksheet> form = entry.show();
-            entry.enter(*form, QString::fromLatin1(TypedInputs[i]));
-            entry.commit(*form);
-            EXPECT_DOUBLE_EQ(Value(entry.stored).toDouble(), entry.expected[i]);
-        }
-    }
+    WalkTypedInputs(entries, [&](const Entry& entry, const QString& text) {
+        std::unique_ptr<Worksheet> form = entry.show();
+        entry.enter(*form, text);
+        entry.commit(*form);
+        return Value(entry.stored).toDouble();
+    });
 }
 
 } // namespace

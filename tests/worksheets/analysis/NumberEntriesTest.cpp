@@ -37,9 +37,6 @@ using namespace SmallAnalysisSteps;
 
 namespace {
 
-// What one entry stores for each of the typed inputs, in their order.
-using Stored = std::array<double, TypedInputs.size()>;
-
 // One number entry of the main program: the worksheet it is on (made and filled afresh for
 // every input), how a text reaches it, and what the worksheet then holds in the data file.
 struct Entry
@@ -48,7 +45,7 @@ struct Entry
     std::function<Worksheet*()> show;
     std::function<void(Worksheet&, const QString&)> enter;
     std::function<double()> stored;
-    Stored expected;
+    TypedStored expected;
 };
 
 template <typename T> T* Find(Worksheet& form, const char* name)
@@ -275,17 +272,15 @@ TEST_F(NumberEntries, EveryNumberEntryOfTheMainProgramReadsTheTypedTextsAlike)
          Query("SELECT AdjustedCost FROM Outcomes WHERE ItemKey = " + outcome),
          {1500, 12, 2.5, 0, 3}},
     };
-    for (const Entry& entry : entries) {
-        for (size_t i = 0; i < TypedInputs.size(); ++i) {
-            SCOPED_TRACE(std::string(entry.name) + ": " + TypedInputs[i]);
-            Worksheet* form = entry.show();
-            entry.enter(*form, QString::fromLatin1(TypedInputs[i]));
-            form->SaveChanges();
-            EXPECT_DOUBLE_EQ(entry.stored(), entry.expected[i]);
-            this->form.reset();
-            a1Tovala::ClearCollections();
-        }
-    }
+    WalkTypedInputs(entries, [&](const Entry& entry, const QString& text) {
+        Worksheet* form = entry.show();
+        entry.enter(*form, text);
+        form->SaveChanges();
+        const double stored = entry.stored();
+        this->form.reset();
+        a1Tovala::ClearCollections();
+        return stored;
+    });
 }
 
 } // namespace
