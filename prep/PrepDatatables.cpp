@@ -132,11 +132,6 @@ dao::Recordset& SRMasterListRS()
     return Open(SRMasterList);
 }
 
-dao::Recordset& NVCResourcesRS()
-{
-    return Open(NVCResources);
-}
-
 dao::Recordset& NVCPerAcreRS()
 {
     return Open(NVCPerAcre);

@@ -35,6 +35,8 @@ long ColourOrNone(long colour)
 }
 
 constexpr int DefaultColWidthTwips = 960;
+// The lines between the cells, light grey.
+constexpr long GridLineColour = 0xC0C0C0;
 
 bool IsTypedCharacter(const QKeyEvent* event)
 {
@@ -775,24 +777,6 @@ void FlexGrid::SetBackColor(long colour)
 void FlexGrid::SetForeColor(long colour)
 {
     m_foreColour = colour & 0xFFFFFF;
-    viewport()->update();
-}
-
-void FlexGrid::SetBackColorFixed(long colour)
-{
-    m_backColourFixed = colour & 0xFFFFFF;
-    viewport()->update();
-}
-
-void FlexGrid::SetForeColorFixed(long colour)
-{
-    m_foreColourFixed = colour & 0xFFFFFF;
-    viewport()->update();
-}
-
-void FlexGrid::SetGridColor(long colour)
-{
-    m_gridColour = colour & 0xFFFFFF;
     viewport()->update();
 }
 
@@ -1626,7 +1610,7 @@ void FlexGrid::paintEvent(QPaintEvent*)
     const bool byRow = m_selectionMode == SelectionMode::ByRow;
     const bool multiSelection = selection.row1 >= 0 && (selection.row1 != selection.row2 ||
                                                         selection.col1 != selection.col2);
-    const QColor gridLine = ColorFromRef(m_gridColour);
+    const QColor gridLine = ColorFromRef(GridLineColour);
     const QColor fixedLine = palette().color(QPalette::Dark);
 
     auto paintCell = [&](int r, int c, const QRect& rect) {

@@ -132,12 +132,10 @@ public:
     int ClientHeight() const;
     // The column that takes the room the other columns leave in the grid's width, shown never
     // narrower than its ColWidth, which keeps the width that was set; -1 (the default) for none.
-    int StretchCol() const { return m_stretchCol; }
     void SetStretchCol(int col);
     // Whether cell texts wrap at word boundaries to their cell's width, in cells with room for
     // more than one line (a header row made taller by AutoSizeRow); in a row of one line a
     // text too wide is cut all the same.
-    bool WordWrap() const { return m_wordWrap; }
     void SetWordWrap(bool wrap);
     // Makes the row as high as the texts of its cells need at their widths (a merged block as
     // one cell), and never lower than the default height.
@@ -197,20 +195,14 @@ public:
     // Grid colours.
     long BackColor() const { return m_backColour; }
     void SetBackColor(long colour);
-    long ForeColor() const { return m_foreColour; }
     void SetForeColor(long colour);
+    // The colour of the fixed rows' and columns' backs, the system's button colour.
     long BackColorFixed() const { return m_backColourFixed; }
-    void SetBackColorFixed(long colour);
-    long ForeColorFixed() const { return m_foreColourFixed; }
-    void SetForeColorFixed(long colour);
-    long GridColor() const { return m_gridColour; }
-    void SetGridColor(long colour);
     long FloodColor() const { return m_floodColour; }
     void SetFloodColor(long colour);
 
     // Merging: equal, non-empty neighbouring texts in a row whose MergeRow is set join into one
     // cell, and likewise down a column whose MergeCol is set; recomputed from the content.
-    MergeMode MergeCells() const { return m_mergeMode; }
     void SetMergeCells(MergeMode mode);
     bool MergeRow(int row) const;
     void SetMergeRow(int row, bool merge);
@@ -232,11 +224,9 @@ public:
     // ByRow: the selection is whole rows, drawn highlighted with the current row among them
     // whether or not the grid has the focus, so that the row the other controls of a form edit
     // stays in sight. Free (the default): a block, highlighted when it is more than one cell.
-    SelectionMode GetSelectionMode() const { return m_selectionMode; }
     void SetSelectionMode(SelectionMode mode);
     // Controls, the default, or Cells; a move by Tab raises the events of any move of the
     // current cell, the open edit committed first.
-    TabBehavior GetTabBehavior() const { return m_tabBehavior; }
     void SetTabBehavior(TabBehavior behavior) { m_tabBehavior = behavior; }
     // The cell under the pointer at the last mouse event, -1 outside the cells.
     int MouseRow() const { return m_mouseRow; }
@@ -414,7 +404,6 @@ private:
     long m_foreColour;
     long m_backColourFixed;
     long m_foreColourFixed;
-    long m_gridColour = 0xC0C0C0;
     long m_floodColour = 0xFF0000;
 
     // Editing state.

@@ -37,7 +37,6 @@ public:
     // grdNVC_KeyPressEdit of a value cell: the key typed and whether the cell's value is 0.
     void KeyTyped(int keyAscii, bool valueIsZero);
     void Forget() { m_minusTyped = false; }
-    bool MinusTyped() const { return m_minusTyped; }
 
 private:
     QLabel* m_label;
