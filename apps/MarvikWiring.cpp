@@ -5,6 +5,7 @@
 #include "legacy/u18Convert3.h"
 #include "model/ModelReleases.h"
 #include "plan/MarvikWorksheets.h"
+#include "plan/Marvikdata.h"
 #include "plan/frm11Intro.h"
 #include "plan/frm12General.h"
 #include "plan/frm13Situation.h"
@@ -29,8 +30,10 @@ void WireMarvik()
     ui::SetProgramTitle(QStringLiteral("Marvik"));
     WorksheetDispatch::SetTable(&marvik::Worksheets());
     model::RegisterSteps();
-    // The data-file open converts files of the older edition.
+    // The data-file open converts files of the older edition, and refuses a file whose plan
+    // tables the plan cannot read before it writes anything to it.
     u18Convert3::RegisterConverter();
+    u11Datafile::SetOwnTables({Marvikdata::TablesRead(), &Marvikdata::RefuseFile});
     WorksheetDispatch::RegisterForm<marvik::frm11Intro>(QStringLiteral("w11"));
     WorksheetDispatch::RegisterForm<marvik::frm12General>(QStringLiteral("w12"));
     WorksheetDispatch::RegisterForm<marvik::frm13Situation>(QStringLiteral("w13"));

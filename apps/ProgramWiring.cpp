@@ -14,6 +14,7 @@ void Unwire()
     ModelSteps::Clear();
     u11Datafile::SetProgramEdition(Edition::Standard);
     u11Datafile::SetLegacyConverter(nullptr);
+    u11Datafile::SetOwnTables({});
     model::SetVariant(nullptr);
 }
 

@@ -13,6 +13,7 @@ frm53Ratings::frm53Ratings(QWidget* parent)
                              ObjectiveGridHeight, QStringLiteral("frmRatings"))
 {
     setWindowTitle(QStringLiteral("Evaluate"));
+    StretchControls(1);
     connect(Grid1(), &grid::FlexGrid::Click, this,
             [this] { Handle(QStringLiteral("Grid1_Click"), [this] { Grid1_Click(); }); });
 }

@@ -130,15 +130,16 @@ frm55Cost::frm55Cost(QWidget* parent) : WorksheetForm(QStringLiteral("w55"), par
              rightWidth, 255);
     m_txtCostRationale = new MultiLineTextBox(this);
     m_txtCostRationale->setObjectName(QStringLiteral("txtCostRationale"));
-    m_txtCostRationale->setGeometry(RectFromTwips(right, 3195, rightWidth, 1260));
+    // The rationale scrolls; the guidelines below it show all their lines.
+    m_txtCostRationale->setGeometry(RectFromTwips(right, 3195, rightWidth, 960));
     m_txtCostRationale->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     QGroupBox* guidelines = MakeFrame(this, QStringLiteral("pnlGuidelines"),
                                       QStringLiteral("Guidelines for estimating suppression cost:"),
-                                      right, 4560, rightWidth, 2700);
+                                      right, 4260, rightWidth, 3000);
     m_FLabel1 = new widgets::FLabel(guidelines);
     m_FLabel1->setObjectName(QStringLiteral("FLabel1"));
-    m_FLabel1->setGeometry(RectFromTwips(120, 300, rightWidth - 240, 2280));
+    m_FLabel1->setGeometry(RectFromTwips(120, 300, rightWidth - 240, 2580));
 
     // The right-hand column takes the room beyond the design; the rationale and the guidelines
     // take the extra height.

@@ -186,8 +186,22 @@ QStringList MissingTables(const dao::Database& db)
 
 namespace {
 
-// The kinds of value a field's type is read as.
-enum class Reading { Number, Text, Date };
+const QStringList DataFileMarks = {QStringLiteral("Outcomes"), QStringLiteral("Scores")};
+
+// The faults of every table, in the order given.
+template <typename Table, typename Check>
+QStringList FaultsOf(const dao::SourceDatabase& db, const std::vector<Table>& tables, Check check)
+{
+    QStringList faults;
+    for (const Table& table : tables) {
+        const QString fault = check(db, table);
+        if (!fault.isEmpty())
+            faults << fault;
+    }
+    return faults;
+}
+
+} // namespace
 
 Reading ReadingOf(FieldType type)
 {
@@ -202,25 +216,38 @@ Reading ReadingOf(FieldType type)
     }
 }
 
-const QStringList DataFileMarks = {QStringLiteral("Outcomes"), QStringLiteral("Scores")};
-
-} // namespace
-
-QString ShapeFault(const dao::SourceDatabase& db, const TableDef& table)
+QString ReadFault(const dao::SourceDatabase& db, const TableRead& table)
 {
     if (!db.TableExists(table.name))
         return QStringLiteral("The table %1 is missing.").arg(table.name);
     const std::vector<dao::FieldDef> fields = db.Fields(table.name);
-    for (const dao::FieldDef& wanted : table.fields) {
+    for (const auto& wanted : table.fields) {
+        // Named apart: a lambda may not capture a structured binding in every compiler.
+        const QString& name = wanted.first;
+        const Reading reading = wanted.second;
         const auto found = std::find_if(fields.begin(), fields.end(), [&](const dao::FieldDef& f) {
-            return f.name.compare(wanted.name, Qt::CaseInsensitive) == 0;
+            return f.name.compare(name, Qt::CaseInsensitive) == 0;
         });
         if (found == fields.end())
-            return QStringLiteral("%1 has no field %2.").arg(table.name, wanted.name);
-        if (ReadingOf(found->type) != ReadingOf(wanted.type))
-            return QStringLiteral("The field %1 of %2 is not of its type.")
-                .arg(wanted.name, table.name);
+            return QStringLiteral("%1 has no field %2.").arg(table.name, name);
+        if (reading != Reading::AnyAsText && ReadingOf(found->type) != reading)
+            return QStringLiteral("The field %1 of %2 is not of its type.").arg(name, table.name);
     }
+    return QString();
+}
+
+QStringList ReadFaults(const dao::SourceDatabase& db, const std::vector<TableRead>& tables)
+{
+    return FaultsOf(db, tables, &ReadFault);
+}
+
+QString ShapeFault(const dao::SourceDatabase& db, const TableDef& table)
+{
+    TableRead read{table.name, {}};
+    for (const dao::FieldDef& field : table.fields)
+        read.fields.emplace_back(field.name, ReadingOf(field.type));
+    if (const QString fault = ReadFault(db, read); !fault.isEmpty())
+        return fault;
     if (table.indexes.empty())
         return QString();
     const dao::IndexDef& primary = table.indexes.front();
@@ -242,13 +269,7 @@ QString ShapeFault(const dao::SourceDatabase& db, const TableDef& table)
 
 QStringList ShapeFaults(const dao::SourceDatabase& db, const std::vector<TableDef>& tables)
 {
-    QStringList faults;
-    for (const TableDef& table : tables) {
-        const QString fault = ShapeFault(db, table);
-        if (!fault.isEmpty())
-            faults << fault;
-    }
-    return faults;
+    return FaultsOf(db, tables, &ShapeFault);
 }
 
 bool HasDataFileTables(const dao::SourceDatabase& db)

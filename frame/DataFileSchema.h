@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace dao {
@@ -52,6 +53,27 @@ void CreateCurrentTables(dao::Database& db);
 // The Analysis tables of the current format that the open file lacks, in definition order;
 // empty when the file has all of them.
 QStringList MissingTables(const dao::Database& db);
+
+// How a program reads a field of a file another program may have written: as a number, a text
+// or a date, each from a field of that kind, or as text whatever kind the field is (a value only
+// compared, shown or carried as its text).
+enum class Reading { Number, Text, Date, AnyAsText };
+// The kind of value a field type holds: Number, Text or Date.
+Reading ReadingOf(dao::FieldType type);
+
+// A table as a program reads it: the fields it reads and how it reads each.
+struct TableRead
+{
+    QString name;
+    std::vector<std::pair<QString, Reading>> fields;
+};
+
+// What keeps the file's table from being read so: "" when it is there with every field (names
+// compare without letter case), each of a kind read as wanted; else what is wrong ("Outcomes
+// has no field Name", "The field Key of FMZ is not of its type").
+QString ReadFault(const dao::SourceDatabase& db, const TableRead& table);
+// The faults of every table, in the order given; empty when all can be read.
+QStringList ReadFaults(const dao::SourceDatabase& db, const std::vector<TableRead>& tables);
 
 // What keeps the file's table from being read as the definition has it: "" when the table is
 // there with every field of the definition, each of a type read as the defined one (a number

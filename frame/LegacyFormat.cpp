@@ -26,6 +26,15 @@ const std::vector<TopicMapRow>& Stage3TopicMap()
     return map;
 }
 
+const DataFileSchema::TableRead& Stage3TopicsRead()
+{
+    using DataFileSchema::Reading;
+    static const DataFileSchema::TableRead table{
+        "MarvikTopics",
+        {{"Key", Reading::Number}, {"Heading", Reading::Text}, {"Body", Reading::Text}}};
+    return table;
+}
+
 QString CarriedTopicBody(const QString& plainBody)
 {
     return QString::fromLatin1(rtf::PlainTextToTabbedRtf(plainBody));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/DataFileSchema.h"
+
 #include <QString>
 
 #include <vector>
@@ -23,6 +25,8 @@ struct TopicMapRow
 
 // The fourteen topics carried, in the order they are carried.
 const std::vector<TopicMapRow>& Stage3TopicMap();
+// The old table MarvikTopics as both read it: Key a number, Heading and Body texts.
+const DataFileSchema::TableRead& Stage3TopicsRead();
 
 // The rich-text body a Marvik3Topics row receives for the plain-text body of an old topic.
 QString CarriedTopicBody(const QString& plainBody);

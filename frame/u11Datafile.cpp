@@ -32,6 +32,7 @@ bool g_loaded = false;
 QString g_path;
 Edition g_edition = Edition::Standard;
 LegacyConverter g_legacyConverter;
+OwnTables g_ownTables;
 
 const QString CrLf = QStringLiteral("\r\n");
 const QString NotATovalaFile =
@@ -99,7 +100,7 @@ std::vector<DataFileSchema::TableDef> TablesRead(bool currentFormat)
 {
     std::vector<DataFileSchema::TableDef> tables;
     for (const DataFileSchema::TableDef& table : DataFileSchema::CurrentTables()) {
-        // The plan program checks its own tables as it opens them.
+        // The plan program's tables are its own (SetOwnTables).
         if (table.role != DataFileSchema::TableRole::Analysis)
             continue;
         if (!currentFormat) {
@@ -125,6 +126,24 @@ void CheckTables(bool currentFormat)
     const QStringList faults = DataFileSchema::ShapeFaults(*g_database, TablesRead(currentFormat));
     if (!faults.isEmpty())
         throw dao::DaoError(dao::err::NotADatabase, faults.join(QLatin1Char(' ')));
+}
+
+// The running program's own tables, checked as the analysis tables are; false when one cannot be
+// read: the file is closed unchanged and the program has told the user.
+bool OwnTablesReadable()
+{
+    const QStringList faults = DataFileSchema::ShapeFaults(*g_database, g_ownTables.tables);
+    if (faults.isEmpty())
+        return true;
+    const QString fault = faults.join(QLatin1Char(' '));
+    u91Trace::TraceError(QStringLiteral("u11Datafile.OpenDatafile ") + g_path +
+                         QStringLiteral(": ") + fault);
+    CloseDatafile();
+    if (g_ownTables.refuse)
+        g_ownTables.refuse();
+    else
+        ShowMessage(NotATovalaFile);
+    return false;
 }
 
 // What the edition rule decides on the stamp as the file holds it before any upgrade, which
@@ -157,6 +176,8 @@ Ladder ApplyVersionLadder(QString& path, bool mayConvert = true)
     const bool older = version == QLatin1String("4.00.00") || version == QLatin1String("3.93.00");
     if (current || older) {
         CheckTables(current);
+        if (!OwnTablesReadable())
+            return Ladder::Refused;
         const EditionDecision edition = DecideEdition(!mayConvert);
         if (edition.refused)
             return Ladder::Refused;
@@ -526,6 +547,11 @@ void CloseDatafile()
         properties->Close();
     if (database)
         database->Close();
+}
+
+void SetOwnTables(OwnTables own)
+{
+    g_ownTables = std::move(own);
 }
 
 void AttachDatafile(std::unique_ptr<dao::Database> db)

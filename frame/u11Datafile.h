@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/DataFileSchema.h"
 #include "frame/Edition.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -7,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The running program's link to its one data file: the process-wide handles, and creating,
 // opening (with the format-version ladder and the edition rule), copying and closing the file.
@@ -64,6 +66,19 @@ void CloseDatafile();
 // refused as of an incompatible format.
 using LegacyConverter = std::function<void(QString& path)>;
 void SetLegacyConverter(LegacyConverter converter);
+
+// The tables of its own that the running program reads beside the analysis tables (the plan
+// program's), and how it refuses a file where one of them cannot be read. The open checks them
+// field by field with the analysis tables, before anything is written to the file, in every
+// format (the upgrade leaves them as they are); a file where one cannot be read is closed as it
+// stands, what is wrong goes to the error log, and refuse tells the user (without it, the open's
+// own "does not appear to be" message does). None until a program sets them.
+struct OwnTables
+{
+    std::vector<DataFileSchema::TableDef> tables;
+    std::function<void()> refuse;
+};
+void SetOwnTables(OwnTables own);
 
 // For tools and tests: takes an already open database as the loaded file, opening its
 // Properties recordset, without the version ladder, the table check or the edition rule.

@@ -96,20 +96,16 @@ bool WriteRow(dao::Recordset& rs, bool add, const QString& what, QStringList& fa
     }
 }
 
-// Of the fields asked for, those that the old table has; a line in failures for each other.
-QStringList PresentFields(const dao::Recordset& old, const QString& table,
-                          const QStringList& fields, QStringList& failures)
+// Every field asked for is one the old table has. Convert300 refuses an old file whose tables
+// lack one before it starts; a step that meets one all the same fails whole.
+void RequireFields(const dao::Recordset& old, const QString& table, const QStringList& fields)
 {
     const QStringList present = old.FieldNames();
-    QStringList result;
     for (const QString& field : fields) {
-        if (present.contains(field, Qt::CaseInsensitive))
-            result << field;
-        else
-            failures << QStringLiteral("The old table %1 has no field %2; it is not carried.")
-                            .arg(table, field);
+        if (!present.contains(field, Qt::CaseInsensitive))
+            Fail(dao::err::ItemNotFound,
+                 QStringLiteral("The old table %1 has no field %2.").arg(table, field));
     }
-    return result;
 }
 
 // The rows of an old table read whole, in its primary-key order: the values of the asked-for
@@ -138,15 +134,13 @@ struct OldRows
 };
 
 OldRows ReadOldRows(dao::SourceDatabase& old, const QString& table, const QStringList& fields,
-                    QStringList& failures, const QString& keyField = QString())
+                    const QString& keyField = QString())
 {
     std::unique_ptr<dao::Recordset> rs = OpenIndexed(old, table);
     OldRows rows;
     rows.table = table;
-    rows.fields = PresentFields(*rs, table, fields, failures);
-    if (!keyField.isEmpty() && !rs->FieldNames().contains(keyField, Qt::CaseInsensitive))
-        Fail(dao::err::ItemNotFound,
-             QStringLiteral("The old table %1 has no field %2.").arg(table, keyField));
+    RequireFields(*rs, table, keyField.isEmpty() ? fields : fields + QStringList{keyField});
+    rows.fields = fields;
     ForEachRow(*rs, [&] {
         QVariantList values;
         for (const QString& field : rows.fields)
@@ -197,25 +191,23 @@ void AppendOldRows(const OldRows& rows, dao::Database& target, const QString& ne
 struct ReadAhead
 {
     std::optional<OldRows> rows;
-    QStringList failures; // of the reading, reported by the step that writes the rows
     int error = 0;
     QString message;
 
     void Read(dao::SourceDatabase& old, const QString& table, const QStringList& fields)
     {
         try {
-            rows = ReadOldRows(old, table, fields, failures);
+            rows = ReadOldRows(old, table, fields);
         } catch (const dao::DaoError& e) {
             error = e.Number();
             message = e.Description();
         }
     }
     // The rows read; the reading's error when there are none.
-    const OldRows& Take(QStringList& stepFailures) const
+    const OldRows& Take() const
     {
         if (!rows)
             Fail(error, message);
-        stepFailures << failures;
         return *rows;
     }
 };
@@ -378,9 +370,8 @@ void Conversion::RunSteps()
                                      QStringLiteral("GainLoss")});
     });
     Step(20, QStringLiteral("TrimTemplateScores"), [&] { TrimTemplateScores(); });
-    Step(21, QStringLiteral("Scores"), [&] {
-        AppendOldRows(m_scores.Take(m_failures), m_new, QStringLiteral("Scores"), m_failures);
-    });
+    Step(21, QStringLiteral("Scores"),
+         [&] { AppendOldRows(m_scores.Take(), m_new, QStringLiteral("Scores"), m_failures); });
     Step(22, QStringLiteral("AddMissingScores"), [&] { AddMissingScores(); });
     Step(23, QStringLiteral("TovalaTopics"), [&] {
         copyKeyed("TovalaTopics", {QStringLiteral("Heading"), QStringLiteral("Body")}, 4);
@@ -395,8 +386,7 @@ void Conversion::RunSteps()
             ClearTable(m_new, QStringLiteral("ComplexityFactors"));
     });
     Step(26, QStringLiteral("ComplexityFactors"), [&] {
-        AppendOldRows(m_factors.Take(m_failures), m_new, QStringLiteral("ComplexityFactors"),
-                      m_failures);
+        AppendOldRows(m_factors.Take(), m_new, QStringLiteral("ComplexityFactors"), m_failures);
     });
 }
 
@@ -434,11 +424,7 @@ void Conversion::ConvertProperties()
 {
     const QString property = QStringLiteral("Property");
     const QString value = QStringLiteral("Value");
-    const OldRows rows =
-        ReadOldRows(m_old, QStringLiteral("Properties"), {property, value}, m_failures);
-    if (rows.fields.indexOf(property) != 0)
-        Fail(dao::err::ItemNotFound, QStringLiteral("The old Properties have no field Property."));
-    const int valueAt = rows.fields.indexOf(value);
+    const OldRows rows = ReadOldRows(m_old, QStringLiteral("Properties"), {property, value});
     std::unique_ptr<dao::Recordset> properties = OpenIndexed(m_new, QStringLiteral("Properties"));
     // Adds the row, or when it exists and replace is set, changes its value.
     auto put = [&](const QString& key, const QVariant& text, bool replace, const QString& what) {
@@ -456,7 +442,7 @@ void Conversion::ConvertProperties()
     QString sameFIL;
     for (size_t i = 0; i < rows.Count(); ++i) {
         const QString key = rows.values[i][0].toString();
-        const QVariant text = valueAt < 0 ? QVariant() : rows.values[i][valueAt];
+        const QVariant text = rows.values[i][1];
         const QString what = QStringLiteral("The old property \"%1\"").arg(key);
         if (key == QLatin1String("DataFormatID"))
             put(QStringLiteral("Copied from DataFormatID"), text, true, what);
@@ -568,18 +554,16 @@ void Conversion::ConvertCriteria()
                                          {QStringLiteral("Name"), QStringLiteral("Explanation"),
                                           QStringLiteral("ParentKey"), QStringLiteral("ChildKey"),
                                           QStringLiteral("SiblingKey")},
-                                         m_failures, KeyField);
-    const OldRows priorities = ReadOldRows(
-        m_old, QStringLiteral("Priorities"),
-        {QStringLiteral("Priority"), QStringLiteral("FamilyContribution")}, m_failures, KeyField);
+                                         KeyField);
+    const OldRows priorities =
+        ReadOldRows(m_old, QStringLiteral("Priorities"),
+                    {QStringLiteral("Priority"), QStringLiteral("FamilyContribution")}, KeyField);
     const std::map<qint32, size_t> byKey = RowsByKey(criteria, m_failures);
     QHash<qint32, size_t> priorityOf;
     for (size_t i = 0; i < priorities.Count(); ++i) {
         if (priorities.keys[i])
             priorityOf.insert(*priorities.keys[i], i);
     }
-    const int priorityAt = priorities.fields.indexOf(QStringLiteral("Priority"));
-    const int weightAt = priorities.fields.indexOf(QStringLiteral("FamilyContribution"));
 
     std::unique_ptr<dao::Recordset> objectives = OpenIndexed(m_new, QStringLiteral("Objectives"));
     auto write = [&](qint32 key, size_t row, bool add) {
@@ -590,10 +574,9 @@ void Conversion::ConvertCriteria()
                 objectives->SetField(KeyField, key);
             criteria.SetFields(*objectives, row);
             const QVariantList* values = rated ? &priorities.values[*priority] : nullptr;
-            objectives->SetField(QStringLiteral("Priority"),
-                                 values && priorityAt >= 0 ? values->at(priorityAt) : QVariant());
-            objectives->SetField(QStringLiteral("Weight"),
-                                 values && weightAt >= 0 ? values->at(weightAt) : QVariant());
+            // Priority and FamilyContribution, as read.
+            objectives->SetField(QStringLiteral("Priority"), values ? values->at(0) : QVariant());
+            objectives->SetField(QStringLiteral("Weight"), values ? values->at(1) : QVariant());
         });
         if (written && !rated)
             m_failures << criteria.RowName(row) +
@@ -620,7 +603,7 @@ void Conversion::ConvertAlternatives()
 {
     const OldRows rows =
         ReadOldRows(m_old, QStringLiteral("Alternatives"),
-                    {QStringLiteral("Name"), QStringLiteral("Explanation")}, m_failures, KeyField);
+                    {QStringLiteral("Name"), QStringLiteral("Explanation")}, KeyField);
     const std::map<qint32, size_t> byKey = RowsByKey(rows, m_failures);
     std::unique_ptr<dao::Recordset> alternatives =
         OpenIndexed(m_new, QStringLiteral("Alternatives"));
@@ -662,12 +645,12 @@ void Conversion::TrimTemplateOutcomes()
 // to 9 would take the key of another alternative's outcome in the upgrade: it is not carried.
 void Conversion::AppendOutcomes()
 {
-    const OldRows& rows = m_outcomes.Take(m_failures);
+    const OldRows& rows = m_outcomes.Take();
     const int alternativeAt = rows.fields.indexOf(QStringLiteral("AlternativeKey"));
     const int numberAt = rows.fields.indexOf(QStringLiteral("OutcomeNumber"));
     AppendOldRows(rows, m_new, QStringLiteral("Outcomes"), m_failures, [&](size_t i) {
-        const QVariant alternative = alternativeAt < 0 ? QVariant() : rows.values[i][alternativeAt];
-        const QVariant number = numberAt < 0 ? QVariant() : rows.values[i][numberAt];
+        const QVariant alternative = rows.values[i][alternativeAt];
+        const QVariant number = rows.values[i][numberAt];
         bool wholeAlternative = false;
         bool wholeNumber = false;
         const qint64 a = alternative.toLongLong(&wholeAlternative);
@@ -709,9 +692,8 @@ void Conversion::RenameOutcomes()
 void Conversion::ConvertOutcomeFMZs()
 {
     std::unique_ptr<dao::Recordset> old = OpenIndexed(m_old, QStringLiteral("OutcomeFMZs"));
-    const QStringList values =
-        PresentFields(*old, QStringLiteral("OutcomeFMZs"),
-                      QStringList{QStringLiteral("Portion")} + FILPortionFields, m_failures);
+    const QStringList values = QStringList{QStringLiteral("Portion")} + FILPortionFields;
+    RequireFields(*old, QStringLiteral("OutcomeFMZs"), values);
     std::unique_ptr<dao::Recordset> zones = OpenIndexed(m_old, QStringLiteral("FMZList"));
     std::unique_ptr<dao::Recordset> oldOutcomes = OpenIndexed(m_old, QStringLiteral("Outcomes"));
     std::unique_ptr<dao::Recordset> areas = OpenIndexed(m_new, QStringLiteral("OutcomeFMZs"));
@@ -819,7 +801,8 @@ void Conversion::ConvertByKey(const QString& table, const QStringList& keyFields
                               const QStringList& valueFields)
 {
     std::unique_ptr<dao::Recordset> old = OpenIndexed(m_old, table);
-    const QStringList values = PresentFields(*old, table, valueFields, m_failures);
+    const QStringList& values = valueFields;
+    RequireFields(*old, table, values);
     std::unique_ptr<dao::Recordset> rows = OpenIndexed(m_new, table);
     int position = 0;
     ForEachRow(*old, [&] {
@@ -903,8 +886,89 @@ void Conversion::AddMissingScores()
     scores->Close();
 }
 
-// The old file must be one of the older edition: a file of any other kind would give a new
-// file with nothing but the template in it.
+// The fields the steps read of each old table, and how they read them. Older files may lack
+// one table or another (the steps that read it then fail and the others run), but a table the
+// file has must have each of these fields, of a kind the step can read: a file where one is
+// missing or of another kind is damaged, and is refused before a new file is made. Properties,
+// which holds the format, every file has.
+const std::vector<DataFileSchema::TableRead>& OldTablesRead()
+{
+    using DataFileSchema::Reading;
+    constexpr Reading Number = Reading::Number;
+    constexpr Reading Text = Reading::Text;
+    auto numbers = [](std::initializer_list<const char*> names) {
+        std::vector<std::pair<QString, Reading>> fields;
+        for (const char* name : names)
+            fields.emplace_back(QString::fromLatin1(name), Reading::Number);
+        return fields;
+    };
+    static const std::vector<DataFileSchema::TableRead> tables = [&] {
+        std::vector<DataFileSchema::TableRead> t;
+        t.push_back({"Properties", {{"Property", Text}, {"Value", Text}}});
+        // The older edition kept these answers as text; any kind reads as its text.
+        t.push_back({"InitialAssessment", {{"Answer", Reading::AnyAsText}}});
+        t.push_back({"Daily1", numbers({"Answer"})});
+        t.push_back({"Risk", numbers({"Value"})});
+        t.push_back({"IATopics", {{"Heading", Text}, {"Body", Text}}});
+        t.push_back(LegacyFormat::Stage3TopicsRead());
+        t.push_back({"Criteria",
+                     {{"Key", Number},
+                      {"Name", Text},
+                      {"Explanation", Text},
+                      {"ParentKey", Number},
+                      {"ChildKey", Number},
+                      {"SiblingKey", Number}}});
+        t.push_back({"Priorities", numbers({"Key", "Priority", "FamilyContribution"})});
+        t.push_back({"Alternatives", {{"Key", Number}, {"Name", Text}, {"Explanation", Text}}});
+        DataFileSchema::TableRead outcomes{"Outcomes", {}};
+        for (const QString& field : OutcomeFields)
+            outcomes.fields.emplace_back(field, field == QLatin1String("Name") ||
+                                                        field == QLatin1String("Explanation")
+                                                    ? Text
+                                                    : Number);
+        t.push_back(outcomes);
+        t.push_back({"FMZList",
+                     {{"Key", Number},
+                      {"FMZCode", Text},
+                      {"Name", Text},
+                      {"Active", Number},
+                      {"RLCount", Number}}});
+        DataFileSchema::TableRead areas{
+            "OutcomeFMZs", numbers({"AlternativeKey", "OutcomeNumber", "FMZKey", "Portion"})};
+        for (const QString& field : FILPortionFields)
+            areas.fields.emplace_back(field, Number);
+        t.push_back(areas);
+        t.push_back({"SuppressionPerAcreCost", numbers({"FMZKey", "Sequence", "TopSize", "Cost"})});
+        t.push_back({"SRMasterList",
+                     {{"Key", Number},
+                      {"Sequence", Number},
+                      {"LongName", Text},
+                      {"ShortName", Text},
+                      {"UnitType", Text},
+                      {"Units", Text},
+                      {"Cost", Number}}});
+        t.push_back({"SuppressionResources", numbers({"OutcomeKey", "SequenceNumber", "ResourceKey",
+                                                      "Quantity", "Periods", "Cost"})});
+        t.push_back({"NVCPerAcre", numbers({"FMZKey", "ResourceNumber", "Fil1", "Fil2", "Fil3",
+                                            "Fil4", "Fil5", "Fil6"})});
+        t.push_back({"ListOfItems", {{"Key", Number}, {"Name", Text}}});
+        t.push_back({"ListedItemImpacts", numbers({"ItemKey", "OutcomeKey", "GainLoss"})});
+        t.push_back({"Scores", numbers({"OutcomeKey", "CriterionKey", "Value"})});
+        t.push_back({"TovalaTopics", {{"Key", Number}, {"Heading", Text}, {"Body", Text}}});
+        t.push_back({"ComplexityCategories", numbers({"Rating"})});
+        t.push_back({"ComplexityFactors",
+                     {{"CategoryKey", Number},
+                      {"FactorNumber", Number},
+                      {"Name", Text},
+                      {"Rating", Number}}});
+        return t;
+    }();
+    return tables;
+}
+
+// The old file must be one of the older edition, whose tables the steps can read: a file of any
+// other kind would give a new file with nothing but the template in it, a damaged one a new file
+// without what the damaged tables hold.
 void CheckLegacyFormat(dao::SourceDatabase& old)
 {
     // A prep file of that time carries "3.00.00" too: only a data file is converted.
@@ -918,6 +982,14 @@ void CheckLegacyFormat(dao::SourceDatabase& old)
         Fail(dao::err::NotADatabase,
              QStringLiteral("The file's format is \"%1\", not \"%2\".")
                  .arg(version, QString::fromLatin1(LegacyFormat::LegacyFormatID)));
+    std::vector<DataFileSchema::TableRead> present;
+    for (const DataFileSchema::TableRead& table : OldTablesRead()) {
+        if (old.TableExists(table.name))
+            present.push_back(table);
+    }
+    const QStringList faults = DataFileSchema::ReadFaults(old, present);
+    if (!faults.isEmpty())
+        Fail(dao::err::NotADatabase, faults.join(QLatin1Char(' ')));
 }
 
 // The upgrade that the open would run, run on the new file before it is put in place.
@@ -1066,13 +1138,13 @@ void ClearTable(dao::Database& target, const QString& table)
 void AppendRows(dao::SourceDatabase& old, dao::Database& target, const QString& oldTable,
                 const QString& newTable, const QStringList& fields, QStringList& failures)
 {
-    AppendOldRows(ReadOldRows(old, oldTable, fields, failures), target, newTable, failures);
+    AppendOldRows(ReadOldRows(old, oldTable, fields), target, newTable, failures);
 }
 
 void OverwriteInOrder(dao::SourceDatabase& old, dao::Database& target, const QString& oldTable,
                       const QString& newTable, const QStringList& fields, QStringList& failures)
 {
-    const OldRows rows = ReadOldRows(old, oldTable, fields, failures);
+    const OldRows rows = ReadOldRows(old, oldTable, fields);
     if (rows.Count() == 0)
         return;
     std::unique_ptr<dao::Recordset> rs = OpenIndexed(target, newTable);
@@ -1099,7 +1171,7 @@ void OverwriteInOrder(dao::SourceDatabase& old, dao::Database& target, const QSt
 void CopyKeyed(dao::SourceDatabase& old, dao::Database& target, const QString& oldTable,
                const QString& newTable, const QStringList& fields, int n, QStringList& failures)
 {
-    const OldRows rows = ReadOldRows(old, oldTable, fields, failures, KeyField);
+    const OldRows rows = ReadOldRows(old, oldTable, fields, KeyField);
     const std::map<qint32, size_t> byKey = RowsByKey(rows, failures);
     std::unique_ptr<dao::Recordset> rs = OpenIndexed(target, newTable);
     auto write = [&](qint32 key, size_t row, bool add) {

@@ -27,6 +27,10 @@ void RegisterConverter();
 // the trace and error logs with its number and the next step runs; the closing message says
 // whether and how many steps failed.
 //
+// An old file of which a table the steps read lacks a field they read, or has one of a kind they
+// cannot read, is damaged: it is refused before anything is asked or made, as a file that is
+// no old data file is. A table the old file lacks fails only the steps that read it.
+//
 // True, with path set to the new file, when the new file was made (also after failed steps).
 // False, with path unchanged and nothing left open, when the user cancelled (no message) or
 // the old file could not be read or no new file could be made (a message says so).
@@ -38,9 +42,8 @@ std::unique_ptr<dao::SourceDatabase> OpenOldFile(const QString& path);
 
 // The generic table copies of the conversion. Each reads the old table whole before it writes,
 // writes the new file only, and goes on past a row it cannot carry (a value that does not fit
-// its field, a key held twice) or a listed field the old table lacks, adding a line that says
-// so to failures. A table or index that is missing, or a failure of the file itself, throws
-// dao::DaoError.
+// its field, a key held twice), adding a line that says so to failures. A table, listed field
+// or index that is missing, or a failure of the file itself, throws dao::DaoError.
 
 // Deletes every row of the table.
 void ClearTable(dao::Database& target, const QString& table);

@@ -12,7 +12,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Services.h"
 
-#include <algorithm>
 #include <array>
 #include <exception>
 #include <memory>
@@ -76,19 +75,6 @@ int OpenRecordsets()
         dao::Database* db = u11Datafile::DatafileDB();
         if (!db)
             throw dao::DaoError(dao::err::ObjectClosed, QStringLiteral("No data file is open."));
-        // Every field the plan reads, before a worksheet can fail on one that is missing.
-        for (PlanTable table : OpenOrder) {
-            DataFileSchema::TableDef def = *DataFileSchema::FindCurrentTable(TableName(table));
-            // A topic table of an older plan has no instructions, and shows none.
-            def.fields.erase(std::remove_if(def.fields.begin(), def.fields.end(),
-                                            [](const dao::FieldDef& f) {
-                                                return f.name == QLatin1String("Instructions");
-                                            }),
-                             def.fields.end());
-            const QString fault = DataFileSchema::ShapeFault(*db, def);
-            if (!fault.isEmpty())
-                throw dao::DaoError(dao::err::NotADatabase, fault);
-        }
         for (PlanTable table : OpenOrder)
             slot(table) = db->OpenTable(TableName(table));
         for (PlanTable table : OpenOrder)
@@ -97,12 +83,30 @@ int OpenRecordsets()
         return u11Datafile::OpenedFile;
     } catch (const std::exception& error) {
         u91Trace::TraceError(QStringLiteral("OpenRecordsets: ") + dao::ErrorText(error));
-        ui::MsgBox(QStringLiteral("The file does not appear to be a valid Tovala Devi file.") +
-                   QStringLiteral("\r\n") + QStringLiteral("It cannot be opened."));
-        u91Trace::TraceWarning(QStringLiteral("OpenRecordsets: Unsuccesful - unable to open file"));
+        RefuseFile();
         ClosePlanFile();
         return u11Datafile::Failed;
     }
+}
+
+std::vector<DataFileSchema::TableDef> TablesRead()
+{
+    std::vector<DataFileSchema::TableDef> tables;
+    for (PlanTable table : OpenOrder) {
+        DataFileSchema::TableDef def = *DataFileSchema::FindCurrentTable(TableName(table));
+        std::erase_if(def.fields, [](const dao::FieldDef& f) {
+            return f.name == QLatin1String("Instructions");
+        });
+        tables.push_back(std::move(def));
+    }
+    return tables;
+}
+
+void RefuseFile()
+{
+    ui::MsgBox(QStringLiteral("The file does not appear to be a valid Tovala Devi file.") +
+               QStringLiteral("\r\n") + QStringLiteral("It cannot be opened."));
+    u91Trace::TraceWarning(QStringLiteral("OpenRecordsets: Unsuccesful - unable to open file"));
 }
 
 void ClosePlanTables()

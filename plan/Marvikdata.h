@@ -1,9 +1,12 @@
 #pragma once
 
+#include "frame/DataFileSchema.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
 #include <optional>
+#include <vector>
 
 class ListTarget;
 
@@ -34,6 +37,14 @@ enum class PlanTable {
 
 // The table's name in the data file ("MarvikAssessment" ...).
 QString TableName(PlanTable table);
+
+// The eight tables as the plan reads them, which the data-file open checks field by field before
+// it writes anything to a file (u11Datafile::SetOwnTables): every field of each but the
+// instructions of the Stage III topics, which an older plan lacks and shows none of.
+std::vector<DataFileSchema::TableDef> TablesRead();
+// What the plan tells the user of a file whose plan tables cannot be opened or read: the file is
+// no plan file it can work on (the message, and the trace warning).
+void RefuseFile();
 
 // Opens the eight recordsets on the loaded file, in the order Assessment, Risk, Topics2,
 // Complexity, Need, Topics3, Contents, Revalidation: 1 when all are open; 3 after a failure,

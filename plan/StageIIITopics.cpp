@@ -1,5 +1,6 @@
 #include "plan/StageIIITopics.h"
 
+#include "frame/DataFileSchema.h"
 #include "frame/LegacyFormat.h"
 #include "frame/u11Datafile.h"
 #include "frame/u19RowData.h"
@@ -27,9 +28,22 @@ std::unique_ptr<dao::Recordset> openKeyed(dao::SourceDatabase& db, const QString
     return rs;
 }
 
+using DataFileSchema::Reading;
+
+// A table of the other file must have the fields the import reads of it, each of the kind it
+// reads, before a row of it is read: a file where one is missing or of another kind is no file
+// to import from.
+void checkTable(const dao::SourceDatabase& other, const DataFileSchema::TableRead& table)
+{
+    const QString fault = DataFileSchema::ReadFault(other, table);
+    if (!fault.isEmpty())
+        throw dao::DaoError(dao::err::NotADatabase, fault);
+}
+
 // The other file's format: the Properties row DataFormatID; "" when it has none.
 QString formatOf(dao::SourceDatabase& other)
 {
+    checkTable(other, {"Properties", {{"Property", Reading::Text}, {"Value", Reading::Text}}});
     std::unique_ptr<dao::Recordset> properties = openKeyed(other, QStringLiteral("Properties"));
     properties->Seek(QStringLiteral("="), QStringLiteral("DataFormatID"));
     const QString format = u19RowData::FieldString(*properties, QStringLiteral("Value"));
@@ -39,6 +53,7 @@ QString formatOf(dao::SourceDatabase& other)
 
 void readSameFormat(dao::SourceDatabase& other, Import& import)
 {
+    checkTable(other, {"Marvik3Topics", {{"Key", Reading::Number}, {"Body", Reading::Text}}});
     std::unique_ptr<dao::Recordset> theirs = openKeyed(other, QStringLiteral("Marvik3Topics"));
     dao::Recordset& ours = Marvikdata::Recordset(Marvikdata::PlanTable::Topics3);
     if (theirs->RecordCount() > 0) {
@@ -57,6 +72,7 @@ void readSameFormat(dao::SourceDatabase& other, Import& import)
 
 void readLegacy(dao::SourceDatabase& other, Import& import)
 {
+    checkTable(other, LegacyFormat::Stage3TopicsRead());
     std::unique_ptr<dao::Recordset> old = openKeyed(other, QStringLiteral("MarvikTopics"));
     for (const LegacyFormat::TopicMapRow& topic : LegacyFormat::Stage3TopicMap()) {
         old->Seek(QStringLiteral("="), topic.oldKey);

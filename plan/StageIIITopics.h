@@ -37,8 +37,9 @@ struct Import
 // The other data file opened for reading only: a file of ours, or a Jet database of the older
 // programs (recognised by its header). Throws dao::DaoError when it cannot be opened.
 std::unique_ptr<dao::SourceDatabase> OpenSource(const QString& path);
-// Reads the other file against the open file's format ("04.01.01"). Throws dao::DaoError when
-// a table or field it needs is missing.
+// Reads the other file against the open file's format ("04.01.01"). Throws dao::DaoError, having
+// read no row, when a table it reads lacks a field it reads or has one of another kind (a key
+// that is no number, a format, heading or body that is no text).
 Import ReadImport(dao::SourceDatabase& other, const QString& ownFormat);
 // Writes the bodies into the open file's topics, all or none; a key the open file lacks is an
 // error (dao::DaoError) and nothing is written.

@@ -1,5 +1,6 @@
 #include "prep/mImport.h"
 
+#include "frame/DataFileSchema.h"
 #include "frame/ProgramFolder.h"
 #include "frame/u11Datafile.h"
 #include "frame/u19RowData.h"
@@ -42,36 +43,33 @@ struct UXMATables
     std::unique_ptr<dao::Recordset> nvcTable;
 };
 
-// The fields the import reads of each table; a file without one of them is no UXMA file.
+// The fields the import reads of each table, and how it reads them; a file without one of
+// them, or with one of another kind, is no UXMA file. A zone's codes are texts and its counts,
+// sizes, costs and values numbers; the table ID is carried as its text from the setup to the
+// values, whatever kind of field holds it.
 struct TableNeeds
 {
-    const char* table;
+    DataFileSchema::TableRead read;
     const char* index;
-    QStringList fields;
 };
 
+using DataFileSchema::Reading;
+
 const TableNeeds Needs[] = {
-    {"FMZ",
-     "FMZCode",
-     {QStringLiteral("FMZCode"), QStringLiteral("RLCount"), QStringLiteral("Describe")}},
-    {"AAC",
-     "FMZRow",
-     {QStringLiteral("FMZCode"), QStringLiteral("UpAcres"), QStringLiteral("Cost")}},
-    {"NVCSetup", "FMZRL", {QStringLiteral("TableID")}},
-    {"NVCTable", "NVCTable", {QStringLiteral("WPANRVCBF")}},
+    {{"FMZ",
+      {{"FMZCode", Reading::Text}, {"RLCount", Reading::Number}, {"Describe", Reading::Text}}},
+     "FMZCode"},
+    {{"AAC", {{"FMZCode", Reading::Text}, {"UpAcres", Reading::Number}, {"Cost", Reading::Number}}},
+     "FMZRow"},
+    {{"NVCSetup", {{"TableID", Reading::AnyAsText}}}, "FMZRL"},
+    {{"NVCTable", {{"WPANRVCBF", Reading::Number}}}, "NVCTable"},
 };
 
 void CheckFields(const dao::SourceDatabase& db, const TableNeeds& needs)
 {
-    QStringList missing = needs.fields;
-    for (const dao::FieldDef& field : db.Fields(QString::fromLatin1(needs.table)))
-        missing.removeIf([&field](const QString& name) {
-            return name.compare(field.name, Qt::CaseInsensitive) == 0;
-        });
-    if (!missing.isEmpty())
-        throw dao::DaoError(dao::err::ItemNotFound,
-                            QStringLiteral("Table %1 has no field %2.")
-                                .arg(QString::fromLatin1(needs.table), missing.join(", ")));
+    const QString fault = DataFileSchema::ReadFault(db, needs.read);
+    if (!fault.isEmpty())
+        throw dao::DaoError(dao::err::ItemNotFound, fault);
 }
 
 void UXMA_Close(UXMATables& t)
@@ -100,7 +98,7 @@ bool OpenUXMATables(const QString& path, UXMATables& t)
         t.db = OpenSource(path);
         std::unique_ptr<dao::Recordset>* tables[] = {&t.fmz, &t.aac, &t.nvcSetup, &t.nvcTable};
         for (size_t i = 0; i < std::size(Needs); ++i)
-            *tables[i] = t.db->OpenTable(QString::fromLatin1(Needs[i].table));
+            *tables[i] = t.db->OpenTable(Needs[i].read.name);
         for (size_t i = 0; i < std::size(Needs); ++i) {
             (*tables[i])->SetIndex(QString::fromLatin1(Needs[i].index));
             CheckFields(*t.db, Needs[i]);

@@ -21,11 +21,13 @@ class SourceDatabase;
 //
 // The outside file is read through dao::SourceDatabase: the Jet reader (mdbtools) for the real
 // files; tests put a reader of small SQLite tables in its place. The four tables FMZ, AAC,
-// NVCSetup and NVCTable and their indexes FMZCode, FMZRow, FMZRL and NVCTable are required; the
-// key fields of an index are the ones the file itself gives it. As in Jet, text keys compare
-// without regard to letter case: the zones are read in that order, and a zone's AAC rows and
-// NVCSetup rows are found whatever the case of their codes (the reader's text columns collate
-// without case, for the letters A to Z; other letters compare as they are).
+// NVCSetup and NVCTable and their indexes FMZCode, FMZRow, FMZRL and NVCTable are required, and
+// every field the import reads of them, each of the kind it reads (the zone codes and names
+// text, the counts, sizes, costs and values numbers): a file without them is no UXMA file and
+// nothing is written. The key fields of an index are the ones the file itself gives it. As in Jet,
+// text keys compare without regard to letter case: the zones are read in that order, and a zone's
+// AAC rows and NVCSetup rows are found whatever the case of their codes (the reader's text columns
+// collate without case, for the letters A to Z; other letters compare as they are).
 namespace mImport {
 
 // Result codes.

@@ -262,6 +262,14 @@ void FlexGrid::AutoSizeRow(int row)
     if (row < 0 || row >= Rows())
         return;
     int needed = DefaultRowHeightPx();
+    // The left edge of a column as the columns are shown now: while the grid is being resized
+    // the laid-out edges still follow its old width.
+    const auto edge = [this](int col) {
+        long twips = 0;
+        for (int c = 0; c < col; ++c)
+            twips += ShownColWidth(c);
+        return PixelsFromTwips(twips);
+    };
     // A text of one line needs no more than the default height, whatever its font reports.
     const auto oneLine = [this](const QRect& room) {
         return QFontMetrics(font()).boundingRect(room, 0, QStringLiteral("X")).height();
@@ -274,7 +282,7 @@ void FlexGrid::AutoSizeRow(int row)
         const QString text = WithNewlines(DisplayText(row, c));
         if (text.isEmpty())
             continue;
-        const int width = m_colEdges[range.col2 + 1] - m_colEdges[range.col1];
+        const int width = edge(range.col2 + 1) - edge(range.col1);
         const QRect room = TextRoom(QRect(0, 0, width, 1 << 20));
         const int flags = (TextFlags(row, c, text, room.height()) & ~int(Qt::AlignVertical_Mask)) |
                           int(Qt::AlignTop);
@@ -578,14 +586,29 @@ bool FlexGrid::IsTextCut(int row, int col) const
 
 int FlexGrid::TextWidth(int row, int col) const
 {
-    if (!ValidCell(row, col))
-        return 0;
-    const QString text = WithNewlines(DisplayText(row, col));
-    // The margins of TextRoom, and a pixel for the rounding of twips to pixels.
+    return ValidCell(row, col) ? TextWidth(DisplayText(row, col)) : 0;
+}
+
+int FlexGrid::TextWidth(const QString& text) const
+{
+    // On one line (each line of a text of several): the margins of TextRoom, and a pixel for
+    // the rounding of twips to pixels.
     const int margins = 2 + 3 + 1;
-    const int width =
-        QFontMetrics(font()).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text).width();
+    const int width = QFontMetrics(font())
+                          .boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, WithNewlines(text))
+                          .width();
     return (width + margins) * TwipsPerPixel;
+}
+
+int FlexGrid::ColTextWidth(int col) const
+{
+    int widest = 0;
+    for (int row = 0; row < Rows() && col >= 0 && col < m_cols; ++row) {
+        const CellRange range = MergedRange(row, col);
+        if (range.col1 == range.col2)
+            widest = std::max(widest, TextWidth(row, col));
+    }
+    return widest;
 }
 
 QVariant FlexGrid::RowData(int row) const
@@ -981,6 +1004,16 @@ void FlexGrid::SetSelectionMode(SelectionMode mode)
 {
     m_selectionMode = mode;
     viewport()->update();
+}
+
+void FlexGrid::SetAllowSelection(bool allow)
+{
+    m_allowSelection = allow;
+    if (!allow && ValidCell(m_row, m_col)) {
+        m_rowSel = m_row;
+        m_colSel = m_col;
+        viewport()->update();
+    }
 }
 
 int FlexGrid::CellLeft() const
@@ -1385,7 +1418,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* event)
         EndEdit(true, true);
     setFocus(Qt::MouseFocusReason);
     if (IsDataCell(row, col)) {
-        if ((shift & 1) && ValidCell(m_row, m_col)) {
+        if ((shift & 1) && m_allowSelection && ValidCell(m_row, m_col)) {
             m_rowSel = row;
             m_colSel = col;
             viewport()->update();
@@ -1413,8 +1446,8 @@ void FlexGrid::mouseMoveEvent(QMouseEvent* event)
     HitTest(pos, row, col);
     m_mouseRow = row;
     m_mouseCol = col;
-    if (m_pressed && (event->buttons() & Qt::LeftButton) && IsDataCell(row, col) &&
-        ValidCell(m_row, m_col) && (row != m_rowSel || col != m_colSel)) {
+    if (m_pressed && m_allowSelection && (event->buttons() & Qt::LeftButton) &&
+        IsDataCell(row, col) && ValidCell(m_row, m_col) && (row != m_rowSel || col != m_colSel)) {
         m_rowSel = row;
         m_colSel = col;
         viewport()->update();
@@ -1471,7 +1504,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    const bool extend = shift & 1;
+    const bool extend = (shift & 1) && m_allowSelection;
     int row = m_row;
     int col = m_col;
     if (!ValidCell(row, col)) {

@@ -158,6 +158,13 @@ public:
     bool IsTextCut(int row, int col) const;
     // The width in twips a cell needs for its text on one line, margins included.
     int TextWidth(int row, int col) const;
+    // The same for a text in a cell of the grid's font (to size a column for what it may show).
+    int TextWidth(const QString& text) const;
+    // The width in twips the column needs to show the text of each of its cells on one line;
+    // a block merged across several columns does not count.
+    int ColTextWidth(int col) const;
+    // The width a column is shown at, in twips: 0 when hidden, the stretch column's share.
+    int ShownColWidth(int col) const;
     QVariant RowData(int row) const;
     void SetRowData(int row, const QVariant& data);
     // Adds a row (at `index`, or at the end when -1) with tab-separated cell texts.
@@ -225,6 +232,11 @@ public:
     // whether or not the grid has the focus, so that the row the other controls of a form edit
     // stays in sight. Free (the default): a block, highlighted when it is more than one cell.
     void SetSelectionMode(SelectionMode mode);
+    // Whether the user extends the selection beyond the current cell by dragging, Shift+click
+    // and Shift with the arrow keys (the default). A grid whose drags set values of its own
+    // (a flood bar) keeps its selection to the current cell. Code can still select a block.
+    bool AllowSelection() const { return m_allowSelection; }
+    void SetAllowSelection(bool allow);
     // Controls, the default, or Cells; a move by Tab raises the events of any move of the
     // current cell, the open edit committed first.
     void SetTabBehavior(TabBehavior behavior) { m_tabBehavior = behavior; }
@@ -366,8 +378,6 @@ private:
     void PlaceEditor();
     int DefaultRowHeightPx() const;
     int ColWidthPx(int col) const;
-    // The width a column is shown at, in twips: 0 when hidden, the stretch column's share.
-    int ShownColWidth(int col) const;
     // How a cell's text is drawn: its Qt text flags in a room of the height.
     int TextFlags(int row, int col, const QString& text, int height) const;
     // The room for the text inside a cell's rectangle.
@@ -398,6 +408,7 @@ private:
     int m_stretchCol = -1;
     bool m_wordWrap = false;
     SelectionMode m_selectionMode = SelectionMode::Free;
+    bool m_allowSelection = true;
     TabBehavior m_tabBehavior = TabBehavior::Controls;
     MergeMode m_mergeMode = MergeMode::Never;
     long m_backColour;

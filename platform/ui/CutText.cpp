@@ -1,10 +1,13 @@
 #include "platform/ui/CutText.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QToolTip>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -36,12 +39,65 @@ QString ElidedText(const QFontMetrics& metrics, const QString& text, int width)
     return metrics.elidedText(text, Qt::ElideRight, width);
 }
 
-void ShowNameIn(QLabel* label, const QString& name)
+namespace {
+
+// Shows a label's name for the label's width.
+void FitName(QLabel* label, const QString& name)
 {
-    const QRect room = label->contentsRect().adjusted(label->margin(), 0, -label->margin(), 0);
+    // A label with a frame and no indent of its own indents its text by about an x, which its
+    // size hint counts in full.
+    int indent = label->indent();
+    if (indent < 0)
+        indent =
+            label->frameWidth() > 0
+                ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) - 2 * label->margin()
+                : 0;
+    const QRect room = label->contentsRect().adjusted(label->margin() + std::max(0, indent), 0,
+                                                      -label->margin(), 0);
     const bool cut = TextIsCut(label->fontMetrics(), room, int(Qt::AlignLeft), name);
     label->setText(cut ? ElidedText(label->fontMetrics(), name, room.width()) : name);
     label->setToolTip(cut ? name : QString());
+}
+
+// The whole name a label shows, fitted again whenever the label's width changes.
+class NameFit : public QObject
+{
+public:
+    static constexpr const char* Name = "nameFit";
+
+    explicit NameFit(QLabel* label) : QObject(label), m_label(label)
+    {
+        setObjectName(QLatin1String(Name));
+        label->installEventFilter(this);
+    }
+    void Show(const QString& name)
+    {
+        m_name = name;
+        FitName(m_label, m_name);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_label && event->type() == QEvent::Resize)
+            FitName(m_label, m_name);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel* m_label;
+    QString m_name;
+};
+
+} // namespace
+
+void ShowNameIn(QLabel* label, const QString& name)
+{
+    auto* fit = static_cast<NameFit*>(
+        label->findChild<QObject*>(QLatin1String(NameFit::Name), Qt::FindDirectChildrenOnly));
+    if (!fit)
+        fit = new NameFit(label);
+    fit->Show(name);
 }
 
 } // namespace ui

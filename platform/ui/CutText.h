@@ -27,8 +27,9 @@ void ShowTipWhenCut(const QHelpEvent* event, QWidget* control, const QString& te
 // when it fits.
 QString ElidedText(const QFontMetrics& metrics, const QString& text, int width);
 
-// A one-line label of a fixed size showing a name: the name whole when it fits, else its
-// beginning and an ellipsis, with the whole name as the label's tooltip.
+// A one-line label showing a name: the name whole when it fits, else its beginning and an
+// ellipsis, with the whole name as the label's tooltip. A label that changes size (one that
+// widens with its window) shows the name anew for its new width.
 void ShowNameIn(QLabel* label, const QString& name);
 
 } // namespace ui

@@ -74,7 +74,7 @@ TEST_F(BasicObjectiveRatings, ADraggedRatingIsAWholeNumberWrittenWhenTheObjectiv
     Show();
     const QList<qint32> flat = FlatObjectiveKeys();
     StoreRating(OutcomeKey(1, 1), flat[1], 6);
-    Grid()->SetColWidth(BarCol, 1500);
+    FixBarWidth(Grid(), BarCol, 1500);
     // 37 percent of the bar's width reads 0.4 of it.
     PressCell(Grid(), 1, BarCol, 555);
     ReleaseCell(Grid(), 1, BarCol, 555);

@@ -779,11 +779,33 @@ TEST_F(Convert3Test, AnOldFileThatCannotBeReadIsRefusedBeforeAnythingIsAsked)
              file.SetProperty("DataFormatID", "04.01.01");
              file.Write(path);
          }},
+        // Damaged: a table the steps read lacks a field, or has one of another kind.
+        {"a table without a field it is read for",
+         [](const QString& path) {
+             LegacyFile file;
+             file.DropField("Outcomes", "Name");
+             file.Write(path);
+         }},
+        {"a text field of numbers",
+         [](const QString& path) {
+             LegacyFile file;
+             file.Retype("MarvikTopics", "Heading", dao::FieldType::Long);
+             for (int key = 1; key <= 17; ++key)
+                 file.Row("MarvikTopics", {key})["Heading"] = key;
+             file.Write(path);
+         }},
+        {"a key field of texts",
+         [](const QString& path) {
+             LegacyFile file;
+             file.Retype("SRMasterList", "Key", dao::FieldType::Text);
+             file.Write(path);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(OldPath());
         c.make(OldPath());
+        const QByteArray before = Bytes(OldPath());
         ui::ScopedFakeServices fake;
         QString path = OldPath();
         EXPECT_FALSE(u18Convert3::Convert300(path));
@@ -791,7 +813,26 @@ TEST_F(Convert3Test, AnOldFileThatCannotBeReadIsRefusedBeforeAnythingIsAsked)
         EXPECT_EQ(fake.MessageTexts(), QStringList{NotATovalaFile});
         EXPECT_TRUE(fake.Dialogs().empty());
         EXPECT_TRUE(Leftovers().isEmpty());
+        EXPECT_TRUE(Bytes(OldPath()) == before) << "the old file was changed";
     }
+    EXPECT_EQ(ErrorLog().filter(QStringLiteral("Outcomes has no field Name")).size(), 1);
+    EXPECT_EQ(ErrorLog()
+                  .filter(QStringLiteral("The field Heading of MarvikTopics is not of its "
+                                         "type"))
+                  .size(),
+              1);
+}
+
+// The older edition's answers convert whatever kind of field held them: they are read as text.
+TEST_F(Convert3Test, AnswersHeldAsNumbersConvertAsAnswersHeldAsText)
+{
+    LegacyFile file;
+    file.Retype("InitialAssessment", "Answer", dao::FieldType::Integer);
+    for (int key = 1; key <= 7; ++key)
+        file.Row("InitialAssessment", {key})["Answer"] = key == 4 ? 2 : 1;
+    ASSERT_TRUE(Convert(file));
+    EXPECT_EQ(m_fake.MessageTexts(), QStringList{Completed});
+    EXPECT_EQ(Value(Converted(), "MarvikAssessment", {2}, "Answer").toInt(), 2);
 }
 
 // A write that fails anywhere in a run: the failing step is undone and named in the error log

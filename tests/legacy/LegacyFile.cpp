@@ -403,6 +403,14 @@ void LegacyFile::Retype(const QString& table, const QString& field, dao::FieldTy
     }
 }
 
+void LegacyFile::DropField(const QString& table, const QString& field)
+{
+    Table& t = Find(table);
+    std::erase_if(t.fields, [&](const dao::FieldDef& f) { return f.name == field; });
+    for (QVariantMap& row : t.rows)
+        row.remove(field);
+}
+
 void LegacyFile::SetProperty(const QString& key, const QVariant& value)
 {
     if (HasRow(QStringLiteral("Properties"), {key}))

@@ -30,6 +30,8 @@ public:
     void Drop(const QString& table);
     // Gives a field another type (a file whose answers are numbers, or portions beyond a Long).
     void Retype(const QString& table, const QString& field, dao::FieldType type);
+    // Takes a field away, with its values.
+    void DropField(const QString& table, const QString& field);
     void SetProperty(const QString& key, const QVariant& value);
     void RemoveProperty(const QString& key);
 

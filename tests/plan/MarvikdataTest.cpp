@@ -24,6 +24,12 @@ void ChangeClosedFile(const QString& path, const std::function<void(dao::Databas
     db->Close();
 }
 
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 class Marvikdata_ : public PlanFixture
 {
 };
@@ -69,8 +75,8 @@ TEST_F(Marvikdata_, ANewFileOpensWithAllEightTablesHoldingTheRowsTheWorksheetsEx
     EXPECT_FALSE(risk.NoMatch());
 }
 
-// A file the plan cannot work on is refused as a whole: the message, the trace warning, and
-// nothing left open.
+// A file the plan cannot work on is refused as a whole by the open, before anything is written
+// to it: the message, the trace warning, nothing left open and the file as it was.
 TEST_F(Marvikdata_, AFileWithoutAPlanTableOrItsIndexIsRefusedAndClosed)
 {
     const std::function<void(dao::Database&)> damages[] = {
@@ -89,9 +95,10 @@ TEST_F(Marvikdata_, AFileWithoutAPlanTableOrItsIndexIsRefusedAndClosed)
         ASSERT_TRUE(QFile::copy(PlanTemplatePath(), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         ChangeClosedFile(path, damage);
+        const QByteArray before = Bytes(path);
         const std::size_t messages = fake.Messages().size();
-        ASSERT_TRUE(u11Datafile::OpenDatafile(path));
-        EXPECT_EQ(Marvikdata::OpenRecordsets(), u11Datafile::Failed);
+        EXPECT_FALSE(u11Datafile::OpenDatafile(path));
+        EXPECT_TRUE(Bytes(path) == before) << "the file was changed";
         ASSERT_EQ(fake.Messages().size(), messages + 1);
         EXPECT_EQ(fake.Messages().back().text,
                   QStringLiteral("The file does not appear to be a valid Tovala Devi file.\r\nIt "

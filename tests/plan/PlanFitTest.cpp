@@ -6,7 +6,7 @@
 #include "model/g2Situation.h"
 #include "platform/widgets/Twips.h"
 #include "tests/support/CaptionsFit.h"
-#include "tests/support/TextsWhole.h"
+#include "tests/support/FitChecks.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -40,7 +40,7 @@ TEST_F(PlanFit, EveryWorksheetShowsItsCaptionsWholeAndKeepsItsControlsInItsRoom)
             ASSERT_NE(form, nullptr);
             QApplication::processEvents();
             ExpectCaptionsFit(form);
-            ExpectControlsInside(form);
+            fitchecks::ExpectEverythingInPlace(form);
         }
     }
 }
@@ -79,13 +79,13 @@ TEST_P(PlanRoom, EveryWorksheetUsesTheRoomOfItsWindow)
         SCOPED_TRACE(testing::Message() << "section " << section << " tab " << tab);
         Worksheet* form = ShowWorksheet(section, tab);
         ASSERT_NE(form, nullptr);
-        ExpectWorksheetFits(form, large);
+        fitchecks::ExpectWorksheetFits(form, large);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, PlanRoom,
                          ::testing::Values(widgets::SizeFromTwips(12120, 9120), QSize(1600, 1200)),
-                         textswhole::WindowSizeName);
+                         fitchecks::WindowSizeName);
 
 // The topic list takes a share of the room beyond the design, the heading and the body the
 // rest; the fire's facts widen as far as their longest text needs.
@@ -113,7 +113,7 @@ TEST_F(PlanFit, TheTopicListTheBodyAndTheFactsWidenWithTheWindow)
     Worksheet* general = ShowWorksheet(1, 2);
     auto* name = general->findChild<QLineEdit*>(QStringLiteral("txtName"));
     EXPECT_GE(name->width(), facts[0]);
-    EXPECT_GE(textswhole::TextRoom(name), name->fontMetrics().averageCharWidth() * 50);
+    EXPECT_GE(fitchecks::TextRoom(name), name->fontMetrics().averageCharWidth() * 50);
     EXPECT_LT(name->width(), general->width() / 2);
 }
 

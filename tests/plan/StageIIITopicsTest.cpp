@@ -234,6 +234,20 @@ TEST_F(StageIII, AFileThatCannotBeReadIsReportedAndReleased)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("plain words");
     }
+    // Topics whose bodies are held in a field of numbers, of either format: no text to import.
+    const auto bodiesAsNumbers = [](const QString& file, const QString& table) {
+        std::unique_ptr<dao::Database> db = dao::Database::Open(file);
+        db->DeleteField(table, QStringLiteral("Body"));
+        db->AddField(table, {QStringLiteral("Body"), dao::FieldType::Long});
+        db->Execute(QStringLiteral("UPDATE %1 SET Body = Key").arg(table));
+        db->Close();
+    };
+    const QString numberedOld = folder.filePath(QStringLiteral("NumberedOld.tvl"));
+    ASSERT_TRUE(
+        QFile::copy(LegacyFile({{5, QStringLiteral("  Risk assessment")}}, {}), numberedOld));
+    bodiesAsNumbers(numberedOld, QStringLiteral("MarvikTopics"));
+    const QString numbered = CurrentFile({});
+    bodiesAsNumbers(numbered, QStringLiteral("Marvik3Topics"));
     const QString noTopics = LegacyFile({}, {});
     {
         std::unique_ptr<dao::Database> db = dao::Database::Open(noTopics);
@@ -241,15 +255,20 @@ TEST_F(StageIII, AFileThatCannotBeReadIsReportedAndReleased)
         db->Close();
     }
     OpenFile();
+    const QMap<int, QString> before = Bodies();
     marvik::frm33Export form;
     form.Setup();
     // The open file itself is held by this program.
-    for (const QString& file : {notData, noTopics, path}) {
+    for (const QString& file : {notData, noTopics, path, numberedOld, numbered}) {
         fake.QueueFile(file);
+        fake.QueueAnswer(ui::Answer::Yes);
         form.cmdImport_Click();
         EXPECT_EQ(Texts().last(), QString::fromLatin1(Errors)) << file.toStdString();
     }
-    EXPECT_EQ(TraceLines("Import unsuccessful").size(), 3);
+    EXPECT_EQ(TraceLines("Import unsuccessful").size(), 5);
+    // Nothing was asked, nothing written.
+    EXPECT_EQ(Texts().size(), 5);
+    EXPECT_TRUE(Bodies() == before) << "a body was changed";
     // Nothing of the other file is left open.
     std::unique_ptr<dao::Database> db = dao::Database::Open(noTopics, dao::OpenMode::Exclusive);
     db->Close();

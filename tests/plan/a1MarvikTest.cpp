@@ -117,6 +117,60 @@ TEST_F(StartUp, ACommandLineFileThatDoesNotOpenLeavesTheStartScreen)
     }
 }
 
+// A file whose plan tables the plan cannot read is refused by every way of opening it before
+// anything is written to it: no upgrade, no recorded path.
+TEST_F(StartUp, AFileWhosePlanTableLacksAFieldIsRefusedAndStaysAsItWas)
+{
+    const QString older = folder.filePath(QStringLiteral("Older.tvl"));
+    const QString current = folder.filePath(QStringLiteral("Current.tvl"));
+    for (const QString& file : {older, current}) {
+        ASSERT_TRUE(QFile::copy(PlanTemplatePath(), file));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    {
+        // The template is of the older layout; this one is brought to the current format.
+        ASSERT_TRUE(u11Datafile::OpenDatafile(current));
+        u11Datafile::CloseDatafile();
+        g0Items::ReleaseItemCache();
+    }
+    for (const QString& file : {older, current}) {
+        std::unique_ptr<dao::Database> db = dao::Database::Open(file);
+        if (file == older) {
+            db->DeleteField(QStringLiteral("Marvik2Topics"), QStringLiteral("Body"));
+        } else {
+            db->DeleteField(QStringLiteral("MarvikRisk"), QStringLiteral("Value"));
+            db->AddField(QStringLiteral("MarvikRisk"),
+                         {QStringLiteral("Value"), dao::FieldType::Text, 10});
+        }
+        db->Close();
+    }
+    const auto bytes = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString refused = QStringLiteral("The file does not appear to be a valid Tovala Devi "
+                                           "file.\r\nIt cannot be opened.");
+    for (const bool commandLine : {true, false}) {
+        for (const QString& file : {older, current}) {
+            SCOPED_TRACE((commandLine ? "command line " : "File Open ") + file.toStdString());
+            const QByteArray before = bytes(file);
+            if (commandLine) {
+                StartWindow(file);
+            } else {
+                StartWindow();
+                fake.QueueFile(file);
+                window->mnuFile(2)->trigger();
+            }
+            ASSERT_FALSE(fake.Messages().empty());
+            EXPECT_EQ(fake.Messages().back().text, refused);
+            EXPECT_FALSE(u11Datafile::DatabaseLoaded());
+            EXPECT_FALSE(Marvikdata::TablesOpen());
+            EXPECT_TRUE(bytes(file) == before) << "the file was changed";
+            ExitProgram();
+        }
+    }
+}
+
 TEST_F(StartUp, NewCancelledChangesNothingButTheWorksheetWasCommitted)
 {
     StartWindow();

@@ -6,7 +6,7 @@
 #include "prep/frm3SRMaster.h"
 #include "prep/frmFCDName.h"
 #include "tests/prep/PrepFixture.h"
-#include "tests/support/TextsWhole.h"
+#include "tests/support/FitChecks.h"
 #include "tests/worksheets/planning/SmallAnalysisSteps.h"
 
 #include <QApplication>
@@ -117,13 +117,13 @@ TEST_P(VureRoom, EveryStepUsesTheRoomOfItsWindow)
         SCOPED_TRACE(step);
         window->mnuStep_Click(step);
         ASSERT_NE(WorksheetDispatch::CurrentForm(), nullptr);
-        ExpectWorksheetFits(WorksheetDispatch::CurrentForm(), large);
+        fitchecks::ExpectWorksheetFits(WorksheetDispatch::CurrentForm(), large);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, VureRoom,
                          ::testing::Values(widgets::SizeFromTwips(12120, 9120), QSize(1600, 1200)),
-                         textswhole::WindowSizeName);
+                         fitchecks::WindowSizeName);
 
 // The area list takes a share of the room beyond the design, the boxes beside it the rest.
 TEST_F(VureFitTest, TheAreaListAndItsBoxesWidenWithTheWindow)

@@ -49,6 +49,8 @@ struct Uxma
     QString withoutTable;
     QString withoutIndex;
     QString withoutField;
+    // A number field ("AAC.Cost") the file holds as text.
+    QString asText;
 
     void Write(const QString& path) const;
 };
@@ -104,9 +106,15 @@ void Uxma::Write(const QString& path) const
         if (name == withoutTable)
             continue;
         std::vector<dao::FieldDef> fields;
-        for (const dao::FieldDef& field : table.fields)
-            if (!(field.name == withoutField && name == QLatin1String("FMZ")))
-                fields.push_back(field);
+        for (dao::FieldDef field : table.fields) {
+            if (field.name == withoutField && name == QLatin1String("FMZ"))
+                continue;
+            if (name + QLatin1Char('.') + field.name == asText) {
+                field.type = FieldType::Text;
+                field.size = 50;
+            }
+            fields.push_back(field);
+        }
         std::vector<dao::IndexDef> indexes;
         if (table.index.name != withoutIndex)
             indexes.push_back(table.index);
@@ -319,6 +327,8 @@ TEST_F(mImportTest, FilesThatAreNoUXMADatabaseOrHoldNoZonesChangeNothing)
                                  {"no AAC table", mImport::NotAUXMAFile, "x"},
                                  {"no FMZRL index", mImport::NotAUXMAFile, "x"},
                                  {"no Describe field", mImport::NotAUXMAFile, "x"},
+                                 {"costs held as text", mImport::NotAUXMAFile, "x"},
+                                 {"location counts held as text", mImport::NotAUXMAFile, "x"},
                                  {"text file", mImport::NotAUXMAFile, "x"},
                                  {"no zones", mImport::NoZones, "No FMZs found in the file"}};
     const QStringList before = writefaults::FileRows(Db());
@@ -334,6 +344,13 @@ TEST_F(mImportTest, FilesThatAreNoUXMADatabaseOrHoldNoZonesChangeNothing)
             uxma.withoutIndex = QStringLiteral("FMZRL");
         if (what == QLatin1String("no Describe field"))
             uxma.withoutField = QStringLiteral("Describe");
+        // A number the import reads from a field of text: no UXMA file, whatever the field holds.
+        if (what == QLatin1String("costs held as text")) {
+            uxma.asText = QStringLiteral("AAC.Cost");
+            uxma.classes = {{QStringLiteral("Z"), 10, 100}};
+        }
+        if (what == QLatin1String("location counts held as text"))
+            uxma.asText = QStringLiteral("FMZ.RLCount");
         uxma.Write(uxmaPath);
         if (what == QLatin1String("text file")) {
             QFile text(uxmaPath);
@@ -359,7 +376,7 @@ TEST_F(mImportTest, FilesThatAreNoUXMADatabaseOrHoldNoZonesChangeNothing)
         }
         EXPECT_TRUE(writefaults::SameRows(before, writefaults::FileRows(Db())));
     }
-    EXPECT_EQ(TraceLines(QStringLiteral("UXMA_OpenTables: Unsuccessful")).size(), 4);
+    EXPECT_EQ(TraceLines(QStringLiteral("UXMA_OpenTables: Unsuccessful")).size(), 6);
     const ui::FileDialog& dialog = fake.Dialogs().front().dialog;
     EXPECT_EQ(dialog.title, QStringLiteral("Select UXMA file"));
     EXPECT_EQ(dialog.fileName, QStringLiteral("UXMA0000.mdb"));

@@ -1,9 +1,13 @@
 #include "worksheets/analysis/ComplexityForms.h"
 
+#include "platform/grid/FlexGrid.h"
 #include "worksheets/analysis/ComparisonForms.h"
 #include "worksheets/common/WorksheetForm.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
 
 namespace tovala::ComplexityForms {
 
@@ -33,6 +37,50 @@ void ShowRatings(const CategoryLabels& ratings, const ComplexityTables::AllCount
     for (int i = 1; i <= ComplexityTables::CategoryCount; ++i)
         ratings[size_t(i)]->setText(
             ComplexityTables::RatingCaption(counts[size_t(i)].ticked, counts[size_t(i)].elements));
+}
+
+namespace {
+
+// Fits the rows again when the grid's room across changes.
+class RowFit : public QObject
+{
+public:
+    explicit RowFit(grid::FlexGrid& grid) : QObject(&grid), m_grid(grid)
+    {
+        grid.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_grid.viewport() && event->type() == QEvent::Resize &&
+            static_cast<QResizeEvent*>(event)->oldSize().width() !=
+                static_cast<QResizeEvent*>(event)->size().width() &&
+            !m_fitting) {
+            // Taller rows may bring a scroll bar, which narrows the grid once more.
+            QScopedValueRollback<bool> fitting(m_fitting, true);
+            FitRows(m_grid);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    grid::FlexGrid& m_grid;
+    bool m_fitting = false;
+};
+
+} // namespace
+
+void WrapElements(grid::FlexGrid& grid)
+{
+    grid.SetWordWrap(true);
+    new RowFit(grid);
+}
+
+void FitRows(grid::FlexGrid& grid)
+{
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        grid.AutoSizeRow(row);
 }
 
 } // namespace tovala::ComplexityForms

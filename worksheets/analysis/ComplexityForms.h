@@ -7,6 +7,10 @@
 class QLabel;
 class QWidget;
 
+namespace grid {
+class FlexGrid;
+}
+
 // What the complexity analysis and the incident type worksheets share: the column of the
 // eight categories, each caption (" Fire Behavior" ...) with its rating to the left of it.
 namespace tovala::ComplexityForms {
@@ -27,5 +31,10 @@ CategoryColumn MakeCategoryColumn(QWidget* panel, int captionLeft, int captionWi
                                   int captionHeight, int firstTop, int step, long back);
 // Every category's rating caption from the counts ("Med    2/5").
 void ShowRatings(const CategoryLabels& ratings, const ComplexityTables::AllCounts& counts);
+
+// The elements' grid shows a long element on as many lines as it needs at the grid's width,
+// now and whenever the grid's width changes; FitRows after the grid is filled.
+void WrapElements(grid::FlexGrid& grid);
+void FitRows(grid::FlexGrid& grid);
 
 } // namespace tovala::ComplexityForms

@@ -9,12 +9,18 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/richedit/RichEdit.h"
 #include "platform/text/NumberText.h"
+#include "platform/ui/CutText.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/FlexGridTarget.h"
 #include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/StretchLayout.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
+
+#include <algorithm>
+#include <cmath>
 
 using grid::FlexGrid;
 using widgets::RectFromTwips;
@@ -24,11 +30,19 @@ namespace tovala {
 namespace {
 
 const QString kIndent = QStringLiteral("    ");
-// The header of the number and bar columns: merged over both, its second line marking the
-// bar's ends.
-const QString kRatingHeader = QStringLiteral("Rating (0 worst, 10 best)\n"
-                                             "        Bad                       Good");
 constexpr int kGridTop = 2430;
+constexpr int kGridWidth = 8235;
+// The columns' widths as designed; the texts of the alternatives, outcomes and sizes widen
+// theirs, the bar takes the rest of the grid.
+constexpr int kDesignWidths[] = {2100, 1200, 720, 360};
+// The number column shows every rating of at most four typed characters whole ("0.125" of
+// ".125", "7.25").
+const QString kWidestRating = QStringLiteral("0.125");
+// The merged block of the number and bar columns as designed, in twips, over which eight blanks
+// stand before "Bad" and 23 between it and "Good".
+constexpr int kDesignBlock = kDesignWidths[3] + kGridWidth - 4480;
+constexpr int kLeadBlanks = 8;
+constexpr int kMiddleBlanks = 23;
 
 // The name the worksheet table gives the form of an ID, as the form's object name will be.
 QString NameOf(const QString& id)
@@ -36,9 +50,21 @@ QString NameOf(const QString& id)
     const WorksheetRow* row = WorksheetDispatch::Table().FindID(id);
     return row ? row->form : id;
 }
-constexpr int kGridWidth = 8235;
 
 } // namespace
+
+QString OutcomeRatingWorksheet::RatingHeader(int blockTwips, int blankTwips)
+{
+    // The marks keep their distance from the block's ends: the blanks spread as the block is
+    // wider or narrower than designed.
+    const int designed = kLeadBlanks + kMiddleBlanks;
+    const int blanks = std::max(4, designed + int(std::lround(double(blockTwips - kDesignBlock) /
+                                                              std::max(1, blankTwips))));
+    const int lead = int(std::lround(double(blanks) * kLeadBlanks / designed));
+    return QStringLiteral("Rating (0 worst, 10 best)\n") + QString(lead, QLatin1Char(' ')) +
+           QStringLiteral("Bad") + QString(blanks - lead, QLatin1Char(' ')) +
+           QStringLiteral("Good");
+}
 
 OutcomeRatingWorksheet::OutcomeRatingWorksheet(const QString& id, QWidget* parent, bool safety,
                                                const Captions& captions, int gridHeight,
@@ -84,6 +110,9 @@ OutcomeRatingWorksheet::OutcomeRatingWorksheet(const QString& id, QWidget* paren
     m_grid->setObjectName(QStringLiteral("Grid1"));
     m_grid->setGeometry(RectFromTwips(3480, kGridTop, kGridWidth, gridHeight));
 
+    // The header's marks follow the bar's ends as the grid's room changes.
+    m_grid->viewport()->installEventFilter(this);
+
     connect(m_list, &ItemListBox::Click, this, [this] {
         Handle(QStringLiteral("lstObjectives_Click"), [this] { lstObjectives_Click(); });
     });
@@ -111,6 +140,54 @@ OutcomeRatingWorksheet::OutcomeRatingWorksheet(const QString& id, QWidget* paren
     });
 }
 
+StretchLayout* OutcomeRatingWorksheet::StretchControls(double gridHeightShare)
+{
+    // The list and its captions take their share of the width and the list the whole height;
+    // the criterion's panel, the hint and the grid the rest of the width, the grid its share of
+    // the height.
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    layout->Add(m_panel, {0, ListShare, 0, 0});
+    layout->Add(m_list, {0, ListShare, 0, 1});
+    layout->Add(findChild<QLabel*>(QStringLiteral("Label1(0)")), {0, ListShare, 1, 0});
+    layout->Add(m_header, {ListShare, 1 - ListShare, 0, 0});
+    layout->Add(findChild<QLabel*>(QStringLiteral("Label1(1)")), {ListShare, 1 - ListShare, 0, 0});
+    layout->Add(m_grid, {ListShare, 1 - ListShare, 0, gridHeightShare});
+    auto* header = new StretchLayout(m_header);
+    header->Add(m_lblCriterion, StretchLayout::GrowWide);
+    header->Add(m_description, StretchLayout::GrowWide);
+    return layout;
+}
+
+bool OutcomeRatingWorksheet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid->viewport() && event->type() == QEvent::Resize)
+        ShowRatingHeader();
+    return WorksheetForm::eventFilter(watched, event);
+}
+
+void OutcomeRatingWorksheet::ShowRatingHeader()
+{
+    if (m_grid->Cols() <= BarCol)
+        return;
+    const int block = m_grid->ShownColWidth(NumberCol) + m_grid->ShownColWidth(BarCol);
+    const int blank =
+        m_grid->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * widgets::TwipsPerPixel;
+    const QString header = RatingHeader(block, blank);
+    if (m_grid->TextMatrix(0, BarCol) == header)
+        return;
+    m_grid->SetTextMatrix(0, NumberCol, header);
+    m_grid->SetTextMatrix(0, BarCol, header);
+}
+
+void OutcomeRatingWorksheet::FitColumns()
+{
+    for (int col = 0; col < NumberCol; ++col)
+        m_grid->SetColWidth(col, std::max(kDesignWidths[col], m_grid->ColTextWidth(col)));
+    m_grid->SetColWidth(NumberCol,
+                        std::max(kDesignWidths[NumberCol], m_grid->TextWidth(kWidestRating)));
+    ShowRatingHeader();
+}
+
 OutcomeRatingWorksheet::Captions OutcomeRatingWorksheet::ObjectiveCaptions()
 {
     return {QStringLiteral(" Objectives"), QStringLiteral("Rating for objective:"),
@@ -131,6 +208,7 @@ void OutcomeRatingWorksheet::Setup()
     LoadCriteria();
     FlexGridTarget target(*m_grid);
     g53Outcomes::FillOutcomeGrid(target);
+    FitColumns();
     CreateRatings();
     ShowFirstCriterion();
 }
@@ -160,24 +238,30 @@ void OutcomeRatingWorksheet::SetupGrid()
     m_grid->SetRows(1);
     m_grid->SetFixedRows(1);
     m_grid->SetFixedCols(0);
-    const int widths[] = {2100, 1200, 720, 360, kGridWidth - 4480};
+    const int widths[] = {kDesignWidths[0], kDesignWidths[1], kDesignWidths[2], kDesignWidths[3],
+                          kGridWidth - 4480};
     const grid::Alignment alignments[] = {grid::Alignment::LeftCenter, grid::Alignment::LeftCenter,
                                           grid::Alignment::RightCenter,
                                           grid::Alignment::RightCenter, grid::Alignment::General};
+    const QString header = RatingHeader(kDesignBlock, 1);
     const QString headers[] = {QStringLiteral("Alternative"), QStringLiteral("Outcome"),
-                               QStringLiteral("Acres"), kRatingHeader, kRatingHeader};
+                               QStringLiteral("Acres"), header, header};
     for (int col = 0; col < 5; ++col) {
         m_grid->SetColWidth(col, widths[col]);
         m_grid->SetColAlignment(col, alignments[col]);
         m_grid->SetFixedAlignment(col, grid::Alignment::CenterCenter);
         m_grid->SetTextMatrix(0, col, headers[col]);
     }
+    // The bar takes the room the other columns leave, never narrower than a fifth of its
+    // designed width.
+    m_grid->SetColWidth(BarCol, (kGridWidth - 4480) / 5);
+    m_grid->SetStretchCol(BarCol);
     m_grid->SetColDataType(NumberCol, grid::DataType::Single);
     m_grid->SetRowHeight(0, 500);
     m_grid->SetMergeCells(grid::MergeMode::Free);
     m_grid->SetMergeRow(0, true);
     m_grid->SetMergeCol(0, true);
-    m_grid->SetFloodColor(FloodBar::Colour);
+    FloodBar::SetUpGrid(*m_grid);
     m_grid->SetEditable(true);
 }
 
@@ -237,7 +321,7 @@ void OutcomeRatingWorksheet::lstObjectives_Click()
     }
     {
         UIMode::ProgramModeGuard programMode;
-        m_lblCriterion->setText(m_criterion->ItemName());
+        ui::ShowNameIn(m_lblCriterion, m_criterion->ItemName());
         m_description->SetRTFText(m_criterion->Description());
     }
     GetRatingsForCriterion(m_criterion->ItemKey());

@@ -11,6 +11,7 @@ class c62Rating;
 class ItemListBox;
 class QFrame;
 class QLabel;
+class StretchLayout;
 
 namespace grid {
 class FlexGrid;
@@ -40,6 +41,13 @@ public:
     // Loads every row's rating for the criterion into the grid.
     void GetRatingsForCriterion(qint32 criterionKey);
 
+    // The header of the number and bar columns, merged over both: its first line names the
+    // scale, its second marks the bar's ends with "Bad" and "Good". For the block of both
+    // columns as designed eight blanks stand before "Bad" and 23 between the marks; a wider or
+    // narrower block has as many blanks more or fewer (of the width given) between the same
+    // proportions, so that the marks keep their distance from its ends.
+    static QString RatingHeader(int blockTwips, int blankTwips);
+
     grid::FlexGrid* Grid1() const { return m_grid; }
     ItemListBox* lstObjectives() const { return m_list; }
     QLabel* lblCriterion() const { return m_lblCriterion; }
@@ -67,6 +75,14 @@ protected:
     // Form_Unload: the trace with the form's trace name.
     void Form_Unload() override;
 
+    // The layout each twin makes once its controls stand: the list takes a share of the room
+    // beyond the design, the criterion and the grid the rest, the grid the share of the height
+    // given. The twin adds its own controls to the layout returned.
+    StretchLayout* StretchControls(double gridHeightShare);
+    // The list's share of the extra width.
+    static constexpr double ListShare = 0.4;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // The criteria of the list, in the pre-order of their tree.
     virtual std::vector<std::shared_ptr<c41Objective>> Criteria() const = 0;
     virtual std::shared_ptr<c41Objective> LookUp(qint32 key) const = 0;
@@ -90,6 +106,10 @@ protected:
 
 private:
     void SetupGrid();
+    // The alternatives, outcomes and sizes whole in their columns, every rating in the number
+    // column; the bar takes the rest.
+    void FitColumns();
+    void ShowRatingHeader();
     void LoadCriteria();
     void CreateRatings();
     void lstObjectives_Click();

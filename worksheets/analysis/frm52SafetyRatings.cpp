@@ -7,6 +7,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/TextBox.h"
 
 #include <QLabel>
@@ -48,6 +49,14 @@ frm52SafetyRatings::frm52SafetyRatings(QWidget* parent)
     m_txtRating->setGeometry(widgets::RectFromTwips(3480, 6360, 8235, 1020));
     m_txtRating->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtRating->setEnabled(false);
+    // The grid and the rationale box below it share the room of the height.
+    constexpr double Grid = 0.5;
+    StretchLayout* layout = StretchControls(Grid);
+    const StretchLayout::Share below{ListShare, 0, Grid, 0};
+    layout->Add(findChild<QLabel*>(QStringLiteral("Label1(4)")), below);
+    layout->Add(m_lblOutcome, {ListShare, 1 - ListShare, Grid, 0});
+    layout->Add(hint, {ListShare, 1 - ListShare, Grid, 0});
+    layout->Add(m_txtRating, {ListShare, 1 - ListShare, Grid, 1 - Grid});
     connect(m_txtRating, &MultiLineTextBox::Change, this,
             [this] { Handle(QStringLiteral("txtRating_Change"), [this] { txtRating_Change(); }); });
 }

@@ -11,6 +11,7 @@ frm53Ratings::frm53Ratings(QWidget* parent)
     : OutcomeRatingWorksheet(QStringLiteral("w53"), parent, /*safety*/ false, ObjectiveCaptions(),
                              ObjectiveGridHeight)
 {
+    StretchControls(1);
 }
 
 std::vector<std::shared_ptr<c41Objective>> frm53Ratings::Criteria() const

@@ -13,6 +13,7 @@
 #include "platform/text/NumberText.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/StretchLayout.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -76,6 +77,14 @@ frm54FIL::frm54FIL(QWidget* parent) : WorksheetForm(QStringLiteral("w54"), paren
                        6180, 4860, 5100, 735);
     m_note->setWordWrap(true);
     FormColors::SetBackColor(m_note, FormColors::LightYellow);
+
+    // In a taller window the lists show more of their entries, the zones' panel below the
+    // outcomes' moving down; the panels keep the places across that the option gives them.
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    layout->Add(m_pnlOutcomes, {0, 0, 0, 0.5});
+    layout->Add(m_pnlFMZs, {0, 0, 0.5, 0.5});
+    (new StretchLayout(m_pnlOutcomes))->Add(m_lstOutcomes, StretchLayout::GrowTall);
+    (new StretchLayout(m_pnlFMZs))->Add(m_lstFMZs, StretchLayout::GrowTall);
 
     connect(m_lstOutcomes, &ItemListBox::Click, this, [this] {
         Handle(QStringLiteral("lstOutcomes_Click"), [this] { lstOutcomes_Click(); });
@@ -149,7 +158,7 @@ void frm54FIL::SetupGrid()
     m_grid->SetColWidth(BarCol, 1800);
     m_grid->SetColAlignment(0, grid::Alignment::CenterCenter);
     m_grid->SetColAlignment(PercentCol, grid::Alignment::RightCenter);
-    m_grid->SetFloodColor(FloodBar::Colour);
+    FloodBar::SetUpGrid(*m_grid);
     const QString headers[] = {QStringLiteral("FIL"), QStringLiteral("Relative Amount"),
                                QStringLiteral("%")};
     for (int col = 0; col < 3; ++col) {

@@ -8,8 +8,10 @@
 #include "model/g53Outcomes.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/NumberText.h"
+#include "platform/ui/CutText.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/FlexGridTarget.h"
+#include "worksheets/common/StretchLayout.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -22,6 +24,13 @@ using grid::FlexGrid;
 using widgets::RectFromTwips;
 
 namespace tovala {
+
+namespace {
+
+// The loss grid's columns as designed: the least each is wide.
+constexpr int kImpactWidths[] = {1860, 1200, 780, 1200};
+
+} // namespace
 
 frm55ItemImpacts::frm55ItemImpacts(QWidget* parent)
     : frm55ItemImpacts(parent, {QStringLiteral("w55"), 13, true, false})
@@ -73,6 +82,22 @@ frm55ItemImpacts::frm55ItemImpacts(QWidget* parent, const Variant& variant)
     m_grdImpacts->setObjectName(QStringLiteral("grdImpacts"));
     m_grdImpacts->setGeometry(RectFromTwips(120, 120, 7560, 4680));
 
+    // Of the room beyond the design, the item names take half the width, the explanation and
+    // the outcomes' losses the rest; both grids take the whole height.
+    constexpr double Names = 0.5;
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    layout->Add(items, {0, Names, 0, 1});
+    layout->Add(header, {Names, 1 - Names, 0, 0});
+    layout->Add(impacts, {Names, 1 - Names, 0, 1});
+    auto* inItems = new StretchLayout(items);
+    inItems->Add(m_grdItems, StretchLayout::Grow);
+    inItems->Add(m_cmdAdd, StretchLayout::MoveDown);
+    inItems->Add(m_cmdDelete, StretchLayout::MoveDown);
+    auto* inHeader = new StretchLayout(header);
+    inHeader->Add(explanation, StretchLayout::GrowWide);
+    inHeader->Add(m_lblCriterion, StretchLayout::GrowWide);
+    (new StretchLayout(impacts))->Add(m_grdImpacts, StretchLayout::Grow);
+
     connect(m_grdItems, &FlexGrid::EnterCell, this, [this] {
         Handle(QStringLiteral("grdItems_EnterCell"), [this] { grdItems_EnterCell(); });
     });
@@ -120,6 +145,7 @@ void frm55ItemImpacts::Setup()
     g36ThreatenedItems::FillThreatenedItemGrid(items);
     FlexGridTarget outcomes(*m_grdImpacts);
     g53Outcomes::FillOutcomeGrid(outcomes);
+    FitImpactColumns();
     CreateImpacts();
     Display();
 }
@@ -159,6 +185,8 @@ void frm55ItemImpacts::SetupItemGrid()
     const int inside = m_grdItems->width() - 2 * m_grdItems->frameWidth() -
                        m_grdItems->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     m_grdItems->SetColWidth(0, inside * widgets::TwipsPerPixel);
+    // and as wide as the grid is in a larger window.
+    m_grdItems->SetStretchCol(0);
     m_grdItems->SetColAlignment(0, grid::Alignment::LeftCenter);
     m_grdItems->SetFixedAlignment(0, grid::Alignment::CenterCenter);
     m_grdItems->SetTextMatrix(0, 0, QStringLiteral("Item name"));
@@ -173,7 +201,6 @@ void frm55ItemImpacts::SetupImpactGrid()
     m_grdImpacts->SetRows(1);
     m_grdImpacts->SetFixedRows(1);
     m_grdImpacts->SetFixedCols(0);
-    const int widths[] = {1860, 1200, 780, 1200};
     const grid::Alignment alignments[] = {grid::Alignment::LeftCenter, grid::Alignment::LeftCenter,
                                           grid::Alignment::CenterCenter,
                                           grid::Alignment::RightCenter};
@@ -184,7 +211,8 @@ void frm55ItemImpacts::SetupImpactGrid()
         m_grdImpacts->SetFixedAlignment(col, grid::Alignment::CenterCenter);
         m_grdImpacts->SetTextMatrix(0, col, headers[col]);
         // The widths are minimums: a heading always shows whole at the program's font.
-        m_grdImpacts->SetColWidth(col, std::max(widths[col], m_grdImpacts->TextWidth(0, col)));
+        m_grdImpacts->SetColWidth(col,
+                                  std::max(kImpactWidths[col], m_grdImpacts->TextWidth(0, col)));
     }
     m_grdImpacts->SetMergeCells(grid::MergeMode::Free);
     m_grdImpacts->SetMergeCol(0, true);
@@ -219,7 +247,7 @@ void frm55ItemImpacts::ShowCurrentItem()
     m_item = RowItem(m_grdItems->Row());
     if (!m_item)
         return;
-    m_lblCriterion->setText(m_grdItems->TextMatrix(m_grdItems->Row(), 0));
+    ui::ShowNameIn(m_lblCriterion, m_grdItems->TextMatrix(m_grdItems->Row(), 0));
     ShowImpacts(m_item->ItemKey());
     m_grdImpacts->setEnabled(true);
 }
@@ -232,12 +260,23 @@ void frm55ItemImpacts::ShowImpacts(qint32 itemKey)
         impact.Initialize(m_grdImpacts->RowData(row).toInt(), itemKey);
         m_grdImpacts->SetTextMatrix(row, LossCol, numtext::DoubleText(impact.Amount()));
     }
+    FitImpactColumns();
+}
+
+void frm55ItemImpacts::FitImpactColumns()
+{
+    // Each column as designed, or as wide as its texts need: the labels, outcome names and
+    // sizes once filled, the losses of the item shown; the labels take what the grid has over.
+    for (int col = 0; col < 4; ++col)
+        m_grdImpacts->SetColWidth(col,
+                                  std::max(kImpactWidths[col], m_grdImpacts->ColTextWidth(col)));
+    m_grdImpacts->SetStretchCol(0);
 }
 
 void frm55ItemImpacts::ClearImpacts()
 {
     u91Trace::TraceLine(QStringLiteral("ClearImpacts"));
-    m_lblCriterion->clear();
+    ui::ShowNameIn(m_lblCriterion, QString());
     for (int row = 1; row < m_grdImpacts->Rows(); ++row)
         m_grdImpacts->SetTextMatrix(row, LossCol, QString());
     m_grdImpacts->setEnabled(false);
@@ -260,7 +299,7 @@ void frm55ItemImpacts::grdItems_ChangeEdit()
     if (!UIMode::InUserMode() || !m_item)
         return;
     const QString name = m_grdItems->EditText();
-    m_lblCriterion->setText(name);
+    ui::ShowNameIn(m_lblCriterion, name);
     m_item->SetItemName(name);
 }
 
@@ -309,6 +348,8 @@ void frm55ItemImpacts::grdImpacts_AfterEdit(int row)
                         QString::number(m_grdImpacts->RowData(row).toInt()));
     if (m_impact)
         m_impact->SaveChanges();
+    // A loss typed longer than the column was wide shows whole.
+    FitImpactColumns();
 }
 
 void frm55ItemImpacts::cmdAddItem_Click()

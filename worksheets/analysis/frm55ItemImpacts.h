@@ -64,6 +64,8 @@ private:
     void Display();
     void ShowCurrentItem();
     void ShowImpacts(qint32 itemKey);
+    // Every column as wide as its texts need, at least as designed; the labels take the rest.
+    void FitImpactColumns();
     void ClearImpacts();
     std::shared_ptr<c36ThreatenedItem> RowItem(int row) const;
 

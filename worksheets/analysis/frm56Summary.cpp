@@ -10,6 +10,7 @@
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/common/TextBox.h"
+#include "worksheets/common/StretchLayout.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -110,6 +111,26 @@ frm56Summary::frm56Summary(QWidget* parent) : WorksheetForm(QStringLiteral("w56"
     m_guidelines = new widgets::FLabel(guide);
     m_guidelines->setObjectName(QStringLiteral("FLabel1"));
     m_guidelines->setGeometry(RectFromTwips(120, 450, 4800, 5370));
+
+    // Of the room beyond the design, the outcome's list and the rationale take half the width,
+    // the outcome's figures and the guidelines beside them move along and take the rest; the
+    // rationale and the guidelines take the height, the totals below the rationale moving down.
+    constexpr double Left = 0.5;
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    layout->Add(m_cboOutcomes, {0, Left, 0, 0});
+    constexpr double Figure = (1 - Left) / 3;
+    layout->Add(m_pnlSize, {Left, Figure, 0, 0});
+    layout->Add(m_pnlContain, {Left + Figure, Figure, 0, 0});
+    layout->Add(m_pnlControl, {Left + 2 * Figure, Figure, 0, 0});
+    layout->Add(m_txtCostRationale, {0, Left, 0, 1});
+    for (const char* name : {"Label1(0)", "Label1(3)"})
+        layout->Add(findChild<QLabel*>(QString::fromLatin1(name)), StretchLayout::MoveDown);
+    layout->Add(m_lblEstimatedCost, StretchLayout::MoveDown);
+    layout->Add(m_lblEstimatedCostLoss, StretchLayout::MoveDown);
+    layout->Add(guide, {Left, 1 - Left, 0, 1});
+    auto* inGuide = new StretchLayout(guide);
+    inGuide->Add(guideTitle, StretchLayout::GrowWide);
+    inGuide->Add(m_guidelines, StretchLayout::Grow);
 
     connect(m_cboOutcomes, &ItemComboBox::Click, this, [this] {
         Handle(QStringLiteral("cboOutcomes_Click"), [this] { cboOutcomes_Click(); });

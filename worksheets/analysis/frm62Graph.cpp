@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 using chart::BarChart;
 using widgets::RectFromTwips;
 
@@ -23,6 +25,10 @@ namespace {
 
 // How much of an alternative's label a chart shows.
 constexpr int RowLabelLength = 28;
+// The form as designed, and the charts' widths in it.
+constexpr int DesignWidth = 11850;
+constexpr int ScoreChartWidth = 10095;
+constexpr int CostChartWidth = 11295;
 
 // Keeps a chart from drawing while it is filled cell by cell, and draws it once at the end.
 class ChartFill
@@ -68,10 +74,10 @@ frm62Graph::frm62Graph(QWidget* parent) : WorksheetForm(QStringLiteral("w62"), p
     MakeCaption(1, QStringLiteral("Safety Score  (0=worst, 10=best)"), 60, 5175);
     MakeCaption(2, QStringLiteral("Objectives Score  (0=worst, 10=best)"), 2220, 5175);
     MakeCaption(3, QStringLiteral("Expected Financial Impact  (in $000)"), 4800, 3795);
-    m_chtSafety = MakeChart("chtSafety", 720, 300, 10095, 1935);
-    m_chtCriteria = MakeChart("chtCriteria", 720, 2460, 10095, 2355);
-    m_chtCosts = MakeChart("chtCosts", 240, 5040, 11295, 2355);
-    resize(widgets::SizeFromTwips(11850, 7350));
+    m_chtSafety = MakeChart("chtSafety", 720, 300, ScoreChartWidth, 1935);
+    m_chtCriteria = MakeChart("chtCriteria", 720, 2460, ScoreChartWidth, 2355);
+    m_chtCosts = MakeChart("chtCosts", 240, 5040, CostChartWidth, 2355);
+    resize(widgets::SizeFromTwips(DesignWidth, 7350));
 }
 
 frm62Graph::frm62Graph(QWidget* parent, WithoutSafetyChart)
@@ -167,11 +173,16 @@ void frm62Graph::ResizeCharts()
     // Below 660 twips the charts would have no height left: they are not shown until the form
     // is tall enough again.
     const int chartHeight = a - 195;
+    // A wider form than designed widens the charts by as much, so that the alternatives' labels
+    // under their bars have room.
+    const int extraWidth = std::max(0, widgets::PixelsToTwips(width()) - DesignWidth);
     const std::array<BarChart*, 4> charts{nullptr, m_chtSafety, m_chtCriteria, m_chtCosts};
+    const int widths[] = {0, ScoreChartWidth, ScoreChartWidth, CostChartWidth};
     for (int n = 1; n <= 3; ++n) {
         QLabel* label = m_label[size_t(n)];
         label->move(label->x(), widgets::TwipsToPixels((n - 1) * a + 60));
         BarChart* c = charts[size_t(n)];
+        c->resize(widgets::TwipsToPixels(widths[n] + extraWidth), c->height());
         c->setVisible(chartHeight > 0);
         if (chartHeight > 0)
             c->setGeometry(c->x(), widgets::TwipsToPixels((n - 1) * a + 255), c->width(),

@@ -12,6 +12,7 @@
 #include "platform/widgets/Twips.h"
 #include "worksheets/analysis/ComparisonForms.h"
 #include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/StretchLayout.h"
 
 #include <QLabel>
 
@@ -24,6 +25,9 @@ namespace {
 
 // How much of an alternative's label the tree shows.
 constexpr int TitleLength = 35;
+// An alternative's list reaches to just short of the target outcome's caption, which the tree
+// draws at 3620 twips across.
+constexpr int ListWidth = 3480;
 
 QString Score(float value)
 {
@@ -63,7 +67,7 @@ frm63DecisionTree::frm63DecisionTree(QWidget* parent) : WorksheetForm(QStringLit
 
         auto* combo = new ItemComboBox(pane);
         combo->setObjectName(QStringLiteral("cboAlternative(%1)").arg(index));
-        combo->setGeometry(RectFromTwips(60, 60, 2232, 315));
+        combo->setGeometry(RectFromTwips(60, 60, ListWidth, 315));
         m_cboAlternative[size_t(index)] = combo;
         connect(combo, &ItemComboBox::Click, this, [this, index] {
             Handle(QStringLiteral("frm63DecisionTree.cboAlternative_Click"),
@@ -71,6 +75,11 @@ frm63DecisionTree::frm63DecisionTree(QWidget* parent) : WorksheetForm(QStringLit
         });
     }
     resize(widgets::SizeFromTwips(11850, 7350));
+    // The trees keep their drawing; a wider window gives the panes room on the right, where
+    // the outcomes' texts end.
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    for (int index = 1; index <= 2; ++index)
+        layout->Add(m_picDecisionTree[size_t(index)], StretchLayout::GrowWide);
 }
 
 void frm63DecisionTree::Setup()

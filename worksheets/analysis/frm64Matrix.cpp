@@ -27,6 +27,10 @@ namespace {
 constexpr long PaleYellow = 0xE0FFFF;
 constexpr long Green = 0x00FF00;
 constexpr int GridTop = 60;
+constexpr int GridLeft = 60;
+constexpr int GridWidth = 9195;
+// The heading row at least.
+constexpr int HeadingHeight = 660;
 // Rows above the objective members.
 constexpr int ObjectiveTotalRow = 8;
 const QString MemberIndent = QStringLiteral("     ");
@@ -54,7 +58,7 @@ frm64Matrix::frm64Matrix(QWidget* parent) : WorksheetForm(QStringLiteral("w64"),
     ComparisonForms::SetFormFont(this, true);
     m_grid1 = new FlexGrid(this);
     m_grid1->setObjectName(QStringLiteral("Grid1"));
-    m_grid1->setGeometry(widgets::RectFromTwips(60, GridTop, 9195, 7215));
+    m_grid1->setGeometry(widgets::RectFromTwips(GridLeft, GridTop, GridWidth, 7215));
     m_grid1->SetFixedRows(1);
     m_grid1->SetFixedCols(0);
     m_grid1->SetMergeCells(grid::MergeMode::Free);
@@ -72,6 +76,10 @@ void frm64Matrix::Setup()
     FillObjectiveRows();
     FillSafetyRows();
     FitColumns();
+    // The alternatives' labels wrap in the heading row, which grows as tall as they need.
+    m_grid1->AutoSizeRow(0);
+    if (m_grid1->RowHeight(0) < HeadingHeight)
+        m_grid1->SetRowHeight(0, HeadingHeight);
 }
 
 void frm64Matrix::FitColumns()
@@ -87,6 +95,8 @@ void frm64Matrix::FitColumns()
                 width = std::max(width, m_grid1->TextWidth(row, col));
         m_grid1->SetColWidth(col, width);
     }
+    // The names take the room the figures leave.
+    m_grid1->SetStretchCol(0);
 }
 
 int frm64Matrix::SafetyTotalRow() const
@@ -122,7 +132,7 @@ void frm64Matrix::SetupGrid()
     const int n = m_alternatives->Count();
     m_grid1->SetCols(4 * n + 3);
     m_grid1->SetRows(SafetyTotalRow() + 1 + m_safetyIssues.Count());
-    m_grid1->SetRowHeight(0, 660);
+    m_grid1->SetRowHeight(0, HeadingHeight);
     // A label too long for its four columns wraps within the tall heading row.
     m_grid1->SetWordWrap(true);
     m_grid1->SetColWidth(0, 3000);
@@ -264,8 +274,11 @@ void frm64Matrix::resizeEvent(QResizeEvent* event)
 {
     WorksheetForm::resizeEvent(event);
     const int height = widgets::PixelsToTwips(this->height()) - GridTop - 60;
+    // The grid reaches across the form as far as its height reaches down: the figures of many
+    // alternatives, and the names, take the room the window gives them.
+    const int width = std::max(GridWidth, widgets::PixelsToTwips(this->width()) - GridLeft - 60);
     // A form too short for the grid leaves it no height rather than a negative one.
-    m_grid1->resize(m_grid1->width(), widgets::TwipsToPixels(std::max(0, height)));
+    m_grid1->resize(widgets::TwipsToPixels(width), widgets::TwipsToPixels(std::max(0, height)));
 }
 
 } // namespace tovala

@@ -17,15 +17,26 @@
 #include "worksheets/common/TextBox.h"
 #include "worksheets/common/TopicEditor.h"
 #include "worksheets/common/TopicPanel.h"
+#include "worksheets/common/StretchLayout.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include <algorithm>
+#include <cmath>
+
 using widgets::RectFromTwips;
 
 namespace tovala {
+
+namespace {
+
+// The left column's share of the room beyond the design.
+constexpr double LeftShare = 0.25;
+
+} // namespace
 
 frm65Decision::frm65Decision(QWidget* parent) : WorksheetForm(QStringLiteral("w65"), parent)
 {
@@ -89,6 +100,19 @@ frm65Decision::frm65Decision(QWidget* parent) : WorksheetForm(QStringLiteral("w6
     connect(m_txtHeading, &MultiLineTextBox::Change, this, &frm65Decision::txtHeading_Change);
     m_editor->SetStore([this](const QString& rtf) { StoreBody(rtf); });
     resize(widgets::SizeFromTwips(11850, 7350));
+
+    // Of the room beyond the design, the alternatives' list, the topics and the instructions
+    // take a quarter of the width; the heading and the editor's panel (placed in resizeEvent)
+    // move along and take the rest.
+    m_panelLeft = m_panel->x();
+    m_layout = StretchLayout::ForForm(this);
+    for (const char* name : {"Label1(0)", "Label1(4)", "Label1(9)", "Label1(1)"})
+        m_layout->Add(findChild<QLabel*>(QString::fromLatin1(name)), {0, LeftShare, 0, 0});
+    m_layout->Add(m_cboAlternatives, {0, LeftShare, 0, 0});
+    m_layout->Add(m_lstTopics, {0, LeftShare, 0, 0});
+    m_layout->Add(m_lblInstructions, {0, LeftShare, 0, 0});
+    m_layout->Add(findChild<QLabel*>(QStringLiteral("Label1(10)")), {LeftShare, 0, 0, 0});
+    m_layout->Add(m_txtHeading, {LeftShare, 1 - LeftShare, 0, 0});
 }
 
 void frm65Decision::Setup()
@@ -191,6 +215,10 @@ void frm65Decision::StoreBody(const QString& rtf)
 void frm65Decision::resizeEvent(QResizeEvent* event)
 {
     WorksheetForm::resizeEvent(event);
+    if (m_layout) {
+        const int extra = std::max(0, width() - m_layout->DesignSize().width());
+        m_panel->move(m_panelLeft + int(std::lround(extra * LeftShare)), m_panel->y());
+    }
     FitTopicPanel(*this, *m_panel, *m_editor);
 }
 

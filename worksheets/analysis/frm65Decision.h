@@ -9,6 +9,7 @@ class ItemComboBox;
 class ItemListBox;
 class MultiLineTextBox;
 class QFrame;
+class StretchLayout;
 class QLabel;
 class TopicEditor;
 
@@ -55,6 +56,8 @@ private:
     QLabel* m_lblInstructions = nullptr;
     MultiLineTextBox* m_txtHeading = nullptr;
     QFrame* m_panel = nullptr;
+    StretchLayout* m_layout = nullptr;
+    int m_panelLeft = 0; // as designed, in pixels
     TopicEditor* m_editor = nullptr;
 
     std::shared_ptr<c0Item> m_topic;

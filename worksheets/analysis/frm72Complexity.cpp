@@ -6,6 +6,7 @@
 #include "platform/widgets/Twips.h"
 #include "worksheets/analysis/ComparisonForms.h"
 #include "worksheets/analysis/ComplexityForms.h"
+#include "worksheets/common/StretchLayout.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -70,12 +71,24 @@ frm72Complexity::frm72Complexity(QWidget* parent) : WorksheetForm(QStringLiteral
     m_grdFactors->SetRows(0);
     m_grdFactors->SetEditable(true);
     m_grdFactors->SetColWidth(NameCol, 6300);
+    // The elements' texts take the grid's width beside their tick boxes, a long one on several
+    // lines.
+    m_grdFactors->SetStretchCol(NameCol);
+    ComplexityForms::WrapElements(*m_grdFactors);
     m_cmdAppend = new QPushButton(QStringLiteral("&Add Element"), elements);
     m_cmdAppend->setObjectName(QStringLiteral("cmdAppend"));
     m_cmdAppend->setGeometry(RectFromTwips(120, 6300, 1800, 375));
     m_cmdDelete = new QPushButton(QStringLiteral("&Delete Last Element"), elements);
     m_cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
     m_cmdDelete->setGeometry(RectFromTwips(2040, 6300, 2400, 375));
+
+    // The elements' panel takes the room beyond the design, its buttons staying under the
+    // grid; the categories keep their places.
+    StretchLayout::ForForm(this)->Add(elements, StretchLayout::Grow);
+    auto* inElements = new StretchLayout(elements);
+    inElements->Add(m_grdFactors, StretchLayout::Grow);
+    inElements->Add(m_cmdAppend, StretchLayout::MoveDown);
+    inElements->Add(m_cmdDelete, StretchLayout::MoveDown);
 
     const QString name = objectName();
     connect(m_grdFactors, &FlexGrid::EnterCell, this, [this, name] {
@@ -158,6 +171,7 @@ void frm72Complexity::ShowFactors()
                                     factor.ticked ? QStringLiteral("-1") : QStringLiteral("0"));
         m_grdFactors->SetTextMatrix(int(i), NameCol, factor.name);
     }
+    ComplexityForms::FitRows(*m_grdFactors);
 }
 
 void frm72Complexity::EnableDelete()
@@ -236,6 +250,8 @@ void frm72Complexity::grdFactors_AfterEdit(int row, int col)
     m_position = row + 1;
     if (col == NameCol) {
         Update();
+        // A longer name takes more lines.
+        ComplexityForms::FitRows(*m_grdFactors);
     } else if (col == TickCol && m_position <= int(m_factors.size())) {
         const auto counts = complexity::SetFactorTicked(
             m_category, m_factors[size_t(m_position - 1)], m_grdFactors->CellChecked(row, col));

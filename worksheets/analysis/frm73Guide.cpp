@@ -3,6 +3,7 @@
 #include "frame/u91Trace.h"
 #include "platform/widgets/FLabel.h"
 #include "platform/widgets/Twips.h"
+#include "worksheets/common/StretchLayout.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -135,6 +136,9 @@ frm73Guide::frm73Guide(QWidget* parent) : WorksheetForm(QStringLiteral("w73"), p
     m_flabel1->setObjectName(QStringLiteral("FLabel1"));
     m_flabel1->setGeometry(RectFromTwips(120, 120, 8490, 6570));
     resize(widgets::SizeFromTwips(11850, 7350));
+    // The guidelines' text takes the room beyond the design.
+    StretchLayout::ForForm(this)->Add(panel, StretchLayout::Grow);
+    (new StretchLayout(panel))->Add(m_flabel1, StretchLayout::Grow);
 }
 
 void frm73Guide::Setup()

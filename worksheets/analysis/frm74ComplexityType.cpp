@@ -8,6 +8,7 @@
 #include "worksheets/analysis/ComparisonForms.h"
 #include "worksheets/analysis/ComplexityForms.h"
 #include "worksheets/common/TextBox.h"
+#include "worksheets/common/StretchLayout.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -46,6 +47,10 @@ frm74ComplexityType::frm74ComplexityType(QWidget* parent)
     m_grdFactors->SetTextMatrix(0, 0, QStringLiteral("Category"));
     m_grdFactors->SetTextMatrix(0, 1, QStringLiteral("Selected Elements"));
     m_grdFactors->SetColWidth(1, 3800);
+    // The selected elements take the grid's width beside their categories, a long one on
+    // several lines.
+    m_grdFactors->SetStretchCol(1);
+    ComplexityForms::WrapElements(*m_grdFactors);
 
     QFrame* categories = Panel(this, QStringLiteral("Panel3D2"), 6600, 120, 5130, 4800);
     ChildLabel(categories, QStringLiteral("Label1(0)"), QStringLiteral("Rating"), 60, 60, 1200, 255)
@@ -110,6 +115,16 @@ frm74ComplexityType::frm74ComplexityType(QWidget* parent)
     m_txtTeam->installEventFilter(this);
     m_txtRationale->installEventFilter(this);
     resize(widgets::SizeFromTwips(11850, 7350));
+
+    // Of the room beyond the design, the selected elements take the width the categories leave
+    // and the height the panels below leave; the decision's panel and its rationale widen.
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    layout->Add(m_grdFactors, {0, 1, 0, 1});
+    layout->Add(categories, {1, 0, 0, 0});
+    layout->Add(summary, StretchLayout::MoveDown);
+    layout->Add(findChild<QLabel*>(QStringLiteral("Label2(3)")), StretchLayout::MoveDown);
+    layout->Add(decision, {0, 1, 1, 0});
+    (new StretchLayout(decision))->Add(m_txtRationale, StretchLayout::GrowWide);
 }
 
 void frm74ComplexityType::Setup()
@@ -166,6 +181,7 @@ void frm74ComplexityType::ShowSelectedFactors()
         m_grdFactors->SetTextMatrix(row, 0, factor.category);
         m_grdFactors->SetTextMatrix(row, 1, factor.name);
     }
+    ComplexityForms::FitRows(*m_grdFactors);
 }
 
 void frm74ComplexityType::ShowCategoryRatings()

@@ -3,6 +3,12 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/NumberText.h"
 
+void FloodBar::SetUpGrid(grid::FlexGrid& grid)
+{
+    grid.SetFloodColor(Colour);
+    grid.SetAllowSelection(false);
+}
+
 qint32 FloodBar::ValueFromPointer(const grid::FlexGrid& grid, float x)
 {
     const int left = grid.CellLeft();

@@ -22,6 +22,10 @@ public:
 
     explicit FloodBar(int barCol) : m_barCol(barCol) {}
 
+    // A grid that carries bars: its flood colour, and a selection that stays on the current
+    // cell, so that a drag across the row changes the bar alone.
+    static void SetUpGrid(grid::FlexGrid& grid);
+
     int BarCol() const { return m_barCol; }
 
     // The value 0 to 10 for a pointer at x twips in the grid's current cell: its fraction of

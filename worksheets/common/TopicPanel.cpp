@@ -49,6 +49,17 @@ void FitTopicPanel(const QWidget& form, QWidget& panel, TopicEditor& editor)
         if (richedit::Ruler* ruler = editor.TXRuler1())
             ruler->resize(inner, ruler->height());
         body->resize(inner, body->height());
+        // The formatting bar widens with the panel; a Spellcheck button in the panel keeps its
+        // distance from the panel's right edge, at the bar's end.
+        QWidget* bar = editor.TXButtonBar1();
+        QWidget* spellcheck = editor.cmdSpellcheck();
+        int barEnd = panelWidth - 30;
+        if (spellcheck->parentWidget() == &panel) {
+            const int buttonLeft = panelWidth - 120 - PixelsToTwips(spellcheck->width());
+            spellcheck->move(TwipsToPixels(buttonLeft), spellcheck->y());
+            barEnd = buttonLeft - 75;
+        }
+        bar->resize(TwipsToPixels(barEnd - PixelsToTwips(bar->x())), bar->height());
     }
     panel.setGeometry(place);
 }

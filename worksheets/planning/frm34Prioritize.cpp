@@ -177,7 +177,7 @@ void frm34Prioritize::SetupGrid(FlexGrid* grid, const QString& header)
     grid->SetMergeCells(grid::MergeMode::Free);
     grid->SetMergeRow(0, true);
     grid->SetMergeCol(NameCol, true);
-    grid->SetFloodColor(FloodBar::Colour);
+    FloodBar::SetUpGrid(*grid);
     grid->SetEditable(true);
     const QString headers[] = {header, PriorityHeader, PriorityHeader, QStringLiteral("%")};
     for (int col = 0; col < 4; ++col) {

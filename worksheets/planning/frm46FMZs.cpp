@@ -56,6 +56,7 @@ frm46FMZs::frm46FMZs(QWidget* parent) : WorksheetForm(QStringLiteral("w46"), par
     connect(m_grdFMZs, &FlexGrid::BeforeEdit, this, &frm46FMZs::grdFMZs_BeforeEdit);
     connect(m_grdFMZs, &FlexGrid::KeyPressEdit, this, &frm46FMZs::grdFMZs_KeyPressEdit);
     connect(m_grdFMZs, &FlexGrid::ChangeEdit, this, [this] { grdFMZs_ChangeEdit(); });
+    connect(m_grdFMZs, &FlexGrid::AfterEdit, this, &frm46FMZs::grdFMZs_AfterEdit);
 }
 
 frm46FMZs::~frm46FMZs() = default;
@@ -126,9 +127,15 @@ void frm46FMZs::ShowOutcomePortions()
         const qint32 zoneKey = m_grdFMZs->RowData(r).toInt();
         const std::shared_ptr<c64BurnArea> burnArea = m_outcome->BurnArea(zoneKey);
         m_burnAreas[size_t(r)] = burnArea;
-        m_grdFMZs->SetTextMatrix(r, ColPortion,
-                                 burnArea ? QString::number(burnArea->FMZPortion()) : QString());
+        ShowPortion(r);
     }
+}
+
+void frm46FMZs::ShowPortion(int row)
+{
+    const std::shared_ptr<c64BurnArea>& burnArea = m_burnAreas[size_t(row)];
+    m_grdFMZs->SetTextMatrix(row, ColPortion,
+                             burnArea ? QString::number(burnArea->FMZPortion()) : QString());
 }
 
 void frm46FMZs::grdFMZs_EnterCell()
@@ -165,6 +172,13 @@ void frm46FMZs::grdFMZs_ChangeEdit()
     // A pasted minus sign passes the key filter; the portion is then 0.
     const qint32 portion = std::max(0, numtext::TypedWhole(m_grdFMZs->EditText()));
     m_burnAreas[size_t(row)]->SetFMZPortion(portion);
+}
+
+void frm46FMZs::grdFMZs_AfterEdit(int row, int col)
+{
+    // The text typed gives way to the whole number it was read as ("12.5" is 12, "7x" 7).
+    if (col == ColPortion && row >= 1 && size_t(row) < m_burnAreas.size())
+        ShowPortion(row);
 }
 
 } // namespace tovala

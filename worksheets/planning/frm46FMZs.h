@@ -19,7 +19,7 @@ namespace tovala {
 // management zones): for each outcome, one whole-number portion per zone of how its burned
 // area is shared among the zones. The portions are relative; the data model turns them into
 // percentages. A typed portion is kept in memory and written when another outcome is chosen or
-// the frame commits the worksheet.
+// the frame commits the worksheet; once its edit ends, the cell shows the portion as kept.
 class frm46FMZs : public WorksheetForm
 {
     Q_OBJECT
@@ -39,12 +39,15 @@ private:
     void SetupGrid();
     void DisplayFMZs();
     void ShowOutcomePortions();
+    // The cell of a row shows its burned area's portion.
+    void ShowPortion(int row);
 
     void lstOutcomes_Click();
     void grdFMZs_EnterCell();
     void grdFMZs_BeforeEdit(int row, int col, bool& cancel);
     void grdFMZs_KeyPressEdit(int row, int col, int& keyAscii);
     void grdFMZs_ChangeEdit();
+    void grdFMZs_AfterEdit(int row, int col);
 
     ItemListBox* m_lstOutcomes = nullptr;
     grid::FlexGrid* m_grdFMZs = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
+#include "worksheets/common/StretchLayout.h"
 #include "worksheets/setupshared/GridFit.h"
 
 #include <QFont>
@@ -201,6 +202,8 @@ frm12Import::frm12Import(QWidget* parent) : WorksheetForm(QStringLiteral("w12"),
                                               PanelTop + PanelHeight + 120, ButtonWidth, 375));
     m_cmdDeleteFMZ->hide();
 
+    StretchControls(next2, finish, previous[2], previous[3]);
+
     auto handle = [this](QPushButton* button, const char* handler, void (frm12Import::*click)()) {
         connect(button, &QPushButton::clicked, this, [this, handler, click] {
             Handle(QStringLiteral("frm12Import.") + QString::fromLatin1(handler),
@@ -218,6 +221,41 @@ frm12Import::frm12Import(QWidget* parent) : WorksheetForm(QStringLiteral("w12"),
 }
 
 frm12Import::~frm12Import() = default;
+
+void frm12Import::StretchControls(QPushButton* next2, QPushButton* finish, QPushButton* previous2,
+                                  QPushButton* previous3)
+{
+    // The step panels and their lists take the room beyond the design, the buttons under them
+    // moving along; the guide on the left keeps its place.
+    constexpr double Tall = 1;
+    StretchLayout* layout = StretchLayout::ForForm(this);
+    for (int step = 1; step <= 4; ++step)
+        layout->Add(m_pnlStep[size_t(step)], {0, 1, 0, Tall});
+    layout->Add(m_cmdMore, {0, 0, Tall, 0});
+    layout->Add(m_cmdDeleteFMZ, {1, 0, Tall, 0});
+    const StretchLayout::Share corner{1, 0, 1, 0};
+    auto panel = [](QWidget* step) {
+        auto* inside = new StretchLayout(step);
+        for (QLabel* label : step->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            inside->Add(label, StretchLayout::GrowWide);
+        return inside;
+    };
+    StretchLayout* step1 = panel(m_pnlStep[1]);
+    step1->Add(m_grdFCD, StretchLayout::Grow);
+    step1->Add(m_cmdNext1, corner);
+    StretchLayout* step2 = panel(m_pnlStep[2]);
+    step2->Add(m_lstRMA, StretchLayout::Grow);
+    step2->Add(previous2, corner);
+    step2->Add(next2, corner);
+    StretchLayout* step3 = panel(m_pnlStep[3]);
+    step3->Add(m_lstFMZ, StretchLayout::Grow);
+    step3->Add(previous3, corner);
+    step3->Add(finish, corner);
+    StretchLayout* step4 = panel(m_pnlStep[4]);
+    step4->Add(m_lstRMAList, {0, 1, 0, 0.5});
+    step4->Add(m_pnlStep[4]->findChild<QLabel*>(IndexedName("Label1", 7)), {0, 1, 0.5, 0});
+    step4->Add(m_lstFMZList, {0, 1, 0.5, 0.5});
+}
 
 void frm12Import::Setup()
 {
@@ -254,6 +292,8 @@ void frm12Import::SetupFCDGrid()
     m_grdFCD->SetColWidth(0, FileNameWidth);
     m_grdFCD->SetColWidth(1, FileNameWidth);
     m_grdFCD->SetStretchCol(1);
+    // The row of the file that "Next Step" opens stands out as the chosen one.
+    m_grdFCD->SetSelectionMode(grid::SelectionMode::ByRow);
     for (int c = 0; c < 2; ++c) {
         m_grdFCD->SetColAlignment(c, grid::Alignment::LeftCenter);
         m_grdFCD->SetFixedAlignment(c, grid::Alignment::LeftCenter);
@@ -322,7 +362,7 @@ void frm12Import::cmdNext1_Click()
         return;
     if (m_prep.IsOpen())
         m_prep.DBPrep_Close();
-    m_chosen = {m_grdFCD->TextMatrix(row, 0), m_grdFCD->TextMatrix(row, 1)};
+    m_chosen = {m_grdFCD->TextMatrix(row, 0), m_grdFCD->TextMatrix(row, 1), {}};
     if (m_prep.OpenFCDFile(u13Folders::CostsPath() + QStringLiteral("/") + m_chosen.fileName) !=
         PrepFile::Opened)
         return;

@@ -53,6 +53,10 @@ public:
     void cmdDeleteFMZ_Click();
 
 private:
+    // The layout that gives the step panels the room beyond the design (the buttons of steps 2
+    // and 3 are the constructor's own).
+    void StretchControls(QPushButton* next2, QPushButton* finish, QPushButton* previous2,
+                         QPushButton* previous3);
     void SetupFCDGrid();
     void DisplayFCDFiles();
     void ShowStep(int step);

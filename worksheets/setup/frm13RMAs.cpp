@@ -83,12 +83,14 @@ frm13RMAs::frm13RMAs(QWidget* parent) : WorksheetForm(QStringLiteral("w13"), par
     auto* bodyLabel =
         new QLabel(QStringLiteral("Resource Objectives for Management Area"), m_pnlHeader);
     bodyLabel->setObjectName(QStringLiteral("Label1(1)"));
-    bodyLabel->setGeometry(RectFromTwips(120, 60, 5895, 255));
+    // The Spellcheck button stands beside the caption, so that the formatting bar has the
+    // panel's whole width for its controls.
+    bodyLabel->setGeometry(RectFromTwips(120, 60, EditWidth - 1575, 255));
     m_editor = new TopicEditor(this, {/*ruler*/ false, /*focusToChecker*/ true});
     m_editor->TXButtonBar1()->setParent(m_pnlHeader);
-    m_editor->TXButtonBar1()->setGeometry(RectFromTwips(120, 360, 5895, 390));
+    m_editor->TXButtonBar1()->setGeometry(RectFromTwips(120, 390, EditWidth - 240, 390));
     m_editor->cmdSpellcheck()->setParent(m_pnlHeader);
-    m_editor->cmdSpellcheck()->setGeometry(RectFromTwips(EditWidth - 1335, 360, 1215, 375));
+    m_editor->cmdSpellcheck()->setGeometry(RectFromTwips(EditWidth - 1335, 30, 1215, 345));
     m_editor->txtBody()->setParent(m_pnlHeader);
     m_editor->txtBody()->setGeometry(RectFromTwips(120, 840, EditWidth - 240, 3135));
     m_editor->txtBody()->setEnabled(false);

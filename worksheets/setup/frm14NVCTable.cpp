@@ -35,6 +35,8 @@ constexpr int GridLeft = 240;
 constexpr int GridTop = 600;
 constexpr int NameWidth = 2640;
 constexpr int LevelWidth = 1020;
+// The zones' list as designed.
+constexpr int ZoneListWidth = 3915;
 
 constexpr long Black = 0x000000;
 constexpr long Grey = 0x808080;
@@ -63,7 +65,7 @@ frm14NVCTable::frm14NVCTable(QWidget* parent) : WorksheetForm(QStringLiteral("w1
     m_lblFMZ = MakeLabel(QStringLiteral("lblFMZ"), QStringLiteral("FMZ"), GridLeft, 180, 555, 255);
     m_cboFMZ = new ItemComboBox(this);
     m_cboFMZ->setObjectName(QStringLiteral("cboFMZ"));
-    m_cboFMZ->setGeometry(RectFromTwips(GridLeft + 600, 120, 3915, 315));
+    m_cboFMZ->setGeometry(RectFromTwips(GridLeft + 600, 120, ZoneListWidth, 315));
 
     m_grdNVC = new FlexGrid(this);
     m_grdNVC->setObjectName(QStringLiteral("grdNVC"));
@@ -134,6 +136,9 @@ void frm14NVCTable::Setup()
         ShowNVCTable();
     } else {
         g33FMZs::FillFMZList(*m_cboFMZ);
+        // Long zone names whole, where the form has room.
+        m_cboFMZ->FitToEntries(widgets::TwipsToPixels(ZoneListWidth),
+                               width() - m_cboFMZ->x() - widgets::TwipsToPixels(120));
         m_cboFMZ->SetListIndex(0);
     }
     PlaceControls();
@@ -152,11 +157,17 @@ void frm14NVCTable::SetupGrid()
     setupshared::SetupNVCGrid(*m_grdNVC);
 }
 
-// The names column as wide as its longest name, the grid as large as its cells, the totals
-// under its value columns and the options below.
+// The names column as wide as its longest name and each level's as its values and total, the
+// grid as large as its cells, the totals under its value columns and the options below.
 void frm14NVCTable::PlaceControls()
 {
     m_grdNVC->SetColWidth(0, setupshared::ColumnWidthForTexts(*m_grdNVC, 0, NameWidth));
+    for (int level = 1; level <= Levels; ++level) {
+        const int total =
+            widgets::PixelsToTwips(m_pnlAcreImpact[size_t(level)]->sizeHint().width());
+        m_grdNVC->SetColWidth(
+            level, setupshared::ColumnWidthForTexts(*m_grdNVC, level, std::max(LevelWidth, total)));
+    }
     m_grdNVC->move(widgets::TwipsToPixels(GridLeft), widgets::TwipsToPixels(GridTop));
     setupshared::FitGridToCells(*m_grdNVC);
     const int inside = m_grdNVC->x() + m_grdNVC->frameWidth();
@@ -167,7 +178,7 @@ void frm14NVCTable::PlaceControls()
     for (int level = 1; level <= Levels; ++level)
         m_pnlAcreImpact[size_t(level)]->setGeometry(
             inside + widgets::TwipsToPixels(m_grdNVC->ColPos(level)), totalsTop,
-            widgets::TwipsToPixels(LevelWidth), height);
+            widgets::TwipsToPixels(m_grdNVC->ColWidth(level)), height);
     const int optionsTop = widgets::PixelsToTwips(totalsTop + height) + 240;
     m_pnlHeader->setGeometry(RectFromTwips(GridLeft, optionsTop, 6840, 900));
     m_lblMinus->setGeometry(RectFromTwips(GridLeft + 7080, optionsTop + 120, 2400, 660));
@@ -201,6 +212,7 @@ void frm14NVCTable::ShowNVCTable()
         m_pnlLabel->setText(LossCaption);
     }
     ShowColumnTotals();
+    PlaceControls();
 }
 
 // The totals are those of the table, under the option selected.
@@ -291,6 +303,8 @@ void frm14NVCTable::grdNVC_AfterEdit(int row, int col)
         }
     }
     ShowColumnTotals();
+    // A longer name, value or total widens its column.
+    PlaceControls();
 }
 
 } // namespace tovala

@@ -24,6 +24,8 @@ namespace {
 
 constexpr int GridLeft = 1020;
 constexpr int GridTop = 1200;
+// The zones' list as designed.
+constexpr int ZoneListWidth = 3915;
 
 } // namespace
 
@@ -34,7 +36,7 @@ frm16CostPerAcre::frm16CostPerAcre(QWidget* parent)
     m_lblFMZ = MakeLabel(QStringLiteral("lblFMZ"), QStringLiteral("FMZ"), 420, 720, 555, 255);
     m_cboFMZ = new ItemComboBox(this);
     m_cboFMZ->setObjectName(QStringLiteral("cboFMZ"));
-    m_cboFMZ->setGeometry(RectFromTwips(GridLeft, 660, 3915, 315));
+    m_cboFMZ->setGeometry(RectFromTwips(GridLeft, 660, ZoneListWidth, 315));
 
     m_grdCosts = new FlexGrid(this);
     m_grdCosts->setObjectName(QStringLiteral("grdCosts"));
@@ -69,6 +71,9 @@ void frm16CostPerAcre::Setup()
         DisplayData();
     } else {
         g33FMZs::FillFMZList(*m_cboFMZ);
+        // Long zone names whole, where the form has room.
+        m_cboFMZ->FitToEntries(widgets::TwipsToPixels(ZoneListWidth),
+                               width() - m_cboFMZ->x() - widgets::TwipsToPixels(120));
         m_cboFMZ->SetListIndex(0);
     }
 }

@@ -9,10 +9,7 @@ namespace setupshared {
 
 int ColumnWidthForTexts(const grid::FlexGrid& grid, int col, int minimumTwips)
 {
-    int widest = minimumTwips;
-    for (int r = 0; r < grid.Rows(); ++r)
-        widest = std::max(widest, grid.TextWidth(r, col));
-    return widest;
+    return std::max(minimumTwips, grid.ColTextWidth(col));
 }
 
 void FitGridToCells(grid::FlexGrid& grid)

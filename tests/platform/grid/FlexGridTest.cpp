@@ -938,4 +938,27 @@ TEST_F(GridTest, ByRowTheCurrentRowStaysHighlightedWhileAnotherControlHasTheFocu
     EXPECT_NE(colourAt(2, 2), highlight);
 }
 
+// Without AllowSelection the user's drags, Shift+clicks and Shift+arrows move no selection
+// beyond the current cell; with it (the default) each extends a block.
+TEST_F(GridTest, WithoutAllowSelectionTheSelectionStaysOnTheCurrentCell)
+{
+    for (const bool allow : {true, false}) {
+        SCOPED_TRACE(allow ? "allowed" : "not allowed");
+        grid.SetAllowSelection(allow);
+        grid.Select(1, 0);
+        QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, CellCentre(1, 0));
+        QMouseEvent move(QEvent::MouseMove, QPointF(CellCentre(2, 1)),
+                         QPointF(grid.viewport()->mapToGlobal(CellCentre(2, 1))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &move);
+        QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, CellCentre(2, 1));
+        EXPECT_EQ(grid.Selection(), allow ? (CellRange{1, 0, 2, 1}) : (CellRange{1, 0, 1, 0}));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier, CellCentre(3, 2));
+        EXPECT_EQ(grid.Selection(), allow ? (CellRange{1, 0, 3, 2}) : (CellRange{3, 2, 3, 2}));
+        grid.Select(1, 0);
+        QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+        EXPECT_EQ(grid.Selection(), allow ? (CellRange{1, 0, 2, 0}) : (CellRange{2, 0, 2, 0}));
+    }
+}
+
 } // namespace

@@ -118,6 +118,14 @@ TEST(QtServicesPrinterSetup, TheSetupDialogConfirmsWithOKAndAsksForNoPages)
 
 namespace {
 
+// A box with nothing but its text.
+ui::Message BoxSaying(const QString& text)
+{
+    ui::Message message;
+    message.text = text;
+    return message;
+}
+
 // What opened modally while a request ran: the window it was a child of and where it stood.
 struct Opened
 {
@@ -173,7 +181,8 @@ protected:
 
 TEST_F(DialogParents, BoxesAndFileDialogsOpenOverTheMainWindowAfterAnotherDialog)
 {
-    ExpectOverTheMainWindow(OpenAndClose([this] { services.MsgBox({QStringLiteral("Refused")}); }));
+    ExpectOverTheMainWindow(
+        OpenAndClose([this] { services.MsgBox(BoxSaying(QStringLiteral("Refused"))); }));
     ui::FileDialog request;
     request.title = QStringLiteral("Open");
     ExpectOverTheMainWindow(OpenAndClose([&] { services.ShowOpen(request); }));
@@ -187,7 +196,9 @@ TEST_F(DialogParents, AQuestionOfAnOpenDialogOpensOverThatDialog)
     naming.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&naming));
     EXPECT_EQ(ui::DialogParent(), &naming);
-    EXPECT_EQ(OpenAndClose([this] { services.MsgBox({QStringLiteral("Replace file?")}); }).parent,
+    EXPECT_EQ(OpenAndClose([this] {
+                  services.MsgBox(BoxSaying(QStringLiteral("Replace file?")));
+              }).parent,
               &naming);
     naming.close();
     EXPECT_EQ(ui::DialogParent(), &main);

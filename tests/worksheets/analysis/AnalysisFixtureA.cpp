@@ -63,6 +63,12 @@ qint32 AnalysisFixtureA::WorstCaseKey()
     return g53Outcomes::GetWorstCaseOutcome()->ItemKey();
 }
 
+void FixBarWidth(grid::FlexGrid* grid, int col, int twips)
+{
+    grid->SetStretchCol(-1);
+    grid->SetColWidth(col, twips);
+}
+
 void GridMouse(grid::FlexGrid* grid, QEvent::Type type, int row, int col, int twipsIn,
                Qt::MouseButton button, Qt::MouseButtons buttons)
 {

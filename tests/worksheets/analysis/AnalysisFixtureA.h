@@ -45,6 +45,9 @@ protected:
     std::unique_ptr<Worksheet> form;
 };
 
+// Gives the flood bar of a rating grid a width of its own (it takes the grid's free room
+// otherwise), so that the cases of the pointer's geometry fall on whole pixels.
+void FixBarWidth(grid::FlexGrid* grid, int col, int twips);
 // A mouse event on a grid's cell, so many twips right of the cell's left edge.
 void GridMouse(grid::FlexGrid* grid, QEvent::Type type, int row, int col, int twipsIn,
                Qt::MouseButton button, Qt::MouseButtons buttons);

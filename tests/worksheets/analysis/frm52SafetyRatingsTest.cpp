@@ -12,6 +12,7 @@
 #include "model/c62Rating.h"
 #include "model/g42SafetyIssues.h"
 #include "model/g53Outcomes.h"
+#include "worksheets/analysis/OutcomeRatingWorksheet.h"
 #include "worksheets/analysis/frm52SafetyRatings.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/common/TextBox.h"
@@ -55,7 +56,7 @@ protected:
     }
     // A bar cell 1500 twips (100 pixels) wide, so that the cases of the pointer's geometry
     // fall on whole pixels.
-    void NarrowBar() { Grid()->SetColWidth(BarCol, 1500); }
+    void NarrowBar() { FixBarWidth(Grid(), BarCol, 1500); }
 };
 
 TEST_F(SafetyRatingsWorksheet, ShowsEveryOutcomeAgainstTheFirstIssueWithItsRationale)
@@ -84,13 +85,17 @@ TEST_F(SafetyRatingsWorksheet, ShowsEveryOutcomeAgainstTheFirstIssueWithItsRatio
                    (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
     EXPECT_EQ(Grid()->MergedRange(3, 0), (grid::CellRange{3, 0, 3, 1}));
     EXPECT_EQ(Grid()->MergedRange(0, NumberCol), (grid::CellRange{0, NumberCol, 0, BarCol}));
-    EXPECT_EQ(Grid()->TextMatrix(0, BarCol),
-              QStringLiteral("Rating (0 worst, 10 best)\n        Bad                       Good"));
+    const QStringList header = Grid()->TextMatrix(0, BarCol).split(QLatin1Char('\n'));
+    ASSERT_EQ(header.size(), 2);
+    EXPECT_TEXT_EQ(header[0], QStringLiteral("Rating (0 worst, 10 best)"));
+    EXPECT_TEXT_EQ(header[1].simplified(), QStringLiteral("Bad Good"));
+    EXPECT_EQ(Grid()->TextMatrix(0, NumberCol), Grid()->TextMatrix(0, BarCol));
     EXPECT_EQ(Grid()->RowHeight(0), 500);
-    const int widths[] = {2100, 1200, 720, 360};
-    for (int col = 0; col < 4; ++col)
+    // The columns as designed where their texts fit; the bar reaches the grid's right edge.
+    const int widths[] = {2100, 1200, 720};
+    for (int col = 0; col < 3; ++col)
         EXPECT_EQ(Grid()->ColWidth(col), widths[col]) << col;
-    EXPECT_EQ(Grid()->ColWidth(BarCol), 8235 - 4480);
+    EXPECT_EQ(Grid()->ColPos(BarCol) + Grid()->ShownColWidth(BarCol), Grid()->ClientWidth());
     EXPECT_EQ(Grid()->FloodColor(), 0xFF0000);
 
     // The first outcome row is current, its rationale on show and open for typing.
@@ -100,6 +105,57 @@ TEST_F(SafetyRatingsWorksheet, ShowsEveryOutcomeAgainstTheFirstIssueWithItsRatio
     EXPECT_TRUE(Form()->txtRating()->isEnabled());
     for (int row = 1; row <= 3; ++row)
         EXPECT_FALSE(Form()->Rating(row)->IsDirty()) << row;
+}
+
+// The header's second line marks the ends of the bar: as designed eight blanks before "Bad" and
+// 23 between the marks, and as many blanks more or fewer, in the same proportion, as a block of
+// the number and bar columns is wider or narrower.
+TEST(RatingHeader, MarksTheBarsEndsAtEveryWidth)
+{
+    constexpr int designed = 360 + 8235 - 4480;
+    constexpr int blank = 45;
+    struct Case
+    {
+        int block;
+        int lead;
+        int middle;
+    };
+    const Case cases[] = {{designed, 8, 23},
+                          {designed + 10 * blank, 11, 30},
+                          {designed - 10 * blank, 5, 16},
+                          {0, 1, 3}}; // the marks never touch
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.block);
+        EXPECT_EQ(tovala::OutcomeRatingWorksheet::RatingHeader(c.block, blank),
+                  QStringLiteral("Rating (0 worst, 10 best)\n") +
+                      QString(c.lead, QLatin1Char(' ')) + QStringLiteral("Bad") +
+                      QString(c.middle, QLatin1Char(' ')) + QStringLiteral("Good"));
+    }
+    EXPECT_EQ(tovala::OutcomeRatingWorksheet::RatingHeader(designed, blank),
+              QStringLiteral("Rating (0 worst, 10 best)\n        Bad                       Good"));
+}
+
+// Every rating the number column can hold, typed or stored, shows whole in its cell.
+TEST_F(SafetyRatingsWorksheet, EveryStoredRatingShowsWhole)
+{
+    OpenAnalysis(
+        {QStringLiteral("Direct attack"), QStringLiteral("Confine"), QStringLiteral("Hold")});
+    AddSafetyIssues({QStringLiteral("Rolling rocks")});
+    const qint32 issue = IssueKey(QStringLiteral("Rolling rocks"));
+    const float stored[] = {7.25f, 10.0f, 0.125f, 9.99f};
+    const qint32 outcomes[] = {OutcomeKey(1, 1), OutcomeKey(2, 1), OutcomeKey(3, 1),
+                               WorstCaseKey()};
+    for (int i = 0; i < 4; ++i)
+        Exec(QStringLiteral("INSERT INTO Scores (OutcomeKey, CriterionKey, Value, Description) "
+                            "VALUES (?1, ?2, ?3, '')"),
+             {outcomes[i], issue, stored[i]});
+    ShowForm<frm52SafetyRatings>();
+    EXPECT_TEXT_EQ(Column(Grid(), NumberCol),
+                   (QStringList{QStringLiteral("7.25"), QStringLiteral("10"),
+                                QStringLiteral("0.125"), QStringLiteral("9.99")}));
+    for (int row = 1; row <= 4; ++row)
+        EXPECT_FALSE(Grid()->IsTextCut(row, NumberCol))
+            << Grid()->TextMatrix(row, NumberCol).toStdString();
 }
 
 TEST_F(SafetyRatingsWorksheet, APressSetsTheRatingInTenthsOfTheBarsWidth)
@@ -131,6 +187,8 @@ TEST_F(SafetyRatingsWorksheet, DraggingFollowsThePointerAndStopsAtTheBarsEnds)
     EXPECT_EQ(Grid()->CellFloodPercent(1, BarCol), 0);
     ReleaseCell(Grid(), 1, BarCol, 750);
     EXPECT_EQ(Form()->Rating(1)->RawScore(), 5.0f);
+    // The drag over the acres moved the bar and selected no cell beside it.
+    EXPECT_EQ(Grid()->Selection(), (grid::CellRange{1, BarCol, 1, BarCol}));
     // After the release the pointer moves the bar no more.
     DragCell(Grid(), 1, BarCol, 1350);
     EXPECT_EQ(Form()->Rating(1)->RawScore(), 5.0f);
@@ -179,6 +237,7 @@ TEST_F(SafetyRatingsWorksheet, TypedRatingsFollowEveryKeyAndAreCappedAtTen)
         EXPECT_EQ(Form()->Rating(2)->RawScore(), c.rating);
         Press(Grid()->Editor(), Qt::Key_Return);
         EXPECT_EQ(Grid()->TextMatrix(2, NumberCol), QString::fromLatin1(c.cellAfter));
+        EXPECT_FALSE(Grid()->IsTextCut(2, NumberCol));
     }
     // At most four characters.
     ClickCell(Grid(), 2, NumberCol);

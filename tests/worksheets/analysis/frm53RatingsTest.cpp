@@ -47,6 +47,9 @@ TEST_F(ObjectiveRatingsWorksheet, ListsTheActiveCategoriesAndObjectivesAndShowsT
     SetPriority(4, 0);                      // an objective of priority 0 is not listed
     for (qint32 key : {15, 16, 17, 18, 19}) // nor a category whose objectives all are
         SetPriority(key, 0);
+    Exec(QStringLiteral("INSERT INTO Scores (OutcomeKey, CriterionKey, Value, Description) "
+                        "VALUES (?1, 5, 7.25, '')"),
+         {OutcomeKey(1, 2)});
     ShowRatings();
     EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w53"));
     ExpectCaptionsFit(form.get());
@@ -64,6 +67,9 @@ TEST_F(ObjectiveRatingsWorksheet, ListsTheActiveCategoriesAndObjectivesAndShowsT
     // Level 2: targets and fallbacks, then the shared worst case.
     EXPECT_EQ(Grid()->Rows(), 4);
     EXPECT_FALSE(Form()->Rating(1)->bSafetyIssue());
+    // A stored rating of two decimals shows whole.
+    EXPECT_TEXT_EQ(Grid()->TextMatrix(2, NumberCol), QStringLiteral("7.25"));
+    EXPECT_FALSE(Grid()->IsTextCut(2, NumberCol));
 }
 
 TEST_F(ObjectiveRatingsWorksheet, ARootOfPriorityZeroDropsNoCategory)
@@ -121,7 +127,7 @@ TEST_F(ObjectiveRatingsWorksheet, TheFrameStoresADraggedRatingWhenTheUserMovesOn
     ShowWorksheet(5, 3);
     auto* grid = Control<FlexGrid>(QStringLiteral("Grid1"));
     ASSERT_NE(grid, nullptr);
-    grid->SetColWidth(4, 1500);
+    FixBarWidth(grid, 4, 1500);
     PressCell(grid, 1, 4, 600);
     DragCell(grid, 1, 4, 600);
     ShowWorksheet(5, 4); // the release never came: the press stored the rating

@@ -7,6 +7,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "worksheets/analysis/frm72Complexity.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -90,6 +91,36 @@ TEST_F(ComplexityWorksheet, OpeningShowsEveryCategorysRatingAndTheFirstCategorys
     EXPECT_EQ(TraceLines(QStringLiteral("frm72Complexity.Setup")).size(), 1);
     EXPECT_EQ(TraceLines(QStringLiteral("ShowCategoryRatings")).size(), 1);
     EXPECT_EQ(TraceLines(QStringLiteral("RateCategory")).size(), 0);
+}
+
+// A long element shows whole on as many lines as the grid's width leaves it, a typed one as
+// soon as its edit ends, and on fewer lines in a wider window.
+TEST_F(ComplexityWorksheet, ALongElementShowsWholeOnAsManyLinesAsItNeeds)
+{
+    ShowForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    const int oneLine = Grid()->RowHeight(1);
+    for (int row = 0; row < Grid()->Rows(); ++row)
+        EXPECT_FALSE(Grid()->IsTextCut(row, 1)) << Grid()->TextMatrix(row, 1).toStdString();
+    EXPECT_GT(Grid()->RowHeight(0), oneLine) << Grid()->TextMatrix(0, 1).toStdString();
+
+    SmallAnalysisSteps::ClickButton(Button("cmdAppend"));
+    const int added = Grid()->Rows() - 1;
+    SmallAnalysisSteps::ClickCell(Grid(), added, 1);
+    ASSERT_TRUE(Grid()->IsEditing());
+    QTest::keyClicks(Grid()->Editor(),
+                     QStringLiteral("Evacuations of the communities along the river under way, "
+                                    "with the county road closed to all but emergency traffic"));
+    QTest::keyClick(Grid()->Editor(), Qt::Key_Return);
+    EXPECT_GT(Grid()->RowHeight(added), oneLine);
+    EXPECT_FALSE(Grid()->IsTextCut(added, 1));
+
+    const int tall = Grid()->RowHeight(0);
+    form->resize(form->width() * 2, form->height());
+    QApplication::processEvents();
+
+    EXPECT_LT(Grid()->RowHeight(0), tall);
+    EXPECT_FALSE(Grid()->IsTextCut(0, 1));
 }
 
 TEST_F(ComplexityWorksheet, TicksAreStoredAtOnceAndRateTheCategoryHalfIsMedMoreIsHigh)

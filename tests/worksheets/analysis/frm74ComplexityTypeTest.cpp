@@ -93,6 +93,9 @@ TEST_F(IncidentTypeWorksheet, TickedElementsAreListedByCategoryWithTheStoredRati
                                    "FactorNumber = 4"))
                   .toString());
     EXPECT_EQ(Grid()->MergedRange(1, 0), (grid::CellRange{1, 0, 2, 0}));
+    // The long elements show whole, on as many lines as they need.
+    for (int row = 1; row < Grid()->Rows(); ++row)
+        EXPECT_FALSE(Grid()->IsTextCut(row, 1)) << Grid()->TextMatrix(row, 1).toStdString();
     EXPECT_EQ(Text(QStringLiteral("lblCategoryComplexity(1)")), QStringLiteral("Med    2/4"));
     EXPECT_EQ(Text(QStringLiteral("lblCategoryComplexity(7)")), QStringLiteral("High   2/3"));
     EXPECT_EQ(Text(QStringLiteral("lblCategories(0)")), QStringLiteral("5"));

@@ -14,8 +14,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QHelpEvent>
-#include <QToolTip>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -40,13 +38,6 @@ bool ShowActive(QWidget* form, const QSize& size)
     form->show();
     form->activateWindow();
     return QTest::qWaitForWindowActive(form);
-}
-
-QString TipOver(QWidget* widget, const QPoint& at)
-{
-    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
-    QApplication::sendEvent(widget, &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 void Type(QWidget* widget, const QString& text)

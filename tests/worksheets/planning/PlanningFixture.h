@@ -2,6 +2,7 @@
 
 #include "frame/ui/frm0_Tovala.h"
 #include "tests/support/CaptionsFit.h"
+#include "tests/support/TipOver.h"
 #include "platform/ui/ScopedFakeServices.h"
 
 #include <QString>
@@ -56,8 +57,6 @@ protected:
 // Shows a form in an active window of the size, so that clicks give its controls the focus;
 // false where the platform gives no focus.
 bool ShowActive(QWidget* form, const QSize& size);
-// The tooltip shown where the pointer rests at a point of a widget; empty when there is none.
-QString TipOver(QWidget* widget, const QPoint& at);
 // Types text into a widget key by key, as the user does.
 void Type(QWidget* widget, const QString& text);
 // Presses one key in a widget.

@@ -1,4 +1,5 @@
 #include "frm45SRUseListFixture.h"
+#include "WorksheetFitWalk.h"
 
 #include "frame/u11Datafile.h"
 #include "frame/ui/Worksheet.h"
@@ -8,7 +9,6 @@
 #include "model/g53Outcomes.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/widgets/FLabel.h"
-#include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/planning/frmCopy1.h"
 #include "worksheets/planning/frmCopy2.h"
@@ -20,92 +20,15 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-#include <string>
-
 namespace {
 
+using fitchecks::ExpectCutTextsShowWholeAsTips;
+using fitchecks::ExpectTextsFit;
+using fitchecks::ExpectTheRoomUsedToTheMargins;
 using grid::FlexGrid;
 using tovala::frmCopy1;
 using tovala::frmCopy2;
-
-// Every name a grid cell or a list entry in view cuts shows whole where the pointer rests on it.
-void ExpectCutTextsShowWholeAsTips(QWidget* form)
-{
-    for (FlexGrid* grid : form->findChildren<FlexGrid*>()) {
-        for (int row = grid->FixedRows(); row < grid->Rows(); ++row) {
-            const int top = widgets::TwipsToPixels(grid->RowPos(row));
-            if (top < 0 || top >= grid->viewport()->height())
-                continue;
-            for (int col = 0; col < grid->Cols(); ++col) {
-                if (!grid->IsTextCut(row, col) || grid->MergedRange(row, col).col1 != col)
-                    continue;
-                const QPoint at(widgets::TwipsToPixels(grid->ColPos(col)) + 4,
-                                top + widgets::TwipsToPixels(grid->RowHeight(row)) / 2);
-                EXPECT_EQ(TipOver(grid->viewport(), at).toStdString(),
-                          grid->DisplayText(row, col).trimmed().toStdString())
-                    << grid->objectName().toStdString() << " row " << row;
-            }
-        }
-    }
-    for (ItemListBox* list : form->findChildren<ItemListBox*>()) {
-        for (int i = 0; i < list->count(); ++i) {
-            const QRect entry = list->visualItemRect(list->item(i));
-            if (!list->IsEntryCut(i) || !list->viewport()->rect().contains(entry.center()))
-                continue;
-            EXPECT_EQ(TipOver(list->viewport(), entry.center()).toStdString(),
-                      list->List(i).toStdString())
-                << list->objectName().toStdString();
-        }
-    }
-}
-
-// Every control lies inside its panel or form, and every button of a formatting bar has room
-// in it (none waits behind the bar's extension button).
-void ExpectEverythingInPlace(QWidget* form)
-{
-    for (const QWidget* control : form->findChildren<QWidget*>()) {
-        const QWidget* parent = control->parentWidget();
-        if (control->isWindow() || !control->isVisibleTo(form) ||
-            control->objectName() == QLatin1String("qt_toolbar_ext_button") ||
-            parent->inherits("QAbstractScrollArea") || parent->inherits("QComboBox") ||
-            parent->objectName() == QLatin1String("qt_scrollarea_viewport"))
-            continue;
-        EXPECT_TRUE(parent->rect().contains(control->geometry()))
-            << control->objectName().toStdString() << " in " << parent->objectName().toStdString();
-    }
-    for (const QWidget* bar : form->findChildren<QWidget*>(QStringLiteral("TXButtonBar1")))
-        for (const QToolButton* button : bar->findChildren<QToolButton*>())
-            if (button->objectName().startsWith(QLatin1String("cmd"))) {
-                EXPECT_TRUE(button->isVisibleTo(form)) << button->objectName().toStdString();
-            }
-}
-
-// How far the worksheet's controls reach: to its right and bottom margins when it uses the room
-// the frame gives it.
-void ExpectTheRoomUsed(const QWidget* form, bool wide, bool tall)
-{
-    QRect reach;
-    for (const QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!control->isWindow() && control->isVisibleTo(form))
-            reach = reach.united(control->geometry());
-    // The forms' margin of 120 twips, and two pixels for rounding.
-    const int margin = widgets::TwipsToPixels(120) + 2;
-    if (wide) {
-        EXPECT_GE(reach.right() + 1, form->width() - margin) << "width " << form->width();
-    }
-    if (tall) {
-        EXPECT_GE(reach.bottom() + 1, form->height() - margin) << "height " << form->height();
-    }
-}
-
-struct Sheet
-{
-    int section;
-    int tab;
-    const char* id;
-    bool wide; // the worksheet takes the extra width
-    bool tall; // and the extra height
-};
+using worksheetfit::Sheet;
 
 const Sheet Sheets[] = {
     {2, 2, "w22", false, false}, {2, 3, "w23", true, true},  {3, 2, "w32", true, true},
@@ -113,11 +36,6 @@ const Sheet Sheets[] = {
     {4, 3, "w43", true, true},   {4, 4, "w44", false, true}, {4, 5, "w45", true, true},
     {4, 6, "w46", true, true},
 };
-
-std::string SizeName(const ::testing::TestParamInfo<QSize>& info)
-{
-    return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
-}
 
 // A small analysis with long names, in the main window at a size a team works at.
 class WorksheetFit : public ResourceFixture, public ::testing::WithParamInterface<QSize>
@@ -158,10 +76,8 @@ TEST_P(WorksheetFit, EveryCaptionShowsWholeAndTheWorksheetsUseTheRoom)
         QWidget* form = a3Tovalaforms::CurrentForm();
         ASSERT_NE(form, nullptr);
         QApplication::processEvents();
-        ExpectCaptionsFit(form);
-        ExpectEverythingInPlace(form);
-        ExpectTheRoomUsed(form, sheet.wide, sheet.tall);
-        ExpectCutTextsShowWholeAsTips(form);
+        ExpectTextsFit(form);
+        ExpectTheRoomUsedToTheMargins(form, sheet.wide, sheet.tall);
     }
 }
 
@@ -193,6 +109,7 @@ TEST_P(WorksheetFit, TheResourceListDialogsShowTheirCaptionsAndHeadingsWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, WorksheetFit,
-                         ::testing::Values(QSize(1024, 768), QSize(1600, 1000)), SizeName);
+                         ::testing::Values(QSize(1024, 768), QSize(1600, 1000)),
+                         fitchecks::WindowSizeName);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "model/g41Objectives.h"
 #include "model/g42SafetyIssues.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/widgets/Twips.h"
 #include "worksheets/planning/PlanningWorksheets.h"
 #include "worksheets/planning/frm34Prioritize.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QtTest/QTest>
 
 using namespace tovala;
 
@@ -320,6 +322,36 @@ TEST_F(PrioritizeWorksheet, PressingAndDraggingTheBarSetsThePriorityInTenths)
     EXPECT_EQ(Column(g, 3, 2), (QStringList{QStringLiteral("62"), QStringLiteral("38")}));
     Drag(g, 2, 2, 200);
     EXPECT_EQ(issue->Priority(), 8);
+}
+
+// A drag that leaves the bar for the name and percent cells, in both grids, moves the bar and
+// highlights nothing: the selection stays the bar cell, as it does for a Shift+click.
+TEST_F(PrioritizeWorksheet, ADragOnABarChangesTheBarOnlyAndSelectsNoCells)
+{
+    OpenFileWithIssues({5, 5});
+    ShowForm();
+    for (FlexGrid* g : {Safety(), Objectives()}) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        const int row = g == Safety() ? 2 : ObjectiveRow(1);
+        Press(g, row, 2, 720);
+        Drag(g, row, 0, 100);
+        Drag(g, row + 1, 3, 100);
+        Release(g, row + 1, 3, 100);
+        EXPECT_EQ(form->RowObject(g, row)->Priority(), 10);
+        const grid::CellRange selection = g->Selection();
+        EXPECT_EQ(
+            std::vector<int>({selection.row1, selection.col1, selection.row2, selection.col2}),
+            std::vector<int>({row, 2, row, 2}));
+        const QPoint nameCell(widgets::TwipsToPixels(g->ColPos(0)) + 2,
+                              widgets::TwipsToPixels(g->RowPos(row) + g->RowHeight(row) / 2));
+        EXPECT_NE(g->viewport()->grab().toImage().pixelColor(nameCell),
+                  g->palette().color(QPalette::Active, QPalette::Highlight));
+
+        const QPoint percentCell(widgets::TwipsToPixels(g->ColPos(3)) + 4,
+                                 widgets::TwipsToPixels(g->RowPos(row) + g->RowHeight(row) / 2));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ShiftModifier, percentCell);
+        EXPECT_EQ(g->Selection(), (grid::CellRange{g->Row(), g->Col(), g->Row(), g->Col()}));
+    }
 }
 
 TEST_F(PrioritizeWorksheet, TheMouseOutsideABarChangesNothing)

@@ -92,6 +92,7 @@ TEST_F(ZoneSharesWorksheet, ListsTheOutcomesAndShowsTheFirstOnesPortions)
               QStringList{QStringLiteral("lstOutcomes_Click A.  1. Target (0 acres)")});
 }
 
+// Each cell shows the portion as it is kept once its edit ends, before anything is written.
 TEST_F(ZoneSharesWorksheet, TypedPortionsAreWholeNonNegativeNumbersOfAtMostFourDigits)
 {
     struct Case
@@ -118,6 +119,9 @@ TEST_F(ZoneSharesWorksheet, TypedPortionsAreWholeNonNegativeNumbersOfAtMostFourD
         Outcomes()->SetListIndex(0);
         TypePortion(1, QString::fromLatin1(c.north));
         TypePortion(2, QString::fromLatin1(c.south));
+        EXPECT_EQ(Grid()->TextMatrix(1, 1), QString::number(c.storedNorth));
+        QTest::keyClick(Grid()->Editor(), Qt::Key_Return);
+        EXPECT_EQ(Grid()->TextMatrix(2, 1), QString::number(c.storedSouth));
         // Nothing is written until another outcome is chosen.
         EXPECT_TRUE(form->CurrentOutcome()->BurnArea(south)->IsDirty());
         Outcomes()->SetListIndex(1);

@@ -5,6 +5,7 @@
 #include "frame/ui/a3Tovalaforms.h"
 #include "model/g33FMZs.h"
 #include "platform/dao/Database.h"
+#include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
 
 #include <QFile>
@@ -64,6 +65,36 @@ TEST_F(ImportWizard, ListsThePrepFilesOfTheCostsFolderByNameWithoutRegardToCase)
     EXPECT_TRUE(warnings.contains(QStringLiteral("Warning! Tovala Vure file has no unit name")));
     EXPECT_FALSE(TraceLines(QStringLiteral("frmImport.BuildFCDFileList for ")).isEmpty());
     EXPECT_EQ(UIMode::ProgramModeDepth(), 0);
+}
+
+// The file that "Next Step" opens, the grid's current row, stands highlighted across the grid,
+// from the start and after a click on another file.
+TEST_F(ImportWizard, TheFileNextStepOpensIsHighlightedAsTheCurrentRow)
+{
+    for (const char* name : {"b.fcd", "A.fcd"})
+        PrepFileBuilder(CostsFile(QString::fromLatin1(name)))
+            .Property(QStringLiteral("UnitName"), QStringLiteral("North Zone Unit"));
+    OpenFile();
+    ShowForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    grid::FlexGrid* grid = Grid();
+    const QColor highlight = grid->palette().color(QPalette::Active, QPalette::Highlight);
+    auto highlighted = [grid, &highlight](int row, int col) {
+        const QPoint at(widgets::TwipsToPixels(grid->ColPos(col)) + 2,
+                        widgets::TwipsToPixels(grid->RowPos(row) + grid->RowHeight(row) / 2));
+        return grid->viewport()->grab().toImage().pixelColor(at) == highlight;
+    };
+    ASSERT_EQ(grid->Row(), 1);
+    EXPECT_TRUE(highlighted(1, 0));
+    EXPECT_TRUE(highlighted(1, 1));
+    EXPECT_FALSE(highlighted(2, 0));
+    ClickCell(grid, 2, 1);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_TRUE(highlighted(2, 0));
+    EXPECT_FALSE(highlighted(1, 1));
+    Button("cmdNext1")->click();
+    EXPECT_TRUE(StepShown(2));
+    EXPECT_EQ(form->ChosenFile().fileName, QStringLiteral("b.fcd"));
 }
 
 TEST_F(ImportWizard, AnEmptyFolderLeavesOnlyTheHeaderAndNoNextStep)
