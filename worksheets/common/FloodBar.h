@@ -49,7 +49,8 @@ public:
     // The typed path's key filter: digits and control keys (codes below 32 or above 126) pass,
     // with allowPoint also the point; every other key becomes 0 (dropped).
     static void FilterKey(int& keyAscii, bool allowPoint);
-    // A typed value: the number at the start of the text (0 when none), at most 10.
+    // A typed value: the number typed (numtext::TypedNumber; 0 when none or below 0), at most
+    // 10.
     static double TypedValue(const QString& text);
 
 private:
