@@ -235,7 +235,6 @@ public:
     // Whether the user extends the selection beyond the current cell by dragging, Shift+click
     // and Shift with the arrow keys (the default). A grid whose drags set values of its own
     // (a flood bar) keeps its selection to the current cell. Code can still select a block.
-    bool AllowSelection() const { return m_allowSelection; }
     void SetAllowSelection(bool allow);
     // Controls, the default, or Cells; a move by Tab raises the events of any move of the
     // current cell, the open edit committed first.
