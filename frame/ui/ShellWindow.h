@@ -50,7 +50,6 @@ public:
     StartScreen* StartScreenForm();
     void FillClientWithStartForm();
 
-
     // The whole command-line tail from the program's arguments (the program itself first): the
     // shell has split it, so it is joined again with single blanks. Quotes are kept, and no
     // option is recognised.

@@ -32,7 +32,6 @@ public:
     // Writes a pending element name; nothing when none is pending.
     void Update() override;
 
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

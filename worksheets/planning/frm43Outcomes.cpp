@@ -25,7 +25,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-
 using widgets::RectFromTwips;
 
 namespace tovala {

@@ -128,8 +128,8 @@ TEST_F(CostWorksheet, TypedValuesAreTheNumbersTypedWithinTheEditorsLimits)
         {1, "1234567890", 123456789.0f, 1500.0f},  // nine characters
         {2, "87654321", 123456789.0f, 8765432.0f}, // seven
         {2, "12.75x", 123456789.0f, 12.75f},
-        {1, "1,500", 1500.0f, 12.75f},
-        {2, "$1,250", 1500.0f, 1250.0f},
+        {1, "1,500", 1500.0f, 12.75f},   // a thousands separator
+        {2, "$1,250", 1500.0f, 1250.0f}, // a dollar sign too
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
