@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 // What the frame calls in the data model when the user moves between worksheets and files:
 // the release steps that drop the model's caches, the commits that write a group's cached
@@ -32,6 +33,9 @@ enum class Commit {
     SaveSummaryItems,   // g8Summary.SaveSummaryItems
 };
 inline constexpr int CommitCount = 4;
+
+// Every release step, in the order above: what a load of a file drops.
+const std::vector<Release>& EveryRelease();
 
 // The procedure's name as the traces and messages give it ("g33FMZs.ReleaseFMZs").
 QString Name(Release step);
@@ -83,6 +87,12 @@ bool IsRegistered(Commit step);
 // Runs the registered procedure; throws MissingStep when there is none.
 void Run(Release step);
 void Run(Commit step);
+
+// The release of every cache of the data model (model::ReleaseEverything), which the close of
+// the data file runs so that nothing read from a closed file outlives it; nothing until
+// registered.
+void RegisterReleaseEverything(std::function<void()> release);
+void ReleaseEverything();
 
 // The fire's name (the body of situation item 11) for the title bars; "" until registered.
 void RegisterFireName(std::function<QString()> fireName);

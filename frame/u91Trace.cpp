@@ -1,15 +1,14 @@
 #include "frame/u91Trace.h"
 
 #include "frame/ProgramFolder.h"
+#include "frame/u92Utilities.h"
 
 #include "platform/text/NumberText.h"
 
-#include <QDate>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
-#include <QTime>
 
 namespace u91Trace {
 
@@ -20,12 +19,12 @@ const QString ErrorLogName = QStringLiteral("ERROR.LOG");
 
 QString TimeText()
 {
-    return QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    return u92Utilities::Now().time().toString(QStringLiteral("hh:mm:ss"));
 }
 
 QString DateText()
 {
-    return QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+    return u92Utilities::Now().date().toString(QStringLiteral("MM/dd/yyyy"));
 }
 
 // Writes the lines in one go and closes the file, so they are on disk when it returns; a log

@@ -58,7 +58,8 @@ template <typename Member> float c52OutcomeList::CalcExpected(Member member)
 {
     const qint32 level = g53Outcomes::GetAnalysisLevel();
     float sum = 0;
-    // Each term in double as the original's mixed arithmetic; the sum kept in single precision.
+    // Each term in double (a single value times a whole percent); the sum kept in single precision,
+    // so that an expected value is the same wherever it is summed.
     for (qint32 i = 1; i <= level; ++i) {
         const double v = member(*m_outcomes[static_cast<size_t>(i - 1)]);
         const qint32 p = CalcOutcomePercent(i, level);

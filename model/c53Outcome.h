@@ -101,6 +101,8 @@ public:
     bool Initialize(qint32 parentKey, qint32 childIndex);
     // Writes the row when dirty; a missing row is added with its parent and number.
     void SaveChanges();
+    // Writes the changed burned areas of the outcome's zones (their shares) together, or none.
+    void SaveZoneShares();
     // Deletes the row, then its burn areas, item losses, resource uses and ratings, as one
     // change of the file.
     void Delete();
@@ -113,7 +115,6 @@ private:
     void LoadBurnAreaList();
     void LoadItemImpactList();
     void LoadSRUseList();
-    float FireSizeValue() const { return m_fireSize; }
     // The fire size as the number its text (FireSize) reads.
     double FireSizeNumber() const;
 

@@ -10,16 +10,6 @@ namespace reports {
 
 namespace {
 
-// The hourglass for the run's lifetime, however it ends.
-class HourglassScope
-{
-public:
-    HourglassScope() { ui::services().SetPointer(ui::Pointer::Hourglass); }
-    ~HourglassScope() { ui::services().SetPointer(ui::Pointer::Default); }
-    HourglassScope(const HourglassScope&) = delete;
-    HourglassScope& operator=(const HourglassScope&) = delete;
-};
-
 void Fail(print::PrinterControl& control, const QString& text)
 {
     control.KillDocument();
@@ -34,7 +24,7 @@ bool RunReport(print::PrinterControl& control, const SectionSelection& selection
 {
     QString failure;
     {
-        HourglassScope hourglass;
+        ui::BusyPointer hourglass;
         switch (output) {
         case ReportOutput::Preview:
             control.SetPreviewMode(true);

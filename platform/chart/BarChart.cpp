@@ -97,11 +97,6 @@ void BarChart::SetRowLabel(int row, const QString& label)
     Rebuild();
 }
 
-QString BarChart::ColumnLabel(int column) const
-{
-    return column >= 1 && column <= ColumnCount() ? m_columns[column - 1].label : QString();
-}
-
 void BarChart::SetColumnLabel(int column, const QString& label)
 {
     if (column < 1 || column > ColumnCount())
@@ -170,12 +165,6 @@ void BarChart::SetTitle(const QString& title)
 void BarChart::SetValueAxisTitle(const QString& title)
 {
     m_valueAxisTitle = title;
-    Rebuild();
-}
-
-void BarChart::SetAutoScale(bool autoScale)
-{
-    m_autoScale = autoScale;
     Rebuild();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/dao/DatabaseImpl.h"
 #include "platform/dao/FieldValue.h"
 #include "platform/dao/SqlStatement.h"
+#include "platform/text/SameText.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -253,14 +254,13 @@ struct Recordset::Impl : RecordsetLink
                 return int(i);
         return -1;
     }
-    // The names looked up last, with the field each named. A name is found again by its text's
-    // address: the copy kept here keeps that text alive and unchanged, so the same address is
-    // the same name (callers mostly pass the same literals row after row).
+    // The names looked up last, with the field each named. A name is looked for first in the
+    // slot of its text's address, which holds the entry found last for that address (callers
+    // mostly pass the same literals row after row), then among all kept names; an entry is the
+    // name's only when SameText says so, wherever it was found.
     static constexpr int KeptNames = 12;
     mutable std::array<std::pair<QString, int>, KeptNames> keptNames;
     mutable int nextKeptName = 0;
-    // Each name's slot of the kept ones, by its text's address, tried first: the one in it was
-    // found last under that address.
     static constexpr int Slots = 16;
     mutable std::array<int, Slots> lastKept{};
     void ForgetNames() const
@@ -276,7 +276,7 @@ struct Recordset::Impl : RecordsetLink
     bool IsKept(int k, const QString& name) const
     {
         const QString& kept = keptNames[size_t(k)].first;
-        return kept.constData() == name.constData() && kept.size() == name.size() && !kept.isNull();
+        return !kept.isNull() && SameText(kept, name);
     }
     int FieldIndexOrThrow(const QString& name) const
     {

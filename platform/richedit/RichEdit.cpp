@@ -121,16 +121,6 @@ void RichEdit::SetButtonBar(ButtonBar* bar)
         bar->Attach(this);
 }
 
-ButtonBar* RichEdit::GetButtonBar() const
-{
-    return m_buttonBar;
-}
-
-Ruler* RichEdit::GetRuler() const
-{
-    return m_ruler;
-}
-
 void RichEdit::SetRuler(Ruler* ruler)
 {
     m_ruler = ruler;

@@ -50,8 +50,6 @@ public:
     // Gives the editor its button bar and ruler (nullptr: none), and attaches them to it now.
     void SetButtonBar(ButtonBar* bar);
     void SetRuler(Ruler* ruler);
-    ButtonBar* GetButtonBar() const;
-    Ruler* GetRuler() const;
 
     // Bold, italic or underline of the selection (or, without one, of what is typed next)
     // switched from what the cursor shows, as the keys Ctrl+B, Ctrl+I and Ctrl+U do.

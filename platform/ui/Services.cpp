@@ -13,6 +13,7 @@ namespace {
 Services* g_installed = nullptr;
 Services* g_fallback = nullptr;
 QString g_programTitle;
+int g_busyDepth = 0;
 QPointer<QWidget> g_mainWindow;
 
 QtServices& qtServices()
@@ -54,6 +55,25 @@ QString ShownMessageText(const QString& text)
         shown = shown.left(keep) + QChar(0x2026);
     }
     return shown;
+}
+
+void EnterBusy()
+{
+    ++g_busyDepth;
+    services().SetPointer(Pointer::Hourglass);
+}
+
+void ExitBusy()
+{
+    if (g_busyDepth <= 0)
+        return;
+    if (--g_busyDepth == 0)
+        services().SetPointer(Pointer::Default);
+}
+
+int BusyDepth()
+{
+    return g_busyDepth;
 }
 
 Answer MsgBox(const QString& text, Buttons buttons, const QString& title, Icon icon,

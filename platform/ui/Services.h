@@ -77,6 +77,25 @@ Services* installedServices();
 // that scripts no services is told at once which dialog it met.
 void setFallbackServices(Services* services);
 
+// The hourglass while the program is busy. Every EnterBusy sets it (again); ExitBusy closes one
+// EnterBusy and puts the default pointer back when the last one closes. Program mode, the load
+// of a file, a report run and the long writes all count on this one depth, so that the end of
+// an inner busy stretch never takes the hourglass from an outer one. An ExitBusy without an
+// open EnterBusy does nothing.
+void EnterBusy();
+void ExitBusy();
+int BusyDepth();
+
+// The hourglass for the guard's lifetime, however the scope ends; guards nest.
+class BusyPointer
+{
+public:
+    BusyPointer() { EnterBusy(); }
+    ~BusyPointer() { ExitBusy(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
 // Shorthand for the common message box.
 Answer MsgBox(const QString& text, Buttons buttons = Buttons::OK, const QString& title = {},
               Icon icon = Icon::None, int defaultButton = 1);

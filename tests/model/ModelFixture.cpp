@@ -3,15 +3,7 @@
 #include "frame/DataFileSchema.h"
 #include "frame/ProgramFolder.h"
 #include "frame/u11Datafile.h"
-#include "model/g0Items.h"
-#include "model/g33FMZs.h"
-#include "model/g34NVCResources.h"
-#include "model/g36ThreatenedItems.h"
-#include "model/g38SRTypes.h"
-#include "model/g41Objectives.h"
-#include "model/g42SafetyIssues.h"
-#include "model/g51Alternatives.h"
-#include "model/g68SRUses.h"
+#include "model/ModelReleases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/rtf/Rtf.h"
@@ -24,7 +16,7 @@ void ModelFixture::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
     ProgramFolder::SetPath(m_dir.path());
-    ReleaseAll();
+    model::ReleaseEverything();
     m_path = m_dir.filePath(QStringLiteral("fire.tvl"));
     auto db = dao::Database::Create(m_path);
     // One transaction: a commit of each row on its own would cost a disk sync each.
@@ -68,22 +60,9 @@ void WriteZoneZeroRows(dao::Database& db)
 
 void ModelFixture::TearDown()
 {
-    ReleaseAll();
+    model::ReleaseEverything();
     u11Datafile::CloseDatafile();
     ProgramFolder::SetPath(QString());
-}
-
-void ModelFixture::ReleaseAll()
-{
-    g0Items::ReleaseItemCache();
-    g33FMZs::ReleaseFMZs();
-    g34NVCResources::ResetResourceNames();
-    g36ThreatenedItems::ReleaseThreatenedItems();
-    g38SRTypes::ReleaseSRTypes();
-    g42SafetyIssues::ReleaseSafetyIssues();
-    g41Objectives::ReleaseObjectives();
-    g51Alternatives::ReleaseAlternatives();
-    g68SRUses::ResetSRUseKey();
 }
 
 void ModelFixture::AddItem(qint32 key, qint32 parentKey, const QString& name, qint32 childIndex,

@@ -1,5 +1,5 @@
 #include "frame/GeneratedFile.h"
-#include "prep/PrepSchema.h"
+#include "frame/PrepSchema.h"
 #include "prep/UnitNames.h"
 
 #include "platform/dao/DaoError.h"

@@ -7,7 +7,7 @@
 #include "platform/dao/Recordset.h"
 #include "prep/PrepDatafile.h"
 #include "prep/PrepDatatables.h"
-#include "prep/PrepSchema.h"
+#include "frame/PrepSchema.h"
 #include "prep/UnitNames.h"
 #include "tests/support/TraceLog.h"
 

@@ -3,7 +3,6 @@
 #include "frame/UIMode.h"
 #include "frame/u91Trace.h"
 #include "frame/u92Utilities.h"
-#include "model/LoadedDatafile.h"
 #include "model/c51Alternative.h"
 #include "model/c53Outcome.h"
 #include "model/g51Alternatives.h"
@@ -204,17 +203,8 @@ void frm44Probabilities::Setup()
 void frm44Probabilities::SaveChanges()
 {
     u91Trace::TraceLine(QStringLiteral("frm44Probabilities.SaveChanges"));
-    if (!m_alternative)
-        return;
-    const auto target = m_alternative->Outcome(1);
-    const auto fallback = m_alternative->Outcome(2);
-    if (!target->IsDirty() && !fallback->IsDirty())
-        return;
-    // Both percents are stored, or neither.
-    dao::Transaction change(model::LoadedDatafile());
-    target->SaveChanges();
-    fallback->SaveChanges();
-    change.Commit();
+    if (m_alternative)
+        m_alternative->SaveProbabilities();
 }
 
 void frm44Probabilities::PositionOutcomes()
@@ -282,7 +272,7 @@ void frm44Probabilities::txtSuccess_Change(int outcome)
     // complete, instead of being rewritten at once.
     const bool begun = box->Text() == QLatin1String("-");
     // Adding 0 turns a typed "-0" into 0.
-    SuccessSet(outcome, numtext::LeadingNumber(box->Text()) + 0.0, !begun);
+    SuccessSet(outcome, numtext::TypedNumber(box->Text()) + 0.0, !begun);
     if (box->Text() == QLatin1String("0"))
         box->setSelection(0, 1);
 }

@@ -8,7 +8,7 @@
 #include "platform/dao/FieldValue.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Services.h"
-#include "prep/PrepSchema.h"
+#include "frame/PrepSchema.h"
 
 #include <algorithm>
 #include <exception>

@@ -173,7 +173,6 @@ TEST(BarChart, LabelsShowTheirOwnCharacters)
     chart.SetValueAxisTitle(markup);
     chart.SetColumnLabel(1, markup);
     chart.SetRowLabel(1, markup);
-    EXPECT_EQ(chart.ColumnLabel(1), markup);
 
     QAbstractBarSeries* bars = BarsOf(chart);
     ASSERT_NE(bars, nullptr);

@@ -121,3 +121,27 @@ TEST(Services, DefaultButtonNumberPicksTheAnswerOfThatButton)
 }
 
 } // namespace
+
+// A busy stretch inside another (program mode inside a file's load, a load inside a report
+// run) must not take the hourglass away when it ends first.
+TEST(Services, BusyPointersNestAndOnlyTheOutermostPutsTheDefaultBack)
+{
+    ui::ScopedFakeServices fake;
+    {
+        ui::BusyPointer outer;
+        {
+            ui::BusyPointer inner;
+            EXPECT_EQ(ui::BusyDepth(), 2);
+        }
+        EXPECT_EQ(fake.CurrentPointer(), ui::Pointer::Hourglass);
+        ui::ExitBusy(); // closes the outer one early, as an error path may
+        ui::ExitBusy(); // an unpaired end does nothing
+        EXPECT_EQ(ui::BusyDepth(), 0);
+        ui::EnterBusy(); // for the outer guard's own end
+    }
+    EXPECT_EQ(fake.CurrentPointer(), ui::Pointer::Default);
+    EXPECT_EQ(fake.PointerChanges(),
+              (std::vector<ui::Pointer>{ui::Pointer::Hourglass, ui::Pointer::Hourglass,
+                                        ui::Pointer::Default, ui::Pointer::Hourglass,
+                                        ui::Pointer::Default}));
+}

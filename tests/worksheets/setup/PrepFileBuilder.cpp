@@ -2,7 +2,7 @@
 
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "prep/PrepSchema.h"
+#include "frame/PrepSchema.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -15,7 +15,7 @@
 #include "platform/dao/FaultInjection.h"
 #include "platform/dao/Recordset.h"
 #include "platform/rtf/Rtf.h"
-#include "prep/PrepSchema.h"
+#include "frame/PrepSchema.h"
 #include "worksheets/common/ItemListBox.h"
 
 #include <QFile>
