@@ -63,14 +63,16 @@ template <typename Step> struct Entry
 };
 
 // True when the entries name every enumerator of their kind exactly once; the model's tables
-// are checked with it at build time.
+// are checked with it at build time. Whether each names a procedure is not asked here: a
+// function's address compared with null is no constant expression under the undefined-behaviour
+// sanitizer. A null procedure registers nothing, and running its step throws MissingStep.
 template <typename Step, int Count, std::size_t N>
 constexpr bool NamesEveryStepOnce(const Entry<Step> (&entries)[N])
 {
     for (int value = 0; value < Count; ++value) {
         int found = 0;
         for (const Entry<Step>& entry : entries)
-            if (static_cast<int>(entry.step) == value && entry.procedure)
+            if (static_cast<int>(entry.step) == value)
                 ++found;
         if (found != 1)
             return false;

@@ -9,14 +9,17 @@
 
 namespace print {
 
-QString CutBodyNotice()
+QString CutBodyNotice(rtf::ReadCut cut)
 {
-    return QStringLiteral("The rest of this text is too long to be printed here.");
+    return cut == rtf::ReadCut::Depth
+               ? QStringLiteral("Part of this text is nested too deeply to be printed here.")
+               : QStringLiteral("The rest of this text is too long to be printed here.");
 }
 
 void ReadRichRun(const QString& text, QTextDocument& doc)
 {
-    if (rtf::ReadRtf(text.toLatin1(), doc, rtf::BodyLimits))
+    rtf::ReadCut cut = rtf::ReadCut::None;
+    if (rtf::ReadRtf(text.toLatin1(), doc, rtf::BodyLimits, &cut))
         return;
     // The blank paragraphs the part read ends with go: a notice after them would stand pages
     // below the text.
@@ -38,7 +41,7 @@ void ReadRichRun(const QString& text, QTextDocument& doc)
         cursor.removeSelectedText();
         cursor.insertBlock(last.blockFormat(), notice);
     }
-    cursor.insertText(CutBodyNotice(), notice);
+    cursor.insertText(CutBodyNotice(cut), notice);
 }
 
 QString WithLineSeparators(QString text)

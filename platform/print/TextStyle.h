@@ -26,15 +26,20 @@ VPlace VerticalPlace(int code);
 
 class QTextDocument;
 
+namespace rtf {
+enum class ReadCut;
+}
+
 namespace print {
 
 // Reads a rich run (a stored body or a fragment) into the document as the report shows it, in
 // the preview, on paper and in saved rich text alike: to the limits of a body that the editor
 // keeps to (rtf::BodyLimits). A body cut at a limit ends after its last line of text with a
-// notice that the rest is not printed.
+// notice that the rest is not printed; one with text nested deeper than the reader follows,
+// with a notice that part of it is not.
 void ReadRichRun(const QString& text, QTextDocument& doc);
-// The notice a cut body ends with.
-QString CutBodyNotice();
+// The notice a body that was not read whole ends with.
+QString CutBodyNotice(rtf::ReadCut cut);
 
 // Line breaks of plain text (CR LF, CR or LF) as the line separators of Qt's text layout, so a
 // text with breaks stays one paragraph.

@@ -34,18 +34,19 @@ QString RichEdit::RTFText() const
 
 void RichEdit::SetRTFText(const QString& rtf)
 {
-    bool whole = true;
+    rtf::ReadCut cut = rtf::ReadCut::None;
     {
         QScopedValueRollback<bool> loading(m_loading, true);
-        whole = rtf::ReadRtf(rtf::StoredBytes(rtf), *document(), rtf::BodyLimits);
+        rtf::ReadRtf(rtf::StoredBytes(rtf), *document(), rtf::BodyLimits, &cut);
     }
-    KeepWhole(whole ? QString() : rtf);
+    KeepWhole(cut == rtf::ReadCut::None ? QString() : rtf, cut);
     Reset();
 }
 
-// A body too long to edit is shown cut and cannot be changed; the body itself is kept, so that
-// what is written back is the body as it was, never the part shown.
-void RichEdit::KeepWhole(const QString& body)
+// A body the editor cannot show whole (too long to edit, or with text nested deeper than the
+// reader follows) is shown as far as it was read and cannot be changed; the body itself is
+// kept, so that what is written back is the body as it was, never the part shown.
+void RichEdit::KeepWhole(const QString& body, rtf::ReadCut cut)
 {
     if (body.isNull()) {
         if (!m_cutBody.isNull())
@@ -63,8 +64,11 @@ void RichEdit::KeepWhole(const QString& body)
     QTextCharFormat notice;
     notice.setFontItalic(true);
     cursor.insertBlock(QTextBlockFormat(), notice);
-    cursor.insertText(QStringLiteral("The rest of this text is too long to be shown here; "
-                                     "the text is kept as it is."),
+    cursor.insertText(cut == rtf::ReadCut::Depth
+                          ? QStringLiteral("Part of this text is nested too deeply to be shown "
+                                           "here; the text is kept as it is.")
+                          : QStringLiteral("The rest of this text is too long to be shown here; "
+                                           "the text is kept as it is."),
                       notice);
 }
 
@@ -82,7 +86,7 @@ QString RichEdit::Text() const
 
 void RichEdit::SetText(const QString& text)
 {
-    KeepWhole(QString());
+    KeepWhole(QString(), rtf::ReadCut::None);
     {
         QScopedValueRollback<bool> loading(m_loading, true);
         QString plain = text;

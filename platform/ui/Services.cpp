@@ -11,6 +11,7 @@ namespace ui {
 
 namespace {
 Services* g_installed = nullptr;
+Services* g_fallback = nullptr;
 QString g_programTitle;
 int g_busyDepth = 0;
 QPointer<QWidget> g_mainWindow;
@@ -24,7 +25,9 @@ QtServices& qtServices()
 
 Services& services()
 {
-    return g_installed ? *g_installed : qtServices();
+    if (g_installed)
+        return *g_installed;
+    return g_fallback ? *g_fallback : qtServices();
 }
 
 void setServices(Services* services)
@@ -35,6 +38,11 @@ void setServices(Services* services)
 Services* installedServices()
 {
     return g_installed;
+}
+
+void setFallbackServices(Services* services)
+{
+    g_fallback = services;
 }
 
 QString ShownMessageText(const QString& text)

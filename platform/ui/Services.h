@@ -66,12 +66,16 @@ public:
     virtual void ShowHelp(const QString& helpFile, int context) = 0;
 };
 
-// The services in force: the Qt ones unless a test installed others.
+// The services in force: the installed ones, else the fallback ones.
 Services& services();
-// Installs services (not owned); nullptr goes back to the Qt ones.
+// Installs services (not owned); nullptr goes back to the fallback ones.
 void setServices(Services* services);
-// The services a caller installed, nullptr while the Qt ones are in force.
+// The services a caller installed, nullptr while the fallback ones are in force.
 Services* installedServices();
+// The services in force while none are installed (not owned): the Qt ones unless set; nullptr
+// goes back to them. The test programs put ones here that never wait for a person, so a test
+// that scripts no services is told at once which dialog it met.
+void setFallbackServices(Services* services);
 
 // The hourglass while the program is busy. Every EnterBusy sets it (again); ExitBusy closes one
 // EnterBusy and puts the default pointer back when the last one closes. Program mode, the load

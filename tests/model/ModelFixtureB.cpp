@@ -17,11 +17,14 @@ void ModelFixtureB::SetUp()
     ProgramFolder::SetPath(m_dir.path()); // the trace log goes to the temporary folder
     m_path = m_dir.filePath(QStringLiteral("fire.tvl"));
     auto db = dao::Database::Create(m_path);
+    // One transaction: a commit of each row on its own would cost a disk sync each.
+    dao::Transaction build(*db);
     DataFileSchema::CreateCurrentTables(*db);
     db->Execute(
         QStringLiteral("INSERT INTO Properties (Property, Value) VALUES (?1, ?2)"),
         {QStringLiteral("DataFormatID"), QString::fromLatin1(DataFileSchema::CurrentFormatID)});
     WriteZoneZeroRows(*db);
+    build.Commit();
     u11Datafile::AttachDatafile(std::move(db));
 }
 

@@ -218,7 +218,8 @@ TEST(LayoutEngineTest, AWordLongerThanAnyNameIsPrintedCutToOne)
 
 // A stored body keeps to the limits of a body in the report as in the editor: it prints up to
 // them, ending after its last line of text with a notice; twenty thousand empty paragraphs and
-// a word of half a million characters each take one line and the notice.
+// a word of half a million characters each take one line and the notice. A body with text
+// nested too deeply says so in the same place.
 TEST(LayoutEngineTest, ABodyBeyondTheLimitsOfABodyPrintsUpToThemAndSaysSo)
 {
     const QString notice = QStringLiteral("The rest of this text is too long to be printed here.");
@@ -234,6 +235,11 @@ TEST(LayoutEngineTest, ABodyBeyondTheLimitsOfABodyPrintsUpToThemAndSaysSo)
          "First line\n" + notice},
         {"a long word", header + "A word: " + QByteArray(500000, 'N') + "\\par }",
          "A word: " + QString(rtf::BodyLimits.longestRun, QChar('N')) + "\n" + notice},
+        // The text nested deeper than the reader follows is passed over, what follows it is not.
+        {"text nested too deeply",
+         header + "Shown " + QByteArray(250, '{') + "Hidden" + QByteArray(250, '}') +
+             "after\\par \\par }",
+         QStringLiteral("Shown after\nPart of this text is nested too deeply to be printed here.")},
     };
     for (const auto& c : cases) {
         LayoutEngine engine;

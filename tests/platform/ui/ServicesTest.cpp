@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +62,23 @@ TEST(Services, ScopedFakesNestAndPutThePreviousServicesBack)
         EXPECT_EQ(&ui::services(), &outer);
     }
     EXPECT_EQ(ui::installedServices(), nullptr);
+}
+
+// A test that scripts no services and meets a dialog fails there and then, told which one,
+// instead of waiting for an answer that no one gives.
+TEST(Services, ADialogThatNoTestScriptedFailsAtOnceNamingIt)
+{
+    ASSERT_EQ(ui::installedServices(), nullptr);
+    ui::Answer answer = ui::Answer::Abort;
+    EXPECT_NONFATAL_FAILURE(answer = ui::MsgBox("The file already exists.", ui::Buttons::YesNo,
+                                                "Replace file?", ui::Icon::Critical, 2),
+                            "The file already exists.");
+    EXPECT_EQ(answer, ui::Answer::No);
+    ui::FileDialog dialog;
+    dialog.title = "Open Tovala Devi file";
+    ui::FileChoice choice{false, "chosen"};
+    EXPECT_NONFATAL_FAILURE(choice = ui::services().ShowOpen(dialog), "Open Tovala Devi file");
+    EXPECT_TRUE(choice.cancelled);
 }
 
 TEST(Services, MessageWithoutTitleCarriesTheProgramTitle)
