@@ -1,11 +1,15 @@
 # Quick start: `make run` builds and starts Tovala; `make test` builds and runs every test;
-# `make bench` builds optimised and runs the benchmarks.
+# `make bench` builds optimised and runs the benchmarks; `make sanitize` runs every test built
+# with AddressSanitizer and UndefinedBehaviorSanitizer.
 BUILD ?= build
 # The optimised build for users and for the benchmarks: it keeps no test hooks.
 RELEASE ?= build-release
+# The tests' build with the sanitizers, in a folder of its own.
+SANITIZE ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps test-deps configure build release-configure release run bench test clean
+.PHONY: deps test-deps configure build release-configure release run bench test \
+	sanitize-configure sanitize clean
 
 deps:
 	@scripts/install-deps
@@ -38,7 +42,16 @@ bench: release-configure
 	@set -e; for b in $(BENCHES); do $(RELEASE)/bench/$$b; done
 
 test: test-deps build
-	@scripts/run-tests $(BUILD)
+	@scripts/run-tests $(BUILD) $(JOBS)
+
+sanitize-configure: test-deps
+	@cmake -S . -B $(SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVALA_SANITIZE=ON \
+		-DTOVALA_BUILD_BENCH=OFF
+
+# Every finding fails the test that made it; a leak counts as a finding.
+sanitize: sanitize-configure
+	@cmake --build $(SANITIZE) -j $(JOBS)
+	@scripts/run-tests $(SANITIZE) $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(RELEASE)
+	rm -rf $(BUILD) $(RELEASE) $(SANITIZE)

@@ -332,7 +332,7 @@ void frm55Cost::txtAdjustedCost_Change()
     if (!UIMode::InUserMode() || !m_outcome)
         return;
     // The box shows the amount with its thousands separators, and may be edited as shown.
-    m_outcome->SetAdjustedCost(tovala::frm56Summary::TypedCost(m_txtAdjustedCost->Text()));
+    m_outcome->SetAdjustedCost(float(numtext::TypedCurrency(m_txtAdjustedCost->Text())));
     m_lblEstimatedCost->setText(Dollars(m_outcome->EstimatedCost()));
 }
 

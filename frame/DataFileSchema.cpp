@@ -11,6 +11,12 @@
 
 namespace DataFileSchema {
 
+TableDef PropertiesTable()
+{
+    using namespace SchemaBuilders;
+    return {"Properties", {Text("Property", 50), Text("Value", 255)}, {Primary({"Property"})}};
+}
+
 using dao::FieldType;
 
 namespace {
@@ -33,8 +39,7 @@ std::vector<TableDef> BuildCurrentTables()
 {
     std::vector<TableDef> t;
 
-    t.push_back(
-        {"Properties", {Text("Property", 50), Text("Value", 255)}, {Primary({"Property"})}});
+    t.push_back(PropertiesTable());
 
     t.push_back({"Items",
                  {Long("ItemKey"), Memo("ItemName"), Memo("Heading"), Memo("Body"),

@@ -36,6 +36,10 @@ struct TableDef
     TableRole role = TableRole::Analysis;
 };
 
+// The Properties table that the data file, the prep file and the unit names file each hold:
+// a key Property of up to 50 characters and its Value of up to 255.
+TableDef PropertiesTable();
+
 // Every table of the current format, in the order CreateCurrentTables creates them.
 const std::vector<TableDef>& CurrentTables();
 

@@ -18,7 +18,11 @@ void WriteDatabase(const QString& path, const std::function<void(dao::Database&)
     {
         std::unique_ptr<dao::Database> db = dao::Database::Create(partial);
         try {
+            // One commit: the file is put in place whole or not at all anyway, and a commit of
+            // each row would cost a disk sync each.
+            dao::Transaction build(*db);
             fill(*db);
+            build.Commit();
             db->Close();
         } catch (...) {
             db.reset();

@@ -12,6 +12,7 @@ struct Registry
     std::array<std::function<void()>, CommitCount> commits;
     std::function<QString()> fireName;
     std::function<int()> fmzCount;
+    std::function<void()> releaseEverything;
 };
 
 Registry& registry()
@@ -31,6 +32,17 @@ std::function<void()>& slot(Commit step)
 }
 
 } // namespace
+
+const std::vector<Release>& EveryRelease()
+{
+    static const std::vector<Release> steps = [] {
+        std::vector<Release> all;
+        for (int step = 0; step < ReleaseCount; ++step)
+            all.push_back(static_cast<Release>(step));
+        return all;
+    }();
+    return steps;
+}
 
 QString Name(Release step)
 {
@@ -111,6 +123,17 @@ void Run(Commit step)
     if (!IsRegistered(step))
         throw MissingStep(Name(step));
     slot(step)();
+}
+
+void RegisterReleaseEverything(std::function<void()> release)
+{
+    registry().releaseEverything = std::move(release);
+}
+
+void ReleaseEverything()
+{
+    if (registry().releaseEverything)
+        registry().releaseEverything();
 }
 
 void RegisterFireName(std::function<QString()> fireName)

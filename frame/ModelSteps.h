@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 // What the frame calls in the data model when the user moves between worksheets and files:
 // the release steps that drop the model's caches, the commits that write a group's cached
@@ -33,6 +34,9 @@ enum class Commit {
 };
 inline constexpr int CommitCount = 4;
 
+// Every release step, in the order above: what a load of a file drops.
+const std::vector<Release>& EveryRelease();
+
 // The procedure's name as the traces and messages give it ("g33FMZs.ReleaseFMZs").
 QString Name(Release step);
 QString Name(Commit step);
@@ -59,14 +63,16 @@ template <typename Step> struct Entry
 };
 
 // True when the entries name every enumerator of their kind exactly once; the model's tables
-// are checked with it at build time.
+// are checked with it at build time. Whether each names a procedure is not asked here: a
+// function's address compared with null is no constant expression under the undefined-behaviour
+// sanitizer. A null procedure registers nothing, and running its step throws MissingStep.
 template <typename Step, int Count, std::size_t N>
 constexpr bool NamesEveryStepOnce(const Entry<Step> (&entries)[N])
 {
     for (int value = 0; value < Count; ++value) {
         int found = 0;
         for (const Entry<Step>& entry : entries)
-            if (static_cast<int>(entry.step) == value && entry.procedure)
+            if (static_cast<int>(entry.step) == value)
                 ++found;
         if (found != 1)
             return false;
@@ -81,6 +87,12 @@ bool IsRegistered(Commit step);
 // Runs the registered procedure; throws MissingStep when there is none.
 void Run(Release step);
 void Run(Commit step);
+
+// The release of every cache of the data model (model::ReleaseEverything), which the close of
+// the data file runs so that nothing read from a closed file outlives it; nothing until
+// registered.
+void RegisterReleaseEverything(std::function<void()> release);
+void ReleaseEverything();
 
 // The fire's name (the body of situation item 11) for the title bars; "" until registered.
 void RegisterFireName(std::function<QString()> fireName);

@@ -12,7 +12,7 @@ int g_depth = 0;
 void EnterProgramMode()
 {
     g_programMode = true;
-    ui::services().SetPointer(ui::Pointer::Hourglass);
+    ui::EnterBusy();
     ++g_depth;
 }
 
@@ -23,10 +23,9 @@ void ExitProgramMode()
     if (g_depth <= 0)
         return;
     --g_depth;
-    if (g_depth == 0) {
+    if (g_depth == 0)
         g_programMode = false;
-        ui::services().SetPointer(ui::Pointer::Default);
-    }
+    ui::ExitBusy();
 }
 
 bool InUserMode()

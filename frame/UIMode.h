@@ -1,7 +1,8 @@
 #pragma once
 
 // Program mode: on while code fills controls, so change handlers can tell the user's changes
-// from the program's own. Calls nest; the hourglass pointer shows until the outermost closes.
+// from the program's own. Calls nest; the hourglass pointer shows until the outermost closes
+// (and every other busy stretch around it has ended, ui::BusyPointer).
 namespace UIMode {
 
 void EnterProgramMode();

@@ -2,6 +2,7 @@
 
 #include "frame/DataFileSchema.h"
 #include "frame/LegacyFormat.h"
+#include "frame/ModelSteps.h"
 #include "frame/ProgramFolder.h"
 #include "frame/TemplateSchema.h"
 #include "frame/u12tvlFiles.h"
@@ -541,6 +542,7 @@ void CloseDatafile()
     g_path.clear();
     std::unique_ptr<dao::Recordset> properties = std::move(g_properties);
     std::unique_ptr<dao::Database> database = std::move(g_database);
+    ModelSteps::ReleaseEverything();
     if (properties)
         properties->Close();
     if (database)

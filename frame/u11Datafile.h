@@ -54,7 +54,8 @@ bool OpenDatafile(const QString& path);
 // What the user is told when a data file cannot be opened, by the data layer's error number
 // (a file in use, missing, read-only, damaged ...; anything else: no data file of ours).
 QString OpenFailureText(int error);
-// Closes the Properties recordset and the database; DatabaseLoaded becomes false.
+// Closes the Properties recordset and the database; DatabaseLoaded becomes false. Every cache
+// of the data model goes with the file (ModelSteps::ReleaseEverything).
 void CloseDatafile();
 
 // The conversion of a legacy "3.00.00" file (u18Convert3.Convert300, a library above this

@@ -5,6 +5,7 @@
 #include "frame/u91Trace.h"
 
 #include "platform/dao/DaoError.h"
+#include "platform/text/SameText.h"
 
 #include <QHash>
 
@@ -24,9 +25,8 @@ struct Seen
 {
     dao::ChangeMark mark;
     QHash<QString, std::optional<QString>> values;
-    // The keys asked for last, found again by their text's address before any hashing: the
-    // computations ask for the same few keys, given as the same literals, again and again. The
-    // copy kept here keeps that text alive and unchanged, so the same address is the same key.
+    // The keys asked for last, tried before any hashing (SameText): the computations ask for
+    // the same few keys again and again.
     static constexpr int Recent = 4;
     std::array<std::pair<QString, std::optional<QString>>, Recent> recent;
     int nextRecent = 0;
@@ -55,8 +55,7 @@ const std::optional<QString>* Known(const dao::Recordset& rs, const QString& key
     const auto& values = ValuesSeen(rs);
     Seen& seen = seenValues;
     for (const auto& [recentKey, value] : seen.recent)
-        if (recentKey.constData() == key.constData() && recentKey.size() == key.size() &&
-            !recentKey.isNull())
+        if (!recentKey.isNull() && SameText(recentKey, key))
             return &value;
     const auto it = values.constFind(key);
     if (it == values.cend())

@@ -8,6 +8,7 @@
 #include <QMetaType>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -148,6 +149,16 @@ float FieldSingle(const dao::Recordset& rs, const QString& field)
     if (std::isfinite(number) && std::fabs(number) > std::numeric_limits<float>::max())
         Overflow();
     return static_cast<float>(number);
+}
+
+qint32 FieldLongIn(const dao::Recordset& rs, const QString& field, qint32 low, qint32 high)
+{
+    return std::clamp(FieldLong(rs, field), low, high);
+}
+
+float FieldSingleIn(const dao::Recordset& rs, const QString& field, float low, float high)
+{
+    return std::clamp(FieldSingle(rs, field), low, high);
 }
 
 } // namespace u19RowData

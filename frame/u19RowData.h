@@ -14,6 +14,12 @@ QString FieldString(const dao::Recordset& rs, const QString& field);
 qint32 FieldLong(const dao::Recordset& rs, const QString& field);
 float FieldSingle(const dao::Recordset& rs, const QString& field);
 
+// FieldLong and FieldSingle of a field whose valid values lie between low and high (a percent,
+// a priority, a rating): a stored value outside them, which only a file another program wrote
+// can hold, reads as the nearest valid one.
+qint32 FieldLongIn(const dao::Recordset& rs, const QString& field, qint32 low, qint32 high);
+float FieldSingleIn(const dao::Recordset& rs, const QString& field, float low, float high);
+
 inline QString FieldString(const dao::Recordset* rs, const QString& field)
 {
     return FieldString(*rs, field);

@@ -1,15 +1,14 @@
 #include "frame/u91Trace.h"
 
 #include "frame/ProgramFolder.h"
+#include "frame/u92Utilities.h"
 
 #include "platform/text/NumberText.h"
 
-#include <QDate>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
-#include <QTime>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -25,12 +24,12 @@ const QString ErrorLogName = QStringLiteral("ERROR.LOG");
 
 QString TimeText()
 {
-    return QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    return u92Utilities::Now().time().toString(QStringLiteral("hh:mm:ss"));
 }
 
 QString DateText()
 {
-    return QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+    return u92Utilities::Now().date().toString(QStringLiteral("MM/dd/yyyy"));
 }
 
 // A log file kept open from write to write: opening the file for every line took longer than

@@ -7,8 +7,29 @@
 #include <cmath>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 namespace u92Utilities {
+
+namespace {
+
+std::function<QDateTime()>& clock()
+{
+    static std::function<QDateTime()> c;
+    return c;
+}
+
+} // namespace
+
+QDateTime Now()
+{
+    return clock() ? clock()() : QDateTime::currentDateTime();
+}
+
+void SetClock(std::function<QDateTime()> c)
+{
+    clock() = std::move(c);
+}
 
 QString DateSeparator()
 {
@@ -86,7 +107,8 @@ float RoundSignificant(float x, qint32 n)
     const float q = static_cast<float>(p / PowerOfTen(n));
     if (q == 0.0f || !std::isfinite(q))
         throw std::overflow_error("Overflow");
-    // Single-precision division as the original, then to the nearest integer, halves to even.
+    // The division in single precision, the precision x and q are held in, then to the nearest
+    // integer, halves to even.
     const float quotient = m / q;
     const float k = std::nearbyint(quotient);
     const float result = q * k;

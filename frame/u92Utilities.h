@@ -2,7 +2,10 @@
 
 #include "frame/ItemDataList.h"
 
+#include <QDateTime>
 #include <QString>
+
+#include <functional>
 
 // Small services of the worksheets and dialogs.
 namespace u92Utilities {
@@ -21,6 +24,11 @@ qint32 ComboItemData(const ItemDataList& combo);
 // The system's date separator: the first character of its short date format that is not a part
 // of the date ("/" when there is none).
 QString DateSeparator();
+
+// The present moment as every program reads it for the dates and times it fills in: the
+// system's clock, or the one a test sets (an empty one: the system's again).
+QDateTime Now();
+void SetClock(std::function<QDateTime()> clock);
 
 // x rounded to n significant digits (halves to even) in single precision; numbers up to 1 in
 // size are rounded to n decimal places. A non-finite x is returned unchanged.

@@ -18,12 +18,12 @@
 #include "platform/dao/ErrorText.h"
 #include "platform/dao/JetDatabase.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/WorkFile.h"
 #include "platform/ui/Services.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QUuid>
 #include <QVariant>
 
 #include <algorithm>
@@ -611,7 +611,9 @@ void Conversion::ConvertAlternatives()
     const bool first = !alternatives->NoMatch();
     if (!byKey.count(1) && first)
         alternatives->Delete();
-    for (const auto& [key, row] : byKey) {
+    for (const auto& entry : byKey) {
+        const qint32 key = entry.first;
+        const size_t row = entry.second;
         const bool add = key != 1 || !first;
         WriteRow(*alternatives, add, rows.RowName(row), m_failures, [&] {
             if (add)
@@ -1023,10 +1025,10 @@ struct NewFile
 NewFile MakeNewFile(dao::SourceDatabase& old, const QString& templatePath, const QString& target)
 {
     UIMode::ProgramModeGuard busy;
-    const QFileInfo info(target);
-    const QString partial = info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                            QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128).left(12) +
-                            QStringLiteral(".converting");
+    // What a conversion killed before it ended left beside the target goes now.
+    dao::RemoveStaleWorkFiles(target);
+    dao::WorkFile work(target, QStringLiteral("converting"));
+    const QString partial = work.Path();
     NewFile result;
     QString stage = QStringLiteral("the template cannot be copied");
     try {
@@ -1034,6 +1036,7 @@ NewFile MakeNewFile(dao::SourceDatabase& old, const QString& templatePath, const
             Fail(dao::err::FileNotFound,
                  QStringLiteral("The template %1 is missing.").arg(templatePath));
         dao::Database::CopyClosedFile(templatePath, partial);
+        work.Hold();
         {
             stage = QStringLiteral("the copy of the template cannot be opened");
             std::unique_ptr<dao::Database> db = dao::Database::Open(partial);

@@ -16,7 +16,8 @@
 class ModelError : public std::runtime_error
 {
 public:
-    // The numbers of the list errors, as the collection objects of the original numbered them.
+    // The numbers of the list errors, the numbers the collection errors of the analysis carry in
+    // the trace and error logs.
     static constexpr int InvalidKey = 5;     // no entry under the key, or a position out of range
     static constexpr int DuplicateKey = 457; // a key already stored in the list
     static constexpr int NotInEdition = 445; // a member the running edition does not have

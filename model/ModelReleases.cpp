@@ -53,6 +53,7 @@ void RegisterSteps()
         ModelSteps::Register(entry.step, entry.procedure);
     for (const auto& entry : kCommits)
         ModelSteps::Register(entry.step, entry.procedure);
+    ModelSteps::RegisterReleaseEverything(&ReleaseEverything);
     ModelSteps::RegisterFireName(&FireName);
     ModelSteps::RegisterFMZCount([] { return static_cast<int>(g33FMZs::FMZCount()); });
 }

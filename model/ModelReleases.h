@@ -11,7 +11,8 @@ namespace model {
 void RegisterSteps();
 
 // Runs every release step of the model, in the order of the frame's enumerators: every cache
-// reads the file again on its next use.
+// reads the file again on its next use. The one list of the caches a file holds: the load of a
+// file runs its steps, the close of a file (once registered) this.
 void ReleaseEverything();
 
 // The fire's name for the title bar: the body of situation item 11.

@@ -40,12 +40,6 @@ void c0Item::SetBody(const QString& value)
     m_dirty = true;
 }
 
-void c0Item::SetItemText(const QString& value)
-{
-    m_itemText = value;
-    m_dirty = true;
-}
-
 void c0Item::SaveChanges()
 {
     if (!m_dirty || m_deleted)

@@ -21,7 +21,6 @@ public:
     QString Body() const { return m_body; }
     void SetBody(const QString& value);
     QString ItemText() const { return m_itemText; }
-    void SetItemText(const QString& value);
 
     // Writes the row when the object is dirty; a missing row is added (without parent and
     // position). An object whose item was deleted writes nothing.

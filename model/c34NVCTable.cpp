@@ -2,12 +2,10 @@
 
 #include "frame/u14Properties.h"
 #include "frame/u19RowData.h"
-#include "frame/u92Utilities.h"
 #include "model/GroupedTable.h"
 #include "model/LoadedDatafile.h"
 #include "model/g33FMZs.h"
-
-#include <stdexcept>
+#include "platform/text/SameText.h"
 
 namespace {
 
@@ -20,33 +18,16 @@ const QString& LevelField(qint32 level)
     return fields[level - 1];
 }
 
-float Counted(float value, bool gainsCount)
-{
-    return (!gainsCount && value > 0.0f) ? 0.0f : value;
-}
-
 } // namespace
-
-const float& c34NVCTable::Cell(qint32 resource, qint32 level) const
-{
-    if (resource < 1 || resource > ResourceCount || level < 1 || level > LevelCount)
-        throw std::out_of_range("Subscript out of range: net value change resource or level");
-    return m_values[static_cast<size_t>((resource - 1) * LevelCount + (level - 1))];
-}
-
-float& c34NVCTable::Cell(qint32 resource, qint32 level)
-{
-    return const_cast<float&>(static_cast<const c34NVCTable*>(this)->Cell(resource, level));
-}
 
 float c34NVCTable::NVCCellValue(qint32 resource, qint32 level) const
 {
-    return Cell(resource, level);
+    return m_values.Value(resource, level);
 }
 
 void c34NVCTable::SetNVCCellValue(qint32 resource, qint32 level, float value)
 {
-    Cell(resource, level) = value;
+    m_values.SetValue(resource, level, value);
     m_totals = {};
     m_dirty = true;
 }
@@ -64,7 +45,7 @@ bool c34NVCTable::bResourceValue(qint32 resource) const
 void c34NVCTable::Initialize(qint32 zoneKey)
 {
     m_zoneKey = zoneKey;
-    m_values = {};
+    m_values.Clear();
     m_totals = {};
     // The zone's rows of resources 1 to 14, from one read of the table for all zones.
     static GroupedTable rows(QStringLiteral("NVCPerAcre"),
@@ -74,7 +55,7 @@ void c34NVCTable::Initialize(qint32 zoneKey)
         if (i < 1 || i > ResourceCount)
             return;
         for (qint32 j = 1; j <= LevelCount; ++j)
-            Cell(i, j) = u19RowData::FieldSingle(rs, LevelField(j));
+            m_values.SetValue(i, j, u19RowData::FieldSingle(rs, LevelField(j)));
     });
 }
 
@@ -98,7 +79,7 @@ void c34NVCTable::SaveChanges()
             rs->Edit();
         }
         for (qint32 j = 1; j <= LevelCount; ++j)
-            rs->SetField(LevelField(j), Cell(i, j));
+            rs->SetField(LevelField(j), m_values.Value(i, j));
         rs->Update();
     }
     rs->Close();
@@ -111,18 +92,19 @@ std::array<float, 6> c34NVCTable::FilTotals() const
     return FilTotals(GainsCount());
 }
 
-// With "No" (also when the row is missing) only losses count: a gain is taken as 0.
+// Only "Yes" counts gains: "No", a missing row and any other stored value (a converted or
+// hand-edited file's "yes", "" or Null) count losses only, a gain taken as 0.
 bool c34NVCTable::GainsCount()
 {
     static const QString key = QStringLiteral("UseNVCGains");
     static const QString no = QStringLiteral("No");
+    static const QString yes = QStringLiteral("Yes");
     const QString text = u14Properties::Property_GetDefault(key, no);
-    // The same stored text as the last time (kept alive here) gives the same answer.
+    // Read for every total of every table: the stored text is handed over again and again.
     static QString lastText;
     static bool lastAnswer = false;
-    if (text.isNull() || text.constData() != lastText.constData() ||
-        text.size() != lastText.size()) {
-        lastAnswer = text != no;
+    if (!SameText(text, lastText)) {
+        lastAnswer = text == yes;
         lastText = text;
     }
     return lastAnswer;
@@ -139,34 +121,25 @@ std::array<float, 6> c34NVCTable::FilTotals(bool gainsCount) const
 // The property is read at every call; the sums are made again only after a value changed.
 float c34NVCTable::CalcFilTotal(qint32 level) const
 {
-    Cell(1, level); // the level's range check, before the property is read
+    m_values.Value(1, level); // the level's range check, before the property is read
     return CountedTotal(level, GainsCount());
 }
 
 float c34NVCTable::LevelSum(qint32 level, bool gainsCount) const
 {
-    Cell(1, level);
-    float sum = 0.0f;
-    for (qint32 i = 1; i <= ResourceCount; ++i)
-        sum = sum + Counted(Cell(i, level), gainsCount);
-    return sum;
+    return m_values.LevelSum(level, gainsCount);
 }
 
 float c34NVCTable::CountedTotal(qint32 level, bool gainsCount) const
 {
     std::optional<float>& total = m_totals[gainsCount ? 1 : 0][size_t(level - 1)];
     if (!total)
-        total = u92Utilities::RoundSignificant(LevelSum(level, gainsCount), 3);
+        total = m_values.LevelTotal(level, gainsCount);
     return *total;
 }
 
 bool c34NVCTable::CalcResourceValue(qint32 resource) const
 {
-    Cell(resource, 1);
-    const bool gainsCount = GainsCount();
-    for (qint32 j = 1; j <= LevelCount; ++j) {
-        if (Counted(Cell(resource, j), gainsCount) != 0.0f)
-            return true;
-    }
-    return false;
+    m_values.Value(resource, 1); // the resource's range check, before the property is read
+    return m_values.HasValue(resource, GainsCount());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/FileBound.h"
+#include "model/NVCValues.h"
 
 #include <QtGlobal>
 #include <array>
@@ -12,8 +13,8 @@
 class c34NVCTable
 {
 public:
-    static constexpr int ResourceCount = 14;
-    static constexpr int LevelCount = 6;
+    static constexpr int ResourceCount = NVCValues::ResourceCount;
+    static constexpr int LevelCount = NVCValues::LevelCount;
 
     c34NVCTable() = default;
     c34NVCTable(const c34NVCTable&) = delete;
@@ -30,7 +31,10 @@ public:
     // The same under the gains rule as read by GainsCount, for a sum over several tables that
     // reads the rule once.
     std::array<float, 6> FilTotals(bool gainsCount) const;
-    // The gains rule as the file's property "UseNVCGains" stands now: whether gains count.
+    // The gains rule, the one reading of the file's property "UseNVCGains" that the model, the
+    // net value change worksheet and the report titles share: gains count exactly when it reads
+    // "Yes" (letter case included); any other value counts losses only. A missing row is added
+    // as "No", as the worksheet writes it.
     static bool GainsCount();
     // The plain sum of the level's 14 values in single precision, not rounded; a gain counts
     // 0 unless gainsCount (the worksheet's column totals, which follow its option at once).
@@ -53,11 +57,9 @@ private:
     float CalcFilTotal(qint32 level) const;
     float CountedTotal(qint32 level, bool gainsCount) const;
     bool CalcResourceValue(qint32 resource) const;
-    float& Cell(qint32 resource, qint32 level);
-    const float& Cell(qint32 resource, qint32 level) const;
 
     qint32 m_zoneKey = 0;
-    std::array<float, ResourceCount * LevelCount> m_values{};
+    NVCValues m_values;
     // The level totals as last computed, for losses only [0] and with gains [1]; dropped
     // whenever a value changes.
     mutable std::array<std::array<std::optional<float>, LevelCount>, 2> m_totals;

@@ -28,6 +28,8 @@ public:
         return !bRoot() && !bCategory() && !bSafetyRoot() && !bSafetyIssue();
     }
 
+    // Priorities go from 0 to 10; a stored one outside reads as the nearest of them.
+    static constexpr qint32 MaxPriority = 10;
     qint32 Priority() const { return m_priority; }
     // Not clamped here: the worksheet caps at 10.
     void SetPriority(qint32 value);

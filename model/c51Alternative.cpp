@@ -153,6 +153,18 @@ void c51Alternative::SaveChanges()
     m_dirty.SetWithWrite(false);
 }
 
+void c51Alternative::SaveProbabilities()
+{
+    const auto target = Outcome(1);
+    const auto fallback = Outcome(2);
+    if (!target->IsDirty() && !fallback->IsDirty())
+        return;
+    dao::Transaction change(model::LoadedDatafile());
+    target->SaveChanges();
+    fallback->SaveChanges();
+    change.Commit();
+}
+
 void c51Alternative::Delete()
 {
     // Outcomes that a damaged file lost are put back first, as a change of their own.

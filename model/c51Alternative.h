@@ -54,6 +54,9 @@ public:
     void Initialize(qint32 key, const QString& name, const QString& heading, const QString& body);
     // Writes the row when dirty; a missing row is added under group 26.
     void SaveChanges();
+    // Writes the target and fallback outcomes (their success percents, which the probabilities
+    // worksheet edits) together, or neither; nothing when neither is changed.
+    void SaveProbabilities();
     // Deletes the outcomes with what hangs on them, then the alternative's Items row, as one
     // change of the file.
     void Delete();

@@ -58,7 +58,8 @@ template <typename Member> float c52OutcomeList::CalcExpected(Member member)
 {
     const qint32 level = g53Outcomes::GetAnalysisLevel();
     float sum = 0;
-    // Each term in double as the original's mixed arithmetic; the sum kept in single precision.
+    // Each term in double (a single value times a whole percent); the sum kept in single precision,
+    // so that an expected value is the same wherever it is summed.
     for (qint32 i = 1; i <= level; ++i) {
         const double v = member(*m_outcomes[static_cast<size_t>(i - 1)]);
         const qint32 p = CalcOutcomePercent(i, level);
@@ -109,22 +110,22 @@ float c52OutcomeList::ExpectedRawSafetyScore(qint32 issueKey)
 
 qint32 c52OutcomeList::ExpectedLoss()
 {
-    return numtext::RoundToLong(CalcExpected([](c53Outcome& o) { return o.EstimatedLoss(); }));
+    return numtext::NearestLong(CalcExpected([](c53Outcome& o) { return o.EstimatedLoss(); }));
 }
 
 qint32 c52OutcomeList::ExpectedCost()
 {
-    return numtext::RoundToLong(CalcExpected([](c53Outcome& o) { return o.EstimatedCost(); }));
+    return numtext::NearestLong(CalcExpected([](c53Outcome& o) { return o.EstimatedCost(); }));
 }
 
 qint32 c52OutcomeList::EstimatedCost()
 {
-    return numtext::RoundToLong(m_outcomes[0]->EstimatedCost());
+    return numtext::NearestLong(m_outcomes[0]->EstimatedCost());
 }
 
 qint32 c52OutcomeList::EstimatedSize()
 {
-    return numtext::ToLong(m_outcomes[0]->FireSize());
+    return numtext::NearestLong(numtext::ToDouble(m_outcomes[0]->FireSize()));
 }
 
 bool c52OutcomeList::Initialize(qint32 alternativeKey)

@@ -25,7 +25,8 @@ public:
     float ExpectedSafetyScore();
     float ExpectedWgtSafetyScore(qint32 issueKey);
     float ExpectedRawSafetyScore(qint32 issueKey);
-    // The rounded expected values as whole numbers, halves to even.
+    // The rounded expected values as whole numbers, halves to even. These four figures are shown
+    // whatever the file holds: one beyond the 32-bit range is the nearest end of it.
     qint32 ExpectedLoss();
     qint32 ExpectedCost();
     // Outcome 1's EstimatedCost and fire size as whole numbers, halves to even.

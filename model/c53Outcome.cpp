@@ -57,7 +57,7 @@ QString DaysText(qint32 days)
 
 qint32 DaysOf(const QString& text)
 {
-    return numtext::RoundToLong(numtext::LeadingNumber(text));
+    return numtext::TypedWhole(text);
 }
 
 } // namespace
@@ -100,6 +100,17 @@ const KeyedList<c64BurnArea>& c53Outcome::BurnAreaCollection()
 {
     LoadBurnAreaList();
     return m_burnAreaList->BurnAreaCollection();
+}
+
+void c53Outcome::SaveZoneShares()
+{
+    const auto& areas = BurnAreaCollection();
+    if (std::none_of(areas.begin(), areas.end(), [](const auto& area) { return area->IsDirty(); }))
+        return;
+    dao::Transaction change(model::LoadedDatafile());
+    for (const auto& area : areas)
+        area->SaveChanges();
+    change.Commit();
 }
 
 float c53Outcome::TotalScore()
@@ -294,7 +305,8 @@ bool c53Outcome::Initialize(qint32 parentKey, qint32 childIndex)
         m_fireSize = FieldSingle(rs, QStringLiteral("FireSize"));
         m_containTime = FieldLong(rs, QStringLiteral("ContainTime"));
         m_controlTime = FieldLong(rs, QStringLiteral("ControlTime"));
-        m_success = numtext::RoundToLong(FieldSingle(rs, QStringLiteral("Success")));
+        m_success = numtext::RoundToLong(
+            u19RowData::FieldSingleIn(rs, QStringLiteral("Success"), 0, MaxSuccess));
         m_adjustedCost = FieldSingle(rs, QStringLiteral("AdjustedCost"));
         m_costRationale = FieldString(rs, QStringLiteral("CostRationale"));
     });

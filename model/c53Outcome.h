@@ -40,6 +40,8 @@ public:
     void SetContainTime(const QString& value);
     QString ControlTime() const;
     void SetControlTime(const QString& value);
+    // The percent of success, 0 to 100; a stored value outside reads as the nearest of them.
+    static constexpr qint32 MaxSuccess = 100;
     qint32 Success() const { return m_success; }
     void SetSuccess(qint32 value);
     // The chance of the other branch of this outcome's node: 100 - Success.
@@ -99,6 +101,8 @@ public:
     bool Initialize(qint32 parentKey, qint32 childIndex);
     // Writes the row when dirty; a missing row is added with its parent and number.
     void SaveChanges();
+    // Writes the changed burned areas of the outcome's zones (their shares) together, or none.
+    void SaveZoneShares();
     // Deletes the row, then its burn areas, item losses, resource uses and ratings, as one
     // change of the file.
     void Delete();
@@ -111,7 +115,6 @@ private:
     void LoadBurnAreaList();
     void LoadItemImpactList();
     void LoadSRUseList();
-    float FireSizeValue() const { return m_fireSize; }
     // The fire size as the number its text (FireSize) reads.
     double FireSizeNumber() const;
 

@@ -58,7 +58,7 @@ void c62Rating::Initialize(qint32 outcomeKey, qint32 criterionKey, bool bSafety,
         m_rawScore = 0;
         m_description.clear();
     } else {
-        m_rawScore = u19RowData::FieldSingle(*rs, QStringLiteral("Value"));
+        m_rawScore = u19RowData::FieldSingleIn(*rs, QStringLiteral("Value"), 0, MaxRawScore);
         m_description = u19RowData::FieldString(*rs, QStringLiteral("Description"));
     }
     rs->Close();

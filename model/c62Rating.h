@@ -14,6 +14,8 @@ public:
     bool bCategory() const { return m_category; }
     bool bSafetyRoot() const { return m_safety && m_category; }
     bool bSafetyIssue() const { return m_safety && !m_category; }
+    // Ratings go from 0 to 10; a stored one outside reads as the nearest of them.
+    static constexpr float MaxRawScore = 10;
     float RawScore() const { return m_rawScore; }
     void SetRawScore(float value);
     QString Description() const { return m_description; }

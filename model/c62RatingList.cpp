@@ -54,9 +54,10 @@ void c62RatingList::Initialize(qint32 outcomeKey)
                                QStringLiteral("OutcomeKey"));
     QHash<qint32, std::pair<float, QString>> stored;
     scores.ForEachRow(outcomeKey, [&stored](const dao::Recordset& rs) {
-        stored.insert(u19RowData::FieldLong(rs, QStringLiteral("CriterionKey")),
-                      {u19RowData::FieldSingle(rs, QStringLiteral("Value")),
-                       u19RowData::FieldString(rs, QStringLiteral("Description"))});
+        stored.insert(
+            u19RowData::FieldLong(rs, QStringLiteral("CriterionKey")),
+            {u19RowData::FieldSingleIn(rs, QStringLiteral("Value"), 0, c62Rating::MaxRawScore),
+             u19RowData::FieldString(rs, QStringLiteral("Description"))});
     });
     const auto init = [&](c62Rating& rating, qint32 criterionKey, bool bSafety, bool bCategory) {
         const auto row = stored.value(criterionKey);

@@ -20,7 +20,6 @@ public:
     float RawSafetyScore(qint32 key) const;
     void Initialize(qint32 outcomeKey);
 
-    const KeyedList<c62Rating>& ObjectiveRatings() const { return m_objectives; }
     const KeyedList<c62Rating>& SafetyRatings() const { return m_safety; }
 
 private:

@@ -104,9 +104,10 @@ std::optional<qint32> c64BurnArea::LevelShare(const Amounts& amounts, qint32 lev
 c64BurnArea::RowAmounts c64BurnArea::AmountsOf(const dao::Recordset& row)
 {
     RowAmounts amounts;
-    amounts.zone = u19RowData::FieldLong(row, QStringLiteral("Portion"));
+    amounts.zone = u19RowData::FieldLongIn(row, QStringLiteral("Portion"), -MaxAmount, MaxAmount);
     for (qint32 n = 1; n <= LevelCount; ++n)
-        amounts.levels[Index(n)] = u19RowData::FieldLong(row, LevelField(n));
+        amounts.levels[Index(n)] =
+            u19RowData::FieldLongIn(row, LevelField(n), -MaxAmount, MaxAmount);
     return amounts;
 }
 

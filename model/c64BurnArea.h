@@ -41,6 +41,10 @@ public:
     static std::optional<qint32> LevelShare(const Amounts& amounts, qint32 level);
     bool IsDirty() const { return m_dirty; }
 
+    // The largest amount, either way, whose product with 100 a percent can take: a stored
+    // amount beyond reads as this one.
+    static constexpr qint32 MaxAmount = 21'474'836;
+
     // The zone amount and the six level amounts of a row of OutcomeFMZs.
     struct RowAmounts
     {

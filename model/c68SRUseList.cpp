@@ -1,6 +1,7 @@
 #include "model/c68SRUseList.h"
 
 #include "model/GroupedTable.h"
+#include "model/ListPositions.h"
 #include "model/LoadedDatafile.h"
 #include "model/c38SRType.h"
 #include "model/c68SRUse.h"
@@ -124,6 +125,45 @@ void c68SRUseList::DeleteSRUse(qint32 itemKey)
     use->MarkDeleted();
     m_uses.KeepForRollback();
     m_uses.Mutable().Remove(itemKey);
+}
+
+namespace {
+
+using Moves = ListPositions::Moves<c68SRUse>;
+
+// Gives each use its new position and writes it inside the open change.
+void StorePositions(const Moves& moves)
+{
+    ListPositions::Store(
+        moves, [](const c68SRUse& use) { return use.ItemIndex(); },
+        [](c68SRUse& use, qint32 position) { use.SetItemIndex(position); },
+        [](c68SRUse& use) { use.SaveChanges(); });
+}
+
+} // namespace
+
+void c68SRUseList::MoveSRUse(const SRUseRows& rows, qint32 from, qint32 to)
+{
+    Moves moves;
+    for (const auto& [place, position] : ListPositions::Move(from, to))
+        if (place >= 1 && size_t(place) <= rows.size())
+            moves.push_back({rows[size_t(place - 1)], position});
+    dao::Transaction change(model::LoadedDatafile());
+    StorePositions(moves);
+    change.Commit();
+}
+
+void c68SRUseList::DeleteListedSRUse(SRUseRows& rows, qint32 position)
+{
+    const std::shared_ptr<c68SRUse> doomed = rows.at(size_t(position - 1));
+    Moves moves;
+    for (size_t i = size_t(position); i < rows.size(); ++i)
+        moves.push_back({rows[i], qint32(i)});
+    dao::Transaction change(model::LoadedDatafile());
+    DeleteSRUse(doomed->ItemKey());
+    StorePositions(moves);
+    change.Commit();
+    rows.erase(rows.begin() + (position - 1));
 }
 
 void c68SRUseList::MarkDeleted()

@@ -5,10 +5,13 @@
 
 #include <QtGlobal>
 #include <memory>
+#include <vector>
 
 class c68SRUse;
 
 using SRUseKeyedList = KeyedList<c68SRUse>;
+// The uses of a list in the order the worksheet shows them: position 1 first.
+using SRUseRows = std::vector<std::shared_ptr<c68SRUse>>;
 
 // The suppression resources one outcome uses, in list order (loaded by ItemIndex, new uses at
 // the end), with their summed cost. Adding, copying and deleting change the data file at once.
@@ -39,6 +42,14 @@ public:
     void AppendList(const c68SRUseList& other);
     // Deletes the use's row and removes it from the list; positions of the others stay.
     void DeleteSRUse(qint32 itemKey);
+    // Moves the use at position from of the rows (uses of this list) to position to
+    // (ListPositions::Move): it takes to and the uses it passes close up, each written with its
+    // other changes, all together or none; after a failure every position in memory is as it
+    // was. The rows keep their order: the worksheet sorts its grid by the new positions.
+    void MoveSRUse(const SRUseRows& rows, qint32 from, qint32 to);
+    // Deletes the use at the position of the rows and gives the uses after it their new
+    // places, all together or none; the use leaves the rows only when the change was written.
+    void DeleteListedSRUse(SRUseRows& rows, qint32 position);
     // The outcome was deleted: the list empties and refuses new uses, so nothing is written
     // for a key that a later outcome may get again.
     void MarkDeleted();

@@ -4,7 +4,10 @@
 #include "frame/u19RowData.h"
 #include "model/FileBound.h"
 #include "model/LoadedDatafile.h"
+#include "model/ListPositions.h"
 #include "model/c38SRType.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 
 #include <optional>
 
@@ -78,6 +81,89 @@ void DeleteSRType(qint32 itemKey)
     if (!rs->NoMatch())
         rs->Delete();
     rs->Close();
+}
+
+namespace {
+
+// Gives each type its new position and writes it (with its other changes) inside the open
+// change.
+void StorePositions(const ListPositions::Moves<c38SRType>& moves)
+{
+    ListPositions::Store(
+        moves, [](const c38SRType& type) { return type.Index(); },
+        [](c38SRType& type, qint32 position) { type.SetIndex(position); },
+        [](c38SRType& type) { type.SaveChanges(); });
+}
+
+// The types of the rows from first (1-based) to the end, each at the place shift further on.
+ListPositions::Moves<c38SRType> Renumbered(const SRTypeRows& rows, size_t first, int shift)
+{
+    ListPositions::Moves<c38SRType> moves;
+    for (size_t i = first; i <= rows.size(); ++i)
+        moves.push_back({rows[i - 1], qint32(i) + shift});
+    return moves;
+}
+
+} // namespace
+
+bool IsSRTypeInUse(qint32 itemKey)
+{
+    std::unique_ptr<dao::Recordset> uses = model::LoadedDatafile().OpenRecordset(
+        QStringLiteral("SELECT * FROM SRUses WHERE SRTypeKey = ?1"), {itemKey});
+    const bool inUse = !uses->IsEOF();
+    uses->Close();
+    return inUse;
+}
+
+void MoveSRType(const SRTypeRows& rows, qint32 from, qint32 to)
+{
+    ListPositions::Moves<c38SRType> moves;
+    for (const auto& [place, position] : ListPositions::Move(from, to))
+        if (place >= 1 && size_t(place) <= rows.size())
+            moves.push_back({rows[size_t(place - 1)], position});
+    dao::Transaction change(model::LoadedDatafile());
+    // The moved type's own edits go with its new position.
+    rows[size_t(from - 1)]->SaveChanges();
+    StorePositions(moves);
+    change.Commit();
+}
+
+void DeleteListedSRType(SRTypeRows& rows, qint32 position)
+{
+    const std::shared_ptr<c38SRType> type = rows.at(size_t(position - 1));
+    SRTypeRows after(rows.begin() + position, rows.end());
+    dao::Transaction change(model::LoadedDatafile());
+    DeleteSRType(type->ItemKey());
+    StorePositions(Renumbered(after, 1, position - 1));
+    change.Commit();
+    rows.erase(rows.begin() + (position - 1));
+}
+
+std::shared_ptr<c38SRType> AddSRType(SRTypeRows& rows, qint32 position, const QString& longName,
+                                     const QString& shortName, const QString& unitType,
+                                     const QString& unitName, float unitCost)
+{
+    position = ListPositions::Clamp(position, qint32(rows.size()) + 1);
+    dao::Transaction change(model::LoadedDatafile());
+    auto rs = model::OpenKeyedTable(QStringLiteral("SRTypes"));
+    rs->AddNew();
+    rs->SetField(QStringLiteral("ChildIndex"), position);
+    rs->SetField(QStringLiteral("LongName"), longName);
+    rs->SetField(QStringLiteral("ShortName"), shortName);
+    rs->SetField(QStringLiteral("UnitType"), unitType);
+    rs->SetField(QStringLiteral("UnitName"), unitName);
+    rs->SetField(QStringLiteral("UnitCost"), unitCost);
+    rs->Update();
+    // The new row carries the highest key: it is the last in key order.
+    rs->MoveLast();
+    const qint32 key = u19RowData::FieldLong(*rs, QStringLiteral("ItemKey"));
+    rs->Close();
+    StorePositions(Renumbered(rows, size_t(position), 1));
+    change.Commit();
+    auto type = std::make_shared<c38SRType>();
+    type->Initialize(key, position, longName, shortName, unitType, unitName, unitCost);
+    rows.insert(rows.begin() + (position - 1), type);
+    return type;
 }
 
 void SaveSRDataSource()

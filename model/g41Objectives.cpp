@@ -71,10 +71,11 @@ void ReadSubtree(dao::Recordset& rs, ObjectiveList& list, qint32 key, qint32 roo
                              QString::number(key) +
                              QStringLiteral(" is reached twice (a repeated key or a cycle)"));
     auto node = std::make_shared<c41Objective>();
-    node->Initialize(key, FieldString(rs, QStringLiteral("Name")),
-                     FieldString(rs, QStringLiteral("Explanation")),
-                     FieldLong(rs, QStringLiteral("Priority")),
-                     FieldLong(rs, QStringLiteral("ParentKey")));
+    node->Initialize(
+        key, FieldString(rs, QStringLiteral("Name")),
+        FieldString(rs, QStringLiteral("Explanation")),
+        u19RowData::FieldLongIn(rs, QStringLiteral("Priority"), 0, c41Objective::MaxPriority),
+        FieldLong(rs, QStringLiteral("ParentKey")));
     const qint32 firstChild = FieldLong(rs, QStringLiteral("ChildKey"));
     list.Add(key, node);
     qint32 child = firstChild;

@@ -16,6 +16,7 @@
 #include "frame/u91Trace.h"
 #include "frame/u92Utilities.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/SameText.h"
 
 namespace g53Outcomes {
 
@@ -61,11 +62,11 @@ qint32 GetAnalysisLevel()
             return *level;
     const QString text = u14Properties::Property_GetDefault(AnalysisLevelKey, QStringLiteral("1"));
     // The expected values ask for the level thousands of times while the stored text stays the
-    // one already read (the very same text, kept alive here): it is read as a level once.
+    // one already read (SameText): each text is read as a level once. A null or empty text
+    // reads 1, as at the start.
     static QString lastText;
     static qint32 lastLevel = 1;
-    if (text.isNull() || text.constData() != lastText.constData() ||
-        text.size() != lastText.size()) {
+    if (!SameText(text, lastText)) {
         lastLevel = LevelOf(text);
         lastText = text;
     }

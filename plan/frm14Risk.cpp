@@ -1,9 +1,7 @@
 #include "plan/frm14Risk.h"
 
 #include "frame/UIMode.h"
-#include "frame/u11Datafile.h"
 #include "plan/Marvikdata.h"
-#include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/widgets/Twips.h"
 
@@ -21,27 +19,6 @@ const std::array<ScaleWorksheet::Scale, 4> Scales{{
 }};
 
 constexpr long RatingYellow = 0x00FFFF;
-
-// The table recordset of the worksheet's own on MarvikRisk, closed when it goes.
-class RiskTable
-{
-public:
-    RiskTable() : m_rs(u11Datafile::DatafileDB()->OpenTable(QStringLiteral("MarvikRisk")))
-    {
-        m_rs->SetIndex(QStringLiteral("PrimaryKey"));
-    }
-    ~RiskTable()
-    {
-        try {
-            m_rs->Close();
-        } catch (...) {
-        }
-    }
-    dao::Recordset& operator*() { return *m_rs; }
-
-private:
-    std::unique_ptr<dao::Recordset> m_rs;
-};
 
 } // namespace
 
@@ -79,10 +56,10 @@ void frm14Risk::Setup()
 
 void frm14Risk::LoadRiskValues()
 {
-    RiskTable risk;
+    dao::Recordset& risk = Marvikdata::Recordset(Marvikdata::PlanTable::Risk);
     std::array<int, 4> positions{};
     for (int key = 1; key <= 4; ++key)
-        positions[std::size_t(key - 1)] = Marvikdata::ScalePosition(*risk, key);
+        positions[std::size_t(key - 1)] = Marvikdata::ScalePosition(risk, key);
     SelectPositions(positions);
 }
 
@@ -94,9 +71,9 @@ void frm14Risk::ShowRisk()
 
 void frm14Risk::StorePosition(int key, int position)
 {
-    RiskTable risk;
     // A row missing from a damaged file is added; the scale needs nothing but its key.
-    Marvikdata::WriteNumber(*risk, key, QStringLiteral("Value"), position, QVariantMap{});
+    Marvikdata::WriteNumber(Marvikdata::Recordset(Marvikdata::PlanTable::Risk), key,
+                            QStringLiteral("Value"), position, QVariantMap{});
 }
 
 QString frm14Risk::UnexpectedOptionText() const

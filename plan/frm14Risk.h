@@ -11,7 +11,7 @@ namespace marvik {
 // Worksheet w14 "Risk Chart" of Stage I: the relative risk rating. The fire is placed on the
 // fire danger indicator, time of season, fire size and potential complexity scales; where the
 // two chart lines cross gives the rating under the chart. Every choice is written to its row of
-// MarvikRisk at once, through a recordset of the worksheet's own; nothing is pending.
+// MarvikRisk at once, through Marvikdata's recordset of the table; nothing is pending.
 class frm14Risk : public ScaleWorksheet
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "frame/UIMode.h"
 #include "frame/u91Trace.h"
 #include "plan/Marvikdata.h"
+#include "platform/text/NumberText.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/TextBox.h"
@@ -197,7 +198,7 @@ void frm23Complexity::ShowAnswers()
 qint32 frm23Complexity::ValueOf(const TextBox* box)
 {
     const QString text = box->Text();
-    return text.size() == 1 && Digits.contains(text) ? text.toInt() : 0;
+    return text.size() == 1 && Digits.contains(text) ? numtext::TypedWhole(text) : 0;
 }
 
 void frm23Complexity::ShowTotals()
@@ -232,7 +233,7 @@ void frm23Complexity::txtValue_Change(int key)
         const PlanRules::ComplexityElement& element = PlanRules::ComplexityElements()[key - 1];
         // A row missing from a damaged file is added with its element's name and weight.
         Marvikdata::WriteNumber(
-            complexity(), key, QStringLiteral("Value"), text.toInt(),
+            complexity(), key, QStringLiteral("Value"), numtext::TypedWhole(text),
             QVariantMap{{QStringLiteral("Dimension"), QString::fromLatin1(element.name)},
                         {QStringLiteral("Weight"), element.weight}});
         m_stored[std::size_t(key - 1)] = text;

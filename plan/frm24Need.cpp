@@ -48,8 +48,9 @@ frm24Need::frm24Need(QWidget* parent)
     result->addButton(m_optNoMarvik);
     const std::pair<QRadioButton*, const char*> choices[] = {{m_optMarvik, "Yes"},
                                                              {m_optNoMarvik, "No"}};
-    for (const auto& [option, stored] : choices) {
-        const QString value = QString::fromLatin1(stored);
+    for (const auto& choice : choices) {
+        QRadioButton* option = choice.first;
+        const QString value = QString::fromLatin1(choice.second);
         connect(option, &QRadioButton::toggled, this, [this, option, value](bool selected) {
             if (!selected || !FileLoaded())
                 return;

@@ -8,6 +8,7 @@
 #include "platform/richedit/ButtonBar.h"
 #include "platform/richedit/RichEdit.h"
 #include "platform/widgets/Twips.h"
+#include "platform/ui/CutText.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/TextBox.h"
@@ -120,7 +121,8 @@ void frm32Plan::ShowSection(qint32 key)
     rs.Seek(QStringLiteral("="), key);
     // Only a table that has them carries the instructions.
     if (rs.FieldNames().size() > 3)
-        m_lblInstructions->setText(u19RowData::FieldString(rs, QStringLiteral("Instructions")));
+        m_lblInstructions->setText(
+            ui::CutLongWords(u19RowData::FieldString(rs, QStringLiteral("Instructions"))));
     txtHeading()->SetText(u19RowData::FieldString(rs, QStringLiteral("Heading")));
     m_txtBody->SetRTFText(u19RowData::FieldString(rs, QStringLiteral("Body")));
     txtHeading()->setEnabled(true);

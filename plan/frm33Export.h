@@ -25,7 +25,6 @@ public:
     void cmdExport_Click();
 
     QPushButton* cmdImport() const { return m_cmdImport; }
-    QPushButton* cmdExport() const { return m_cmdExport; }
 
 private:
     // The export's save dialog: the chosen path, or "" when the user cancelled or would not

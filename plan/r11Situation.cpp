@@ -1,6 +1,7 @@
 #include "plan/r11Situation.h"
 
 #include "frame/u14Properties.h"
+#include "frame/u92Utilities.h"
 #include "frame/u91Trace.h"
 #include "model/c0Item.h"
 #include "model/g2Situation.h"
@@ -47,7 +48,7 @@ void PR_Situation(print::ReportPrinter& printer, const reports::ReportOptions& o
 
     const QString prepared =
         u14Properties::Property_Find(QStringLiteral("MarvikDate"))
-            .value_or(QDate::currentDate().toString(QStringLiteral("MM/dd/yy")));
+            .value_or(u92Utilities::Now().date().toString(QStringLiteral("MM/dd/yy")));
     const std::pair<const char*, QString> facts[] = {
         {"Fire Name", Item(11)},
         {"Incident Number", Property("IncidentNumber")},

@@ -14,7 +14,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Services.h"
 #include "prep/PrepDatatables.h"
-#include "prep/PrepSchema.h"
+#include "frame/PrepSchema.h"
 #include "prep/frmFCDName.h"
 #include "prep/u14libProperties.h"
 

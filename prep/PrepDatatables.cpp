@@ -8,7 +8,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Services.h"
 #include "prep/PrepProperties.h"
-#include "prep/PrepSchema.h"
+#include "frame/PrepSchema.h"
 #include "model/g34NVCResources.h"
 
 #include <array>
@@ -130,11 +130,6 @@ dao::Recordset& SuppressionPerAcreCostRS()
 dao::Recordset& SRMasterListRS()
 {
     return Open(SRMasterList);
-}
-
-dao::Recordset& NVCResourcesRS()
-{
-    return Open(NVCResources);
 }
 
 dao::Recordset& NVCPerAcreRS()

@@ -30,7 +30,6 @@ dao::Recordset& ManagementGoalsRS();
 dao::Recordset& FMZListRS();
 dao::Recordset& SuppressionPerAcreCostRS();
 dao::Recordset& SRMasterListRS();
-dao::Recordset& NVCResourcesRS();
 dao::Recordset& NVCPerAcreRS();
 
 } // namespace PrepDatatables

@@ -1,9 +1,14 @@
 #include "prep/PrepRows.h"
 
+#include "frame/u11Datafile.h"
 #include "frame/u19RowData.h"
+#include "frame/u91Trace.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
 #include "prep/PrepDatatables.h"
+
+#include <algorithm>
 
 namespace PrepRows {
 
@@ -90,6 +95,56 @@ void AddLocationRows(qint32 zoneKey, qint32 location)
             nvc.SetField(QStringLiteral("ResourceNumber"), resource);
         });
     }
+}
+
+namespace {
+
+void CreateZone(Zone& zone)
+{
+    zone.key = AddZone(zone.name, zone.locationCount);
+    AddCostRows(zone.key);
+    for (qint32 location = 1; location <= zone.locationCount; ++location)
+        AddLocationRows(zone.key, location);
+}
+
+void UpdateZone(const Zone& zone)
+{
+    dao::Recordset& zones = PrepDatatables::FMZListRS();
+    zones.Seek(QStringLiteral("="), zone.key);
+    const bool found = !zones.NoMatch();
+    const qint32 stored = found ? u19RowData::FieldLong(zones, QStringLiteral("RLCount")) : 0;
+    const bool renamed =
+        !found || u19RowData::FieldString(zones, QStringLiteral("Name")) != zone.name;
+    if (zone.locationCount == stored && !renamed)
+        return;
+    if (!found)
+        AddCostRows(zone.key);
+    if (zone.locationCount > stored) {
+        for (qint32 location = std::max(stored, 0) + 1; location <= zone.locationCount; ++location)
+            AddLocationRows(zone.key, location);
+    } else if (zone.locationCount < stored) {
+        u91Trace::TraceWarning(QStringLiteral("New RLCount is smaller for FMZ ") + zone.name);
+    }
+    WriteRow(zones, {Key}, {zone.key}, [&] {
+        zones.SetField(QStringLiteral("Name"), zone.name);
+        zones.SetField(QStringLiteral("RLCount"), zone.locationCount);
+    });
+}
+
+} // namespace
+
+void WriteZones(std::vector<Zone>& zones)
+{
+    std::vector<Zone> written = zones;
+    dao::Transaction change(*u11Datafile::DatafileDB());
+    for (Zone& zone : written) {
+        if (zone.key == 0)
+            CreateZone(zone);
+        else
+            UpdateZone(zone);
+    }
+    change.Commit();
+    zones = written;
 }
 
 } // namespace PrepRows

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <vector>
 
 #include "platform/dao/Recordset.h"
 
@@ -69,5 +70,20 @@ void AddCostRows(qint32 zoneKey);
 // The fourteen net value change rows of one location, with only their keys; rows already
 // there (a location whose count was lowered and is raised again) are kept with their values.
 void AddLocationRows(qint32 zoneKey, qint32 location);
+
+// A zone as the zone worksheet holds it; key 0 for one not stored yet.
+struct Zone
+{
+    qint32 key = 0;
+    QString name;
+    qint32 locationCount = 1;
+};
+// Writes the zones, all together or none. A zone without a key is created with every row it
+// owns (its FMZList row, nine cost rows, fourteen net value change rows per location) and
+// takes the key the file gave it. A stored zone is written when its name (letter case
+// included) or its count differs: a raised count adds the rows of the new locations, a lowered
+// one keeps them (the trace warns of it), and a zone row missing from a damaged file comes
+// back with its cost rows.
+void WriteZones(std::vector<Zone>& zones);
 
 } // namespace PrepRows

@@ -19,8 +19,7 @@ using namespace SchemaBuilders;
 std::vector<TableDef> BuildTables()
 {
     std::vector<TableDef> t;
-    t.push_back(
-        {"Properties", {Text("Property", 50), Text("Value", 255)}, {Primary({"Property"})}});
+    t.push_back(DataFileSchema::PropertiesTable());
     // A unit that spans two states has a row in each, so neither the identifier nor the name
     // is unique on its own.
     t.push_back({"Units",

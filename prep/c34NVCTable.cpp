@@ -2,12 +2,8 @@
 
 #include "frame/u11Datafile.h"
 #include "frame/u19RowData.h"
-#include "frame/u92Utilities.h"
 #include "platform/dao/Database.h"
 #include "prep/PrepDatatables.h"
-
-#include <stdexcept>
-#include <string>
 
 namespace vure {
 
@@ -20,14 +16,6 @@ QString LevelField(qint32 level)
 
 } // namespace
 
-size_t c34NVCTable::Index(qint32 resource, qint32 level)
-{
-    if (resource < 1 || resource > ResourceCount || level < 1 || level > LevelCount)
-        throw std::out_of_range("c34NVCTable: no cell " + std::to_string(resource) + ", " +
-                                std::to_string(level));
-    return size_t((resource - 1) * LevelCount + (level - 1));
-}
-
 void c34NVCTable::Initialize(qint32 zoneKey, qint32 location)
 {
     m_locationKey = PrepRows::LocationKey(zoneKey, location);
@@ -35,19 +23,19 @@ void c34NVCTable::Initialize(qint32 zoneKey, qint32 location)
     for (qint32 resource = 1; resource <= ResourceCount; ++resource) {
         rs.Seek(QStringLiteral("="), {m_locationKey, resource});
         for (qint32 level = 1; level <= LevelCount; ++level)
-            m_values[Index(resource, level)] = u19RowData::FieldSingle(rs, LevelField(level));
+            m_values.SetValue(resource, level, u19RowData::FieldSingle(rs, LevelField(level)));
     }
     m_changed = false;
 }
 
 float c34NVCTable::NVCCellValue(qint32 resource, qint32 level) const
 {
-    return m_values[Index(resource, level)];
+    return m_values.Value(resource, level);
 }
 
 void c34NVCTable::SetNVCCellValue(qint32 resource, qint32 level, float value)
 {
-    m_values[Index(resource, level)] = value;
+    m_values.SetValue(resource, level, value);
     m_changed = true;
 }
 
@@ -56,17 +44,14 @@ float c34NVCTable::FilTotal(qint32 level) const
     return CalcFilTotal(level);
 }
 
-double c34NVCTable::LevelSum(qint32 level) const
+float c34NVCTable::LevelSum(qint32 level) const
 {
-    double sum = 0.0;
-    for (qint32 resource = 1; resource <= ResourceCount; ++resource)
-        sum += double(m_values[Index(resource, level)]);
-    return sum;
+    return m_values.LevelSum(level, /*gainsCount*/ true);
 }
 
 float c34NVCTable::CalcFilTotal(qint32 level) const
 {
-    return u92Utilities::RoundSignificant(float(LevelSum(level)), 3);
+    return m_values.LevelTotal(level, /*gainsCount*/ true);
 }
 
 void c34NVCTable::SaveChanges()
@@ -79,7 +64,7 @@ void c34NVCTable::SaveChanges()
     for (qint32 resource = 1; resource <= ResourceCount; ++resource)
         PrepRows::WriteRow(rs, keys, {m_locationKey, resource}, [&] {
             for (qint32 level = 1; level <= LevelCount; ++level)
-                rs.SetField(LevelField(level), m_values[Index(resource, level)]);
+                rs.SetField(LevelField(level), m_values.Value(resource, level));
         });
     m_changed.SetWithWrite(false);
     transaction.Commit();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/FileBound.h"
+#include "model/NVCValues.h"
 #include "prep/PrepRows.h"
 
 #include <QtGlobal>
-#include <array>
 
 namespace vure {
 
@@ -14,8 +14,9 @@ namespace vure {
 class c34NVCTable
 {
 public:
-    static constexpr int ResourceCount = PrepRows::ResourceCount;
-    static constexpr int LevelCount = PrepRows::LevelCount;
+    static constexpr int ResourceCount = NVCValues::ResourceCount;
+    static constexpr int LevelCount = NVCValues::LevelCount;
+    static_assert(ResourceCount == PrepRows::ResourceCount && LevelCount == PrepRows::LevelCount);
 
     c34NVCTable() = default;
     c34NVCTable(const c34NVCTable&) = delete;
@@ -30,22 +31,21 @@ public:
     // the table changed.
     float NVCCellValue(qint32 resource, qint32 level) const;
     void SetNVCCellValue(qint32 resource, qint32 level, float value);
-    // The level's sum over the fourteen resources, gains and losses alike, as it stands (the
-    // worksheet's totals) and to 3 significant digits.
-    double LevelSum(qint32 level) const;
+    // The level's sum over the fourteen resources, gains and losses alike (NVCValues, as the
+    // main program sums a table whose gains count), as it stands (the worksheet's totals) and to
+    // 3 significant digits.
+    float LevelSum(qint32 level) const;
     float FilTotal(qint32 level) const;
 
-    bool IsChanged() const { return m_changed; }
     // When changed, writes the fourteen rows, all or none (a row missing from the file is
     // added); then the table counts as unchanged.
     void SaveChanges();
 
 private:
     float CalcFilTotal(qint32 level) const;
-    static size_t Index(qint32 resource, qint32 level);
 
     qint32 m_locationKey = 0;
-    std::array<float, ResourceCount * LevelCount> m_values{};
+    NVCValues m_values;
     model::FileBound<bool> m_changed = false;
 };
 

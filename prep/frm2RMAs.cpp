@@ -12,6 +12,7 @@
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/TextBox.h"
+#include "worksheets/setupshared/AreaList.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -162,9 +163,7 @@ void frm2RMAs::txtHeading_Change()
 {
     if (!UIMode::InUserMode())
         return;
-    const int index = m_lstRMAs->ListIndex();
-    if (index >= 0)
-        m_lstRMAs->SetList(index, m_txtHeading->Text());
+    setupshared::FollowHeading(*m_lstRMAs, m_txtHeading->Text());
     m_changed = true;
 }
 
@@ -203,11 +202,7 @@ void frm2RMAs::cmdAdd_Click()
     // The new row carries the highest key: it is the last in key order.
     goals.MoveLast();
     const qint32 key = u19RowData::FieldLong(goals, Key);
-    m_lstRMAs->AddItem(QString());
-    m_lstRMAs->SetNewestItemData(key);
-    m_lstRMAs->SetListIndex(m_lstRMAs->ListCount() - 1);
-    m_cmdDelete->setEnabled(true);
-    m_txtHeading->setFocus();
+    setupshared::ShowAddedArea(*m_lstRMAs, QString(), key, *m_cmdDelete, *m_txtHeading);
 }
 
 void frm2RMAs::cmdDelete_Click()
@@ -224,15 +219,12 @@ void frm2RMAs::cmdDelete_Click()
     if (!goals.NoMatch())
         goals.Delete();
     LoadRMAList();
-    if (m_lstRMAs->ListCount() == 0) {
+    setupshared::ShowAfterDeletedArea(*m_lstRMAs, *m_cmdDelete, [this] {
         UIMode::ProgramModeGuard programMode;
         m_txtHeading->SetText(QString());
         m_txtBody->SetText(QString());
         EnableBoxes(false);
-        m_cmdDelete->setEnabled(false);
-        return;
-    }
-    m_lstRMAs->SetListIndex(0);
+    });
 }
 
 void frm2RMAs::Form_Unload()

@@ -1,20 +1,16 @@
 #include "prep/frm3SRMaster.h"
 
 #include "frame/UIMode.h"
-#include "frame/u11Datafile.h"
-#include "frame/u19RowData.h"
 #include "frame/u91Trace.h"
 #include "frame/u92Utilities.h"
-#include "platform/dao/Database.h"
-#include "platform/dao/Recordset.h"
+#include "model/ListPositions.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/NumberText.h"
 #include "platform/widgets/Twips.h"
 #include "prep/CellNumber.h"
 #include "prep/PrepDatafile.h"
-#include "prep/PrepDatatables.h"
 #include "prep/PrepProperties.h"
-#include "prep/PrepRows.h"
+#include "prep/PrepSRMaster.h"
 #include "prep/frm3SRMasterAdd.h"
 #include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/TextBox.h"
@@ -34,13 +30,6 @@ namespace Column = setupshared::MasterListColumn;
 namespace vure {
 
 namespace {
-
-const QString Key = QStringLiteral("Key");
-const QString Sequence = QStringLiteral("Sequence");
-const QString LongName = QStringLiteral("LongName");
-const QString ShortName = QStringLiteral("ShortName");
-const QString Units = QStringLiteral("Units");
-const QString Cost = QStringLiteral("Cost");
 
 // The note box and its three hints keep to the right of the list.
 constexpr int NoteLeft = 8580;
@@ -140,30 +129,22 @@ int frm3SRMaster::ResourceCount() const
 void frm3SRMaster::LoadGrid()
 {
     u91Trace::TraceLine(QStringLiteral("LoadGrid"));
-    dao::Recordset& list = PrepDatatables::SRMasterListRS();
+    const std::vector<PrepSRMaster::Row> resources = PrepSRMaster::ReadRows();
     m_grdMasterList->SetRows(1);
-    m_grdMasterList->SetRows(list.RecordCount() + 1);
-    if (list.RecordCount() <= 0)
-        return;
-    list.SetIndex(Sequence);
+    m_grdMasterList->SetRows(int(resources.size()) + 1);
     int row = 0;
-    for (list.MoveFirst(); !list.IsEOF() && row < ResourceCount(); list.MoveNext()) {
+    for (const PrepSRMaster::Row& resource : resources) {
         ++row;
         // A row the list gained without a position takes its place: the next commit stores it.
-        const QString position = u19RowData::FieldString(list, Sequence);
-        m_grdMasterList->SetTextMatrix(row, Column::Position,
-                                       position.isEmpty() ? QString::number(row) : position);
-        m_grdMasterList->SetTextMatrix(row, Column::LongName,
-                                       u19RowData::FieldString(list, LongName));
-        m_grdMasterList->SetTextMatrix(row, Column::ShortName,
-                                       u19RowData::FieldString(list, ShortName));
-        m_grdMasterList->SetTextMatrix(row, Column::Units, u19RowData::FieldString(list, Units));
-        m_grdMasterList->SetTextMatrix(row, Column::Cost,
-                                       numtext::SingleText(u19RowData::FieldSingle(list, Cost)));
-        m_grdMasterList->SetTextMatrix(row, Column::Key,
-                                       QString::number(u19RowData::FieldLong(list, Key)));
+        m_grdMasterList->SetTextMatrix(
+            row, Column::Position,
+            QString::number(resource.position != 0 ? resource.position : row));
+        m_grdMasterList->SetTextMatrix(row, Column::LongName, resource.longName);
+        m_grdMasterList->SetTextMatrix(row, Column::ShortName, resource.shortName);
+        m_grdMasterList->SetTextMatrix(row, Column::Units, resource.units);
+        m_grdMasterList->SetTextMatrix(row, Column::Cost, numtext::SingleText(resource.cost));
+        m_grdMasterList->SetTextMatrix(row, Column::Key, QString::number(resource.key));
     }
-    list.SetIndex(QStringLiteral("PrimaryKey"));
 }
 
 void frm3SRMaster::grdMasterList_EnterCell()
@@ -188,13 +169,12 @@ void frm3SRMaster::grdMasterList_AfterEdit(int row, int col)
     if (col == Column::Cost) {
         // The cell shows the cost it stands for, not the text it was read from.
         m_grdMasterList->SetTextMatrix(row, col,
-                                       numtext::SingleText(CellNumber::TypedSingle(text)));
+                                       numtext::SingleText(float(numtext::TypedCurrency(text))));
         return;
     }
     if (col != Column::Position)
         return;
-    const int position =
-        std::clamp<qint32>(CellNumber::TypedWholeNumber(text), 1, std::max(1, ResourceCount()));
+    const int position = ListPositions::Clamp(numtext::TypedWhole(text), ResourceCount());
     m_grdMasterList->SetTextMatrix(row, col, QString::number(position));
     if (position != row)
         MoveRow(row, position);
@@ -205,13 +185,8 @@ void frm3SRMaster::grdMasterList_AfterEdit(int row, int col)
 void frm3SRMaster::MoveRow(int from, int to)
 {
     u91Trace::TraceLine(QStringLiteral("MoveRow"));
-    if (from < to) {
-        for (int r = from + 1; r <= to; ++r)
-            m_grdMasterList->SetTextMatrix(r, Column::Position, QString::number(r - 1));
-    } else {
-        for (int r = to; r <= from - 1; ++r)
-            m_grdMasterList->SetTextMatrix(r, Column::Position, QString::number(r + 1));
-    }
+    for (const auto& [r, position] : ListPositions::Move(from, to))
+        m_grdMasterList->SetTextMatrix(r, Column::Position, QString::number(position));
     m_grdMasterList->Sort(grid::SortOrder::NumericAscending, Column::Position);
 }
 
@@ -267,14 +242,8 @@ void frm3SRMaster::cmdDelete_Click()
         return;
     if (!u92Utilities::ConfirmDelete(m_grdMasterList->TextMatrix(row, Column::LongName)))
         return;
-    const QString key = m_grdMasterList->TextMatrix(row, Column::Key);
-    dao::Recordset& list = PrepDatatables::SRMasterListRS();
-    list.Seek(QStringLiteral("="), key.toInt());
-    if (list.NoMatch()) {
-        u91Trace::TraceWarning(QStringLiteral("tblSRMasterList.NoMatch ") + key);
+    if (!PrepSRMaster::DeleteResource(m_grdMasterList->TextMatrix(row, Column::Key).toInt()))
         return;
-    }
-    list.Delete();
     m_grdMasterList->RemoveItem(row);
     Renumber(1);
 }
@@ -288,36 +257,22 @@ void frm3SRMaster::UpdateTable()
 {
     u91Trace::TraceLine(QStringLiteral("UpdateTable"));
     m_grdMasterList->CommitPendingEdit();
-    dao::Transaction transaction(*u11Datafile::DatafileDB());
+    std::vector<PrepSRMaster::Row> rows;
     for (int row = 1; row <= ResourceCount(); ++row)
-        SaveRow(row);
-    transaction.Commit();
+        rows.push_back(GridRow(row));
+    PrepSRMaster::WriteRows(rows);
 }
 
-void frm3SRMaster::SaveRow(int row)
+PrepSRMaster::Row frm3SRMaster::GridRow(int row) const
 {
-    const qint32 key = m_grdMasterList->TextMatrix(row, Column::Key).toInt();
-    const qint32 position =
-        CellNumber::TypedWholeNumber(m_grdMasterList->TextMatrix(row, Column::Position));
-    const QString longName = m_grdMasterList->TextMatrix(row, Column::LongName);
-    const QString shortName = m_grdMasterList->TextMatrix(row, Column::ShortName);
-    const QString units = m_grdMasterList->TextMatrix(row, Column::Units);
-    const float cost = CellNumber::TypedSingle(m_grdMasterList->TextMatrix(row, Column::Cost));
-    dao::Recordset& list = PrepDatatables::SRMasterListRS();
-    list.Seek(QStringLiteral("="), key);
-    if (!list.NoMatch() && u19RowData::FieldLong(list, Sequence) == position &&
-        u19RowData::FieldString(list, LongName) == longName &&
-        u19RowData::FieldString(list, ShortName) == shortName &&
-        u19RowData::FieldString(list, Units) == units &&
-        u19RowData::FieldSingle(list, Cost) == cost)
-        return;
-    PrepRows::WriteRow(list, {Key}, {key}, [&] {
-        list.SetField(Sequence, position);
-        list.SetField(LongName, longName);
-        list.SetField(ShortName, shortName);
-        list.SetField(Units, units);
-        list.SetField(Cost, cost);
-    });
+    PrepSRMaster::Row values;
+    values.key = m_grdMasterList->TextMatrix(row, Column::Key).toInt();
+    values.position = numtext::TypedWhole(m_grdMasterList->TextMatrix(row, Column::Position));
+    values.longName = m_grdMasterList->TextMatrix(row, Column::LongName);
+    values.shortName = m_grdMasterList->TextMatrix(row, Column::ShortName);
+    values.units = m_grdMasterList->TextMatrix(row, Column::Units);
+    values.cost = float(numtext::TypedCurrency(m_grdMasterList->TextMatrix(row, Column::Cost)));
+    return values;
 }
 
 void frm3SRMaster::Form_Unload()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "prep/PrepSRMaster.h"
 #include "prep/frm3SRMasterAdd.h"
 #include "worksheets/common/WorksheetForm.h"
 
@@ -56,7 +57,8 @@ private:
     void SetupGrid();
     void LoadGrid();
     void MoveRow(int from, int to);
-    void SaveRow(int row);
+    // A grid row's resource as the commit writes it.
+    PrepSRMaster::Row GridRow(int row) const;
     // Each row from the first on shows its place as its position.
     void Renumber(int first);
 

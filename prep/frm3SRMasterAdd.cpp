@@ -1,19 +1,16 @@
 #include "prep/frm3SRMasterAdd.h"
 
-#include "frame/u19RowData.h"
 #include "frame/u91Trace.h"
 #include "frame/ui/u21Display.h"
 #include "platform/dao/ErrorText.h"
-#include "platform/dao/Recordset.h"
 #include "platform/ui/Services.h"
-#include "prep/CellNumber.h"
-#include "prep/PrepDatatables.h"
-#include "prep/PrepRows.h"
+#include "platform/text/NumberText.h"
+#include "model/ListPositions.h"
+#include "prep/PrepSRMaster.h"
 #include "prep/frm3SRMaster.h"
 
 #include <QLineEdit>
 
-#include <algorithm>
 #include <exception>
 
 namespace vure {
@@ -31,28 +28,18 @@ void frm3SRMasterAdd::cmdOK_Click()
     const QString longName = txtResourceName()->text();
     const QString shortName = txtShortName()->text();
     const QString units = txtUnits()->text();
-    const float cost = CellNumber::TypedSingle(txtCost()->text());
+    const float cost = float(numtext::TypedCurrency(txtCost()->text()));
     qint32 key = 0;
     try {
-        dao::Recordset& list = PrepDatatables::SRMasterListRS();
-        PrepRows::AddRow(list, [&] {
-            list.SetField(QStringLiteral("LongName"), longName);
-            list.SetField(QStringLiteral("ShortName"), shortName);
-            list.SetField(QStringLiteral("UnitType"), UnitType());
-            list.SetField(QStringLiteral("Units"), units);
-            list.SetField(QStringLiteral("Cost"), cost);
-        });
-        // The new row carries the highest key: it is the last in key order.
-        list.MoveLast();
-        key = u19RowData::FieldLong(list, QStringLiteral("Key"));
+        key = PrepSRMaster::AddResource(longName, shortName, UnitType(), units, cost);
     } catch (const std::exception& error) {
         const QString text = dao::ErrorText(error);
         u91Trace::TraceError(QStringLiteral("frm3SRMasterAdd.cmdOK_Click: ") + text);
         ui::MsgBox(text, ui::Buttons::OK, {}, ui::Icon::Critical);
         return;
     }
-    const int position = std::clamp(CellNumber::TypedWholeNumber(txtPosition()->text()), 1,
-                                    m_master->ResourceCount() + 1);
+    const int position = ListPositions::Clamp(numtext::TypedWhole(txtPosition()->text()),
+                                              m_master->ResourceCount() + 1);
     m_master->InsertResourceRow(position, longName, shortName, units, cost, key);
     accept();
 }

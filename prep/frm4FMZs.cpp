@@ -1,13 +1,12 @@
 #include "prep/frm4FMZs.h"
 
-#include "frame/u11Datafile.h"
 #include "frame/u19RowData.h"
 #include "frame/u91Trace.h"
-#include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
+#include "platform/text/NumberText.h"
 #include "prep/CellNumber.h"
 #include "prep/PrepDatafile.h"
 #include "prep/PrepDatatables.h"
@@ -142,7 +141,7 @@ void frm4FMZs::grdFMZs_AfterEdit(int row, int col)
 {
     if (col != CountCol || row < 1)
         return;
-    const qint32 typed = CellNumber::TypedWholeNumber(m_grdFMZs->TextMatrix(row, CountCol));
+    const qint32 typed = numtext::TypedWhole(m_grdFMZs->TextMatrix(row, CountCol));
     const qint32 count = std::clamp<qint32>(typed, 1, PrepRows::MaxLocations);
     m_grdFMZs->SetTextMatrix(row, CountCol, QString::number(count));
     if (count != typed)
@@ -151,7 +150,7 @@ void frm4FMZs::grdFMZs_AfterEdit(int row, int col)
 
 qint32 frm4FMZs::RowCount(int row)
 {
-    const qint32 typed = CellNumber::TypedWholeNumber(m_grdFMZs->TextMatrix(row, CountCol));
+    const qint32 typed = numtext::TypedWhole(m_grdFMZs->TextMatrix(row, CountCol));
     const qint32 count = std::clamp<qint32>(typed, 1, PrepRows::MaxLocations);
     if (m_grdFMZs->TextMatrix(row, CountCol) != QString::number(count))
         m_grdFMZs->SetTextMatrix(row, CountCol, QString::number(count));
@@ -197,61 +196,36 @@ void frm4FMZs::FMZ_Update()
     u91Trace::TraceLine(QStringLiteral("FMZ_Update"));
     m_grdFMZs->CommitPendingEdit();
     m_toldCounts.clear();
-    dao::Transaction transaction(*u11Datafile::DatafileDB());
+    std::vector<PrepRows::Zone> zones;
     for (int row = 1; row < m_grdFMZs->Rows(); ++row) {
-        if (m_grdFMZs->RowData(row).toInt() != 0)
-            FMZ_UpdateRecord(row);
-        else
-            FMZ_CreateRecord(row);
+        u91Trace::TraceLine(m_grdFMZs->RowData(row).toInt() != 0
+                                ? QStringLiteral("FMZ_UpdateRecord %1").arg(row)
+                                : QStringLiteral("FMZ_CreateRecord %1").arg(row));
+        zones.push_back(RowZone(row));
     }
-    transaction.Commit();
+    PrepRows::WriteZones(zones);
+    for (int row = 1; row < m_grdFMZs->Rows(); ++row)
+        m_grdFMZs->SetRowData(row, zones[size_t(row - 1)].key);
     for (const int row : m_toldCounts)
-        TellCount(row, CellNumber::TypedWholeNumber(m_grdFMZs->TextMatrix(row, CountCol)));
+        TellCount(row, numtext::TypedWhole(m_grdFMZs->TextMatrix(row, CountCol)));
     m_toldCounts.clear();
 }
 
 void frm4FMZs::FMZ_CreateRecord(int row)
 {
     u91Trace::TraceLine(QStringLiteral("FMZ_CreateRecord %1").arg(row));
-    const QString name = m_grdFMZs->TextMatrix(row, NameCol);
-    const qint32 count = RowCount(row);
-    dao::Transaction transaction(*u11Datafile::DatafileDB());
-    const qint32 key = PrepRows::AddZone(name, count);
-    PrepRows::AddCostRows(key);
-    for (qint32 location = 1; location <= count; ++location)
-        PrepRows::AddLocationRows(key, location);
-    transaction.Commit();
-    m_grdFMZs->SetRowData(row, key);
+    std::vector<PrepRows::Zone> zones{RowZone(row)};
+    PrepRows::WriteZones(zones);
+    m_grdFMZs->SetRowData(row, zones.front().key);
 }
 
-void frm4FMZs::FMZ_UpdateRecord(int row)
+PrepRows::Zone frm4FMZs::RowZone(int row)
 {
-    u91Trace::TraceLine(QStringLiteral("FMZ_UpdateRecord %1").arg(row));
-    const qint32 key = m_grdFMZs->RowData(row).toInt();
-    const QString name = m_grdFMZs->TextMatrix(row, NameCol);
-    const qint32 count = RowCount(row);
-    dao::Recordset& zones = PrepDatatables::FMZListRS();
-    zones.Seek(QStringLiteral("="), key);
-    const bool found = !zones.NoMatch();
-    const qint32 stored = found ? u19RowData::FieldLong(zones, RLCount) : 0;
-    const bool renamed = !found || u19RowData::FieldString(zones, Name) != name;
-    if (count == stored && !renamed)
-        return;
-    dao::Transaction transaction(*u11Datafile::DatafileDB());
-    if (!found)
-        // A zone row missing from a damaged file comes back with all the rows it owns.
-        PrepRows::AddCostRows(key);
-    if (count > stored) {
-        for (qint32 location = std::max(stored, 0) + 1; location <= count; ++location)
-            PrepRows::AddLocationRows(key, location);
-    } else if (count < stored) {
-        u91Trace::TraceWarning(QStringLiteral("New RLCount is smaller for FMZ ") + name);
-    }
-    PrepRows::WriteRow(zones, {QStringLiteral("Key")}, {key}, [&] {
-        zones.SetField(Name, name);
-        zones.SetField(RLCount, count);
-    });
-    transaction.Commit();
+    PrepRows::Zone zone;
+    zone.key = m_grdFMZs->RowData(row).toInt();
+    zone.name = m_grdFMZs->TextMatrix(row, NameCol);
+    zone.locationCount = RowCount(row);
+    return zone;
 }
 
 void frm4FMZs::Form_Unload()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "prep/PrepRows.h"
 #include "worksheets/common/WorksheetForm.h"
 
 #include <vector>
@@ -44,7 +45,8 @@ private:
     void SetupGrid();
     void FMZ_LoadGrid();
     void FMZ_CreateRecord(int row);
-    void FMZ_UpdateRecord(int row);
+    // A grid row's zone as the commit writes it (the count as RowCount reads it).
+    PrepRows::Zone RowZone(int row);
     // The count of a row as it is stored: whole, 1 to 99; the cell shows it so. A count
     // brought into that range is told after the commit (m_toldCounts).
     qint32 RowCount(int row);

@@ -12,6 +12,7 @@
 #include "prep/mFMZs.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/setupshared/GridFit.h"
+#include "worksheets/setupshared/NVCGrid.h"
 
 #include <QLabel>
 
@@ -70,6 +71,7 @@ frm5NVCTable::frm5NVCTable(QWidget* parent) : WorksheetForm(QStringLiteral("NVC"
     m_lblMinus->setAlignment(Qt::AlignCenter);
     FormColors::SetBackColor(m_lblMinus, Yellow);
     m_lblMinus->hide();
+    m_minus = setupshared::MinusReminder(m_lblMinus);
 
     connect(m_cboFMZs, &ItemComboBox::Click, this, [this] {
         Handle(QStringLiteral("frm5NVCTable.cboFMZs_Click"), [this] { cboFMZs_Click(); });
@@ -107,20 +109,7 @@ void frm5NVCTable::SaveChanges()
 void frm5NVCTable::SetupGrid()
 {
     u91Trace::TraceLine(QStringLiteral("SetupGrid"));
-    m_grdNVC->SetRows(1 + Resources);
-    m_grdNVC->SetCols(1 + Levels);
-    m_grdNVC->SetFixedRows(1);
-    m_grdNVC->SetFixedCols(0);
-    m_grdNVC->SetColWidth(NameCol, 2640);
-    for (int level = 1; level <= Levels; ++level) {
-        m_grdNVC->SetColWidth(level, 1020);
-        m_grdNVC->SetColAlignment(level, grid::Alignment::RightCenter);
-        m_grdNVC->SetFixedAlignment(level, grid::Alignment::CenterCenter);
-        m_grdNVC->SetColDataType(level, grid::DataType::Currency);
-        // A zero whole part shows as 0 ("0.00", "-0.50"), never as a bare ".00".
-        m_grdNVC->SetColFormat(level, QStringLiteral("0.00"));
-        m_grdNVC->SetTextMatrix(0, level, QStringLiteral("FIL %1").arg(level));
-    }
+    setupshared::SetupNVCGrid(*m_grdNVC);
 }
 
 void frm5NVCTable::cboFMZs_Click()
@@ -193,7 +182,7 @@ void frm5NVCTable::ShowTotals()
     u91Trace::TraceLine(QStringLiteral("ShowTotals"));
     for (int level = 1; level <= Levels; ++level)
         m_pnlAcreImpact[size_t(level)]->setText(
-            numtext::Format(m_table ? m_table->LevelSum(level) : 0.0, QStringLiteral("$#,0")));
+            numtext::Format(m_table ? m_table->LevelSum(level) : 0.0f, QStringLiteral("$#,0")));
     // A total wider than its column widens it.
     PlaceControls();
 }
@@ -240,34 +229,23 @@ void frm5NVCTable::grdNVC_KeyPressEdit(int row, int col, int& keyAscii)
 {
     if (col == NameCol || row < 1 || !m_table)
         return;
-    if (keyAscii == '-') {
-        m_lblMinus->hide();
-        m_minusTyped = true;
-    } else if (keyAscii >= '0' && keyAscii <= '9') {
-        if (!m_minusTyped && m_table->NVCCellValue(row, col) == 0.0f)
-            m_lblMinus->show();
-    } else if (!CellNumber::IsNumberKey(keyAscii)) {
+    if (!CellNumber::IsNumberKey(keyAscii)) {
         keyAscii = 0;
+        return;
     }
+    m_minus.KeyTyped(keyAscii, m_table->NVCCellValue(row, col) == 0.0f);
 }
 
 void frm5NVCTable::grdNVC_ChangeEdit()
 {
     if (!UIMode::InUserMode())
         return;
-    const int row = m_grdNVC->EditRow();
-    const int col = m_grdNVC->EditCol();
-    if (row < 1)
-        return;
-    const QString text = m_grdNVC->EditText();
-    if (col == NameCol) {
-        g34NVCResources::SetResourceName(row, text);
-        return;
-    }
-    if (!m_table)
-        return;
-    m_table->SetNVCCellValue(row, col, CellNumber::TypedSingle(text));
-    ShowTotals();
+    setupshared::StoreTypedNVC(*m_grdNVC, [this](int row, int col, float value) {
+        if (!m_table)
+            return;
+        m_table->SetNVCCellValue(row, col, value);
+        ShowTotals();
+    });
 }
 
 // The cell shows the value it stands for once the edit is over, not the text typed.
@@ -275,7 +253,7 @@ void frm5NVCTable::grdNVC_AfterEdit(int row, int col)
 {
     if (col == NameCol || row < 1 || !m_table)
         return;
-    const float value = CellNumber::TypedSingle(m_grdNVC->TextMatrix(row, col));
+    const float value = numtext::TypedSingle(m_grdNVC->TextMatrix(row, col));
     if (value != m_table->NVCCellValue(row, col))
         m_table->SetNVCCellValue(row, col, value);
     m_grdNVC->SetTextMatrix(row, col, numtext::SingleText(value));

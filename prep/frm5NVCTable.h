@@ -1,6 +1,7 @@
 #pragma once
 
 #include "worksheets/common/WorksheetForm.h"
+#include "worksheets/setupshared/NVCGrid.h"
 
 #include <array>
 #include <memory>
@@ -73,8 +74,8 @@ private:
 
     qint32 m_zoneKey = 0;
     std::unique_ptr<c34NVCTable> m_table;
-    // A minus sign has been typed on this visit: the hint does not come back.
-    bool m_minusTyped = false;
+    // The hint, which does not come back once a minus sign has been typed on this visit.
+    setupshared::MinusReminder m_minus{nullptr};
 };
 
 } // namespace vure

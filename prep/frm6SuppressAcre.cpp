@@ -120,7 +120,7 @@ void frm6SuppressAcre::grdCosts_ChangeEdit()
 {
     if (!UIMode::InUserMode() || !m_table)
         return;
-    setupshared::StoreTypedCost(*m_grdCosts, *m_table, &CellNumber::TypedSingle);
+    setupshared::StoreTypedCost(*m_grdCosts, *m_table);
 }
 
 void frm6SuppressAcre::grdCosts_AfterEdit(int row, int col)

@@ -5,6 +5,7 @@
 #include "frame/u13Folders.h"
 #include "frame/u19RowData.h"
 #include "frame/u91Trace.h"
+#include "frame/u92Utilities.h"
 #include "frame/ui/u21Display.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/ErrorText.h"
@@ -104,7 +105,7 @@ frmFCDName::frmFCDName(QWidget* parent)
     UIMode::ProgramModeGuard programMode;
     SetupGrid();
     if (OpenNameTables()) {
-        m_txtYear->SetText(numtext::FormatDate(QDate::currentDate(), QStringLiteral("yy")));
+        m_txtYear->SetText(numtext::FormatDate(u92Utilities::Now().date(), QStringLiteral("yy")));
         m_fileStatus = Cancelled;
     } else {
         ui::MsgBox(QStringLiteral("Error loading Unit Names from fcdname.dat"));

@@ -213,13 +213,6 @@ void CopyZones(UXMATables& t, QStringList& cut)
     }
 }
 
-// The hourglass for as long as the import writes.
-struct Hourglass
-{
-    Hourglass() { ui::services().SetPointer(ui::Pointer::Hourglass); }
-    ~Hourglass() { ui::services().SetPointer(ui::Pointer::Default); }
-};
-
 } // namespace
 
 int UXMA_CopyFMZs()
@@ -238,7 +231,7 @@ int UXMA_CopyFMZs()
     }
     QStringList cut;
     try {
-        Hourglass hourglass;
+        ui::BusyPointer hourglass;
         dao::Transaction transaction(*u11Datafile::DatafileDB());
         CopyZones(tables, cut);
         transaction.Commit();

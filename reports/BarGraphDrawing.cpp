@@ -58,7 +58,10 @@ long ColumnLeft(int q)
 
 long BarHeight(double value, const AxisScale& scale)
 {
-    return numtext::RoundToLong(value * double(scale.spacing) / double(scale.step));
+    const long most = GridHeight + scale.spacing;
+    return std::clamp(
+        long(numtext::NearestLong(value * double(scale.spacing) / double(scale.step))), -most,
+        most);
 }
 
 void DrawColumnLines(print::ReportPrinter& printer, const reports::ReportOptions& options, long top,

@@ -45,7 +45,8 @@ AxisScale ScaleOfLargest(const std::function<float(c51Alternative& alternative)>
 long ColumnLeft(int q);
 
 // The height of a bar for a value on the axis: value x spacing / step, rounded to whole twips
-// with halves to even.
+// with halves to even. A value beyond the axis (only a file another program wrote gives one)
+// draws its bar to the end of the axis and one step past it, either way.
 long BarHeight(double value, const AxisScale& scale);
 
 // The vertical grid lines at the column edges, from top to bottom.

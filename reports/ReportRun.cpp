@@ -10,16 +10,6 @@ namespace reports {
 
 namespace {
 
-// The hourglass for the run's lifetime, however it ends.
-class HourglassScope
-{
-public:
-    HourglassScope() { ui::services().SetPointer(ui::Pointer::Hourglass); }
-    ~HourglassScope() { ui::services().SetPointer(ui::Pointer::Default); }
-    HourglassScope(const HourglassScope&) = delete;
-    HourglassScope& operator=(const HourglassScope&) = delete;
-};
-
 // The run's progress in the progress dialog, for as long as the run lasts: the pages laid out,
 // then the page being printed.
 class ProgressOfRun
@@ -77,7 +67,7 @@ bool RunReport(print::PrinterControl& control, const SectionSelection& selection
 {
     QString failure;
     {
-        HourglassScope hourglass;
+        ui::BusyPointer hourglass;
         ProgressOfRun progress(control, output);
         switch (output) {
         case ReportOutput::Preview:

@@ -2,6 +2,7 @@
 
 #include "frame/u91Trace.h"
 #include "frame/u92Utilities.h"
+#include "model/c34NVCTable.h"
 #include "model/c36ThreatenedItem.h"
 #include "model/c51Alternative.h"
 #include "model/c53Outcome.h"
@@ -12,7 +13,6 @@
 #include "model/g53Outcomes.h"
 #include "platform/print/ReportPrinter.h"
 #include "platform/text/NumberText.h"
-#include "reports/GainsRule.h"
 #include "reports/OutcomePlaces.h"
 #include "reports/ReportPaging.h"
 #include "reports/ReportUtilities.h"
@@ -120,7 +120,7 @@ void PrintImpacts(print::ReportPrinter& printer, const reports::ReportOptions& o
     u8Print::PrintSet_Save(printer);
     const long savedTopMargin = printer.TopMargin();
     ReportUtilities::PrintPageHeader(printer, options);
-    const bool gains = GainsRule::ImpactTitles();
+    const bool gains = c34NVCTable::GainsCount();
     ReportUtilities::PrintSectionTitle(printer, gains ? QStringLiteral("Impact on Resource Values")
                                                       : QStringLiteral("Resource Value Losses"));
     printer.SetFontSize(10);

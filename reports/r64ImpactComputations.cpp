@@ -10,7 +10,6 @@
 #include "platform/print/ReportPrinter.h"
 #include "platform/text/NumberText.h"
 #include "reports/AlternativeTables.h"
-#include "reports/GainsRule.h"
 #include "reports/OutcomePlaces.h"
 #include "reports/ReportPaging.h"
 #include "reports/ReportUtilities.h"
@@ -128,7 +127,7 @@ void PrintImpactComputations(print::ReportPrinter& printer, const reports::Repor
     u91Trace::TraceLine(QStringLiteral("r64ImpactComputations.PrintImpactComputations"));
     u8Print::PrintSet_Save(printer);
     ReportUtilities::PrintPageHeader(printer, options);
-    const bool gains = GainsRule::ImpactTitles();
+    const bool gains = c34NVCTable::GainsCount();
     ReportUtilities::PrintSectionTitle(
         printer, gains ? QStringLiteral("Computation of NVC Impacts by FMZ and FIL")
                        : QStringLiteral("Computation of NVC Losses by FMZ and FIL"));

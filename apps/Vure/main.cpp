@@ -1,7 +1,9 @@
 #include "apps/ProgramWiring.h"
 #include "prep/frm0_Prep.h"
+#include "frame/ui/ProgramGuard.h"
 #include "platform/dao/JetDatabase.h"
 #include "platform/ui/CommandLine.h"
+#include "platform/ui/GuardedApplication.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TerminationHandler.h"
 
@@ -11,7 +13,9 @@ int main(int argc, char** argv)
 {
     // Qt takes none of its options from the command line, which names a data file.
     ui::CommandLine commandLine(argc, argv);
-    QApplication app(commandLine.QtArgumentCount(), argv);
+    ui::GuardedApplication app(commandLine.QtArgumentCount(), argv);
+    // From here on no error ends the program unlogged and unexplained.
+    ProgramGuard::Install();
     ProgramWiring::WireVure();
     QApplication::setApplicationName(ui::ProgramTitle());
     ui::TerminationHandler termination;

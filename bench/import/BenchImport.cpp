@@ -23,7 +23,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/ScopedFakeServices.h"
-#include "prep/PrepSchema.h"
+#include "frame/PrepSchema.h"
 #include "worksheets/setup/PrepFile.h"
 #include "worksheets/setup/PrepImport.h"
 

@@ -95,7 +95,7 @@ QAction* ShellWindow::AddCheckItem(QMenu* menu, const QString& array, int n, con
 {
     QAction* item = AddItem(menu, array, n, caption);
     item->setCheckable(true);
-    // Qt toggles the mark on the click; the program sets it where the Parts say, so undo it.
+    // Qt toggles the mark on the click; the program sets the marks itself, so undo it.
     connect(item, &QAction::triggered, this, [item](bool checked) { item->setChecked(!checked); });
     return item;
 }
@@ -400,13 +400,6 @@ void ShellWindow::RunStartUp(const QString& startText, const std::function<void(
                    ui::Buttons::OK, {}, ui::Icon::Critical);
     }
     u91Trace::TraceFinished(finishedText);
-}
-
-void ShellWindow::NotBuilt(const QString& command)
-{
-    ui::MsgBox(command + QStringLiteral(" is not built into ") + ui::ProgramTitle() +
-                   QStringLiteral(" yet."),
-               ui::Buttons::OK, {}, ui::Icon::Information);
 }
 
 bool ShellWindow::CommitForExit()

@@ -50,9 +50,6 @@ public:
     StartScreen* StartScreenForm();
     void FillClientWithStartForm();
 
-    // Tells the user that a command is not part of this build of the program yet.
-    static void NotBuilt(const QString& command);
-
     // The whole command-line tail from the program's arguments (the program itself first): the
     // shell has split it, so it is joined again with single blanks. Quotes are kept, and no
     // option is recognised.

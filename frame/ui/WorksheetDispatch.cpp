@@ -88,14 +88,13 @@ void show(const WorksheetRow& row, int number)
     Worksheet* form = LoadForm(row.id);
     if (!form)
         return;
-    if (row.hourglass)
-        ui::services().SetPointer(ui::Pointer::Hourglass);
     try {
+        std::optional<ui::BusyPointer> hourglass;
+        if (row.hourglass)
+            hourglass.emplace();
         setup(*form, row, number);
     } catch (const std::exception& error) {
         // The form could not be filled; say so rather than let the error end the program.
-        if (row.hourglass)
-            ui::services().SetPointer(ui::Pointer::Default);
         report(row.form + QStringLiteral(".Setup"), dao::ErrorText(error));
         // A form that failed before it took its place is not on screen: drop it, so that no
         // worksheet is left behind that the navigation does not know of.
@@ -108,8 +107,6 @@ void show(const WorksheetRow& row, int number)
         form->raise();
         return;
     }
-    if (row.hourglass)
-        ui::services().SetPointer(ui::Pointer::Default);
     form->show();
     form->raise();
 }

@@ -18,16 +18,6 @@ std::function<void()>& previewCloser()
     return closer;
 }
 
-// The hourglass for the lifetime of a scope.
-class Hourglass
-{
-public:
-    Hourglass() { ui::services().SetPointer(ui::Pointer::Hourglass); }
-    ~Hourglass() { ui::services().SetPointer(ui::Pointer::Default); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
-
 // After a failure that closed the loaded file: no worksheet, and nothing that would show one
 // until the next file is loaded.
 void afterFailedOpen()
@@ -52,12 +42,7 @@ void ClosePreview()
 
 const std::vector<ModelSteps::Release>& ClearCollectionsSteps()
 {
-    using ModelSteps::Release;
-    static const std::vector<Release> steps{
-        Release::ReleaseItemCache,       Release::ReleaseFMZs,         Release::ResetResourceNames,
-        Release::ReleaseThreatenedItems, Release::ReleaseSRTypes,      Release::ReleaseSafetyIssues,
-        Release::ReleaseObjectives,      Release::ReleaseAlternatives, Release::ResetSRUseKey};
-    return steps;
+    return ModelSteps::EveryRelease();
 }
 
 void StartWithoutFile()
@@ -130,7 +115,7 @@ void SaveFileAs()
 void LoadFromFile()
 {
     u91Trace::TraceLine(QStringLiteral("a1Tovala.LoadFromFile"));
-    Hourglass hourglass;
+    ui::BusyPointer hourglass;
     ClearCollections();
     tovala::frm0_Tovala* main = tovala::frm0_Tovala::Instance();
     if (!main)

@@ -1,6 +1,7 @@
 #include "BarChart.h"
 
 #include "platform/draw/ColorRef.h"
+#include "platform/ui/CutText.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -24,6 +25,13 @@ long DefaultColour(int column)
     static const long colours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF,
                                    0xFFFF00, 0x000080, 0x008000, 0x800000, 0x008080};
     return colours[(column - 1) % (sizeof(colours) / sizeof(colours[0]))];
+}
+
+// A label as the chart control lays it out: the chart reads every label as rich text, so a
+// name is escaped to show as the characters it is, and cut to a length a label can show.
+QString Shown(const QString& label)
+{
+    return ui::CutToShownLength(label).toHtmlEscaped();
 }
 
 double NumberOf(const QString& text)
@@ -92,11 +100,6 @@ void BarChart::SetRowLabel(int row, const QString& label)
         return;
     m_rowLabels[row - 1] = label;
     Rebuild();
-}
-
-QString BarChart::ColumnLabel(int column) const
-{
-    return column >= 1 && column <= ColumnCount() ? m_columns[column - 1].label : QString();
 }
 
 void BarChart::SetColumnLabel(int column, const QString& label)
@@ -170,12 +173,6 @@ void BarChart::SetValueAxisTitle(const QString& title)
     Rebuild();
 }
 
-void BarChart::SetAutoScale(bool autoScale)
-{
-    m_autoScale = autoScale;
-    Rebuild();
-}
-
 void BarChart::SetValueAxisRange(double minimum, double maximum)
 {
     m_autoScale = false;
@@ -216,7 +213,7 @@ void BarChart::Rebuild()
         c->removeAxis(axis);
         delete axis;
     }
-    c->setTitle(m_title);
+    c->setTitle(Shown(m_title));
     c->legend()->setVisible(m_showLegend && ColumnCount() > 0);
 
     QAbstractBarSeries* series = m_stacking
@@ -227,7 +224,7 @@ void BarChart::Rebuild()
     std::vector<double> positive(m_rowLabels.size(), 0.0);
     std::vector<double> negative(m_rowLabels.size(), 0.0);
     for (const Column& column : m_columns) {
-        auto* set = new QBarSet(column.label);
+        auto* set = new QBarSet(Shown(column.label));
         set->setColor(draw::ColorFromRef(column.colour));
         set->setBorderColor(Qt::black);
         for (size_t r = 0; r < column.data.size(); ++r) {
@@ -249,7 +246,7 @@ void BarChart::Rebuild()
     // The category axis needs distinct texts; equal labels get an invisible difference.
     QStringList categories;
     for (const QString& label : m_rowLabels) {
-        QString text = label;
+        QString text = Shown(label);
         while (categories.contains(text))
             text += QChar(0x200B);
         categories << text;
@@ -257,7 +254,7 @@ void BarChart::Rebuild()
     auto* categoryAxis = new QBarCategoryAxis;
     categoryAxis->append(categories);
     auto* valueAxis = new QValueAxis;
-    valueAxis->setTitleText(m_valueAxisTitle);
+    valueAxis->setTitleText(Shown(m_valueAxisTitle));
     if (m_autoScale) {
         if (high == low)
             high = low + 1;

@@ -33,7 +33,6 @@ public:
 
     QString RowLabel(int row) const;
     void SetRowLabel(int row, const QString& label);
-    QString ColumnLabel(int column) const;
     void SetColumnLabel(int column, const QString& label);
     // The names of the series, in column order.
     QStringList SeriesNames() const;
@@ -56,17 +55,14 @@ public:
 
     // While Redraw is off, changes are kept but not drawn; turning it on again draws them all
     // at once (a fill of many cells redraws once instead of once a cell).
-    bool Redraw() const { return m_redraw; }
     void SetRedraw(bool redraw);
 
     QString Title() const { return m_title; }
     void SetTitle(const QString& title);
-    QString ValueAxisTitle() const { return m_valueAxisTitle; }
     void SetValueAxisTitle(const QString& title);
 
-    // The value axis: scaled to the data (0 always included) unless a fixed range is set.
+    // The value axis: scaled to the data (0 always included) until a fixed range is set.
     bool AutoScale() const { return m_autoScale; }
-    void SetAutoScale(bool autoScale);
     void SetValueAxisRange(double minimum, double maximum);
     double ValueAxisMinimum() const;
     double ValueAxisMaximum() const;

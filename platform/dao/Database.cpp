@@ -4,6 +4,7 @@
 #include "platform/dao/FieldValue.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/SqlStatement.h"
+#include "platform/dao/WorkFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QHash>
 #include <QMutex>
 #include <QSet>
-#include <QUuid>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -533,14 +533,37 @@ void InsertFieldMeta(sqlite3* db, const QString& table, int ord, const FieldDef&
           f.defaultValue.isValid() ? fieldValue::ToStorage(f, f.defaultValue) : QVariant()});
 }
 
+// A write killed inside its transaction leaves beside its file the journal that puts the file
+// back. The file that replaces it must not find that journal: SQLite would play it back into
+// the new file. It is rolled back into the file it belongs to; one that SQLite would not play
+// back (nothing in it was made durable) is dropped.
+void SettleJournal(const QString& path)
+{
+    const QString journal = path + QStringLiteral("-journal");
+    if (!QFileInfo::exists(journal))
+        return;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
+        SQLITE_OK) {
+        ConfigureConnection(db);
+        sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close_v2(db);
+    QFile::remove(journal);
+}
+
 // Writes what the connection holds to a new file at to: under a hidden name beside it, synced,
 // then renamed over it, so that the path holds the old file or the whole copy. Nothing of the
 // copy is left behind when it fails.
 void WriteCopy(sqlite3* src, const QString& from, const QString& to)
 {
     const QFileInfo target(to);
-    const QString temp = target.absolutePath() + "/." + target.fileName() + "." +
-                         QUuid::createUuid().toString(QUuid::Id128).left(12) + ".copy";
+    // Held until the end, after SQLite has closed it: closing a descriptor of a file drops the
+    // locks SQLite holds on it.
+    WorkFile work(to, QStringLiteral("copy"));
+    const QString temp = work.Path();
+    if (!work.Create())
+        throw DaoError(err::General, "Cannot write the file '" + to + "'.");
     sqlite3* dst = nullptr;
     try {
         int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &dst,
@@ -567,6 +590,8 @@ void WriteCopy(sqlite3* src, const QString& from, const QString& to)
             if (!synced && error == ENOSPC)
                 throw DaoError(err::DiskFull, "The disk is full: '" + to + "' cannot be written.");
         }
+        if (target.exists())
+            SettleJournal(to);
         if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(to).constData()) != 0)
             throw DaoError(err::General, "Cannot write the file '" + to + "'.");
         const int dfd = ::open(QFile::encodeName(target.absolutePath()).constData(),
@@ -827,6 +852,8 @@ void Database::CopyTo(const QString& to, bool overwrite)
     d->CheckOpen();
     if (QFileInfo::exists(to) && !overwrite)
         throw DaoError(err::FileExists, "The file '" + to + "' already exists.");
+    // What a copy or a conversion killed before it ended left beside the target goes now.
+    RemoveStaleWorkFiles(to);
     QString targetKey;
     if (QFileInfo::exists(to)) {
         if (FileKey(to) == d->lockKey)
@@ -1395,6 +1422,8 @@ void Database::CopyClosedFile(const QString& from, const QString& to, bool overw
         if (FileKey(from) == FileKey(to))
             throw DaoError(err::General, "A file cannot be copied onto itself.");
     }
+    // What a copy or a conversion killed before it ended left beside the target goes now.
+    RemoveStaleWorkFiles(to);
     QString key;
     const int fd = AcquireFileLock(from, true, false, &key);
     // A target that someone has open is not replaced under them.

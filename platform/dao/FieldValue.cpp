@@ -2,6 +2,7 @@
 #include "platform/dao/DaoError.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <QRegularExpression>
 #include <cfloat>
 #include <cmath>
@@ -141,7 +142,7 @@ QVariant ToStorage(const FieldDef& field, const QVariant& value)
     }
     case FieldType::Text: {
         const QString t = value.toString();
-        const int size = field.size > 0 ? field.size : DefaultTextSize;
+        const int size = TextSize(field);
         if (t.size() > size)
             throw DaoError(err::FieldTooSmall,
                            "The field '" + field.name +
@@ -168,6 +169,61 @@ QDateTime DateOfSerial(double serial)
 
 } // namespace
 
+namespace {
+
+// The range of a whole-number type.
+std::pair<qint64, qint64> WholeRange(FieldType type)
+{
+    switch (type) {
+    case FieldType::Byte:
+        return {0, 255};
+    case FieldType::Integer:
+        return {-32768, 32767};
+    default:
+        return {INT32_MIN, INT32_MAX};
+    }
+}
+
+// The largest Currency amount: 2^63 - 1 ten-thousandths.
+constexpr double kCurrencyMax = 922337203685477.5807;
+
+} // namespace
+
+qint32 NearestWhole(FieldType type, qint64 stored)
+{
+    const auto [low, high] = WholeRange(type);
+    return qint32(std::clamp(stored, low, high));
+}
+
+qint32 NearestWhole(FieldType type, double stored)
+{
+    if (std::isnan(stored))
+        return 0;
+    const auto [low, high] = WholeRange(type);
+    return qint32(std::clamp(std::nearbyint(stored), double(low), double(high)));
+}
+
+float NearestSingle(double stored)
+{
+    if (std::isnan(stored))
+        return 0.0f;
+    return float(std::clamp(stored, -double(FLT_MAX), double(FLT_MAX)));
+}
+
+double NearestCurrency(double stored)
+{
+    if (std::isnan(stored))
+        return 0.0;
+    return std::clamp(std::nearbyint(stored * 10000.0) / 10000.0, -kCurrencyMax, kCurrencyMax);
+}
+
+double NearestDouble(double stored)
+{
+    if (std::isnan(stored))
+        return 0.0;
+    return std::clamp(stored, -DBL_MAX, DBL_MAX);
+}
+
 QVariant FromStoredInteger(FieldType type, qint64 stored)
 {
     switch (type) {
@@ -177,11 +233,11 @@ QVariant FromStoredInteger(FieldType type, qint64 stored)
     case FieldType::Integer:
     case FieldType::Long:
     case FieldType::Counter:
-        return QVariant(int(stored));
+        return QVariant(NearestWhole(type, stored));
     case FieldType::Currency:
-        return QVariant(std::nearbyint(double(stored) * 10000.0) / 10000.0);
+        return QVariant(NearestCurrency(double(stored)));
     case FieldType::Single:
-        return QVariant(float(double(stored)));
+        return QVariant(NearestSingle(double(stored)));
     case FieldType::Double:
         return QVariant(double(stored));
     case FieldType::Date:
@@ -202,13 +258,13 @@ QVariant FromStoredReal(FieldType type, double stored)
     case FieldType::Integer:
     case FieldType::Long:
     case FieldType::Counter:
-        return QVariant(int(std::nearbyint(stored)));
+        return QVariant(NearestWhole(type, stored));
     case FieldType::Currency:
-        return QVariant(std::nearbyint(stored * 10000.0) / 10000.0);
+        return QVariant(NearestCurrency(stored));
     case FieldType::Single:
-        return QVariant(float(stored));
+        return QVariant(NearestSingle(stored));
     case FieldType::Double:
-        return QVariant(stored);
+        return QVariant(NearestDouble(stored));
     case FieldType::Date:
         return QVariant(DateOfSerial(stored));
     case FieldType::Text:
@@ -236,13 +292,13 @@ QVariant FromStorage(FieldType type, const QVariant& stored)
     case FieldType::Integer:
     case FieldType::Long:
     case FieldType::Counter:
-        return QVariant(int(stored.toLongLong()));
+        return QVariant(NearestWhole(type, stored.toDouble()));
     case FieldType::Currency:
-        return QVariant(std::nearbyint(stored.toDouble() * 10000.0) / 10000.0);
+        return QVariant(NearestCurrency(stored.toDouble()));
     case FieldType::Single:
-        return QVariant(float(stored.toDouble()));
+        return QVariant(NearestSingle(stored.toDouble()));
     case FieldType::Double:
-        return QVariant(stored.toDouble());
+        return QVariant(NearestDouble(stored.toDouble()));
     case FieldType::Date:
         if (stored.typeId() == QMetaType::QString)
             return QVariant(DateFromText(stored.toString()));
@@ -252,6 +308,27 @@ QVariant FromStorage(FieldType type, const QVariant& stored)
         return QVariant(stored.toString());
     }
     return stored;
+}
+
+QVariant FromStorage(const FieldDef& field, const QVariant& stored)
+{
+    QVariant value = FromStorage(field.type, stored);
+    if (field.type == FieldType::Text && !value.isNull() &&
+        value.toString().size() > TextSize(field))
+        value = FittedText(field, value.toString());
+    return value;
+}
+
+QString FittedText(const FieldDef& field, QString text)
+{
+    if (field.type != FieldType::Text || text.size() <= TextSize(field))
+        return text;
+    // Never half of a character that takes two.
+    qsizetype keep = TextSize(field);
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    text.truncate(keep);
+    return text;
 }
 
 QString TypeName(FieldType type)
@@ -352,7 +429,8 @@ FieldDef FieldFromDeclaration(const QString& name, const QString& declType)
         f.type = FieldType::Date;
     else if (m.hasMatch()) {
         f.type = FieldType::Text;
-        f.size = m.captured(1).toInt();
+        // A Jet text field holds at most 255 characters, whatever a file declares.
+        f.size = std::min(m.captured(1).toInt(), MaxTextSize);
     } else if (d.contains("INT"))
         f.type = FieldType::Long;
     else if (d.contains("REAL") || d.contains("FLOA") || d.contains("DOUB"))

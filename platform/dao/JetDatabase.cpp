@@ -1,4 +1,5 @@
 #include "platform/dao/JetDatabase.h"
+#include "platform/dao/AddressSanitizer.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/DatabaseImpl.h"
 #include "platform/dao/FieldValue.h"
@@ -26,23 +27,9 @@
 #include <unistd.h>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TOVALA_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TOVALA_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 namespace dao {
 
 namespace {
-
-#ifdef TOVALA_ADDRESS_SANITIZER
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 
 // Memo values longer than this are cut by mdbtools; the outside databases hold short texts.
 constexpr size_t kBindSize = 256 * 1024;

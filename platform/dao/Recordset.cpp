@@ -4,6 +4,7 @@
 #include "platform/dao/DatabaseImpl.h"
 #include "platform/dao/FieldValue.h"
 #include "platform/dao/SqlStatement.h"
+#include "platform/text/SameText.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -367,14 +368,13 @@ struct Recordset::Impl : RecordsetLink
                 return int(i);
         return -1;
     }
-    // The names looked up last, with the field each named. A name is found again by its text's
-    // address: the copy kept here keeps that text alive and unchanged, so the same address is
-    // the same name (callers mostly pass the same literals row after row).
+    // The names looked up last, with the field each named. A name is looked for first in the
+    // slot of its text's address, which holds the entry found last for that address (callers
+    // mostly pass the same literals row after row), then among all kept names; an entry is the
+    // name's only when SameText says so, wherever it was found.
     static constexpr int KeptNames = 12;
     mutable std::array<std::pair<QString, int>, KeptNames> keptNames;
     mutable int nextKeptName = 0;
-    // Each name's slot of the kept ones, by its text's address, tried first: the one in it was
-    // found last under that address.
     static constexpr int Slots = 16;
     mutable std::array<int, Slots> lastKept{};
     void ForgetNames() const
@@ -390,7 +390,7 @@ struct Recordset::Impl : RecordsetLink
     bool IsKept(int k, const QString& name) const
     {
         const QString& kept = keptNames[size_t(k)].first;
-        return kept.constData() == name.constData() && kept.size() == name.size() && !kept.isNull();
+        return !kept.isNull() && SameText(kept, name);
     }
     int FieldIndexOrThrow(const QString& name) const
     {
@@ -917,20 +917,20 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVa
                         if (f.type == FieldType::Long || f.type == FieldType::Integer ||
                             f.type == FieldType::Byte || f.type == FieldType::Counter) {
                             cell.kind = Held::Kind::Int;
-                            cell.i = int(sqlite3_value_int64(value));
+                            cell.i = fieldValue::NearestWhole(f.type, sqlite3_value_int64(value));
                         }
                         break;
                     case SQLITE_FLOAT:
                         if (f.type == FieldType::Single) {
                             cell.kind = Held::Kind::Float;
-                            cell.f = float(sqlite3_value_double(value));
+                            cell.f = fieldValue::NearestSingle(sqlite3_value_double(value));
                         } else if (f.type == FieldType::Double || f.type == FieldType::Currency) {
                             // Currency as fieldValue::FromStoredReal gives it: four decimals.
                             const double stored = sqlite3_value_double(value);
                             cell.kind = Held::Kind::Double;
                             cell.d = f.type == FieldType::Currency
-                                         ? std::nearbyint(stored * 10000.0) / 10000.0
-                                         : stored;
+                                         ? fieldValue::NearestCurrency(stored)
+                                         : fieldValue::NearestDouble(stored);
                         }
                         break;
                     default:
@@ -939,7 +939,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, const QVa
                     if (cell.kind != Held::Kind::Other)
                         r.held.push_back(cell);
                     else
-                        other(st.FieldColumn(c, f.type));
+                        other(st.FieldColumn(c, f));
                     continue;
                 }
                 // An expression: as SQLite computed it, a whole number that fits as an int.
@@ -1363,9 +1363,9 @@ QVariant Recordset::Field(const QString& name) const
         const_cast<Impl&>(*d).EnsureFresh();
     const int i = d->FieldIndexOrThrow(name);
     if (d->pending != Impl::Pending::None)
-        return fieldValue::FromStorage(d->fields[i].type, d->buffer[i]);
+        return fieldValue::FromStorage(d->fields[i], d->buffer[i]);
     d->CheckCurrent();
-    return fieldValue::FromStorage(d->fields[i].type, d->CurrentValues()[i]);
+    return fieldValue::FromStorage(d->fields[i], d->CurrentValues()[i]);
 }
 
 Recordset::HeldValue Recordset::Held(const QString& name) const

@@ -279,23 +279,24 @@ QVariant SqlStatement::Column(int i) const
     }
 }
 
-QVariant SqlStatement::FieldColumn(int i, FieldType type) const
+QVariant SqlStatement::FieldColumn(int i, const FieldDef& field) const
 {
     // Numbers go to the field's type straight from SQLite's value, without a QVariant between.
     // The forms the data layer writes are read here at once; others go the general way.
+    const FieldType type = field.type;
     sqlite3_value* value = sqlite3_column_value(m_stmt, i);
     switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER: {
         const qint64 stored = sqlite3_value_int64(value);
         if (type == FieldType::Long || type == FieldType::Integer || type == FieldType::Byte ||
             type == FieldType::Counter)
-            return QVariant(int(stored));
+            return QVariant(fieldValue::NearestWhole(type, stored));
         return fieldValue::FromStoredInteger(type, stored);
     }
     case SQLITE_FLOAT: {
         const double stored = sqlite3_value_double(value);
         if (type == FieldType::Single)
-            return QVariant(float(stored));
+            return QVariant(fieldValue::NearestSingle(stored));
         return fieldValue::FromStoredReal(type, stored);
     }
     case SQLITE_NULL:
@@ -303,11 +304,12 @@ QVariant SqlStatement::FieldColumn(int i, FieldType type) const
     case SQLITE_TEXT:
         if (fieldValue::IsText(type)) {
             const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-            return QVariant(QString::fromUtf8(text, sqlite3_value_bytes(value)));
+            return QVariant(
+                fieldValue::FittedText(field, QString::fromUtf8(text, sqlite3_value_bytes(value))));
         }
-        return fieldValue::FromStorage(type, Column(i));
+        return fieldValue::FromStorage(field, Column(i));
     default:
-        return fieldValue::FromStorage(type, Column(i));
+        return fieldValue::FromStorage(field, Column(i));
     }
 }
 

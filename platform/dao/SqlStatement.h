@@ -75,7 +75,7 @@ public:
     // The stored value itself, for reads of its type and number without a call per part.
     sqlite3_value* ColumnValue(int i) const;
     // The value of a field of the type kept in the column, as fieldValue::FromStorage gives it.
-    QVariant FieldColumn(int i, FieldType type) const;
+    QVariant FieldColumn(int i, const FieldDef& field) const;
     bool ReadOnly() const;
 
 private:

@@ -40,12 +40,10 @@ public:
     void SetCurrentX(int x) { m_currentX = x; }
     void SetCurrentY(int y) { m_currentY = y; }
 
-    const Pen& GetPen() const { return m_pen; }
     void SetPen(const Pen& pen) { m_pen = pen; }
     void SetPenColor(long colour) { m_pen.colour = colour; }
     void SetPenWidth(int twips) { m_pen.width = twips; }
     void SetPenStyle(PenStyle style) { m_pen.style = style; }
-    const Brush& GetBrush() const { return m_brush; }
     void SetBrush(const Brush& brush) { m_brush = brush; }
     void SetBrushColor(long colour) { m_brush.colour = colour; }
     void SetBrushStyle(BrushStyle style) { m_brush.style = style; }
@@ -54,8 +52,6 @@ public:
     void SetFontName(const QString& name) { m_font.name = name; }
     void SetFontSize(double points) { m_font.size = points; }
     void SetFontBold(bool bold) { m_font.bold = bold; }
-    void SetFontItalic(bool italic) { m_font.italic = italic; }
-    long TextColor() const { return m_textColour; }
     void SetTextColor(long colour) { m_textColour = colour; }
 
     // Size of a text in the current font, in twips; several lines when it holds line breaks.

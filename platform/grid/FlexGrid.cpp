@@ -35,6 +35,8 @@ long ColourOrNone(long colour)
 }
 
 constexpr int DefaultColWidthTwips = 960;
+// The lines between the cells, light grey.
+constexpr long GridLineColour = 0xC0C0C0;
 
 bool IsTypedCharacter(const QKeyEvent* event)
 {
@@ -269,8 +271,8 @@ void FlexGrid::AutoSizeRow(int row)
         return PixelsFromTwips(twips);
     };
     // A text of one line needs no more than the default height, whatever its font reports.
-    const auto oneLine = [this](int r, int c, const QRect& room) {
-        return QFontMetrics(CellFont(r, c)).boundingRect(room, 0, QStringLiteral("X")).height();
+    const auto oneLine = [this](const QRect& room) {
+        return QFontMetrics(font()).boundingRect(room, 0, QStringLiteral("X")).height();
     };
     for (int c = 0; c < m_cols; ++c) {
         const CellRange range = MergedRange(row, c);
@@ -284,9 +286,9 @@ void FlexGrid::AutoSizeRow(int row)
         const QRect room = TextRoom(QRect(0, 0, width, 1 << 20));
         const int flags = (TextFlags(row, c, text, room.height()) & ~int(Qt::AlignVertical_Mask)) |
                           int(Qt::AlignTop);
-        const QRect used = QFontMetrics(CellFont(row, c)).boundingRect(room, flags, text);
+        const QRect used = QFontMetrics(font()).boundingRect(room, flags, text);
         // The default height's air above and below the text is kept.
-        needed = std::max(needed, used.height() + DefaultRowHeightPx() - oneLine(row, c, room));
+        needed = std::max(needed, used.height() + DefaultRowHeightPx() - oneLine(room));
     }
     m_rows[row].height = needed * TwipsPerPixel;
     Relayout();
@@ -553,18 +555,10 @@ QString FlexGrid::DisplayText(int row, int col) const
     return FormatCellText(cell->text, m_colInfo[col].format);
 }
 
-QFont FlexGrid::CellFont(int row, int col) const
-{
-    QFont font = this->font();
-    if (CellFontBold(row, col))
-        font.setBold(true);
-    return font;
-}
-
 int FlexGrid::TextFlags(int row, int col, const QString& text, int height) const
 {
     // Only a cell with room for a second line wraps; in a row of one line a long text is cut.
-    const bool wrap = m_wordWrap && height >= 2 * QFontMetrics(CellFont(row, col)).height();
+    const bool wrap = m_wordWrap && height >= 2 * QFontMetrics(font()).height();
     return int(QtAlignment(CellAlignment(row, col), IsNumber(text))) |
            (wrap ? int(Qt::TextWordWrap) : 0);
 }
@@ -586,49 +580,34 @@ bool FlexGrid::IsTextCut(int row, int col) const
         return false;
     const QString text = WithNewlines(DisplayText(range.row1, range.col1));
     const QRect room = TextRoom(rect);
-    return ui::TextIsCut(QFontMetrics(CellFont(range.row1, range.col1)), room,
+    return ui::TextIsCut(QFontMetrics(font()), room,
                          TextFlags(range.row1, range.col1, text, room.height()), text);
 }
 
-namespace {
-
-// The width in twips a text needs in a cell of the font, on one line (each line of a text of
-// several): the margins of TextRoom, and a pixel for the rounding of twips to pixels.
-int CellTextWidth(const QFont& font, const QString& text)
+int FlexGrid::TextWidth(int row, int col) const
 {
-    const int margins = 2 + 3 + 1;
-    const int width =
-        QFontMetrics(font).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text).width();
-    return (width + margins) * TwipsPerPixel;
+    return ValidCell(row, col) ? TextWidth(DisplayText(row, col)) : 0;
 }
 
-} // namespace
-
-int FlexGrid::MeasuredWidth(const QFont& font, const QString& text) const
+int FlexGrid::TextWidth(const QString& text) const
 {
     // Kept small: a grid refilled with ever new texts measures afresh.
     constexpr qsizetype kMostKept = 4096;
-    std::pair<QFont, QString> key(font, text);
+    std::pair<QFont, QString> key(font(), text);
     const auto found = m_textWidths.constFind(key);
     if (found != m_textWidths.constEnd())
         return *found;
     if (m_textWidths.size() >= kMostKept)
         m_textWidths.clear();
-    const int width = CellTextWidth(font, text);
-    m_textWidths.insert(std::move(key), width);
-    return width;
-}
-
-int FlexGrid::TextWidth(int row, int col) const
-{
-    if (!ValidCell(row, col))
-        return 0;
-    return MeasuredWidth(CellFont(row, col), WithNewlines(DisplayText(row, col)));
-}
-
-int FlexGrid::TextWidth(const QString& text) const
-{
-    return MeasuredWidth(font(), WithNewlines(text));
+    // On one line (each line of a text of several): the margins of TextRoom, and a pixel for
+    // the rounding of twips to pixels.
+    const int margins = 2 + 3 + 1;
+    const int width = QFontMetrics(font())
+                          .boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, WithNewlines(text))
+                          .width();
+    const int twips = (width + margins) * TwipsPerPixel;
+    m_textWidths.insert(std::move(key), twips);
+    return twips;
 }
 
 int FlexGrid::ColTextWidth(int col) const
@@ -651,17 +630,6 @@ void FlexGrid::SetRowData(int row, const QVariant& data)
 {
     if (row >= 0 && row < Rows())
         m_rows[row].data = data;
-}
-
-QVariant FlexGrid::ColData(int col) const
-{
-    return col >= 0 && col < m_cols ? m_colInfo[col].data : QVariant();
-}
-
-void FlexGrid::SetColData(int col, const QVariant& data)
-{
-    if (col >= 0 && col < m_cols)
-        m_colInfo[col].data = data;
 }
 
 void FlexGrid::AddItem(const QString& item, int index)
@@ -762,11 +730,6 @@ Alignment FlexGrid::CellAlignment(int row, int col) const
     return IsFixed(row, col) ? FixedAlignment(col) : ColAlignment(col);
 }
 
-Alignment FlexGrid::EffectiveAlignment(int row, int col) const
-{
-    return CellAlignment(row, col);
-}
-
 void FlexGrid::SetCellAlignment(int row, int col, Alignment alignment)
 {
     SetCellAlignment(row, col, row, col, alignment);
@@ -819,20 +782,6 @@ void FlexGrid::SetCellForeColor(int row1, int col1, int row2, int col2, long col
                 [&](Cell& cell) { cell.foreColour = ColourOrNone(colour); });
 }
 
-bool FlexGrid::CellFontBold(int row, int col) const
-{
-    const Cell* cell = CellAt(row, col);
-    return cell ? cell->bold : false;
-}
-
-void FlexGrid::SetCellFontBold(int row, int col, bool bold)
-{
-    if (Cell* cell = CellAt(row, col)) {
-        cell->bold = bold;
-        viewport()->update();
-    }
-}
-
 int FlexGrid::CellFloodPercent(int row, int col) const
 {
     const Cell* cell = CellAt(row, col);
@@ -861,24 +810,6 @@ void FlexGrid::SetBackColor(long colour)
 void FlexGrid::SetForeColor(long colour)
 {
     m_foreColour = colour & 0xFFFFFF;
-    viewport()->update();
-}
-
-void FlexGrid::SetBackColorFixed(long colour)
-{
-    m_backColourFixed = colour & 0xFFFFFF;
-    viewport()->update();
-}
-
-void FlexGrid::SetForeColorFixed(long colour)
-{
-    m_foreColourFixed = colour & 0xFFFFFF;
-    viewport()->update();
-}
-
-void FlexGrid::SetGridColor(long colour)
-{
-    m_gridColour = colour & 0xFFFFFF;
     viewport()->update();
 }
 
@@ -1067,22 +998,6 @@ void FlexGrid::Select(int row, int col, int rowSel, int colSel)
     MoveCurrent(row, col, rowSel, colSel);
 }
 
-void FlexGrid::SetRowSel(int row)
-{
-    if (row < 0 || row >= Rows())
-        return;
-    m_rowSel = row;
-    viewport()->update();
-}
-
-void FlexGrid::SetColSel(int col)
-{
-    if (col < 0 || col >= m_cols)
-        return;
-    m_colSel = col;
-    viewport()->update();
-}
-
 CellRange FlexGrid::Selection() const
 {
     if (!ValidCell(m_row, m_col))
@@ -1118,25 +1033,11 @@ int FlexGrid::CellLeft() const
     return RangeRect(MergedRange(m_row, m_col)).left() * TwipsPerPixel;
 }
 
-int FlexGrid::CellTop() const
-{
-    if (!ValidCell(m_row, m_col))
-        return 0;
-    return RangeRect(MergedRange(m_row, m_col)).top() * TwipsPerPixel;
-}
-
 int FlexGrid::CellWidth() const
 {
     if (!ValidCell(m_row, m_col))
         return 0;
     return RangeRect(MergedRange(m_row, m_col)).width() * TwipsPerPixel;
-}
-
-int FlexGrid::CellHeight() const
-{
-    if (!ValidCell(m_row, m_col))
-        return 0;
-    return RangeRect(MergedRange(m_row, m_col)).height() * TwipsPerPixel;
 }
 
 int FlexGrid::ColPos(int col) const
@@ -1301,9 +1202,7 @@ bool FlexGrid::StartEdit(bool selectAll)
         const QSignalBlocker blocker(m_editor);
         m_editor->setText(m_editOriginal);
     }
-    QFont font = this->font();
-    font.setBold(CellFontBold(m_row, m_col));
-    m_editor->setFont(font);
+    m_editor->setFont(font());
     m_editor->setAlignment(QtAlignment(CellAlignment(m_row, m_col), IsNumber(m_editOriginal)) &
                            Qt::AlignHorizontal_Mask);
     if (selectAll)
@@ -1368,11 +1267,6 @@ void FlexGrid::SetEditText(const QString& text)
 {
     if (m_editing)
         m_editor->setText(text);
-}
-
-QString FlexGrid::EditSelText() const
-{
-    return m_editing ? m_editor->selectedText() : QString();
 }
 
 void FlexGrid::SetEditSelText(const QString& text)
@@ -1759,7 +1653,7 @@ void FlexGrid::paintEvent(QPaintEvent*)
     const bool byRow = m_selectionMode == SelectionMode::ByRow;
     const bool multiSelection = selection.row1 >= 0 && (selection.row1 != selection.row2 ||
                                                         selection.col1 != selection.col2);
-    const QColor gridLine = ColorFromRef(m_gridColour);
+    const QColor gridLine = ColorFromRef(GridLineColour);
     const QColor fixedLine = palette().color(QPalette::Dark);
 
     auto paintCell = [&](int r, int c, const QRect& rect) {
@@ -1799,7 +1693,7 @@ void FlexGrid::paintEvent(QPaintEvent*)
         } else {
             const QString lines = WithNewlines(DisplayText(r, c));
             if (!lines.isEmpty()) {
-                painter.setFont(CellFont(r, c));
+                painter.setFont(font());
                 painter.setPen(fore);
                 const QRect textRect = TextRoom(rect);
                 int flags = TextFlags(r, c, lines, textRect.height());

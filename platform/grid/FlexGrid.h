@@ -133,12 +133,10 @@ public:
     int ClientHeight() const;
     // The column that takes the room the other columns leave in the grid's width, shown never
     // narrower than its ColWidth, which keeps the width that was set; -1 (the default) for none.
-    int StretchCol() const { return m_stretchCol; }
     void SetStretchCol(int col);
     // Whether cell texts wrap at word boundaries to their cell's width, in cells with room for
     // more than one line (a header row made taller by AutoSizeRow); in a row of one line a
     // text too wide is cut all the same.
-    bool WordWrap() const { return m_wordWrap; }
     void SetWordWrap(bool wrap);
     // Makes the row as high as the texts of its cells need at their widths (a merged block as
     // one cell), and never lower than the default height.
@@ -170,8 +168,6 @@ public:
     int ShownColWidth(int col) const;
     QVariant RowData(int row) const;
     void SetRowData(int row, const QVariant& data);
-    QVariant ColData(int col) const;
-    void SetColData(int col, const QVariant& data);
     // Adds a row (at `index`, or at the end when -1) with tab-separated cell texts.
     void AddItem(const QString& item, int index = -1);
     void RemoveItem(int row);
@@ -198,8 +194,6 @@ public:
     long CellForeColor(int row, int col) const;
     void SetCellForeColor(int row, int col, long colour);
     void SetCellForeColor(int row1, int col1, int row2, int col2, long colour);
-    bool CellFontBold(int row, int col) const;
-    void SetCellFontBold(int row, int col, bool bold);
     // Percentage 0-100 of the cell's width filled from its left edge in the flood colour.
     int CellFloodPercent(int row, int col) const;
     void SetCellFloodPercent(int row, int col, int percent);
@@ -209,20 +203,14 @@ public:
     // Grid colours.
     long BackColor() const { return m_backColour; }
     void SetBackColor(long colour);
-    long ForeColor() const { return m_foreColour; }
     void SetForeColor(long colour);
+    // The colour of the fixed rows' and columns' backs, the system's button colour.
     long BackColorFixed() const { return m_backColourFixed; }
-    void SetBackColorFixed(long colour);
-    long ForeColorFixed() const { return m_foreColourFixed; }
-    void SetForeColorFixed(long colour);
-    long GridColor() const { return m_gridColour; }
-    void SetGridColor(long colour);
     long FloodColor() const { return m_floodColour; }
     void SetFloodColor(long colour);
 
     // Merging: equal, non-empty neighbouring texts in a row whose MergeRow is set join into one
     // cell, and likewise down a column whose MergeCol is set; recomputed from the content.
-    MergeMode MergeCells() const { return m_mergeMode; }
     void SetMergeCells(MergeMode mode);
     bool MergeRow(int row) const;
     void SetMergeRow(int row, bool merge);
@@ -239,35 +227,26 @@ public:
     // Makes (row, col) current (one LeaveCell/EnterCell pair) and selects up to (rowSel, colSel)
     // (-1: the cell alone).
     void Select(int row, int col, int rowSel = -1, int colSel = -1);
-    int RowSel() const { return m_rowSel; }
-    void SetRowSel(int row);
-    int ColSel() const { return m_colSel; }
-    void SetColSel(int col);
     // The selected block, corners sorted (in ByRow mode across all data columns).
     CellRange Selection() const;
     // ByRow: the selection is whole rows, drawn highlighted with the current row among them
     // whether or not the grid has the focus, so that the row the other controls of a form edit
     // stays in sight. Free (the default): a block, highlighted when it is more than one cell.
-    SelectionMode GetSelectionMode() const { return m_selectionMode; }
     void SetSelectionMode(SelectionMode mode);
     // Whether the user extends the selection beyond the current cell by dragging, Shift+click
     // and Shift with the arrow keys (the default). A grid whose drags set values of its own
     // (a flood bar) keeps its selection to the current cell. Code can still select a block.
-    bool AllowSelection() const { return m_allowSelection; }
     void SetAllowSelection(bool allow);
     // Controls, the default, or Cells; a move by Tab raises the events of any move of the
     // current cell, the open edit committed first.
-    TabBehavior GetTabBehavior() const { return m_tabBehavior; }
     void SetTabBehavior(TabBehavior behavior) { m_tabBehavior = behavior; }
     // The cell under the pointer at the last mouse event, -1 outside the cells.
     int MouseRow() const { return m_mouseRow; }
     int MouseCol() const { return m_mouseCol; }
-    // Position and size of the current cell (its merged block) in twips, in the grid's
+    // Left edge and width of the current cell (its merged block) in twips, in the grid's
     // coordinates, as the mouse events give the pointer.
     int CellLeft() const;
-    int CellTop() const;
     int CellWidth() const;
-    int CellHeight() const;
     // Left edge of a column and top of a row in twips, in the grid's coordinates.
     int ColPos(int col) const;
     int RowPos(int row) const;
@@ -303,8 +282,7 @@ public:
     void SetEditMaxLength(int length) { m_editMaxLength = length; }
     QString EditText() const;
     void SetEditText(const QString& text);
-    // The selected text of the open editor; setting it replaces the selection (a paste).
-    QString EditSelText() const;
+    // Replaces the selected text of the open editor (a paste).
     void SetEditSelText(const QString& text);
     // Ends an open edit as if the user pressed Enter: the editor's text goes into the cell and
     // AfterEdit is raised. Does nothing when no edit is open. The frame calls it before it
@@ -361,7 +339,6 @@ private:
         long backColour = -1;
         long foreColour = -1;
         int alignment = -1; // -1: the column's
-        bool bold = false;
         int flood = 0;
     };
     struct RowInfo
@@ -379,7 +356,6 @@ private:
         Alignment fixedAlignment = Alignment::General;
         DataType type = DataType::Empty;
         QString format;
-        QVariant data;
         bool merge = false;
     };
 
@@ -392,11 +368,9 @@ private:
     void ForEachCell(int row1, int col1, int row2, int col2, Change change);
     void MoveCurrent(int row, int col, int rowSel, int colSel);
     void ClampCurrent();
-    void CommitBeforeStructureChange();
     bool StartEdit(bool selectAll);
     void EndEdit(bool commit, bool moveFocusToGrid);
     void ToggleCheck(int row, int col);
-    void TypeIntoEditor(QKeyEvent* event);
     bool HandleEditorKey(QKeyEvent* event);
     void InsertIntoEditor(const QString& text);
     void Relayout();
@@ -404,8 +378,7 @@ private:
     void PlaceEditor();
     int DefaultRowHeightPx() const;
     int ColWidthPx(int col) const;
-    // How a cell's text is drawn: its font, and its Qt text flags in a room of the height.
-    QFont CellFont(int row, int col) const;
+    // How a cell's text is drawn: its Qt text flags in a room of the height.
     int TextFlags(int row, int col, const QString& text, int height) const;
     // The room for the text inside a cell's rectangle.
     static QRect TextRoom(const QRect& cellRect);
@@ -419,7 +392,6 @@ private:
     const std::vector<CellRange>& MergeMap() const;
     void InvalidateMerge();
     int ButtonOf(Qt::MouseButton button) const;
-    Alignment EffectiveAlignment(int row, int col) const;
 
     std::vector<RowInfo> m_rows;
     std::vector<ColInfo> m_colInfo;
@@ -443,7 +415,6 @@ private:
     long m_foreColour;
     long m_backColourFixed;
     long m_foreColourFixed;
-    long m_gridColour = 0xC0C0C0;
     long m_floodColour = 0xFF0000;
 
     // Editing state.
@@ -467,7 +438,6 @@ private:
 
     // The widths TextWidth measured, by font and text: sizing columns measures the same
     // figures cell after cell, and a measure lays the text out.
-    int MeasuredWidth(const QFont& font, const QString& text) const;
     mutable QHash<std::pair<QFont, QString>, int> m_textWidths;
 };
 

@@ -274,7 +274,7 @@ void LayoutEngine::DoParagraph(const ParagraphStyle& style, const std::vector<Te
             y += height - from;
             break;
         }
-        if (block->TextBetween(from, height).trimmed().isEmpty()) {
+        if (!block->HasTextBetween(from, height)) {
             // Blank lines that reach past the foot of the page start no page of their own: a
             // page that held nothing else would print empty. What follows starts the next page.
             y = std::max(y, BodyBottom());

@@ -232,15 +232,13 @@ void PreviewWindow::UpdateNavigation()
 
 void PreviewWindow::Run(const std::function<void()>& action)
 {
-    ui::services().SetPointer(ui::Pointer::Hourglass);
     try {
+        ui::BusyPointer hourglass;
         action();
     } catch (const PrintError& error) {
-        ui::services().SetPointer(ui::Pointer::Default);
         ui::MsgBox(error.message(), ui::Buttons::OK, {}, ui::Icon::Critical);
         return;
     }
-    ui::services().SetPointer(ui::Pointer::Default);
     m_pane->Refresh();
 }
 

@@ -28,7 +28,6 @@ public:
     long PageCount() const;
     void ShowPage(long page);
     void SetZoom(Zoom zoom, int percent = 100);
-    Zoom ZoomMode() const { return m_zoom; }
     // Screen pixels per twip at the zoom in force.
     double Scale() const;
     // Shows the control's document again (after a run).

@@ -151,7 +151,6 @@ public:
 
     // The paper, in twips; a document keeps the size it started with.
     void SetPageSize(double width, double height);
-    bool InDocument() const { return m_inDocument; }
 
 protected:
     virtual void DoStartDocument() = 0;
@@ -186,10 +185,8 @@ protected:
     void SetExtent(const Extent& extent) { m_extent = extent; }
     // The position as an implementation moves it, without ending the open line.
     void PlaceAt(long x, long y);
-    void SetPageNumber(long page) { m_page = page; }
     const TextFont& CurrentFont() const { return m_font; }
     const TextFont& HeaderFont() const { return m_headerFont; }
-    bool HasOpenLine() const { return !m_openLine.empty(); }
 
 private:
     TextRun MakeRun(const QString& text) const;

@@ -171,7 +171,33 @@ QString ReportTable::Text(long row, long column, bool* rich) const
     const auto found = m_texts.find(Place{row, column});
     if (rich)
         *rich = found != m_texts.end() && found->second.second;
-    return found == m_texts.end() ? QString() : found->second.first;
+    if (found == m_texts.end())
+        return QString();
+    const auto& [text, isRich] = found->second;
+    if (isRich || text.size() <= MaxCellLines)
+        return text;
+    // Where the text stops being what such a cell holds: past the characters or the lines.
+    qsizetype end = -1;
+    int lines = 1;
+    for (qsizetype i = 0; i < text.size() && end < 0; ++i) {
+        const QChar c = text.at(i);
+        const bool lineEnd = c == QLatin1Char('\n') ||
+                             (c == QLatin1Char('\r') &&
+                              (i + 1 == text.size() || text.at(i + 1) != QLatin1Char('\n')));
+        if (i >= MaxCellCharacters - 1)
+            end = i;
+        else if (lineEnd && ++lines > MaxCellLines)
+            end =
+                c == QLatin1Char('\n') && i > 0 && text.at(i - 1) == QLatin1Char('\r') ? i - 1 : i;
+    }
+    if (end < 0)
+        return text;
+    const auto textRow = Get(TableCell::TextRow, row, 0);
+    if (textRow && textRow->toBool())
+        return text;
+    if (end > 0 && text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end) + QChar(0x2026);
 }
 
 } // namespace print

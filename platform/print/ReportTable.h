@@ -46,8 +46,14 @@ public:
     std::optional<CellValue> Get(TableCell setting, long row, long column) const;
     CellValue Value(TableCell setting, const CellRange& range) const;
 
-    // The cell's text and whether it is rich text (the text set last wins).
+    // The cell's text and whether it is rich text (the text set last wins). A plain text in a
+    // row that carries no running text (TableCell::TextRow) is cut, with an ellipsis, to at most
+    // MaxCellCharacters characters and MaxCellLines lines: such a cell holds a name or a figure,
+    // and only a file another program wrote makes one longer, which would print as pages of one
+    // cell. Rich text keeps to the limits of a body.
     QString Text(long row, long column, bool* rich = nullptr) const;
+    static constexpr qsizetype MaxCellCharacters = 5000;
+    static constexpr int MaxCellLines = 200;
 
     // Font, border and spacing the table prints with.
     TextFont font;

@@ -76,7 +76,7 @@ void BuildDocument(QTextDocument& doc, const std::vector<TextRun>& runs)
 {
     doc.setUndoRedoEnabled(false);
     if (runs.size() == 1 && runs.front().rich) {
-        rtf::ReadRtf(Latin1(runs.front().text), doc);
+        ReadRichRun(runs.front().text, doc);
         FillFont(doc, runs.front().font, !runs.front().text.startsWith(QLatin1String("{\\rtf")));
         return;
     }
@@ -85,13 +85,13 @@ void BuildDocument(QTextDocument& doc, const std::vector<TextRun>& runs)
     for (const TextRun& run : runs) {
         if (run.rich) {
             QTextDocument part;
-            rtf::ReadRtf(Latin1(run.text), part);
+            ReadRichRun(run.text, part);
             FillFont(part, run.font, !run.text.startsWith(QLatin1String("{\\rtf")));
             cursor.insertFragment(QTextDocumentFragment(&part));
         } else {
             if (first)
                 cursor.setBlockCharFormat(CharFormat(run.font));
-            cursor.insertText(WithLineSeparators(run.text), CharFormat(run.font));
+            cursor.insertText(PlainRunText(run.text), CharFormat(run.font));
         }
         first = false;
     }

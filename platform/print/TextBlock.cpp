@@ -2,6 +2,7 @@
 
 #include "platform/print/ReportFonts.h"
 #include "platform/rtf/Rtf.h"
+#include "platform/ui/CutText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QHashFunctions>
@@ -24,6 +25,15 @@ namespace {
 constexpr double kTwipsPerReaderPixel = 15.0;
 // The indent of one list level.
 constexpr double kListIndent = 360.0;
+
+// The longest run of characters a line cannot break in, in the document.
+qsizetype LongestUnbrokenRun(const QTextDocument& doc)
+{
+    qsizetype longest = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        longest = std::max(longest, ui::LongestUnbrokenRun(b.text()));
+    return longest;
+}
 
 int PixelSize(double points)
 {
@@ -117,7 +127,7 @@ std::unique_ptr<QTextDocument> NewDocument(const BlockLayout& layout)
 std::unique_ptr<QTextDocument> RichDocument(const TextRun& run, const BlockLayout& layout)
 {
     auto doc = NewDocument(layout);
-    rtf::ReadRtf(run.text.toLatin1(), *doc);
+    ReadRichRun(run.text, *doc);
     ToTwips(*doc, run.font, !run.text.startsWith(QLatin1String("{\\rtf")));
     return doc;
 }
@@ -202,7 +212,7 @@ std::unique_ptr<QTextDocument> TextBlock::LaidOut() const
                 const QTextCharFormat format = CharFormat(run.font);
                 if (first)
                     cursor.setBlockCharFormat(format);
-                cursor.insertText(WithLineSeparators(run.text), format);
+                cursor.insertText(PlainRunText(run.text), format);
             }
             first = false;
         }
@@ -223,6 +233,11 @@ std::unique_ptr<QTextDocument> TextBlock::LaidOut() const
         cursor.setBlockFormat(bf);
     }
     if (layout.wrap) {
+        if (LongestUnbrokenRun(*doc) > ui::MaxUnbrokenRun) {
+            QTextOption option = doc->defaultTextOption();
+            option.setWrapMode(QTextOption::WrapAnywhere);
+            doc->setDefaultTextOption(option);
+        }
         doc->setTextWidth(layout.width);
     } else {
         QTextOption option = doc->defaultTextOption();
@@ -240,19 +255,28 @@ void TextBlock::Measure(const QTextDocument& doc)
     m_height = doc.documentLayout()->documentSize().height();
     m_naturalWidth = 0;
     m_lines.clear();
+    m_lineHasText.clear();
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const QTextLayout* tl = b.layout();
         if (!tl)
             continue;
         const QPointF at = tl->position();
+        const QString text = b.text();
         for (int i = 0; i < tl->lineCount(); ++i) {
             const QTextLine line = tl->lineAt(i);
             const double top = at.y() + line.y();
             m_lines.emplace_back(top, top + line.height());
+            const qsizetype end =
+                std::min<qsizetype>(text.size(), line.textStart() + line.textLength());
+            bool hasText = false;
+            for (qsizetype k = line.textStart(); k < end && !hasText; ++k)
+                hasText = !text.at(k).isSpace();
+            m_lineHasText.push_back(hasText);
             m_naturalWidth = std::max(m_naturalWidth, at.x() + line.x() + line.naturalTextWidth());
         }
     }
     m_lines.shrink_to_fit();
+    m_lineHasText.shrink_to_fit();
     m_frameWidth = m_layout.wrap ? m_layout.width : std::max(1.0, m_naturalWidth);
     m_end = {};
     const QTextLayout* tl = doc.lastBlock().layout();
@@ -270,6 +294,16 @@ double TextBlock::BreakAtOrBefore(double from, double y) const
         if (bottom > from + 0.01 && bottom <= y + 0.01)
             best = bottom;
     return best;
+}
+
+bool TextBlock::HasTextBetween(double from, double to) const
+{
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        const auto& [top, bottom] = m_lines[i];
+        if (m_lineHasText[i] && top + 0.01 >= from && bottom <= to + 0.01)
+            return true;
+    }
+    return false;
 }
 
 double TextBlock::NextLineEnd(double from) const

@@ -76,6 +76,9 @@ public:
     // Draws the part from `from` to `to` on a painter already moved so that the block's top-left
     // is at (0, -from) and clipped to PartRect (or less).
     void DrawPart(QPainter& painter, double from, double to, LaidOutTexts* texts = nullptr) const;
+    // Whether a line from `from` to `to` holds more than blanks, as TextBetween would show;
+    // known from the measures, without laying the text out again.
+    bool HasTextBetween(double from, double to) const;
     // The text of the lines from `from` to `to`, lines joined by "\n".
     QString TextBetween(double from, double to) const;
     QString Text() const { return TextBetween(0, m_height); }
@@ -94,6 +97,7 @@ private:
     double m_naturalWidth = 0;
     QPointF m_end;
     std::vector<std::pair<double, double>> m_lines;
+    std::vector<bool> m_lineHasText; // parallel to m_lines
 };
 
 // The text on one line, cut at its end with "…" where it is wider than the width in the font;

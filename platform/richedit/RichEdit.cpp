@@ -15,14 +15,6 @@
 
 namespace richedit {
 
-namespace {
-
-// What the editor lays out at most: well beyond any topic a team writes, and small enough that
-// loading, showing and saving stay quick.
-constexpr rtf::ReadLimits EditLimits{500'000, 20'000};
-
-} // namespace
-
 RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(true);
@@ -42,18 +34,19 @@ QString RichEdit::RTFText() const
 
 void RichEdit::SetRTFText(const QString& rtf)
 {
-    bool whole = true;
+    rtf::ReadCut cut = rtf::ReadCut::None;
     {
         QScopedValueRollback<bool> loading(m_loading, true);
-        whole = rtf::ReadRtf(rtf::StoredBytes(rtf), *document(), EditLimits);
+        rtf::ReadRtf(rtf::StoredBytes(rtf), *document(), rtf::BodyLimits, &cut);
     }
-    KeepWhole(whole ? QString() : rtf);
+    KeepWhole(cut == rtf::ReadCut::None ? QString() : rtf, cut);
     Reset();
 }
 
-// A body too long to edit is shown cut and cannot be changed; the body itself is kept, so that
-// what is written back is the body as it was, never the part shown.
-void RichEdit::KeepWhole(const QString& body)
+// A body the editor cannot show whole (too long to edit, or with text nested deeper than the
+// reader follows) is shown as far as it was read and cannot be changed; the body itself is
+// kept, so that what is written back is the body as it was, never the part shown.
+void RichEdit::KeepWhole(const QString& body, rtf::ReadCut cut)
 {
     if (body.isNull()) {
         if (!m_cutBody.isNull())
@@ -71,8 +64,11 @@ void RichEdit::KeepWhole(const QString& body)
     QTextCharFormat notice;
     notice.setFontItalic(true);
     cursor.insertBlock(QTextBlockFormat(), notice);
-    cursor.insertText(QStringLiteral("The rest of this text is too long to be shown here; "
-                                     "the text is kept as it is."),
+    cursor.insertText(cut == rtf::ReadCut::Depth
+                          ? QStringLiteral("Part of this text is nested too deeply to be shown "
+                                           "here; the text is kept as it is.")
+                          : QStringLiteral("The rest of this text is too long to be shown here; "
+                                           "the text is kept as it is."),
                       notice);
 }
 
@@ -90,7 +86,7 @@ QString RichEdit::Text() const
 
 void RichEdit::SetText(const QString& text)
 {
-    KeepWhole(QString());
+    KeepWhole(QString(), rtf::ReadCut::None);
     {
         QScopedValueRollback<bool> loading(m_loading, true);
         QString plain = text;
@@ -123,16 +119,6 @@ void RichEdit::SetButtonBar(ButtonBar* bar)
     m_buttonBar = bar;
     if (bar)
         bar->Attach(this);
-}
-
-ButtonBar* RichEdit::GetButtonBar() const
-{
-    return m_buttonBar;
-}
-
-Ruler* RichEdit::GetRuler() const
-{
-    return m_ruler;
 }
 
 void RichEdit::SetRuler(Ruler* ruler)

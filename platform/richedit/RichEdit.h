@@ -6,6 +6,10 @@
 #include <QPointer>
 #include <QTextEdit>
 
+namespace rtf {
+enum class ReadCut;
+}
+
 namespace richedit {
 
 class ButtonBar;
@@ -29,11 +33,13 @@ public:
     // a character. For a body too long to edit, the body exactly as it was set.
     QString RTFText() const;
     // Replaces the whole content (and the undo history) with the rich text; no Change. Every
-    // character of the text is read as itself. A body beyond the editing limits (half a million
-    // characters or 20,000 paragraphs) is shown up to them with a closing notice, read-only,
-    // raises no Change, and RTFText gives it back unchanged.
+    // character of the text is read as itself. A body that cannot be shown whole, beyond the
+    // limits of a body (half a million characters, 20,000 paragraphs or a word of 2,000
+    // characters, rtf::BodyLimits) or with text nested deeper than the reader follows, is shown
+    // as far as it was read with a closing notice, read-only, raises no Change, and RTFText
+    // gives it back unchanged.
     void SetRTFText(const QString& rtf);
-    // Whether the body shown was cut at the editing limits.
+    // Whether the body shown was cut: not shown whole.
     bool IsCut() const;
 
     // The plain text of the content, paragraphs separated by CR LF; empty for an empty editor.
@@ -44,8 +50,6 @@ public:
     // Gives the editor its button bar and ruler (nullptr: none), and attaches them to it now.
     void SetButtonBar(ButtonBar* bar);
     void SetRuler(Ruler* ruler);
-    ButtonBar* GetButtonBar() const;
-    Ruler* GetRuler() const;
 
     // Bold, italic or underline of the selection (or, without one, of what is typed next)
     // switched from what the cursor shows, as the keys Ctrl+B, Ctrl+I and Ctrl+U do.
@@ -75,7 +79,7 @@ protected:
 
 private:
     void Reset();
-    void KeepWhole(const QString& body);
+    void KeepWhole(const QString& body, rtf::ReadCut cut);
 
     bool m_loading = false;
     QString m_cutBody; // null unless the body shown was cut

@@ -25,18 +25,32 @@ QByteArray EmptyRtf();
 // with default tab stops every 1134 twips. 166 characters, ends in a blank.
 QByteArray RtfHeaderTabbed();
 
-// How much of a document the reader takes at most; what lies beyond is not read.
+// How much of a document the reader takes at most; what lies beyond is not read. A word (a run
+// of characters without a blank, tab, hyphen or line end) longer than longestRun ends the
+// reading where it passes the limit: laying out such a word costs the square of its length.
 struct ReadLimits
 {
     qsizetype characters = 4'000'000;
     int paragraphs = 4'000'000;
+    int longestRun = 4'000'000;
 };
+
+// What a stored body is read to wherever it is shown, in the editor and in the report: well
+// beyond any topic a team writes, and small enough that loading, showing, printing and saving
+// stay quick. A body beyond them is shown up to them, with a notice that the rest is not.
+inline constexpr ReadLimits BodyLimits{500'000, 20'000, 2'000};
+
+// Why a document was not read whole: it went beyond a limit (only its beginning was read), or
+// it holds text in groups nested deeper than the reader follows (that text was passed over).
+enum class ReadCut { None, Length, Depth };
 
 // Replaces the content of doc with the rich text. Never fails and never throws: input that is
 // not rich text, truncated or hostile gives whatever text could be read. Tables come in as text,
-// their cells separated by tabs and each row a paragraph. False when the document was cut at a
-// limit: doc then holds only its beginning, and must not be written back in its place.
-bool ReadRtf(const QByteArray& rtf, QTextDocument& doc, const ReadLimits& limits = {});
+// their cells separated by tabs and each row a paragraph. False when the document was not read
+// whole (cut, if given, says why): doc then lacks part of it, and must not be written back in
+// its place.
+bool ReadRtf(const QByteArray& rtf, QTextDocument& doc, const ReadLimits& limits = {},
+             ReadCut* cut = nullptr);
 
 // The bytes of a rich text held as text (a memo field, a QString): one byte a character while
 // every character fits in one, as the writer's 7-bit text and older 8-bit bodies do; UTF-8 when

@@ -20,8 +20,9 @@ namespace rtf {
 namespace {
 
 // Limits that keep the reader bounded on hostile input: groups nested deeper than this are
-// skipped whole; a document never holds more text units (characters and paragraphs) than
-// kMaxOutputUnits; tables and tab lists stop growing at their caps.
+// skipped whole (and the document is then not read whole, unless they lay in a destination
+// whose content is skipped anyway); a document never holds more text units (characters and
+// paragraphs) than kMaxOutputUnits; tables and tab lists stop growing at their caps.
 constexpr int kMaxDepth = 200;
 constexpr qsizetype kMaxOutputUnits = 4'000'000;
 constexpr int kMaxTabs = 64;
@@ -294,8 +295,14 @@ public:
     }
 
     void Emit(QTextDocument& doc) const;
-    // Whether the reader stopped at a limit before the end of its input.
-    bool Cut() const { return m_full; }
+    // What kept the reader from taking the whole of its input: it stopped at a limit, or it
+    // passed over groups nested too deeply.
+    ReadCut Cut() const
+    {
+        if (m_full)
+            return ReadCut::Length;
+        return m_deepTextSkipped ? ReadCut::Depth : ReadCut::None;
+    }
 
 private:
     State& Cur() { return m_stack.back(); }
@@ -320,6 +327,8 @@ private:
         m_star = false;
         if (int(m_stack.size()) > kMaxDepth) {
             m_overflowDepth = 1;
+            if (Cur().dest != Dest::Skip)
+                m_deepTextSkipped = true;
             return;
         }
         State s = Cur();
@@ -767,6 +776,12 @@ private:
         if ((u < 0x20 && u != '\t') || u == QChar::ParagraphSeparator ||
             u == QChar::ObjectReplacementCharacter)
             return; // only paragraph marks end paragraphs; objects are not read
+        if (ch.isSpace() || u == '-' || u == 0x200B) {
+            m_run = 0;
+        } else if (++m_run > m_limits.longestRun) {
+            m_full = true;
+            return;
+        }
         if (!Take(true))
             return;
         Para& p = CurrentPara();
@@ -821,6 +836,7 @@ private:
             return;
         if (!Take(false))
             return;
+        m_run = 0;
         Para& p = CurrentPara();
         p.props = s.para;
         p.mark = Resolve(s.chr);
@@ -872,10 +888,12 @@ private:
     const qsizetype m_n;
     const ReadLimits m_limits;
     qsizetype m_characters = 0;
+    int m_run = 0; // characters since the last place a line may break
     qsizetype m_pos = 0;
     bool m_utf8 = false;
     std::vector<State> m_stack;
     int m_overflowDepth = 0;
+    bool m_deepTextSkipped = false;
     bool m_star = false;
     int m_skipFallback = 0;
     QByteArray m_pending;
@@ -1012,12 +1030,14 @@ void Reader::Emit(QTextDocument& doc) const
 
 } // namespace
 
-bool ReadRtf(const QByteArray& rtf, QTextDocument& doc, const ReadLimits& limits)
+bool ReadRtf(const QByteArray& rtf, QTextDocument& doc, const ReadLimits& limits, ReadCut* cut)
 {
     Reader reader(rtf, limits);
     reader.Run();
     reader.Emit(doc);
-    return !reader.Cut();
+    if (cut)
+        *cut = reader.Cut();
+    return reader.Cut() == ReadCut::None;
 }
 
 QByteArray StoredBytes(const QString& stored)

@@ -2,8 +2,6 @@
 
 #include "platform/spell/HunspellDictionary.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -14,11 +12,6 @@ SpellChecker::SpellChecker() = default;
 SpellChecker::SpellChecker(std::shared_ptr<const Dictionary> dictionary)
     : m_dictionary(std::move(dictionary))
 {
-}
-
-QString SpellChecker::DefaultCustomDictionary()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Custom.dct"));
 }
 
 void SpellChecker::SetCustomDictionary(const QString& path)

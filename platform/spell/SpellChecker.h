@@ -24,9 +24,6 @@ public:
     void SetCustomDictionary(const QString& path);
     QString CustomDictionary() const { return m_customPath; }
 
-    // The custom dictionary of the programs: "Custom.dct" in the program folder.
-    static QString DefaultCustomDictionary();
-
     // True when the word is spelt correctly or is one the user added or ignores.
     // Throws std::runtime_error when the language dictionary cannot be loaded.
     bool Check(const QString& word) const;

@@ -2,10 +2,12 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -243,7 +245,12 @@ QString Pad(int v, int width)
 
 } // namespace
 
-double LeadingNumber(const QString& text)
+namespace {
+
+// The decimal text of the leading number (blanks passed over, an optional sign, digits and one
+// point), empty when it has no digit. With separators, a comma after a digit and before the
+// point continues the number as a thousands separator.
+std::string LeadingDecimalText(const QString& text, bool separators)
 {
     std::string s;
     bool digits = false;
@@ -266,13 +273,75 @@ double LeadingNumber(const QString& text)
         } else if (c == '.' && !point) {
             s += '.';
             point = true;
-        } else {
+        } else if (!(separators && c == ',' && digits && !point)) {
             break;
         }
     }
-    if (!digits)
+    return digits ? s : std::string();
+}
+
+} // namespace
+
+double LeadingNumber(const QString& text)
+{
+    const std::string s = LeadingDecimalText(text, false);
+    return s.empty() ? 0.0 : FromDecimalText(s);
+}
+
+namespace {
+
+// The leading number with thousands separators in its whole part read as such; digits beyond
+// the range of a double give the largest number of their sign.
+double LeadingNumberWithSeparators(const QString& text)
+{
+    const std::string s = LeadingDecimalText(text, true);
+    if (s.empty())
         return 0.0;
-    return FromDecimalText(s);
+    try {
+        return FromDecimalText(s);
+    } catch (const ConversionError&) {
+        return s.front() == '-' ? -DBL_MAX : DBL_MAX;
+    }
+}
+
+double Clamped(double value, double largest)
+{
+    return std::clamp(value, -largest, largest);
+}
+
+} // namespace
+
+double TypedNumber(const QString& text)
+{
+    if (const std::optional<double> whole = ParseNumber(text))
+        return *whole;
+    return LeadingNumberWithSeparators(text);
+}
+
+float TypedSingle(const QString& text)
+{
+    return float(Clamped(TypedNumber(text), double(FLT_MAX)));
+}
+
+double TypedCurrency(const QString& text)
+{
+    // The dollar sign may stand before or after the sign, but before every digit.
+    QString amount = text;
+    for (qsizetype i = 0; i < amount.size(); ++i) {
+        const QChar c = amount[i];
+        if (c == QLatin1Char('$')) {
+            amount.remove(i, 1);
+            break;
+        }
+        if (!IsBlank(c.unicode()) && c != QLatin1Char('+') && c != QLatin1Char('-'))
+            break;
+    }
+    return Clamped(TypedNumber(amount), 922337203685477.0);
+}
+
+qint32 TypedWhole(const QString& text)
+{
+    return RoundToLong(Clamped(TypedNumber(text), 2147483647.0));
 }
 
 std::optional<double> ParseNumber(const QString& text)
@@ -364,6 +433,17 @@ qint32 RoundToLong(double value)
     if (!std::isfinite(value))
         ThrowOverflow();
     return CheckedLong(RoundHalfEven(value));
+}
+
+qint32 NearestLong(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(std::numeric_limits<qint32>::max()))
+        return std::numeric_limits<qint32>::max();
+    if (value <= double(std::numeric_limits<qint32>::min()))
+        return std::numeric_limits<qint32>::min();
+    return qint32(RoundHalfEven(value));
 }
 
 qint16 RoundToInteger(double value)

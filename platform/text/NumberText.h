@@ -41,6 +41,28 @@ double LeadingNumber(const QString& text);
 // and an exponent ("1.5E3") are accepted. Empty for anything else, the empty text included.
 std::optional<double> ParseNumber(const QString& text);
 
+// --- Reading typed numbers: every number box and grid cell of the four programs reads the text
+// typed or pasted into it through these, so that one text stands for one number everywhere.
+// The worksheet applies its own limits (clamps, positions) to the number read.
+
+// The typed text as a number. Where the whole text is a number it is that number (blanks
+// around it, a sign, thousands separators in the whole part, a decimal point, an exponent:
+// "1,500" is 1500, " -2,000.5 " is -2000.5, "1.5E3" is 1500). Otherwise its leading number,
+// with thousands separators in the whole part read as such too: "1,500 acres" is 1500, "12abc"
+// is 12, "2.5.1" is 2.5; text without a leading number is 0 ("", "abc", "-", "$5", ",5").
+// Blanks inside the leading number are passed over, as LeadingNumber passes over them.
+double TypedNumber(const QString& text);
+// TypedNumber as a single-precision number; beyond that range, the largest of its sign.
+float TypedSingle(const QString& text);
+// A typed sum of money: TypedNumber, a dollar sign before the digits taken as part of the
+// amount ("$1,500" is 1500, "-$25" and "$-25" are -25); beyond the range of a currency column
+// (922,337,203,685,477 dollars), the largest of its sign. In double precision, so that a loss
+// of many digits keeps its dollars; an amount held as a single is made one by its holder.
+double TypedCurrency(const QString& text);
+// TypedNumber rounded to the nearest whole number, halves to even ("12.5" is 12, "3.5" is 4);
+// beyond the 32-bit range, the largest of its sign.
+qint32 TypedWhole(const QString& text);
+
 // ParseNumber or ConversionError (type mismatch).
 double ToDouble(const QString& text);
 
@@ -60,6 +82,11 @@ qint32 ToLong(const QString& text);
 
 // Rounded to the nearest 32-bit whole number, halves to the even one (2.5 -> 2, 3.5 -> 4).
 qint32 RoundToLong(double value);
+
+// Rounded to the nearest 32-bit whole number, halves to the even one, as RoundToLong; a value
+// beyond the 32-bit range gives the nearest end of it (an infinity too), and NaN gives 0. For
+// the figures a worksheet or a report shows, which must show something whatever a file holds.
+qint32 NearestLong(double value);
 
 // Rounded to the nearest 16-bit whole number, halves to the even one.
 qint16 RoundToInteger(double value);

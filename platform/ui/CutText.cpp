@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QToolTip>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <algorithm>
@@ -27,9 +28,60 @@ void ShowTipWhenCut(const QHelpEvent* event, QWidget* control, const QString& te
 {
     // The blanks that indent a name in its cell mean nothing in the tooltip.
     if (cut)
-        QToolTip::showText(event->globalPos(), text.trimmed(), control);
+        QToolTip::showText(event->globalPos(), PlainTip(text.trimmed()), control);
     else
         QToolTip::hideText();
+}
+
+QString CutToShownLength(const QString& text)
+{
+    if (text.size() <= MaxShownLength)
+        return text;
+    qsizetype keep = MaxShownLength - 1;
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    return text.left(keep) + QChar(0x2026);
+}
+
+QString CutLongWords(const QString& text)
+{
+    QString shown;
+    qsizetype from = 0; // what is not yet in shown
+    qsizetype word = 0; // where the current word starts
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && !text.at(i).isSpace())
+            continue;
+        if (i - word > MaxShownLength) {
+            shown += QStringView(text).mid(from, word - from);
+            shown += CutToShownLength(text.mid(word, i - word));
+            from = i;
+        }
+        word = i + 1;
+    }
+    if (from == 0)
+        return text;
+    shown += QStringView(text).mid(from);
+    return shown;
+}
+
+qsizetype LongestUnbrokenRun(QStringView text)
+{
+    qsizetype longest = 0;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace() || c == QLatin1Char('-') || c.unicode() == 0x200B)
+            run = 0;
+        else
+            longest = std::max(longest, ++run);
+    }
+    return longest;
+}
+
+QString PlainTip(const QString& text)
+{
+    const QString shown = CutToShownLength(text);
+    return Qt::mightBeRichText(shown) ? Qt::convertFromPlainText(shown) : shown;
 }
 
 QString ElidedText(const QFontMetrics& metrics, const QString& text, int width)
@@ -55,8 +107,9 @@ void FitName(QLabel* label, const QString& name)
     const QRect room = label->contentsRect().adjusted(label->margin() + std::max(0, indent), 0,
                                                       -label->margin(), 0);
     const bool cut = TextIsCut(label->fontMetrics(), room, int(Qt::AlignLeft), name);
+    label->setTextFormat(Qt::PlainText);
     label->setText(cut ? ElidedText(label->fontMetrics(), name, room.width()) : name);
-    label->setToolTip(cut ? name : QString());
+    label->setToolTip(cut ? PlainTip(name) : QString());
 }
 
 // The whole name a label shows, fitted again whenever the label's width changes.

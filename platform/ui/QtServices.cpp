@@ -98,7 +98,7 @@ FileChoice runFileDialog(const FileDialog& request, bool save)
 Answer QtServices::MsgBox(const Message& message)
 {
     // The messages break their lines the Windows way, with CR LF.
-    QString text = message.text;
+    QString text = ShownMessageText(message.text);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QMessageBox box(messageIcon(message.icon), MessageTitle(message), text, QMessageBox::NoButton,
                     DialogParent());

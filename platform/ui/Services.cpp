@@ -1,5 +1,6 @@
 #include "platform/ui/Services.h"
 
+#include "platform/ui/CutText.h"
 #include "platform/ui/QtServices.h"
 
 #include <QApplication>
@@ -10,7 +11,9 @@ namespace ui {
 
 namespace {
 Services* g_installed = nullptr;
+Services* g_fallback = nullptr;
 QString g_programTitle;
+int g_busyDepth = 0;
 QPointer<QWidget> g_mainWindow;
 
 QtServices& qtServices()
@@ -22,7 +25,9 @@ QtServices& qtServices()
 
 Services& services()
 {
-    return g_installed ? *g_installed : qtServices();
+    if (g_installed)
+        return *g_installed;
+    return g_fallback ? *g_fallback : qtServices();
 }
 
 void setServices(Services* services)
@@ -35,11 +40,47 @@ Services* installedServices()
     return g_installed;
 }
 
+void setFallbackServices(Services* services)
+{
+    g_fallback = services;
+}
+
+QString ShownMessageText(const QString& text)
+{
+    QString shown = CutLongWords(text);
+    if (shown.size() > MaxMessageLength) {
+        qsizetype keep = MaxMessageLength - 1;
+        if (shown.at(keep - 1).isHighSurrogate())
+            --keep;
+        shown = shown.left(keep) + QChar(0x2026);
+    }
+    return shown;
+}
+
+void EnterBusy()
+{
+    ++g_busyDepth;
+    services().SetPointer(Pointer::Hourglass);
+}
+
+void ExitBusy()
+{
+    if (g_busyDepth <= 0)
+        return;
+    if (--g_busyDepth == 0)
+        services().SetPointer(Pointer::Default);
+}
+
+int BusyDepth()
+{
+    return g_busyDepth;
+}
+
 Answer MsgBox(const QString& text, Buttons buttons, const QString& title, Icon icon,
               int defaultButton)
 {
     Message message;
-    message.text = text;
+    message.text = ShownMessageText(text);
     message.title = title;
     message.buttons = buttons;
     message.icon = icon;

@@ -84,16 +84,46 @@ public:
     ProgressScope& operator=(const ProgressScope&) = delete;
 };
 
-// The services in force: the Qt ones unless a test installed others.
+// The services in force: the installed ones, else the fallback ones.
 Services& services();
-// Installs services (not owned); nullptr goes back to the Qt ones.
+// Installs services (not owned); nullptr goes back to the fallback ones.
 void setServices(Services* services);
-// The services a caller installed, nullptr while the Qt ones are in force.
+// The services a caller installed, nullptr while the fallback ones are in force.
 Services* installedServices();
+// The services in force while none are installed (not owned): the Qt ones unless set; nullptr
+// goes back to them. The test programs put ones here that never wait for a person, so a test
+// that scripts no services is told at once which dialog it met.
+void setFallbackServices(Services* services);
+
+// The hourglass while the program is busy. Every EnterBusy sets it (again); ExitBusy closes one
+// EnterBusy and puts the default pointer back when the last one closes. Program mode, the load
+// of a file, a report run and the long writes all count on this one depth, so that the end of
+// an inner busy stretch never takes the hourglass from an outer one. An ExitBusy without an
+// open EnterBusy does nothing.
+void EnterBusy();
+void ExitBusy();
+int BusyDepth();
+
+// The hourglass for the guard's lifetime, however the scope ends; guards nest.
+class BusyPointer
+{
+public:
+    BusyPointer() { EnterBusy(); }
+    ~BusyPointer() { ExitBusy(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
 
 // Shorthand for the common message box.
 Answer MsgBox(const QString& text, Buttons buttons = Buttons::OK, const QString& title = {},
               Icon icon = Icon::None, int defaultButton = 1);
+
+// The text a message box shows of a message: every word (a run without a blank or a line break)
+// longer than a name can be cut to ui::MaxShownLength characters, and the whole to at most
+// MaxMessageLength, each cut ending in an ellipsis. A name a file gave, however long, then
+// costs a message box no more than a name the person typed.
+constexpr qsizetype MaxMessageLength = 4000;
+QString ShownMessageText(const QString& text);
 
 // The window every message box and dialog of the program opens over, centred on it and modal
 // to it: the modal dialog in front, whose question it is; else the program's main window,

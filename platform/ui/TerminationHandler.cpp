@@ -1,5 +1,7 @@
 #include "platform/ui/TerminationHandler.h"
 
+#include "platform/ui/GuardedApplication.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QSocketNotifier>
@@ -69,8 +71,17 @@ void TerminationHandler::onSignal()
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
             dialog->reject();
-    QApplication::closeAllWindows();
-    QApplication::quit();
+    // A menu waits in its own loop too.
+    while (QWidget* popup = QApplication::activePopupWidget())
+        if (!popup->close())
+            break;
+    // A handler that lets events run while it works (a report's production reading the data
+    // file) must not have the windows, and with them the data file, closed under it: the close
+    // waits until it has returned.
+    WhenHandlersReturn([] {
+        QApplication::closeAllWindows();
+        QApplication::quit();
+    });
 }
 
 } // namespace ui

@@ -10,8 +10,10 @@ namespace ui {
 // by the session (logout, kill) commits and closes its data file as if the user had exited.
 // A signal that comes while a dialog or message box waits for an answer (also one shown before
 // the main loop runs, at start-up) declines it; from then on no box waits for an answer, and
-// the program's main ends the program once its start-up returns (TerminationRequested). A
-// second signal ends the program at once, also while it is held where no event is handled.
+// the program's main ends the program once its start-up returns (TerminationRequested). One that
+// comes while an event handler is under way (a report being produced lets events run) closes
+// the windows once that handler has returned (ui::WhenHandlersReturn). A second signal ends the
+// program at once, also while it is held where no event is handled.
 class TerminationHandler : public QObject
 {
     Q_OBJECT

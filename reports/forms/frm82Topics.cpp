@@ -12,6 +12,7 @@
 #include "platform/richedit/RichEdit.h"
 #include "platform/richedit/Ruler.h"
 #include "platform/widgets/Twips.h"
+#include "platform/ui/CutText.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/common/TopicEditor.h"
@@ -106,7 +107,7 @@ void frm82Topics::Setup()
 {
     BeginSetup();
     const auto selected = g51Alternatives::GetSelectedAlternative();
-    m_lblAlternative->setText(selected ? selected->Label() : QString());
+    m_lblAlternative->setText(selected ? ui::CutLongWords(selected->Label()) : QString());
     ShowFirstTopic();
 }
 
@@ -141,7 +142,7 @@ void frm82Topics::lstTopics_Click()
     m_topic = g8Summary::GetSummaryItem(m_lstTopics->ItemData(m_lstTopics->ListIndex()));
     DisplayTopic();
     m_cmdDelete->setEnabled(!IsProtected(m_topic->ItemKey()));
-    m_lblInstructions->setText(m_topic->ItemText());
+    m_lblInstructions->setText(ui::CutLongWords(m_topic->ItemText()));
 }
 
 void frm82Topics::DisplayTopic()

@@ -37,10 +37,12 @@ protected:
     {
         const QString path = m_dir.filePath(name);
         auto db = dao::Database::Create(path);
+        dao::Transaction build(*db); // one commit, not one disk sync a row
         DataFileSchema::CreateCurrentTables(*db);
         db->Execute(QStringLiteral("INSERT INTO Properties (Property, Value) VALUES "
                                    "('DataFormatID', '04.01.01'), ('ProgramID', ?1)"),
                     {stamp});
+        build.Commit();
         return path;
     }
 

@@ -10,7 +10,22 @@
 //                                       it opens
 //   crash_helper check-commit FILE LAST the items hold one round's texts, LAST or the one after
 //                                       (none before round 1), and the file opens
-// A check prints "ALL", "NONE" or "FAILED: ..." and exits 0 only when the file passed.
+//   crash_helper saveas FILE            opens the file and saves it as a.tvl and b.tvl beside it,
+//                                       turn about, replacing the one there; prints "READY", then
+//                                       "SAVED <round>" after each Save As
+//   crash_helper check-saveas FILE      a Save As of FILE onto a.tvl as it is, then onto b.tvl
+//                                       once that has been opened, gives two files that hold FILE's
+//                                       data, no work file beside them and every other file as it
+//                                       was
+//   crash_helper make-legacy FILE       writes a data file of the older edition ("3.00.00")
+//   crash_helper convert OLD            converts the older file into new.tvl beside it, round
+//                                       after round; prints "READY", then "CONVERTED <round>"
+//   crash_helper check-convert OLD [REFERENCE]
+//                                       a conversion into new.tvl as it is gives a file that opens
+//                                       (and holds the data of REFERENCE, a file converted before),
+//                                       no work file beside it and every other file as it was
+// A check prints "ALL", "NONE" (the change was made or not), "LEFT", "CLEAN" (the killed write
+// left work files, or none) or "FAILED: ..." and exits 0 only when the files passed.
 
 #include "apps/ProgramWiring.h"
 #include "frame/ProgramFolder.h"
@@ -18,18 +33,23 @@
 #include "frame/ui/a1Tovala.h"
 #include "frame/ui/a3Tovalaforms.h"
 #include "frame/ui/frm0_Tovala.h"
+#include "legacy/u18Convert3.h"
 #include "model/c0Item.h"
 #include "model/g2Situation.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/FakeServices.h"
 #include "platform/ui/Services.h"
+#include "tests/legacy/LegacyFile.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -75,6 +95,18 @@ QString Contents(const QString& path)
                       QString::number(count) + QLatin1Char(' ') +
                       QString::fromLatin1(rows.result().toHex());
     }
+    return tables.join(QLatin1Char('\n'));
+}
+
+// The rows of the file but its Properties, which name the file itself.
+QString Data(const QString& path)
+{
+    QStringList tables = Contents(path).split(QLatin1Char('\n'));
+    tables.erase(std::remove_if(tables.begin(), tables.end(),
+                                [](const QString& table) {
+                                    return table.startsWith(QLatin1String("Properties("));
+                                }),
+                 tables.end());
     return tables.join(QLatin1Char('\n'));
 }
 
@@ -163,6 +195,159 @@ int CheckCommit(const QString& path, int last)
     return 0;
 }
 
+// The work files in the folder, of any write: hidden names ending as ours do.
+QStringList WorkFiles(const QString& folder)
+{
+    static const QRegularExpression work(
+        QStringLiteral("^\\..*\\.[0-9a-f]{12}\\.(copy|converting)(-journal)?$"));
+    return QDir(folder)
+        .entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        .filter(work);
+}
+
+// Every file of the folder with the digest of its bytes, but the logs and the named ones with
+// their journals, which the write may change.
+QStringList OtherFiles(const QString& folder, const QStringList& written)
+{
+    QStringList files;
+    for (const QString& name : QDir(folder).entryList(
+             QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        const bool journal = name.endsWith(QLatin1String("-journal"));
+        if (written.contains(journal ? name.chopped(8) : name) ||
+            name == QLatin1String("Tovala.LOG") || name == QLatin1String("ERROR.LOG"))
+            continue;
+        QFile file(QDir(folder).filePath(name));
+        file.open(QIODevice::ReadOnly);
+        files
+            << name + QLatin1Char(' ') +
+                   QString::fromLatin1(
+                       QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
+    }
+    return files;
+}
+
+// What a killed write left, before the next write of the same kind; then that the next one
+// removed it and touched nothing else.
+class Leftovers
+{
+public:
+    Leftovers(const QString& folder, const QStringList& written)
+        : m_folder(folder), m_written(written), m_left(WorkFiles(folder).size()),
+          m_others(OtherFiles(folder, written + WorkFiles(folder)))
+    {
+    }
+    int Check() const
+    {
+        if (!WorkFiles(m_folder).isEmpty())
+            return Failed(QStringLiteral("work files are left: ") +
+                          WorkFiles(m_folder).join(QLatin1Char(' ')));
+        const QStringList others = OtherFiles(m_folder, m_written);
+        for (const QString& file : m_others)
+            if (!others.contains(file))
+                return Failed(QStringLiteral("a file was changed or removed: ") + file);
+        Say(m_left > 0 ? QStringLiteral("LEFT") : QStringLiteral("CLEAN"));
+        return 0;
+    }
+
+private:
+    QString m_folder;
+    QStringList m_written;
+    int m_left;
+    QStringList m_others;
+};
+
+QString SaveAsTarget(const QString& path, int round)
+{
+    return QFileInfo(path).absoluteDir().filePath(round % 2 ? QStringLiteral("a.tvl")
+                                                            : QStringLiteral("b.tvl"));
+}
+
+int SaveAs(const QString& path, ui::FakeServices& services)
+{
+    services.SetDefaultAnswer(ui::Answer::Yes); // replace the file there
+    if (!u11Datafile::OpenDatafile(path))
+        return Failed(QStringLiteral("the file did not open"));
+    Say(QStringLiteral("READY"));
+    for (int round = 1;; ++round) {
+        services.QueueFile(SaveAsTarget(path, round));
+        if (u11Datafile::QuerySaveAsDatafile() != u11Datafile::OpenedFile)
+            return Failed(QStringLiteral("the Save As failed"));
+        Say(QStringLiteral("SAVED %1").arg(round));
+    }
+}
+
+bool SaveAsOnce(const QString& path, const QString& target, ui::FakeServices& services)
+{
+    if (!u11Datafile::OpenDatafile(path))
+        return false;
+    services.QueueFile(target);
+    const bool saved = u11Datafile::QuerySaveAsDatafile() == u11Datafile::OpenedFile;
+    u11Datafile::CloseDatafile();
+    return saved;
+}
+
+int CheckSaveAs(const QString& path, ui::FakeServices& services)
+{
+    const QString a = SaveAsTarget(path, 1);
+    const QString b = SaveAsTarget(path, 2);
+    // The file itself is written by its open (the edition's stamp), the targets by the Save As.
+    const Leftovers leftovers(
+        QFileInfo(path).absolutePath(),
+        {QFileInfo(path).fileName(), QStringLiteral("a.tvl"), QStringLiteral("b.tvl")});
+    services.SetDefaultAnswer(ui::Answer::Yes);
+    // a.tvl is replaced as the killed Save As left it, with the journal of its open if any;
+    // b.tvl is first opened, as the user's next start would.
+    if (!SaveAsOnce(path, a, services))
+        return Failed(QStringLiteral("the Save As onto a.tvl failed"));
+    if (QFileInfo::exists(b) && !OpensInTheProgram(b))
+        return Failed(QStringLiteral("b.tvl does not open"));
+    if (!SaveAsOnce(path, b, services))
+        return Failed(QStringLiteral("the Save As onto b.tvl failed"));
+    const QString data = Data(path);
+    for (const QString& target : {a, b})
+        if (Data(target) != data)
+            return Failed(QFileInfo(target).fileName() + QStringLiteral(" is not the file saved"));
+    return leftovers.Check();
+}
+
+QString ConversionTarget(const QString& old)
+{
+    return QFileInfo(old).absoluteDir().filePath(QStringLiteral("new.tvl"));
+}
+
+bool ConvertOnce(const QString& old, ui::FakeServices& services)
+{
+    services.QueueFile(ConversionTarget(old));
+    QString path = old;
+    return u18Convert3::Convert300(path) && path == ConversionTarget(old);
+}
+
+int Convert(const QString& old, ui::FakeServices& services)
+{
+    services.SetDefaultAnswer(ui::Answer::Yes); // replace new.tvl; OK to the final message
+    Say(QStringLiteral("READY"));
+    for (int round = 1;; ++round) {
+        if (!ConvertOnce(old, services))
+            return Failed(QStringLiteral("the conversion failed"));
+        Say(QStringLiteral("CONVERTED %1").arg(round));
+    }
+}
+
+int CheckConvert(const QString& old, const QString& reference, ui::FakeServices& services)
+{
+    const QString target = ConversionTarget(old);
+    const Leftovers leftovers(QFileInfo(old).absolutePath(), {QStringLiteral("new.tvl")});
+    services.SetDefaultAnswer(ui::Answer::Yes);
+    // new.tvl is replaced as the killed conversion left it.
+    if (!ConvertOnce(old, services))
+        return Failed(QStringLiteral("the conversion failed"));
+    if (!OpensInTheProgram(target))
+        return Failed(QStringLiteral("new.tvl does not open"));
+    if (!reference.isEmpty() && Data(target) != Data(reference))
+        return Failed(QStringLiteral("new.tvl is not the file converted"));
+    return leftovers.Check();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -171,7 +356,8 @@ int main(int argc, char** argv)
     QApplication app(qtArguments, argv);
     if (argc < 3) {
         std::fprintf(stderr,
-                     "usage: crash_helper upgrade|commit|check-upgrade|check-commit FILE ...\n");
+                     "usage: crash_helper upgrade|commit|saveas|convert|make-legacy|check-... "
+                     "FILE ...\n");
         return 2;
     }
     const QString mode = QString::fromLocal8Bit(argv[1]);
@@ -188,6 +374,19 @@ int main(int argc, char** argv)
         return CheckUpgrade(path, QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
     if (mode == QLatin1String("check-commit") && argc >= 4)
         return CheckCommit(path, QString::fromLocal8Bit(argv[3]).toInt());
+    if (mode == QLatin1String("saveas"))
+        return SaveAs(path, services);
+    if (mode == QLatin1String("check-saveas"))
+        return CheckSaveAs(path, services);
+    if (mode == QLatin1String("make-legacy")) {
+        legacyfixture::LegacyFile().Write(path);
+        return QFileInfo::exists(path) ? 0 : 2;
+    }
+    if (mode == QLatin1String("convert"))
+        return Convert(path, services);
+    if (mode == QLatin1String("check-convert"))
+        return CheckConvert(path, argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString(),
+                            services);
     std::fprintf(stderr, "crash_helper: unknown mode\n");
     return 2;
 }

@@ -16,6 +16,7 @@ void MakeDatafile(const QString& path, const PropertyRows& properties, int zones
                   const QStringList& without)
 {
     std::unique_ptr<dao::Database> db = dao::Database::Create(path);
+    dao::Transaction build(*db); // one commit, not one disk sync a row
     for (const DataFileSchema::TableDef& table : DataFileSchema::CurrentTables()) {
         if (!without.contains(table.name))
             DataFileSchema::CreateTable(*db, table);
@@ -32,6 +33,7 @@ void MakeDatafile(const QString& path, const PropertyRows& properties, int zones
     for (int i = 1; i <= zones; ++i)
         db->Execute(QStringLiteral("INSERT INTO FMZList (Name) VALUES (?1)"),
                     {QStringLiteral("Zone %1").arg(i)});
+    build.Commit();
     db->Close();
 }
 

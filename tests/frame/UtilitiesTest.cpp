@@ -81,6 +81,17 @@ TEST_F(ProgramModeTest, NestedPairsKeepProgramModeUntilTheOutermostCloses)
                                         ui::Pointer::Default}));
 }
 
+TEST_F(ProgramModeTest, TheEndOfProgramModeLeavesTheHourglassOfABusyStretchAroundIt)
+{
+    {
+        ui::BusyPointer loading;
+        UIMode::ProgramModeGuard filling;
+    }
+    EXPECT_EQ(m_fake.PointerChanges(),
+              (std::vector<ui::Pointer>{ui::Pointer::Hourglass, ui::Pointer::Hourglass,
+                                        ui::Pointer::Default}));
+}
+
 TEST_F(ProgramModeTest, AnUnpairedExitDoesNotLetTheCounterGoBelowZero)
 {
     UIMode::ExitProgramMode();

@@ -14,6 +14,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/rtf/Rtf.h"
 #include "platform/ui/ScopedFakeServices.h"
+#include "tests/support/WorkFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -751,6 +752,35 @@ TEST_F(Convert3Test, WithoutTheTemplateNoFileIsMadeAndAFileAtTheTargetStaysAsItW
                   .size(),
               1);
     EXPECT_TRUE(Leftovers().isEmpty());
+}
+
+// A conversion or a copy killed before it ended leaves its work files hidden beside the target;
+// the next conversion to that target removes what no running write holds, and nothing else,
+// also when it makes no file itself.
+TEST_F(Convert3Test, AConversionRemovesTheWorkFilesThatKilledWritesLeftBesideItsTarget)
+{
+    for (const bool withTemplate : {true, false}) {
+        SCOPED_TRACE(withTemplate ? "converted" : "no template");
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+        if (withTemplate)
+            TemplateSchema::WriteTemplate(PathOf(QStringLiteral("TVL.new")));
+        const workfiles::Planted planted = workfiles::Plant(NewPath());
+        m_fake.SetDefaultAnswer(Answer::OK);
+
+        EXPECT_EQ(Convert(LegacyFile()), withTemplate);
+
+        QStringList expected = planted.others + QStringList{"Fire98.tvl", "Tovala.LOG"};
+        if (withTemplate)
+            expected << "Fire04.tvl"
+                     << "TVL.new";
+        else
+            expected << "ERROR.LOG";
+        expected.sort();
+        QStringList names = workfiles::Names(m_dir.path());
+        names.sort();
+        EXPECT_EQ(names.join(' ').toStdString(), expected.join(' ').toStdString());
+    }
 }
 
 TEST_F(Convert3Test, AnOldFileThatCannotBeReadIsRefusedBeforeAnythingIsAsked)

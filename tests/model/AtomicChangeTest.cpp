@@ -9,12 +9,15 @@
 #include "model/c41Objective.h"
 #include "model/c51Alternative.h"
 #include "model/c53Outcome.h"
+#include "model/c38SRType.h"
+#include "model/c64BurnArea.h"
 #include "model/c68SRUse.h"
 #include "model/c68SRUseList.h"
 #include "model/g0Items.h"
 #include "model/g33FMZs.h"
 #include "model/g34NVCResources.h"
 #include "model/g36ThreatenedItems.h"
+#include "model/g38SRTypes.h"
 #include "model/g41Objectives.h"
 #include "model/g42SafetyIssues.h"
 #include "model/g51Alternatives.h"
@@ -444,3 +447,82 @@ TEST_F(AtomicChange, AnEnclosingChangeThatRollsBackUndoesTheModelOfTheInnerOnesT
 }
 
 } // namespace
+
+// The list changes the master-list and resource-use worksheets ask for: each is all or
+// nothing, and a failure leaves the positions in memory as they were.
+TEST_F(AtomicChange, MovingDeletingAndAddingListEntriesIsAllOrNothing)
+{
+    SRTypeCollection taken = g38SRTypes::TakeSRTypes();
+    SRTypeRows types(taken.begin(), taken.end());
+    auto positions = [&types] {
+        std::vector<qint32> held;
+        for (const auto& type : types)
+            held.push_back(type->Index());
+        return held;
+    };
+    FailAtEachWrite(
+        File(), [&] { g38SRTypes::MoveSRType(types, 2, 1); },
+        [&] {
+            EXPECT_EQ(positions(), (std::vector<qint32>{1, 2}));
+        });
+    EXPECT_EQ(positions(), (std::vector<qint32>{2, 1}));
+    std::swap(types[0], types[1]);
+    FailAtEachWrite(
+        File(),
+        [&] {
+            g38SRTypes::AddSRType(types, 1, QStringLiteral("Crew"), QStringLiteral("Crew"),
+                                  QStringLiteral("time"), QStringLiteral("Day"), 900);
+        },
+        [&] { EXPECT_EQ(types.size(), 2u); });
+    ASSERT_EQ(types.size(), 3u);
+    EXPECT_EQ(positions(), (std::vector<qint32>{1, 2, 3}));
+    FailAtEachWrite(
+        File(), [&] { g38SRTypes::DeleteListedSRType(types, 1); },
+        [&] { EXPECT_EQ(types.size(), 3u); });
+    EXPECT_EQ(positions(), (std::vector<qint32>{1, 2}));
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM SRTypes WHERE LongName = 'Crew'")).toInt(),
+              0);
+
+    const auto list = g51Alternatives::GetAlternative(100)->Outcome(1)->SRUseList();
+    SRUseRows uses(list->SRUseCollection().begin(), list->SRUseCollection().end());
+    FailAtEachWrite(
+        File(), [&] { list->MoveSRUse(uses, 1, 2); }, [&] { EXPECT_EQ(uses[0]->ItemIndex(), 1); });
+    EXPECT_EQ(uses[0]->ItemIndex(), 2);
+    EXPECT_EQ(uses[1]->ItemIndex(), 1);
+    std::swap(uses[0], uses[1]);
+    FailAtEachWrite(
+        File(), [&] { list->DeleteListedSRUse(uses, 1); },
+        [&] {
+            EXPECT_EQ(UseKeys(*list), (std::vector<qint32>{1, 2}));
+        });
+    EXPECT_EQ(UseKeys(*list), std::vector<qint32>{1});
+    EXPECT_EQ(Value(QStringLiteral("SELECT ItemIndex FROM SRUses WHERE ItemKey = 1")).toInt(), 1);
+}
+
+// The probabilities worksheet's two percents and the zone shares of an outcome are written
+// together, or not at all.
+TEST_F(AtomicChange, AnAlternativesPercentsAndAnOutcomesZoneSharesAreWrittenTogether)
+{
+    const auto a = g51Alternatives::GetAlternative(100);
+    a->Outcome(1)->SetSuccess(60);
+    a->Outcome(2)->SetSuccess(30);
+    FailAtEachWrite(File(), [&] { a->SaveProbabilities(); });
+    EXPECT_EQ(Value(QStringLiteral("SELECT Success FROM Outcomes WHERE ItemKey = 101")).toInt(),
+              60);
+    EXPECT_EQ(Value(QStringLiteral("SELECT Success FROM Outcomes WHERE ItemKey = 102")).toInt(),
+              30);
+
+    Exec(QStringLiteral("INSERT INTO FMZList (Key, FMZCode, Name) VALUES (8, 'S', 'South')"));
+    Exec(QStringLiteral("INSERT INTO OutcomeFMZs (OutcomeKey, FMZKey, Portion) SELECT ItemKey, 8, "
+                        "50 FROM Outcomes"));
+    g33FMZs::ReleaseFMZs();
+    g51Alternatives::ReleaseAlternatives();
+    const auto target = g51Alternatives::GetAlternative(100)->Outcome(1);
+    target->BurnArea(Zone)->SetFMZPortion(20);
+    target->BurnArea(8)->SetFMZPortion(80);
+    FailAtEachWrite(File(), [&] { target->SaveZoneShares(); });
+    EXPECT_EQ(Value(QStringLiteral("SELECT Portion FROM OutcomeFMZs WHERE OutcomeKey = 101 AND "
+                                   "FMZKey = 8"))
+                  .toInt(),
+              80);
+}

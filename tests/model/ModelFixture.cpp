@@ -3,28 +3,24 @@
 #include "frame/DataFileSchema.h"
 #include "frame/ProgramFolder.h"
 #include "frame/u11Datafile.h"
-#include "model/g0Items.h"
-#include "model/g33FMZs.h"
-#include "model/g34NVCResources.h"
-#include "model/g36ThreatenedItems.h"
-#include "model/g38SRTypes.h"
-#include "model/g41Objectives.h"
-#include "model/g42SafetyIssues.h"
-#include "model/g51Alternatives.h"
-#include "model/g68SRUses.h"
+#include "model/ModelReleases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/rtf/Rtf.h"
 
 #include <QFile>
 
+#include <functional>
+
 void ModelFixture::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
     ProgramFolder::SetPath(m_dir.path());
-    ReleaseAll();
+    model::ReleaseEverything();
     m_path = m_dir.filePath(QStringLiteral("fire.tvl"));
     auto db = dao::Database::Create(m_path);
+    // One transaction: a commit of each row on its own would cost a disk sync each.
+    dao::Transaction build(*db);
     DataFileSchema::CreateCurrentTables(*db);
     db->Execute(
         QStringLiteral("INSERT INTO Properties (Property, Value) VALUES (?1, ?2)"),
@@ -43,6 +39,7 @@ void ModelFixture::SetUp()
     db->Execute(QStringLiteral("INSERT INTO Objectives (Key, Name, Priority, ParentKey) "
                                "VALUES (2, 'Safety Issues', 10, 0)"));
     WriteZoneZeroRows(*db);
+    build.Commit();
     u11Datafile::AttachDatafile(std::move(db));
 }
 
@@ -63,22 +60,9 @@ void WriteZoneZeroRows(dao::Database& db)
 
 void ModelFixture::TearDown()
 {
-    ReleaseAll();
+    model::ReleaseEverything();
     u11Datafile::CloseDatafile();
     ProgramFolder::SetPath(QString());
-}
-
-void ModelFixture::ReleaseAll()
-{
-    g0Items::ReleaseItemCache();
-    g33FMZs::ReleaseFMZs();
-    g34NVCResources::ResetResourceNames();
-    g36ThreatenedItems::ReleaseThreatenedItems();
-    g38SRTypes::ReleaseSRTypes();
-    g42SafetyIssues::ReleaseSafetyIssues();
-    g41Objectives::ReleaseObjectives();
-    g51Alternatives::ReleaseAlternatives();
-    g68SRUses::ResetSRUseKey();
 }
 
 void ModelFixture::AddItem(qint32 key, qint32 parentKey, const QString& name, qint32 childIndex,
@@ -89,23 +73,40 @@ void ModelFixture::AddItem(qint32 key, qint32 parentKey, const QString& name, qi
          {key, name, heading, parentKey, childIndex});
 }
 
+namespace {
+
+// The rows of one writer reach the file in one commit, not one each.
+void InOneCommit(const std::function<void()>& write)
+{
+    dao::Transaction change(*u11Datafile::DatafileDB());
+    write();
+    change.Commit();
+}
+
+} // namespace
+
 void ModelFixture::AddAlternative(qint32 key, const QString& letter, const QString& heading,
                                   qint32 childIndex, qint32 firstOutcomeKey)
 {
-    AddItem(key, 26, letter, childIndex, heading);
-    for (qint32 i = 1; i <= 3; ++i)
-        AddOutcome(firstOutcomeKey + i - 1, key, i);
+    InOneCommit([&] {
+        AddItem(key, 26, letter, childIndex, heading);
+        for (qint32 i = 1; i <= 3; ++i)
+            AddOutcome(firstOutcomeKey + i - 1, key, i);
+    });
 }
 
 void ModelFixture::AddOutcome(qint32 itemKey, qint32 parentKey, qint32 childIndex, qint32 success,
                               float fireSize)
 {
-    Exec(QStringLiteral("INSERT INTO Outcomes (ItemKey, ParentKey, ChildIndex, ItemName, Success, "
-                        "CostSource, FireSize) VALUES (?1, ?2, ?3, ?4, ?5, 1, ?6)"),
-         {itemKey, parentKey, childIndex, QStringLiteral("%1. Outcome").arg(childIndex), success,
-          fireSize});
-    Exec(QStringLiteral("INSERT INTO OutcomeFMZs (OutcomeKey, FMZKey, Portion) VALUES (?1, 0, 50)"),
-         {itemKey});
+    InOneCommit([&] {
+        Exec(QStringLiteral("INSERT INTO Outcomes (ItemKey, ParentKey, ChildIndex, ItemName, "
+                            "Success, CostSource, FireSize) VALUES (?1, ?2, ?3, ?4, ?5, 1, ?6)"),
+             {itemKey, parentKey, childIndex, QStringLiteral("%1. Outcome").arg(childIndex),
+              success, fireSize});
+        Exec(QStringLiteral("INSERT INTO OutcomeFMZs (OutcomeKey, FMZKey, Portion) "
+                            "VALUES (?1, 0, 50)"),
+             {itemKey});
+    });
 }
 
 void ModelFixture::SetOutcome(qint32 itemKey, const QString& field, const QVariant& value)
@@ -126,19 +127,21 @@ void ModelFixture::AddObjectiveRow(qint32 key, qint32 parentKey, const QString& 
 
 void ModelFixture::AddTree(const std::vector<Node>& nodes)
 {
-    std::map<qint32, qint32> lastChild;
-    for (const Node& node : nodes) {
-        AddObjectiveRow(node.key, node.parent, QStringLiteral("Node %1").arg(node.key),
-                        node.priority);
-        const auto it = lastChild.find(node.parent);
-        if (it == lastChild.end())
-            Exec(QStringLiteral("UPDATE Objectives SET ChildKey = ?1 WHERE Key = ?2"),
-                 {node.key, node.parent});
-        else
-            Exec(QStringLiteral("UPDATE Objectives SET SiblingKey = ?1 WHERE Key = ?2"),
-                 {node.key, it->second});
-        lastChild[node.parent] = node.key;
-    }
+    InOneCommit([&] {
+        std::map<qint32, qint32> lastChild;
+        for (const Node& node : nodes) {
+            AddObjectiveRow(node.key, node.parent, QStringLiteral("Node %1").arg(node.key),
+                            node.priority);
+            const auto it = lastChild.find(node.parent);
+            if (it == lastChild.end())
+                Exec(QStringLiteral("UPDATE Objectives SET ChildKey = ?1 WHERE Key = ?2"),
+                     {node.key, node.parent});
+            else
+                Exec(QStringLiteral("UPDATE Objectives SET SiblingKey = ?1 WHERE Key = ?2"),
+                     {node.key, it->second});
+            lastChild[node.parent] = node.key;
+        }
+    });
 }
 
 void ModelFixture::AddScore(qint32 outcome, qint32 criterion, float value,
@@ -151,8 +154,11 @@ void ModelFixture::AddScore(qint32 outcome, qint32 criterion, float value,
 
 void ModelFixture::SetProperty(const QString& key, const QString& value)
 {
-    Exec(QStringLiteral("DELETE FROM Properties WHERE Property = ?1"), {key});
-    Exec(QStringLiteral("INSERT INTO Properties (Property, Value) VALUES (?1, ?2)"), {key, value});
+    InOneCommit([&] {
+        Exec(QStringLiteral("DELETE FROM Properties WHERE Property = ?1"), {key});
+        Exec(QStringLiteral("INSERT INTO Properties (Property, Value) VALUES (?1, ?2)"),
+             {key, value});
+    });
 }
 
 void LoadedFileExec(const QString& sql, const QVariantList& params)

@@ -88,9 +88,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Drops every cache of the data model, in the frame's order.
-    static void ReleaseAll();
-
     void AddItem(qint32 key, qint32 parentKey, const QString& name, qint32 childIndex,
                  const QString& heading = QString());
     // An alternative's Items row and its three outcome rows (keys first, first + 1, first + 2),

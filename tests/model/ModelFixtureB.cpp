@@ -4,13 +4,7 @@
 #include "frame/DataFileSchema.h"
 #include "frame/ProgramFolder.h"
 #include "frame/u11Datafile.h"
-#include "model/g0Items.h"
-#include "model/g33FMZs.h"
-#include "model/g34NVCResources.h"
-#include "model/g36ThreatenedItems.h"
-#include "model/g38SRTypes.h"
-#include "model/g51Alternatives.h"
-#include "model/g68SRUses.h"
+#include "model/ModelReleases.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 
@@ -18,22 +12,25 @@
 
 void ModelFixtureB::SetUp()
 {
-    ReleaseAll();
+    model::ReleaseEverything();
     ASSERT_TRUE(m_dir.isValid());
     ProgramFolder::SetPath(m_dir.path()); // the trace log goes to the temporary folder
     m_path = m_dir.filePath(QStringLiteral("fire.tvl"));
     auto db = dao::Database::Create(m_path);
+    // One transaction: a commit of each row on its own would cost a disk sync each.
+    dao::Transaction build(*db);
     DataFileSchema::CreateCurrentTables(*db);
     db->Execute(
         QStringLiteral("INSERT INTO Properties (Property, Value) VALUES (?1, ?2)"),
         {QStringLiteral("DataFormatID"), QString::fromLatin1(DataFileSchema::CurrentFormatID)});
     WriteZoneZeroRows(*db);
+    build.Commit();
     u11Datafile::AttachDatafile(std::move(db));
 }
 
 void ModelFixtureB::TearDown()
 {
-    ReleaseAll();
+    model::ReleaseEverything();
     u11Datafile::CloseDatafile();
     ProgramFolder::SetPath(QString());
 }
@@ -48,17 +45,6 @@ QStringList ModelFixtureB::TraceLines() const
     for (const QByteArray& line : file.readAll().split('\n'))
         lines << QString::fromLatin1(line).trimmed().mid(8).trimmed();
     return lines;
-}
-
-void ModelFixtureB::ReleaseAll()
-{
-    g0Items::ReleaseItemCache();
-    g33FMZs::ReleaseFMZs();
-    g34NVCResources::ResetResourceNames();
-    g36ThreatenedItems::ReleaseThreatenedItems();
-    g38SRTypes::ReleaseSRTypes();
-    g51Alternatives::ReleaseAlternatives();
-    g68SRUses::ResetSRUseKey();
 }
 
 void ModelFixtureB::Exec(const QString& sql, const QVariantList& params)

@@ -18,9 +18,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Drops every cache the zone, table, item, resource and alternative modules hold.
-    static void ReleaseAll();
-
     // A FMZList row; with tables, its 14 NVCPerAcre and 9 SuppressionPerAcreCost rows of zeros.
     void AddZone(qint32 key, const QString& name, bool withTables = true);
     void SetNVCRow(qint32 zone, qint32 resource, const std::array<float, 6>& values);

@@ -1,6 +1,8 @@
 #include "ModelFixture.h"
 
 #include "frame/ModelSteps.h"
+#include "frame/u11Datafile.h"
+#include "platform/dao/Database.h"
 #include "model/ModelReleases.h"
 #include "model/g2Situation.h"
 #include "model/g51Alternatives.h"
@@ -34,3 +36,24 @@ TEST_F(ModelReleasesTest, TheFrameGetsEveryReleaseAndCommitStep)
 }
 
 } // namespace
+
+// What a closed file put into the caches is gone with it: the file opened next reads its own
+// rows, also where nothing but the open came between.
+TEST_F(ModelReleasesTest, ClosingTheFileDropsEveryCache)
+{
+    ModelSteps::Clear();
+    model::RegisterSteps();
+    AddAlternative(300, QStringLiteral("A"), QStringLiteral("Direct attack"), 1, 10);
+    ASSERT_EQ(g51Alternatives::GetAlternatives()->Count(), 1);
+    g2Situation::GetSituationItem(11)->SetBody(QStringLiteral("Unsaved name"));
+
+    u11Datafile::CloseDatafile();
+    u11Datafile::AttachDatafile(dao::Database::Open(m_path, dao::OpenMode::Exclusive));
+    EXPECT_EQ(g51Alternatives::GetAlternatives()->Count(), 1);
+    EXPECT_EQ(g2Situation::GetSituationItem(11)->Body(), QString());
+    Exec(QStringLiteral("DELETE FROM Items WHERE ItemKey = 300"));
+    u11Datafile::CloseDatafile();
+    u11Datafile::AttachDatafile(dao::Database::Open(m_path, dao::OpenMode::Exclusive));
+    EXPECT_EQ(g51Alternatives::GetAlternatives()->Count(), 0);
+    ModelSteps::Clear();
+}

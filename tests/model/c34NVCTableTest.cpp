@@ -27,9 +27,10 @@ TEST_F(c34NVCTableTest, LevelTotalCountsGainsOnlyWhenTheGainsRuleSaysYes)
     EXPECT_EQ(table->FilTotal(3), -150.0f);
     EXPECT_TRUE(table->bResourceValue(1));
 
-    // only the exact text "No" keeps gains out
-    SetProperty(QStringLiteral("UseNVCGains"), QStringLiteral("no"));
-    EXPECT_EQ(table->FilTotal(3), -150.0f);
+    // only the exact text "Yes" lets gains count
+    SetProperty(QStringLiteral("UseNVCGains"), QStringLiteral("yes"));
+    EXPECT_EQ(table->FilTotal(3), -250.0f);
+    EXPECT_FALSE(table->bResourceValue(1));
 
     EXPECT_FALSE(table->bResourceValue(4)); // all six 0
 }

@@ -76,18 +76,22 @@ TEST(c64BurnAreaShares, AmountsNotYetStoredShareByTheSameRuleAndNoneWithoutAmoun
     EXPECT_THROW(c64BurnArea::LevelShare({30000000, 0, 0, 0, 0, 0}, 2), dao::DaoError);
 }
 
-TEST_F(c64BurnAreaTest, LevelAmountWhoseProductWithHundredLeaves32BitsIsAnOverflow)
+// Only a file another program wrote holds an amount whose percent cannot be taken (the
+// worksheets take four digits): it reads as the largest amount that can, so the outcome's
+// figures show instead of failing. Such amounts given to the computation itself still fail.
+TEST_F(c64BurnAreaTest, AStoredAmountTooLargeForItsPercentReadsAsTheLargestThatIsNot)
 {
     AddOutcomeFMZ(11, 0, 50, {30000000, 0, 0, 0, 0, 0});
     c64BurnArea area;
     area.Initialize(11, 0);
-    try {
-        area.FILPercent(2);
-        FAIL() << "no overflow";
-    } catch (const dao::DaoError& e) {
-        EXPECT_EQ(e.Number(), dao::err::Overflow);
-    }
+    EXPECT_EQ(area.FILPortion(1), c64BurnArea::MaxAmount);
+    EXPECT_EQ(area.FILPercent(1), 100);
+    EXPECT_EQ(area.FILPercent(2), 0);
     EXPECT_THROW(area.FILPercent(7), std::out_of_range);
+    Exec(QStringLiteral("UPDATE OutcomeFMZs SET Portion = -99999999, FIL2Portion = 21474836"));
+    area.Initialize(11, 0);
+    EXPECT_EQ(area.FMZPortion(), -c64BurnArea::MaxAmount);
+    EXPECT_EQ(area.FILPercent(2), 50);
 }
 
 TEST_F(c64BurnAreaTest, MissingRowLoadsAsZerosAndSavingAddsIt)

@@ -4,6 +4,8 @@
 #include "model/c38SRType.h"
 #include "model/g38SRTypes.h"
 
+#include <algorithm>
+
 using g38SRTypesTest = ModelFixtureB;
 
 TEST_F(g38SRTypesTest, EmptyMasterListFillsNothingAndHandsOutAnEmptyList)
@@ -127,4 +129,52 @@ TEST_F(g38SRTypesTest, DataSourceClearedByTheUserStaysClearedAndIsSaved)
     g38SRTypes::SaveSRDataSource();
     EXPECT_EQ(u14Properties::Property_Get(QStringLiteral("SRDataSource")), QString());
     EXPECT_EQ(g38SRTypes::GetSRDataSource(), QString());
+}
+
+// The master list as its worksheet changes it: five types at positions 1 to 5.
+TEST_F(g38SRTypesTest, AMoveADeletionAndAnAdditionLeaveTheStoredPositionsThoseOfTheRows)
+{
+    for (int n = 1; n <= 5; ++n)
+        AddSRType(10 + n, n, QStringLiteral("T%1").arg(n), QStringLiteral("time"), 100);
+    auto stored = [this] {
+        QStringList order;
+        for (int n = 1; n <= Count(QStringLiteral("SRTypes")); ++n)
+            order << Value(QStringLiteral("SELECT LongName FROM SRTypes WHERE ChildIndex = ?1"),
+                           {n})
+                         .toString();
+        return order.join(QLatin1Char(' '));
+    };
+    SRTypeCollection taken = g38SRTypes::TakeSRTypes();
+    SRTypeRows rows(taken.begin(), taken.end());
+    g38SRTypes::MoveSRType(rows, 4, 2);
+    EXPECT_EQ(stored(), QStringLiteral("T1 T4 T2 T3 T5"));
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a->Index() < b->Index(); });
+
+    g38SRTypes::DeleteListedSRType(rows, 2);
+    EXPECT_EQ(stored(), QStringLiteral("T1 T2 T3 T5"));
+    EXPECT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[3]->Index(), 4);
+
+    // Beyond the end appends; before the start puts the type first and the others after it.
+    const auto last = g38SRTypes::AddSRType(rows, 999, QStringLiteral("Last"), QStringLiteral("L"),
+                                            QStringLiteral("item"), QStringLiteral("Load"), 12.5f);
+    EXPECT_EQ(last->Index(), 5);
+    const auto first = g38SRTypes::AddSRType(rows, 0, QStringLiteral("First"), QStringLiteral("F"),
+                                             QStringLiteral("time"), QStringLiteral("Day"), 900);
+    EXPECT_EQ(first->Index(), 1);
+    EXPECT_EQ(stored(), QStringLiteral("First T1 T2 T3 T5 Last"));
+    EXPECT_EQ(rows.front(), first);
+    EXPECT_EQ(
+        Value(QStringLiteral("SELECT UnitType FROM SRTypes WHERE LongName = 'Last'")).toString(),
+        QStringLiteral("item"));
+}
+
+TEST_F(g38SRTypesTest, ATypeIsInUseWhileAResourceUseNamesIt)
+{
+    AddSRType(1, 1, QStringLiteral("Engine"), QStringLiteral("time"), 100);
+    AddSRType(2, 2, QStringLiteral("Crew"), QStringLiteral("time"), 100);
+    AddSRUse(7, 11, 1, 1, 1, 1);
+    EXPECT_TRUE(g38SRTypes::IsSRTypeInUse(1));
+    EXPECT_FALSE(g38SRTypes::IsSRTypeInUse(2));
 }

@@ -5,6 +5,7 @@
 #include "plan/PlanDates.h"
 #include "plan/frm15Assessment.h"
 #include "plan/frm52Periodic1.h"
+#include "tests/support/TestClock.h"
 #include "worksheets/common/TextBox.h"
 
 #include <QLabel>
@@ -16,16 +17,6 @@ namespace {
 class Answers : public PlanFixture
 {
 protected:
-    void SetUp() override
-    {
-        PlanFixture::SetUp();
-        PlanDates::SetClock([this] { return now; });
-    }
-    void TearDown() override
-    {
-        PlanDates::SetClock({});
-        PlanFixture::TearDown();
-    }
     static void Answer(marvik::AnswerWorksheet& form, int key, int answer)
     {
         QTest::mouseClick(form.optAnswer(10 * key + answer), Qt::LeftButton);
@@ -39,7 +30,7 @@ protected:
     }
     QString Today() const { return PlanDates::Today(); }
 
-    QDateTime now{QDate(2004, 8, 2), QTime(10, 0)};
+    TestClock clock{QDateTime(QDate(2004, 8, 2), QTime(10, 0))};
 };
 
 TEST_F(Answers, TheResultFollowsTheAnswersOfTheResponseAssessment)
@@ -133,7 +124,7 @@ TEST_F(Answers, TheAssessmentDateDefaultsToTodayOnlyWhenNoneIsStored)
         Type(form->txtDate(), QStringLiteral("last Tuesday"));
         form->Update();
         EXPECT_EQ(u14Properties::Property_Get(dateKey), QStringLiteral("last Tuesday"));
-        now = now.addDays(3);
+        clock.now = clock.now.addDays(3);
         form.reset(make());
         form->Setup();
         EXPECT_EQ(form->txtDate()->Text(), QStringLiteral("last Tuesday"));

@@ -87,7 +87,11 @@ protected:
         Start();
         const QString path = folder.filePath(QStringLiteral("Fire.tvl"));
         std::unique_ptr<dao::Database> db = dao::Database::Create(path);
-        DataFileSchema::CreateCurrentTables(*db);
+        {
+            dao::Transaction build(*db); // one commit, not one disk sync a table
+            DataFileSchema::CreateCurrentTables(*db);
+            build.Commit();
+        }
         u11Datafile::AttachDatafile(std::move(db));
         u14Properties::Property_Set(QStringLiteral("FullFileName"), path);
         a1Marvik::LoadFromFile();

@@ -19,6 +19,7 @@
 #include "platform/print/LayoutEngine.h"
 #include "platform/rtf/Rtf.h"
 #include "reports/u8Print.h"
+#include "tests/support/TestClock.h"
 
 #include <QDate>
 #include <QPolygonF>
@@ -214,11 +215,12 @@ TEST_F(PlanPagesTest, TheSituationPageListsTheFactsAndOnTheNextPageTheConditions
     SetProperty(QStringLiteral("FuelConditions"), QStringLiteral("Dry.\r\nCuring grass."));
     options.sectionsToPrintCount = 3;
     ASSERT_FALSE(u14Properties::Property_Find(QStringLiteral("MarvikDate")));
+    const TestClock clock(QDateTime(QDate(2031, 3, 5), QTime(8, 0)));
     r11Situation::PR_Situation(printer, options);
 
     const QList<QStringList> rows = TableRows();
     ASSERT_EQ(rows.size(), 13);
-    const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yy"));
+    const QString today = QStringLiteral("03/05/31");
     EXPECT_EQ(rows[0], (QStringList{QStringLiteral("Fire Name"), QStringLiteral("Elk Creek")}));
     EXPECT_EQ(rows[2],
               (QStringList{QStringLiteral("Jurisdiction(s)"), QStringLiteral("USFS | State")}));

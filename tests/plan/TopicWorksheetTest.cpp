@@ -7,6 +7,8 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/FaultInjection.h"
 #include "platform/richedit/RichEdit.h"
+#include "platform/rtf/Rtf.h"
+#include "platform/ui/CutText.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/common/TextBox.h"
@@ -150,6 +152,38 @@ TEST_F(Topics, ATopicTableWithoutInstructionsShowsNone)
     form.lstSections()->SetListIndex(1);
     EXPECT_TRUE(form.lblInstructions()->text().isEmpty());
     EXPECT_EQ(form.txtHeading()->Text(), QStringLiteral("Nine"));
+}
+
+// Texts of a megabyte without a break, as a file another program wrote may hold them, show in
+// the time of their characters: a short-term action's plain body whole, a long-term topic's
+// rich body up to the limits of a body and read-only, its instructions cut to the length of a
+// name; moving on writes neither body back changed.
+TEST_F(Topics, TextsOfAMegabyteWithoutABreakShowAndTheBodiesStayAsStored)
+{
+    OpenFile();
+    const QByteArray word(1 << 20, 'W');
+    const QString plain = QString::fromLatin1(word);
+    const QString rich = QString::fromLatin1(rtf::RtfHeader() + word + "\\par }");
+    Exec("UPDATE Marvik2Topics SET Body = ?1 WHERE Key = 1", {plain});
+    Exec("UPDATE Marvik3Topics SET Body = ?1, Instructions = ?2 WHERE Key = 1", {rich, plain});
+
+    marvik::frm22Action actions;
+    actions.Setup();
+    actions.show();
+    EXPECT_EQ(actions.txtBody()->Text(), plain);
+    actions.lstSections()->SetListIndex(1);
+    EXPECT_EQ(Field("Marvik2Topics", "Body", 1), plain);
+
+    marvik::frm32Plan plan;
+    plan.Setup();
+    plan.show();
+    EXPECT_TRUE(plan.txtBody()->IsCut());
+    EXPECT_TRUE(plan.txtBody()->isReadOnly());
+    EXPECT_LT(plan.txtBody()->document()->characterCount(), rtf::BodyLimits.longestRun + 200);
+    EXPECT_EQ(plan.lblInstructions()->text(), ui::CutToShownLength(plain));
+    plan.lstSections()->SetListIndex(1);
+    EXPECT_EQ(Field("Marvik3Topics", "Body", 1), rich);
+    EXPECT_TRUE(fake.Messages().empty());
 }
 
 // Of the room beyond the design the topic list takes a third of the width, so that long

@@ -7,6 +7,7 @@
 #include "plan/PlanDates.h"
 #include "plan/frm12General.h"
 #include "platform/dao/FaultInjection.h"
+#include "tests/support/TestClock.h"
 #include "worksheets/common/TextBox.h"
 
 #include <QApplication>
@@ -16,15 +17,10 @@ namespace {
 class General : public PlanFixture
 {
 protected:
-    void SetUp() override
-    {
-        PlanFixture::SetUp();
-        PlanDates::SetClock([this] { return now; });
-    }
+    void SetUp() override { PlanFixture::SetUp(); }
     void TearDown() override
     {
         form.reset();
-        PlanDates::SetClock({});
         PlanFixture::TearDown();
     }
     void ShowForm()
@@ -39,7 +35,7 @@ protected:
                      {QString::fromLatin1(key)});
     }
 
-    QDateTime now{QDate(2004, 7, 4), QTime(14, 35)};
+    TestClock clock{QDateTime(QDate(2004, 7, 4), QTime(14, 35))};
     std::unique_ptr<marvik::frm12General> form;
 };
 
@@ -55,7 +51,7 @@ TEST_F(General, TheFirstShowingStoresThePlanDateAndTimeAndLaterShowingsKeepThem)
     EXPECT_EQ(Stored("MarvikTime").toString(), QStringLiteral("1435"));
     EXPECT_EQ(Box("txtCurrentDate")->Text(), today);
     EXPECT_EQ(Box("txtCurrentTime")->Text(), QStringLiteral("1435"));
-    now = now.addDays(1);
+    clock.now = clock.now.addDays(1);
     ShowForm();
     EXPECT_EQ(Box("txtCurrentDate")->Text(), today);
     EXPECT_EQ(Box("txtCurrentTime")->Text(), QStringLiteral("1435"));

@@ -2,6 +2,7 @@
 
 #include "frame/ui/WorksheetDispatch.h"
 #include "plan/frm23Complexity.h"
+#include "tests/support/TypedInputs.h"
 #include "worksheets/common/TextBox.h"
 
 #include <QApplication>
@@ -149,3 +150,21 @@ TEST_F(Complexity, TheArrowsAndEnterMoveBetweenTheBoxesAndStopAtTheEnds)
 }
 
 } // namespace
+
+// The plan program's number entries are the one-digit values: of the texts every entry of the
+// programs is given, a box keeps its first character, and takes it only when it is 1 to 5.
+TEST_F(Complexity, AValueBoxGivenTheTypedTextsOfEveryNumberEntryTakesADigitOnly)
+{
+    OpenFile();
+    StoreAll({4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    const std::array<int, TypedInputs.size()> stored = {1, 1, 2, 2, 3};
+    for (size_t i = 0; i < TypedInputs.size(); ++i) {
+        SCOPED_TRACE(TypedInputs[i]);
+        marvik::frm23Complexity form;
+        form.Setup();
+        fake.PresetClipboard(QString::fromLatin1(TypedInputs[i]));
+        form.txtValue(1)->selectAll();
+        form.txtValue(1)->EditClipboard(3);
+        EXPECT_EQ(Stored(1).toInt(), stored[i]);
+    }
+}

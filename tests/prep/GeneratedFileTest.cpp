@@ -1,5 +1,5 @@
 #include "frame/GeneratedFile.h"
-#include "prep/PrepSchema.h"
+#include "frame/PrepSchema.h"
 #include "prep/UnitNames.h"
 
 #include "platform/dao/DaoError.h"
@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,23 @@ TEST_P(GeneratorWritesWholeFiles, FailsWithoutLeavingAPartialFileWhenThePathCann
         EXPECT_TRUE(Entries(m_dir.filePath("folder")).isEmpty());
         EXPECT_EQ(QFileInfo(m_dir.filePath("file")).size(), 0);
     }
+}
+
+// The file is written in one commit, not one for each of its rows (each would cost disk syncs).
+TEST_P(GeneratorWritesWholeFiles, WritesTheFileInOneCommit)
+{
+    // SQLite counts the commits a file has had in its header.
+    const auto commits = [](const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(28);
+        return header.size() < 28 ? -1 : int(qFromBigEndian<quint32>(header.constData() + 24));
+    };
+    const QString empty = m_dir.filePath("empty");
+    dao::Database::Create(empty)->Close();
+    const QString path = m_dir.filePath("target");
+    GetParam().write(path);
+    EXPECT_EQ(commits(path), commits(empty) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(PrepFiles, GeneratorWritesWholeFiles, ::testing::ValuesIn(generators),

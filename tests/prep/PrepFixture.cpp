@@ -7,7 +7,7 @@
 #include "platform/dao/Recordset.h"
 #include "prep/PrepDatafile.h"
 #include "prep/PrepDatatables.h"
-#include "prep/PrepSchema.h"
+#include "frame/PrepSchema.h"
 #include "prep/UnitNames.h"
 #include "tests/support/TraceLog.h"
 
@@ -81,10 +81,12 @@ int PrepFixture::Count(const QString& table, const QString& where, const QVarian
 void MakePrepFile(const QString& path, const std::function<void(dao::Database&)>& change)
 {
     std::unique_ptr<dao::Database> db = dao::Database::Create(path);
+    dao::Transaction build(*db); // one commit, not one disk sync a row
     PrepSchema::CreateTables(*db);
     PrepSchema::WriteTemplateRows(*db);
     if (change)
         change(*db);
+    build.Commit();
     db->Close();
 }
 

@@ -10,7 +10,6 @@
 #include "model/g33FMZs.h"
 #include "platform/dao/Recordset.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/text/NumberText.h"
 #include "prep/PrepDatafile.h"
 #include "prep/PrepDatatables.h"
 #include "prep/frm0_Prep.h"
@@ -21,6 +20,7 @@
 #include "prep/frm6SuppressAcre.h"
 #include "prep/frmFCDName.h"
 #include "tests/prep/PrepFixture.h"
+#include "tests/support/TestClock.h"
 #include "tests/worksheets/planning/SmallAnalysisSteps.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/common/TextBox.h"
@@ -85,7 +85,8 @@ protected:
         QTest::keyClicks(dialog->txtUnitID(), QStringLiteral("brf"));
         ClickButton(dialog->cmdOK());
         ASSERT_TRUE(PrepDatafile::DatabaseLoaded());
-        const QString year = numtext::FormatDate(QDate::currentDate(), QStringLiteral("yy"));
+        // The file is named for the clock's year.
+        const QString year = QStringLiteral("31");
         EXPECT_EQ(window->windowTitle(),
                   QStringLiteral("Tovala Vure:  [New]  Bitterroot National Forest '") + year);
         fileName = QStringLiteral("BRFMT") + year + QStringLiteral(".FCD");
@@ -133,6 +134,7 @@ protected:
         EXPECT_FALSE(PrepDatafile::DatabaseLoaded());
     }
 
+    TestClock clock{QDateTime(QDate(2031, 3, 5), QTime(8, 0))};
     std::unique_ptr<vure::frm0_Prep> window;
     QString fileName;
 };

@@ -10,7 +10,7 @@
 #include "platform/widgets/Twips.h"
 #include "prep/PrepDatafile.h"
 #include "prep/PrepDatatables.h"
-#include "prep/PrepSchema.h"
+#include "frame/PrepSchema.h"
 #include "prep/a1Prep.h"
 #include "prep/frm0Start.h"
 #include "prep/frm0_Prep.h"

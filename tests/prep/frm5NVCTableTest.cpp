@@ -3,6 +3,7 @@
 #include "prep/PrepDatafile.h"
 #include "prep/PrepDatatables.h"
 #include "prep/PrepRows.h"
+#include "model/NVCValues.h"
 #include "prep/c34NVCTable.h"
 #include "prep/frm5NVCTable.h"
 #include "tests/prep/PrepFixture.h"
@@ -197,3 +198,21 @@ TEST_F(frm5NVCTableTest, AnotherFileShowsItsOwnResourceNames)
 }
 
 } // namespace
+
+// A level sums as the main program sums a table whose gains count, in single precision: the
+// two programs total the same table alike (2^24 + 1 + 1 stays 2^24 in single precision, shown
+// to the 7 digits of a single).
+TEST_F(frm5NVCTableTest, ALevelTotalsInSinglePrecisionAsTheMainProgramTotalsIt)
+{
+    for (int resource = 1; resource <= 3; ++resource)
+        Db().Execute(QStringLiteral("UPDATE NVCPerAcre SET FIL2 = ?1 WHERE FMZRLKey = ?2 AND "
+                                    "ResourceNumber = ?3"),
+                     {resource == 1 ? 16777216.0 : 1.0, north * 100 + 1, resource});
+    Show();
+    EXPECT_EQ(form->pnlAcreImpact(2)->text(), QStringLiteral("$16,777,220"));
+    EXPECT_EQ(form->ShownTable()->FilTotal(2), 16800000.0f);
+    NVCValues values;
+    for (int resource = 1; resource <= 3; ++resource)
+        values.SetValue(resource, 2, resource == 1 ? 16777216.0f : 1.0f);
+    EXPECT_EQ(form->ShownTable()->LevelSum(2), values.LevelSum(2, /*gainsCount*/ true));
+}

@@ -2,12 +2,12 @@
 #include "frame/ProgramFolder.h"
 #include "platform/dao/Recordset.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/text/NumberText.h"
 #include "prep/PrepDatafile.h"
 #include "prep/UnitNames.h"
 #include "prep/frmFCDName.h"
 #include "tests/prep/PrepFixture.h"
 #include "tests/support/CaptionsFit.h"
+#include "tests/support/TestClock.h"
 #include "tests/worksheets/planning/SmallAnalysisSteps.h"
 #include "worksheets/common/TextBox.h"
 
@@ -94,8 +94,10 @@ protected:
         return ids;
     }
     bool Closed() const { return !dialog || !dialog->isVisible(); }
-    QString Year() const { return numtext::FormatDate(QDate::currentDate(), QStringLiteral("yy")); }
+    // The year the name takes: the clock's.
+    static QString Year() { return QStringLiteral("31"); }
 
+    TestClock clock{QDateTime(QDate(2031, 3, 5), QTime(8, 0))};
     QPointer<frmFCDName> dialog;
 };
 

@@ -49,6 +49,8 @@ struct Uxma
     QString withoutTable;
     QString withoutIndex;
     QString withoutField;
+    // The zones' codes and descriptions in memo fields, as a file of another program may have.
+    bool memoTexts = false;
     // A number field ("AAC.Cost") the file holds as text.
     QString asText;
 
@@ -85,8 +87,9 @@ void Uxma::Write(const QString& path) const
     };
     const std::vector<Table> tables = {
         {"FMZ",
-         {F("FMZCode", FieldType::Text, 10), F("RLCount", FieldType::Long),
-          F("Describe", FieldType::Text, 200)},
+         {memoTexts ? F("FMZCode", FieldType::Memo) : F("FMZCode", FieldType::Text, 10),
+          F("RLCount", FieldType::Long),
+          memoTexts ? F("Describe", FieldType::Memo) : F("Describe", FieldType::Text, 200)},
          I("FMZCode", {"FMZCode"})},
         {"AAC",
          {F("FMZCode", FieldType::Text, 10), F("Row", FieldType::Long),
@@ -318,6 +321,25 @@ struct RefusalCase
     int result;
     const char* message;
 };
+
+// A file of another program may hold a zone's code and description of any length: the zone
+// takes what its name holds, and the message that names the code names what a message shows.
+TEST_F(mImportTest, ACodeAndDescriptionOfAMegabyteGiveANameThatFitsAndAMessageOfAFewLines)
+{
+    Uxma uxma;
+    uxma.memoTexts = true;
+    const QString code(1 << 20, QChar('C'));
+    uxma.zones = {{code, 120, QString(1 << 20, QChar('d'))}};
+    ASSERT_EQ(Import(uxma), mImport::ZonesAppended);
+    const QStringList names = ZoneNames();
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_EQ(names.front(), QString(255, QChar('C')));
+    EXPECT_EQ(Count(QStringLiteral("NVCPerAcre")), 99 * 14);
+    ASSERT_EQ(fake.Messages().size(), 1u);
+    const QString message = fake.Messages().front().text;
+    EXPECT_LT(message.size(), 500);
+    EXPECT_TRUE(message.endsWith(QChar(0x2026) + QStringLiteral(" (120)")));
+}
 
 TEST_F(mImportTest, FilesThatAreNoUXMADatabaseOrHoldNoZonesChangeNothing)
 {

@@ -5,9 +5,12 @@
 #include "ReportAnalysis.h"
 #include "ReportFixtureA.h"
 
+#include "frame/u11Datafile.h"
 #include "platform/print/LayoutEngine.h"
 #include "platform/print/PrinterControl.h"
 #include "platform/print/ReportPage.h"
+#include "platform/text/NumberText.h"
+#include "reports/ReportRun.h"
 #include "reports/ReportSections.h"
 #include "tests/support/PdfTools.h"
 
@@ -23,6 +26,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <cfloat>
 
 namespace {
 
@@ -218,6 +223,63 @@ TEST_F(FullReportTest, TheWholeReportAndEachSectionOpenInWriterWithThePagesAsPri
     }
 }
 
+// A file another program wrote may hold any number in any field: each reads as the nearest
+// value its field can have, and every section prints to its end.
+TEST_F(FullReportTest, NumbersBeyondTheirFieldsPrintAsTheNearestValidOnesToTheLastSection)
+{
+    struct Case
+    {
+        const char* table;
+        const char* field;
+        const char* stored; // SQL
+        QStringList shown;  // texts the report then prints
+    };
+    // The largest size a Single holds, and the whole acres of the signature page nearest it.
+    const QString largestSize = numtext::SingleText(FLT_MAX) + QStringLiteral(" acres");
+    const Case cases[] = {
+        {"Outcomes", "FireSize", "1e308", {largestSize, QStringLiteral("2,100,000,000")}},
+        {"Outcomes", "FireSize", "2147483647", {}},
+        {"Outcomes", "Success", "2147483647", {}},
+        {"Outcomes", "AdjustedCost", "-1e308", {}},
+        {"Objectives", "Priority", "2147483647", {}},
+        {"Scores", "Value", "-1e308", {}},
+        {"OutcomeFMZs", "Portion", "2147483647", {}},
+        {"OutcomeFMZs", "FIL1Portion", "1e308", {}},
+        {"NVCPerAcre", "Fil1", "-1e308", {}},
+        {"SuppressionPerAcreCost", "Cost", "1e308", {}},
+        {"SRTypes", "UnitCost", "-1e308", {}},
+        {"SRUses", "Quantity", "-2147483648", {}},
+        {"ItemImpacts", "ItemLoss", "1e308", {}},
+    };
+    const reports::SectionSelection selection = AllSections();
+    const QString analysis = folder.filePath(QStringLiteral("analysis.tvl"));
+    u11Datafile::CloseDatafile();
+    ASSERT_TRUE(QFile::copy(path, analysis));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.field + " = " + c.stored);
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(analysis, path));
+        OpenFile();
+        Exec(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+        Exec(QStringLiteral("UPDATE %1 SET %2 = %3")
+                 .arg(QLatin1String(c.table), QLatin1String(c.field), QLatin1String(c.stored)));
+        Reload();
+        print::PrinterControl control;
+        EXPECT_TRUE(
+            reports::RunReport(control, selection, options, reports::ReportOutput::Preview));
+        EXPECT_EQ(fake.MessageTexts(), QStringList());
+        EXPECT_EQ(TraceLines(QStringLiteral("ProduceSection ")).size(), 17 * (&c - cases + 1));
+        QString printed;
+        for (const print::ReportPage& page : control.Engine().Pages())
+            for (const print::PageItem& item : page.items)
+                if (item.kind == print::PageItem::Kind::Text)
+                    printed += item.Text() + QLatin1Char('\n');
+        for (const QString& text : c.shown)
+            EXPECT_TRUE(printed.contains(text)) << text.toStdString();
+        u11Datafile::CloseDatafile();
+    }
+}
+
 TEST_F(FullReportTest, EveryPageOfTheWholeReportCarriesTheHeaderAcrossOneWidthInThirds)
 {
     // A number and a fire name longer than their third, as a converted file may hold them.
@@ -309,4 +371,33 @@ TEST_F(SixAlternativesTest, APageASectionRunsOnToStartsItsTextWhereTheSectionsDo
         const bool title = first->kind == print::PageItem::Kind::Text && std::abs(top - 770) < 1;
         EXPECT_TRUE(title || top >= 1439) << "page " << page.number << " starts at " << top;
     }
+}
+
+// Names of twenty thousand characters without a break, as a file another program wrote may
+// hold them in every name field, print the report in about the pages of ordinary names.
+TEST_F(FullReportTest, NamesOfTwentyThousandCharactersPrintInAboutThePagesOfOrdinaryOnes)
+{
+    const reports::SectionSelection selection = AllSections();
+    print::PrinterControl control;
+    ASSERT_TRUE(reports::RunReport(control, selection, options, reports::ReportOutput::Preview));
+    const long ordinary = control.Engine().PageCount();
+    const QString name(20000, QChar('N'));
+    Exec(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+    for (const char* update :
+         {"UPDATE Items SET ItemName = ?1 WHERE ParentKey IS NOT NULL",
+          "UPDATE Items SET Heading = ?1 WHERE Heading IS NOT NULL",
+          "UPDATE Objectives SET Name = ?1", "UPDATE FMZList SET Name = ?1",
+          "UPDATE NVCResources SET ResourceName = ?1",
+          "UPDATE SRTypes SET LongName = ?1, ShortName = ?1, UnitName = ?1",
+          "UPDATE ComplexityCategories SET Name = ?1", "UPDATE ComplexityFactors SET Name = ?1"})
+        Exec(QString::fromLatin1(update), {name});
+    Reload();
+    ASSERT_TRUE(reports::RunReport(control, selection, options, reports::ReportOutput::Preview));
+    EXPECT_LE(control.Engine().PageCount(), 3 * ordinary);
+    for (const print::ReportPage& page : control.Engine().Pages())
+        for (const print::PageItem& item : page.items)
+            if (item.kind == print::PageItem::Kind::Text) {
+                EXPECT_LE(item.block->Lines().size(), 200u) << "page " << page.number;
+            }
+    EXPECT_EQ(fake.MessageTexts(), QStringList());
 }

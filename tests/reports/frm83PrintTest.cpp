@@ -2,12 +2,15 @@
 
 #include "frame/ProgramFolder.h"
 #include "frame/u11Datafile.h"
+#include "frame/u14Properties.h"
 #include "platform/print/LayoutEngine.h"
 #include "platform/print/PreviewWindow.h"
 #include "platform/print/PrinterControl.h"
 #include "reports/ReportSections.h"
+#include "reports/ReportUtilities.h"
 #include "reports/forms/frm83Print.h"
 #include "reports/forms/frmPreview.h"
+#include "platform/ui/TerminationHandler.h"
 #include "tests/support/PdfTools.h"
 
 #include <QCheckBox>
@@ -19,9 +22,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <stdexcept>
 
 namespace {
@@ -118,6 +123,51 @@ TEST_F(frm83PrintTest, PreviewShowsTheTickedSectionsInNumberOrder)
     ClickPreview(QStringLiteral("cmdClose"));
     EXPECT_FALSE(Preview().Window()->isVisible());
     EXPECT_EQ(Preview().VSPrinter1().Engine().PageCount(), 2);
+}
+
+// The end of the session (SIGTERM) that comes while the report is produced, which lets events
+// run between its sections, closes the program once the production has returned, never the
+// data file under it.
+TEST_F(frm83PrintTest, SigtermDuringTheProductionClosesTheProgramOnlyWhenItHasReturned)
+{
+    // The main window closes the data file as it closes, as the programs' does.
+    struct ClosingTheFile : QObject
+    {
+        std::vector<int>& produced;
+        int sectionsBefore = -1;
+        explicit ClosingTheFile(std::vector<int>& p) : produced(p) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Close && sectionsBefore < 0) {
+                sectionsBefore = int(produced.size());
+                u11Datafile::CloseDatafile();
+            }
+            return false;
+        }
+    } closing(produced);
+    main->installEventFilter(&closing);
+    main->show();
+    // Each section reads the data file, as the report's own do.
+    reports::ClearProducers();
+    for (const auto& section : reports::ReportSections())
+        reports::RegisterProducer(section.producer, [this, section](print::ReportPrinter& p,
+                                                                    const reports::ReportOptions&) {
+            u14Properties::Property_Get(QStringLiteral("DataFormatID"));
+            produced.push_back(section.number);
+            ReportUtilities::PrintSectionTitle(p, section.caption);
+        });
+    ui::TerminationHandler termination;
+    Tick({2, 3, 17});
+
+    std::raise(SIGTERM);
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cmdPreview")), Qt::LeftButton);
+
+    EXPECT_EQ(produced, (std::vector<int>{2, 3, 17}));
+    EXPECT_EQ(Preview().VSPrinter1().Engine().PageCount(), 3);
+    EXPECT_TRUE(fake.MessageTexts().isEmpty()) << fake.MessageTexts().join("; ").toStdString();
+    EXPECT_EQ(closing.sectionsBefore, 3);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_FALSE(u11Datafile::DatabaseLoaded());
 }
 
 TEST_F(frm83PrintTest, PrintSendsTheReportToThePrinterWithoutThePreview)

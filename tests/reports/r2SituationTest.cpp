@@ -1,6 +1,7 @@
 #include "ReportFixtureA.h"
 
 #include "platform/print/LayoutEngine.h"
+#include "platform/rtf/Rtf.h"
 #include "reports/ReportSections.h"
 #include "reports/r2Situation.h"
 
@@ -171,4 +172,22 @@ TEST_F(r2SituationTest, TheUntouchedTopicsOfANewFileEndTheSectionOnItsOnePage)
     EXPECT_TRUE(PageText(1).contains(QStringLiteral("National and Regional Fire Preparedness")));
     EXPECT_TRUE(PageText(2).startsWith(QStringLiteral("Decision Summary")))
         << PageText(2).toStdString();
+}
+
+// A topic the editor shows with its "too long" notice prints the same way: a topic of more
+// than twenty thousand empty paragraphs gives its heading and the notice, not pages of nothing.
+TEST_F(r2SituationTest, ATopicBeyondTheLimitsOfABodyPrintsItsHeadingAndTheNotice)
+{
+    const QByteArray body = rtf::RtfHeader() + QByteArray("\\par ").repeated(20001) + "}";
+    AddTopic(22, QStringLiteral("Smoke"), QString::fromLatin1(body));
+    printer.EndDocument();
+    printer.Clear();
+    std::vector<bool> ticks(reports::ReportSections().size(), false);
+    ticks[0] = true;
+    reports::ProduceSelectedSections(printer, reports::SelectSections(ticks), options);
+    ASSERT_LE(printer.Engine()->PageCount(), 2);
+    const QString last = PageText(printer.Engine()->PageCount());
+    EXPECT_TRUE(last.contains(QStringLiteral("Smoke\nThe rest of this text is too long to be "
+                                             "printed here.")))
+        << last.toStdString();
 }

@@ -1,7 +1,12 @@
 #include "ReportFixtureB.h"
 
 #include "frame/u14Properties.h"
+#include "platform/grid/FlexGrid.h"
+#include "reports/r63Impacts.h"
 #include "reports/r64ImpactComputations.h"
+#include "worksheets/setup/frm14NVCTable.h"
+
+#include <QLabel>
 
 using print::TableCell;
 
@@ -130,4 +135,79 @@ TEST_F(r64ImpactComputationsTest, TheTitleSpeaksOfImpactsOnlyWhenGainsAreYes)
     r64ImpactComputations::PrintImpactComputations(printer, options);
     EXPECT_EQ(Texts(QStringLiteral("PrintParagraph")).value(0),
               QStringLiteral("Computation of NVC Impacts by FMZ and FIL"));
+}
+
+// A converted or hand-edited file may hold any text, Null or no row at all: the worksheet, the
+// model's figures and both report sections read it alike, gains counting exactly for "Yes".
+TEST_F(r64ImpactComputationsTest, EveryStoredGainsValueReadsAlikeOnTheWorksheetAndInTheReport)
+{
+    SetAnalysisLevel(1);
+    SetNVCRow(0, 1, {-100, 0, 0, 0, 0, 0});
+    SetNVCRow(0, 3, {250, 0, 0, 0, 0, 0});
+    OutcomeValues values;
+    values.fireSize = QStringLiteral("100");
+    SetOutcome(m_a, 1, values);
+    SetBurnArea(m_a, 1, 0, 50, {1, 0, 0, 0, 0, 0});
+    SetOutcome(0, 1, values);
+    SetBurnArea(0, 1, 0, 50, {1, 0, 0, 0, 0, 0});
+    Reload();
+
+    enum class Row { Text, Null, Missing };
+    struct Case
+    {
+        Row row;
+        const char* value;
+        bool gains;
+    };
+    const Case cases[] = {{Row::Text, "Yes", true},
+                          {Row::Text, "yes", false},
+                          {Row::Text, "YES", false},
+                          {Row::Text, "No", false},
+                          {Row::Text, "", false},
+                          {Row::Null, "Null", false},
+                          {Row::Missing, "missing row", false},
+                          {Row::Text, "Maybe", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        // Each reader meets the stored value afresh: a missing row is added by the first.
+        auto store = [&c, this] {
+            Exec(QStringLiteral("DELETE FROM Properties WHERE Property = 'UseNVCGains'"));
+            if (c.row != Row::Missing)
+                Exec(QStringLiteral("INSERT INTO Properties (Property, Value) VALUES "
+                                    "('UseNVCGains', ?1)"),
+                     {c.row == Row::Null ? QVariant() : QVariant(QString::fromLatin1(c.value))});
+        };
+
+        store();
+        tovala::frm14NVCTable form;
+        form.Setup();
+        const auto* grid = form.findChild<grid::FlexGrid*>(QStringLiteral("grdNVC"));
+        EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("pnlLabel"))->text(),
+                  c.gains ? QStringLiteral("Gain or loss per acre")
+                          : QStringLiteral("Loss per acre"));
+        EXPECT_EQ(grid->CellForeColor(3, 1), c.gains ? 0x000000 : 0x808080);
+        EXPECT_EQ(grid->CellForeColor(1, 1), 0x000000);
+        EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("pnlAcreImpact(1)"))->text(),
+                  c.gains ? QStringLiteral("$150") : QStringLiteral("-$100"));
+
+        store();
+        printer.Clear();
+        r64ImpactComputations::PrintImpactComputations(printer, options);
+        EXPECT_EQ(Texts(QStringLiteral("PrintParagraph")).value(0),
+                  c.gains ? QStringLiteral("Computation of NVC Impacts by FMZ and FIL")
+                          : QStringLiteral("Computation of NVC Losses by FMZ and FIL"));
+        EXPECT_EQ(CellText(3, 3), c.gains ? QStringLiteral("150") : QStringLiteral("-100"));
+        EXPECT_EQ(CellText(9, 6), c.gains ? QStringLiteral("$15,000") : QStringLiteral("-$10,000"));
+
+        store();
+        printer.Clear();
+        r63Impacts::PrintImpacts(printer, options);
+        EXPECT_EQ(Texts(QStringLiteral("PrintParagraph")).value(0),
+                  c.gains ? QStringLiteral("Impact on Resource Values")
+                          : QStringLiteral("Resource Value Losses"));
+        const auto totals = TablesOf(QStringLiteral(">2880!|>1800!|>1800!|>1800!|>1800;"));
+        ASSERT_EQ(totals.size(), 1u);
+        EXPECT_EQ(totals[0].value(0).value(1),
+                  c.gains ? QStringLiteral("-$15,000") : QStringLiteral("$10,000"));
+    }
 }

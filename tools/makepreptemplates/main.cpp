@@ -1,5 +1,5 @@
 #include "platform/dao/ErrorText.h"
-#include "prep/PrepSchema.h"
+#include "frame/PrepSchema.h"
 #include "prep/UnitNames.h"
 
 #include <QCoreApplication>

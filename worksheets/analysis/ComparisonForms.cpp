@@ -22,6 +22,7 @@ QLabel* ChildLabel(QWidget* parent, const QString& name, const QString& caption,
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(widgets::RectFromTwips(left, top, width, height));
     return label;
 }

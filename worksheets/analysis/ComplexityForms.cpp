@@ -45,15 +45,18 @@ namespace {
 class RowFit : public QObject
 {
 public:
-    explicit RowFit(grid::FlexGrid& grid) : QObject(&grid), m_grid(grid)
+    explicit RowFit(grid::FlexGrid& grid)
+        : QObject(&grid), m_grid(grid), m_viewport(grid.viewport())
     {
-        grid.viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
     }
 
 protected:
+    // The viewport still sends events while the grid is being destroyed, when it is no grid any
+    // more: the filter calls on the grid for a resize only, which never comes then.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_grid.viewport() && event->type() == QEvent::Resize &&
+        if (event->type() == QEvent::Resize && watched == m_viewport &&
             static_cast<QResizeEvent*>(event)->oldSize().width() !=
                 static_cast<QResizeEvent*>(event)->size().width() &&
             !m_fitting) {
@@ -66,6 +69,7 @@ protected:
 
 private:
     grid::FlexGrid& m_grid;
+    QObject* m_viewport;
     bool m_fitting = false;
 };
 

@@ -54,7 +54,6 @@ public:
     // The rating of an outcome row (1 to rows - 1), nullptr for another row.
     std::shared_ptr<c62Rating> Rating(int row) const;
     std::shared_ptr<c62Rating> CurrentRating() const { return m_current; }
-    std::shared_ptr<c41Objective> CurrentCriterion() const { return m_criterion; }
 
 protected:
     struct Captions

@@ -339,7 +339,7 @@ void frm55ItemImpacts::grdImpacts_ChangeEdit()
 {
     if (!UIMode::InUserMode() || !m_impact || m_grdImpacts->Col() != LossCol)
         return;
-    m_impact->SetAmount(numtext::LeadingNumber(m_grdImpacts->EditText()));
+    m_impact->SetAmount(numtext::TypedCurrency(m_grdImpacts->EditText()));
 }
 
 void frm55ItemImpacts::grdImpacts_AfterEdit(int row)

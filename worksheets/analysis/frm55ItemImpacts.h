@@ -42,7 +42,6 @@ public:
     QPushButton* cmdDeleteItem() const { return m_cmdDelete; }
     QLabel* lblCriterion() const { return m_lblCriterion; }
     std::shared_ptr<c36ThreatenedItem> CurrentItem() const { return m_item; }
-    std::shared_ptr<c66ItemImpact> CurrentImpact() const { return m_impact; }
     // The loss object of an outcome row, nullptr for another row.
     std::shared_ptr<c66ItemImpact> Impact(int row) const;
 

@@ -34,12 +34,6 @@ float RS(float x)
 
 } // namespace
 
-float frm56Summary::TypedCost(const QString& text)
-{
-    const std::optional<double> whole = numtext::ParseNumber(text);
-    return numtext::ToSingle(whole ? *whole : numtext::LeadingNumber(text));
-}
-
 frm56Summary::frm56Summary(QWidget* parent) : WorksheetForm(QStringLiteral("w56"), parent)
 {
     MakeLabel(QStringLiteral("Label1(7)"), QStringLiteral("Outcome"), 120, 150, 900, 255);
@@ -254,7 +248,7 @@ void frm56Summary::txtAdjustedCost_Change()
 {
     if (!UIMode::InUserMode() || !m_outcome)
         return;
-    m_outcome->SetAdjustedCost(TypedCost(m_txtAdjustedCost->Text()));
+    m_outcome->SetAdjustedCost(float(numtext::TypedCurrency(m_txtAdjustedCost->Text())));
     // Unrounded while typed; the rounded figures come back when the outcome is shown again.
     m_lblEstimatedCost->setText(numtext::Format(m_outcome->EstimatedCost(), kWhole));
     m_lblEstimatedCostLoss->setText(

@@ -36,10 +36,6 @@ public:
     widgets::FLabel* FLabel1() const { return m_guidelines; }
     std::shared_ptr<c53Outcome> CurrentOutcome() const { return m_outcome; }
 
-    // The adjusted cost a typed text stands for: the text as a number, thousands separators
-    // included ("150,000" is 150000); else its leading number, so that "150000 est." still
-    // counts. The basic edition's cost analysis reads its box the same way.
-    static float TypedCost(const QString& text);
     // The guidelines for estimating a suppression cost, in the label markup (FLabel1 here and
     // on the basic edition's cost analysis).
     static QString CostGuidelines();

@@ -12,6 +12,7 @@
 #include "platform/richedit/Ruler.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
+#include "platform/ui/CutText.h"
 #include "worksheets/analysis/ComparisonForms.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/common/TextBox.h"
@@ -187,7 +188,7 @@ void frm65Decision::lstTopics_Click()
     SaveChanges();
     m_topic = g2Situation::GetSituationItem(m_lstTopics->ItemData(m_lstTopics->ListIndex()));
     DisplayTopic();
-    m_lblInstructions->setText(m_topic->ItemText());
+    m_lblInstructions->setText(ui::CutLongWords(m_topic->ItemText()));
 }
 
 void frm65Decision::DisplayTopic()

@@ -32,8 +32,6 @@ public:
     // Writes a pending element name; nothing when none is pending.
     void Update() override;
 
-    int CurrentCategory() const { return m_category; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

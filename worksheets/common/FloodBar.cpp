@@ -71,7 +71,7 @@ void FloodBar::FilterKey(int& keyAscii, bool allowPoint)
 
 double FloodBar::TypedValue(const QString& text)
 {
-    const double number = numtext::LeadingNumber(text);
+    const double number = numtext::TypedNumber(text);
     if (!(number > 0))
         return 0;
     return number >= 10 ? 10.0 : number;

@@ -27,8 +27,6 @@ public:
     static void SetUpGrid(grid::FlexGrid& grid);
 
     int BarCol() const { return m_barCol; }
-    // The row in which a press on a bar started a drag; 0 while none is in progress.
-    int DragRow() const { return m_dragRow; }
 
     // The value 0 to 10 for a pointer at x twips in the grid's current cell: its fraction of
     // the cell's width (0 left of the cell, 1 right of it) in tenths, a fraction halfway between
@@ -51,7 +49,8 @@ public:
     // The typed path's key filter: digits and control keys (codes below 32 or above 126) pass,
     // with allowPoint also the point; every other key becomes 0 (dropped).
     static void FilterKey(int& keyAscii, bool allowPoint);
-    // A typed value: the number at the start of the text (0 when none), at most 10.
+    // A typed value: the number typed (numtext::TypedNumber; 0 when none or below 0), at most
+    // 10.
     static double TypedValue(const QString& text);
 
 private:

@@ -12,8 +12,8 @@ class QWidget;
 // a panel) has beyond its designed size, a control moves right and down and grows wider and
 // taller by the shares it is given. Shares let controls side by side divide the room: a list
 // that takes a third of the extra width and the panel beside it that moves by that third and
-// grows by the rest. Controls given no share stay as designed, as do those whose Part sizes
-// them in a resize handler of its own.
+// grows by the rest. Controls given no share stay as designed, as do those that their worksheet
+// sizes in a resize handler of its own.
 class StretchLayout : public QObject
 {
     Q_OBJECT

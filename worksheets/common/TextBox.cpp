@@ -1,5 +1,6 @@
 #include "worksheets/common/TextBox.h"
 
+#include "platform/ui/CutText.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/Services.h"
 
@@ -164,7 +165,7 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
         selectAll();
 }
 
-MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)
+MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent), m_wrap(wordWrapMode())
 {
     connect(this, &QPlainTextEdit::textChanged, this, [this] { emit Change(); });
 }
@@ -180,8 +181,15 @@ void MultiLineTextBox::SetText(const QString& text)
 {
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (plain != toPlainText())
-        setPlainText(plain);
+    if (plain == toPlainText())
+        return;
+    // Set in the order that never wraps a long word at its ends: the text replaced may hold one.
+    const bool longWord = ui::LongestUnbrokenRun(plain) > ui::MaxUnbrokenRun;
+    if (longWord)
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    setPlainText(plain);
+    if (!longWord)
+        setWordWrapMode(m_wrap);
 }
 
 int MultiLineTextBox::Room() const
@@ -232,8 +240,12 @@ void MultiLineTextBox::InsertLimited(const QString& text)
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const int room = m_maxLength > 0 ? std::max(0, Room()) : -1;
     const QString fitting = FittingText(plain, room);
-    if (!fitting.isEmpty())
-        insertPlainText(fitting);
+    if (fitting.isEmpty())
+        return;
+    // Lines break anywhere until the next text is set once a word too long to wrap comes in.
+    if (ui::LongestUnbrokenRun(fitting) > ui::MaxUnbrokenRun)
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    insertPlainText(fitting);
 }
 
 void MultiLineTextBox::keyPressEvent(QKeyEvent* event)

@@ -59,7 +59,9 @@ private:
 };
 
 // A multi-line text box with the same MaxLength rule and Change signal; Enter starts a new
-// line (which counts as two characters, as a CR LF pair does in the stored text).
+// line (which counts as two characters, as a CR LF pair does in the stored text). A text with a
+// word of hundreds of characters (only a file another program wrote holds one) is shown whole,
+// its lines broken anywhere, so that it shows in the time of its characters.
 class MultiLineTextBox : public QPlainTextEdit, public ui::ClipboardControl
 {
     Q_OBJECT
@@ -88,9 +90,9 @@ private:
     // How many characters may still be typed in place of the selection.
     int Room() const;
     int m_maxLength = 0;
+    QTextOption::WrapMode m_wrap; // the usual wrapping
 };
 
 // The most of text that fits in place of a selection when room characters are left; a line
 // end (LF) counts two, as the CR LF pair it is stored as. A negative room takes all of it.
 QString FittingText(const QString& text, int room);
-

@@ -50,6 +50,7 @@ QLabel* WorksheetForm::MakeLabel(const QString& name, const QString& caption, in
 {
     auto* label = new QLabel(caption, this);
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(widgets::RectFromTwips(left, top, width, height));
     return label;
 }

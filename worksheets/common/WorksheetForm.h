@@ -35,7 +35,8 @@ protected:
     void BeginSetup(const QString& traceName);
     // The main window's title bar after the data file's name; nothing without a main window.
     static void SetTitleBar(const QString& text);
-    // A label of the forms: the caption, placed in twips.
+    // A label of the forms: the caption, placed in twips. It shows every text as the characters
+    // it is, never as markup: a label may show a name or a text from the file.
     QLabel* MakeLabel(const QString& name, const QString& caption, int left, int top, int width,
                       int height);
     // A frame with its caption on its border, placed in twips in the parent.

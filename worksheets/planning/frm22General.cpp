@@ -15,17 +15,6 @@ namespace tovala {
 
 namespace {
 
-std::function<QDateTime()>& testClock()
-{
-    static std::function<QDateTime()> c;
-    return c;
-}
-
-QDateTime Now()
-{
-    return testClock() ? testClock()() : QDateTime::currentDateTime();
-}
-
 constexpr int KeyEnter = 13;
 constexpr int KeyRight = 39;
 constexpr int KeyDown = 40;
@@ -58,11 +47,6 @@ const std::vector<frm22General::Field>& frm22General::Fields()
         {"txtFireSize", 224, "Current Size", 9, true, nullptr, 0, false},
     };
     return fields;
-}
-
-void frm22General::SetClock(std::function<QDateTime()> c)
-{
-    testClock() = std::move(c);
 }
 
 QString frm22General::DateSeparator()
@@ -156,9 +140,9 @@ QString frm22General::GetCurrentDate()
     if (!item->Body().isEmpty())
         return item->Body();
     const QString separator = DateSeparator();
-    const QString today =
-        Now().date().toString(QStringLiteral("MM") + separator + QStringLiteral("dd") + separator +
-                              QStringLiteral("yyyy"));
+    const QString today = u92Utilities::Now().date().toString(QStringLiteral("MM") + separator +
+                                                              QStringLiteral("dd") + separator +
+                                                              QStringLiteral("yyyy"));
     item->SetBody(today);
     return today;
 }
@@ -168,7 +152,7 @@ QString frm22General::GetCurrentTime()
     const auto item = g2Situation::GetSituationItem(223);
     if (!item->Body().isEmpty())
         return item->Body();
-    const QString now = Now().time().toString(QStringLiteral("HHmm"));
+    const QString now = u92Utilities::Now().time().toString(QStringLiteral("HHmm"));
     item->SetBody(now);
     return now;
 }

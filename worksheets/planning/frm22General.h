@@ -2,9 +2,7 @@
 
 #include "worksheets/common/WorksheetForm.h"
 
-#include <QDateTime>
 #include <QString>
-#include <functional>
 #include <vector>
 
 class TextBox;
@@ -30,9 +28,6 @@ public:
     QString GetCurrentDate();
     // The body of item 223, or the present time as "hhnn", likewise stored.
     QString GetCurrentTime();
-
-    // The clock the two current values read (tests give a fixed time); empty: the system's.
-    static void SetClock(std::function<QDateTime()> clock);
 
     // The system's date separator: the first character of its short date format that is not a
     // part of the date ("/" when there is none).

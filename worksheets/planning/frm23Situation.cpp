@@ -9,6 +9,7 @@
 #include "platform/richedit/RichEdit.h"
 #include "platform/richedit/Ruler.h"
 #include "platform/widgets/Twips.h"
+#include "platform/ui/CutText.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/TextBox.h"
@@ -161,7 +162,7 @@ void frm23Situation::lstTopics_Click()
     SaveChanges();
     m_topic = g2Situation::GetSituationItem(m_lstTopics->ItemData(m_lstTopics->ListIndex()));
     DisplayTopic();
-    m_lblInstructions->setText(m_topic->ItemText());
+    m_lblInstructions->setText(ui::CutLongWords(m_topic->ItemText()));
 }
 
 void frm23Situation::DisplayTopic()

@@ -15,7 +15,6 @@ public:
 
     void Setup() override;
     void DisplayIssues() { DisplayTree(); }
-    void DisplayCurrentIssue() { DisplayCurrentNode(); }
 
 protected:
     std::shared_ptr<NodeList> Tree() override;

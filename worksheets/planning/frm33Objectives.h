@@ -23,7 +23,6 @@ public:
 
     void Setup() override;
     void DisplayObjectives() { DisplayTree(); }
-    void DisplayCurrentObjective() { DisplayCurrentNode(); }
 
 protected:
     std::shared_ptr<NodeList> Tree() override;

@@ -26,16 +26,6 @@ namespace tovala {
 
 namespace {
 
-// The hourglass for the lifetime of an add, put back to the default pointer at its end.
-class HourglassPointer
-{
-public:
-    HourglassPointer() { ui::services().SetPointer(ui::Pointer::Hourglass); }
-    ~HourglassPointer() { ui::services().SetPointer(ui::Pointer::Default); }
-    HourglassPointer(const HourglassPointer&) = delete;
-    HourglassPointer& operator=(const HourglassPointer&) = delete;
-};
-
 // The details panel's place on the form and the controls' places inside it, in twips.
 constexpr int PanelLeft = 3360;
 constexpr int PanelTop = 120;
@@ -44,8 +34,7 @@ constexpr int PanelHeight = 3855;
 
 } // namespace
 
-frm42Alternatives::frm42Alternatives(QWidget* parent)
-    : WorksheetForm(QStringLiteral("w42"), parent)
+frm42Alternatives::frm42Alternatives(QWidget* parent) : WorksheetForm(QStringLiteral("w42"), parent)
 {
     setWindowTitle(QStringLiteral("Strategies"));
 
@@ -270,7 +259,7 @@ void frm42Alternatives::cmdAdd_Click()
 {
     u91Trace::TraceLine(QStringLiteral("frm42Alternatives.cmdAdd_Click"));
     SaveChanges();
-    HourglassPointer hourglass;
+    ui::BusyPointer hourglass;
     UIMode::ProgramModeGuard programMode;
     const int count = m_lstAlternatives->ListCount();
     const QString label =

@@ -25,9 +25,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include <cfloat>
-#include <cmath>
-
 using widgets::RectFromTwips;
 
 namespace tovala {
@@ -37,20 +34,6 @@ namespace {
 constexpr int KeyEnter = 13;
 constexpr int KeyUp = 38;
 constexpr int KeyDown = 40;
-
-// The fire size text handed to the outcome. A text of digits and thousands commas reads as
-// the number it shows; commas in odd places (or a lone comma) are passed over, so that the
-// digits typed are what is stored.
-QString FireSizeText(const QString& text)
-{
-    const std::optional<double> number = numtext::ParseNumber(text);
-    if (number && std::isfinite(*number) && std::fabs(*number) <= double(FLT_MAX))
-        return text;
-    QString digits = text;
-    digits.remove(QLatin1Char(','));
-    const double value = numtext::LeadingNumber(digits);
-    return numtext::SingleText(std::fabs(value) <= double(FLT_MAX) ? float(value) : 0.0f);
-}
 
 // An option button whose caption wraps over several lines beside its indicator; a press
 // anywhere on the caption chooses the option, as on a one-line option.
@@ -396,7 +379,8 @@ void frm43Outcomes::txtSize_Change()
         m_txtSize->SetText(QStringLiteral("0"));
         m_txtSize->setSelection(0, 1);
     }
-    m_outcome->SetFireSize(FireSizeText(m_txtSize->Text()));
+    // The outcome converts the text of the number typed.
+    m_outcome->SetFireSize(numtext::SingleText(numtext::TypedSingle(m_txtSize->Text())));
 }
 
 void frm43Outcomes::txtContain_Change()

@@ -3,12 +3,12 @@
 #include "frame/UIMode.h"
 #include "frame/u91Trace.h"
 #include "frame/u92Utilities.h"
-#include "model/LoadedDatafile.h"
 #include "model/c51Alternative.h"
 #include "model/c53Outcome.h"
 #include "model/g51Alternatives.h"
 #include "model/g53Outcomes.h"
 #include "platform/text/NumberText.h"
+#include "platform/ui/CutText.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
@@ -203,17 +203,8 @@ void frm44Probabilities::Setup()
 void frm44Probabilities::SaveChanges()
 {
     u91Trace::TraceLine(QStringLiteral("frm44Probabilities.SaveChanges"));
-    if (!m_alternative)
-        return;
-    const auto target = m_alternative->Outcome(1);
-    const auto fallback = m_alternative->Outcome(2);
-    if (!target->IsDirty() && !fallback->IsDirty())
-        return;
-    // Both percents are stored, or neither.
-    dao::Transaction change(model::LoadedDatafile());
-    target->SaveChanges();
-    fallback->SaveChanges();
-    change.Commit();
+    if (m_alternative)
+        m_alternative->SaveProbabilities();
 }
 
 void frm44Probabilities::PositionOutcomes()
@@ -248,7 +239,7 @@ void frm44Probabilities::ShowAlternative()
         ui::MsgBox(QStringLiteral("No current alternative"), ui::Buttons::OK);
         return;
     }
-    m_lblAlternative->setText(m_alternative->Label());
+    m_lblAlternative->setText(ui::CutLongWords(m_alternative->Label()));
     ShowOutcomes();
 }
 
@@ -281,7 +272,7 @@ void frm44Probabilities::txtSuccess_Change(int outcome)
     // complete, instead of being rewritten at once.
     const bool begun = box->Text() == QLatin1String("-");
     // Adding 0 turns a typed "-0" into 0.
-    SuccessSet(outcome, numtext::LeadingNumber(box->Text()) + 0.0, !begun);
+    SuccessSet(outcome, numtext::TypedNumber(box->Text()) + 0.0, !begun);
     if (box->Text() == QLatin1String("0"))
         box->setSelection(0, 1);
 }

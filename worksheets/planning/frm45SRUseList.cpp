@@ -4,7 +4,7 @@
 #include "frame/u91Trace.h"
 #include "frame/u92Utilities.h"
 #include "frame/ui/Shell.h"
-#include "model/LoadedDatafile.h"
+#include "model/ListPositions.h"
 #include "model/c38SRType.h"
 #include "model/c51Alternative.h"
 #include "model/c53Outcome.h"
@@ -85,10 +85,6 @@ QString CostText(float cost)
 
 // A typed quantity, period count or position: the leading number, rounded to the nearest
 // whole number with halves to even.
-qint32 TypedWholeNumber(const QString& text)
-{
-    return numtext::RoundToLong(numtext::LeadingNumber(text));
-}
 
 QLabel* MakePanel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
                   int width, int height)
@@ -593,7 +589,7 @@ void frm45SRUseList::grdSRList_ChangeEdit()
     if (col != ColQuantity && col != ColTime)
         return;
     // A pasted minus sign passes the key filter; the count is then 0.
-    const qint32 value = std::max(0, TypedWholeNumber(m_grdSRList->EditText()));
+    const qint32 value = std::max(0, numtext::TypedWhole(m_grdSRList->EditText()));
     if (col == ColQuantity)
         m_use->SetQuantity(value);
     else
@@ -610,8 +606,9 @@ void frm45SRUseList::grdSRList_AfterEdit(int row, int col)
     if (!use)
         return;
     if (col == ColPosition) {
-        qint32 p = TypedWholeNumber(m_grdSRList->TextMatrix(row, ColPosition));
-        p = std::clamp(p, 1, m_grdSRList->Rows() - 1);
+        const qint32 p =
+            ListPositions::Clamp(numtext::TypedWhole(m_grdSRList->TextMatrix(row, ColPosition)),
+                                 m_grdSRList->Rows() - 1);
         if (p == row) {
             m_grdSRList->SetTextMatrix(row, ColPosition, QString::number(p));
             use->SetItemIndex(p);
@@ -639,45 +636,19 @@ void frm45SRUseList::grdSRList_AfterEdit(int row, int col)
 void frm45SRUseList::MoveRow(int o, int p)
 {
     u91Trace::TraceLine(QStringLiteral("MoveRow %1 to %2").arg(o).arg(p));
-    std::vector<std::pair<int, qint32>> rows{{o, p}};
-    if (o < p) {
-        for (int r = o + 1; r <= p; ++r)
-            rows.push_back({r, r - 1});
-    } else {
-        for (int r = p; r <= o - 1; ++r)
-            rows.push_back({r, r + 1});
-    }
-    PositionList moves;
-    for (const auto& [r, position] : rows) {
-        if (const std::shared_ptr<c68SRUse> use = RowUse(r))
-            moves.push_back({use, position});
-    }
-    StorePositions(moves);
-    for (const auto& [r, position] : rows)
+    m_outcome->SRUseList()->MoveSRUse(RowUses(), o, p);
+    for (const auto& [r, position] : ListPositions::Move(o, p))
         m_grdSRList->SetTextMatrix(r, ColPosition, QString::number(position));
     m_grdSRList->Sort(grid::SortOrder::NumericAscending, ColPosition);
     ResetNameColours();
 }
 
-void frm45SRUseList::StorePositions(const PositionList& moves, const std::function<void()>& first)
+SRUseRows frm45SRUseList::RowUses() const
 {
-    std::vector<qint32> held;
-    for (const auto& move : moves)
-        held.push_back(move.first->ItemIndex());
-    try {
-        dao::Transaction change(model::LoadedDatafile());
-        if (first)
-            first();
-        for (const auto& [use, position] : moves) {
-            use->SetItemIndex(position);
-            use->SaveChanges();
-        }
-        change.Commit();
-    } catch (...) {
-        for (size_t i = 0; i < moves.size(); ++i)
-            moves[i].first->SetItemIndex(held[i]);
-        throw;
-    }
+    SRUseRows rows;
+    for (int r = 1; r < m_grdSRList->Rows(); ++r)
+        rows.push_back(RowUse(r));
+    return rows;
 }
 
 void frm45SRUseList::ResetNameColours()
@@ -714,12 +685,8 @@ void frm45SRUseList::DeleteRow()
     if (!doomed || !m_outcome)
         return;
     // The deletion and the new positions of the rows after it are one change.
-    PositionList moves;
-    for (int row = r + 1; row < m_grdSRList->Rows(); ++row) {
-        if (const std::shared_ptr<c68SRUse> use = RowUse(row))
-            moves.push_back({use, row - 1});
-    }
-    StorePositions(moves, [&] { m_outcome->SRUseList()->DeleteSRUse(doomed->ItemKey()); });
+    SRUseRows rows = RowUses();
+    m_outcome->SRUseList()->DeleteListedSRUse(rows, r);
     if (m_use == doomed)
         m_use.reset();
     m_grdSRList->RemoveItem(r);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ui/WorksheetDispatch.h"
+#include "model/c68SRUseList.h"
 #include "worksheets/common/WorksheetForm.h"
 
 #include <QPointer>
@@ -71,11 +72,8 @@ private:
     void ShowRowCost(const c68SRUse& use, int r);
     void ShowTotalCost();
     void MoveRow(int o, int p);
-    using PositionList = std::vector<std::pair<std::shared_ptr<c68SRUse>, qint32>>;
-    // Gives the uses their new positions and stores them as one change, after first (a
-    // deletion the renumbering follows) in the same change. A failure leaves the uses at the
-    // positions they held.
-    void StorePositions(const PositionList& moves, const std::function<void()>& first = {});
+    // The uses of the grid rows in row order.
+    SRUseRows RowUses() const;
     void ResetNameColours();
     void DeleteRow();
     // The use attached to a grid row, nullptr for the header and rows without one.

@@ -2,7 +2,6 @@
 
 #include "frame/UIMode.h"
 #include "frame/u91Trace.h"
-#include "model/LoadedDatafile.h"
 #include "model/c33FMZ.h"
 #include "model/c53Outcome.h"
 #include "model/c64BurnArea.h"
@@ -76,16 +75,8 @@ void frm46FMZs::Setup()
 void frm46FMZs::SaveChanges()
 {
     m_grdFMZs->CommitPendingEdit();
-    const bool anyChanged = std::any_of(m_burnAreas.begin(), m_burnAreas.end(),
-                                        [](const auto& area) { return area && area->IsDirty(); });
-    if (!anyChanged)
-        return;
-    // The shares of the zones are stored together, or not at all.
-    dao::Transaction change(model::LoadedDatafile());
-    for (const auto& burnArea : m_burnAreas)
-        if (burnArea)
-            burnArea->SaveChanges();
-    change.Commit();
+    if (m_outcome)
+        m_outcome->SaveZoneShares();
 }
 
 void frm46FMZs::SetupGrid()
@@ -179,8 +170,7 @@ void frm46FMZs::grdFMZs_ChangeEdit()
     if (row < 1 || size_t(row) >= m_burnAreas.size() || !m_burnAreas[size_t(row)])
         return;
     // A pasted minus sign passes the key filter; the portion is then 0.
-    const qint32 portion =
-        std::max(0, numtext::RoundToLong(numtext::LeadingNumber(m_grdFMZs->EditText())));
+    const qint32 portion = std::max(0, numtext::TypedWhole(m_grdFMZs->EditText()));
     m_burnAreas[size_t(row)]->SetFMZPortion(portion);
 }
 

@@ -5,10 +5,12 @@
 #include "frame/u91Trace.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/FieldValue.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Services.h"
-#include "prep/PrepSchema.h"
+#include "frame/PrepSchema.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace tovala {
@@ -19,6 +21,10 @@ const QString CrLf = QStringLiteral("\r\n");
 const QString PrimaryKey = QStringLiteral("PrimaryKey");
 const QString Value = QStringLiteral("Value");
 const QString DataFormatID = QStringLiteral("DataFormatID");
+const QString Properties = QStringLiteral("Properties");
+const QString Goals = QStringLiteral("ManagementGoals");
+const QString Zones = QStringLiteral("FMZList");
+const QString ResourceList = QStringLiteral("SRMasterList");
 
 const QString NotAPrepFile = QStringLiteral("The file does not appear to be a Tovala Vure file.") +
                              CrLf + QStringLiteral("It cannot be opened.");
@@ -34,6 +40,22 @@ std::unique_ptr<dao::Recordset> OpenIndexed(dao::Database& db, const QString& ta
     std::unique_ptr<dao::Recordset> rs = db.OpenTable(table);
     rs->SetIndex(PrimaryKey);
     return rs;
+}
+
+// The definition of a field of a table the layout has.
+const dao::FieldDef& FieldOf(const DataFileSchema::TableDef& table, const QString& name)
+{
+    return *std::find_if(table.fields.begin(), table.fields.end(), [&](const dao::FieldDef& f) {
+        return f.name.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// A text of the prep file as the prep file's field holds it: a file another program wrote may
+// declare a name field of any size, or as a memo, and hold a name of any length.
+QString PrepText(const dao::Recordset& rs, const QString& table, const QString& field)
+{
+    return dao::fieldValue::FittedText(FieldOf(*PrepSchema::FindTable(table), field),
+                                       u19RowData::FieldString(rs, field));
 }
 
 void CloseQuietly(std::unique_ptr<dao::Recordset>& rs)
@@ -75,7 +97,7 @@ int PrepFile::OpenFCDFile(const QString& path)
     m_path = path;
     try {
         m_db = dao::Database::Open(path, dao::OpenMode::Exclusive);
-        m_properties = OpenIndexed(*m_db, QStringLiteral("Properties"));
+        m_properties = OpenIndexed(*m_db, Properties);
         m_properties->Seek(QStringLiteral("="), DataFormatID);
         const QString version = u19RowData::FieldString(*m_properties, Value);
         const bool current =
@@ -101,7 +123,7 @@ int PrepFile::OpenFCDFile(const QString& path)
             dao::Transaction transaction(*m_db);
             Convert3to4();
             transaction.Commit();
-            m_goals = OpenIndexed(*m_db, QStringLiteral("ManagementGoals"));
+            m_goals = OpenIndexed(*m_db, Goals);
         }
     } catch (const std::exception& error) {
         DBPrep_Close();
@@ -116,11 +138,11 @@ int PrepFile::OpenFCDFile(const QString& path)
 
 void PrepFile::OpenTables(bool withGoals)
 {
-    m_fmzList = OpenIndexed(*m_db, QStringLiteral("FMZList"));
+    m_fmzList = OpenIndexed(*m_db, Zones);
     if (withGoals)
-        m_goals = OpenIndexed(*m_db, QStringLiteral("ManagementGoals"));
+        m_goals = OpenIndexed(*m_db, Goals);
     m_costs = OpenIndexed(*m_db, QStringLiteral("SuppressionPerAcreCost"));
-    m_masterList = OpenIndexed(*m_db, QStringLiteral("SRMasterList"));
+    m_masterList = OpenIndexed(*m_db, ResourceList);
     m_nvc = OpenIndexed(*m_db, QStringLiteral("NVCPerAcre"));
 }
 
@@ -128,7 +150,7 @@ void PrepFile::OpenTables(bool withGoals)
 void PrepFile::Convert3to4()
 {
     u91Trace::TraceLine(QStringLiteral("frmImport.Convert3to4"));
-    DataFileSchema::CreateTable(*m_db, *PrepSchema::FindTable(QStringLiteral("ManagementGoals")));
+    DataFileSchema::CreateTable(*m_db, *PrepSchema::FindTable(Goals));
     Relabel(QStringLiteral("4.00.00"));
 }
 
@@ -164,7 +186,7 @@ std::vector<PrepFile::Goal> PrepFile::ManagementGoals() const
         return goals;
     for (m_goals->MoveFirst(); !m_goals->IsEOF(); m_goals->MoveNext())
         goals.push_back({u19RowData::FieldLong(*m_goals, QStringLiteral("Key")),
-                         u19RowData::FieldString(*m_goals, QStringLiteral("ManagementArea")),
+                         PrepText(*m_goals, Goals, QStringLiteral("ManagementArea")),
                          u19RowData::FieldString(*m_goals, QStringLiteral("Explanation"))});
     return goals;
 }
@@ -172,7 +194,7 @@ std::vector<PrepFile::Goal> PrepFile::ManagementGoals() const
 PrepFile::Goal PrepFile::ReadGoal(qint32 key) const
 {
     m_goals->Seek(QStringLiteral("="), key);
-    return {key, u19RowData::FieldString(*m_goals, QStringLiteral("ManagementArea")),
+    return {key, PrepText(*m_goals, Goals, QStringLiteral("ManagementArea")),
             u19RowData::FieldString(*m_goals, QStringLiteral("Explanation"))};
 }
 
@@ -183,7 +205,7 @@ std::vector<PrepFile::Location> PrepFile::ZoneLocations(QStringList& refused) co
         return locations;
     for (m_fmzList->MoveFirst(); !m_fmzList->IsEOF(); m_fmzList->MoveNext()) {
         const qint32 key = u19RowData::FieldLong(*m_fmzList, QStringLiteral("Key"));
-        const QString name = u19RowData::FieldString(*m_fmzList, QStringLiteral("Name"));
+        const QString name = PrepText(*m_fmzList, Zones, QStringLiteral("Name"));
         const qint32 count = u19RowData::FieldLong(*m_fmzList, QStringLiteral("RLCount"));
         if (count == 0)
             continue;
@@ -201,7 +223,7 @@ std::vector<PrepFile::Location> PrepFile::ZoneLocations(QStringList& refused) co
             continue;
         }
         for (qint32 i = 1; i <= count; ++i)
-            locations.push_back({name + QStringLiteral("-") + QString::number(i), key * 100 + i});
+            locations.push_back({LocationName(name, i), key * 100 + i});
     }
     return locations;
 }
@@ -209,7 +231,15 @@ std::vector<PrepFile::Location> PrepFile::ZoneLocations(QStringList& refused) co
 QString PrepFile::ZoneName(qint32 zoneKey) const
 {
     m_fmzList->Seek(QStringLiteral("="), zoneKey);
-    return u19RowData::FieldString(*m_fmzList, QStringLiteral("Name"));
+    return PrepText(*m_fmzList, Zones, QStringLiteral("Name"));
+}
+
+QString PrepFile::LocationName(const QString& zoneName, qint32 location)
+{
+    const QString number = QStringLiteral("-") + QString::number(location);
+    dao::FieldDef room = FieldOf(*DataFileSchema::FindCurrentTable(Zones), QStringLiteral("Name"));
+    room.size = dao::fieldValue::TextSize(room) - int(number.size());
+    return dao::fieldValue::FittedText(room, zoneName) + number;
 }
 
 std::vector<PrepFile::Resource> PrepFile::MasterList() const
@@ -226,10 +256,10 @@ std::vector<PrepFile::Resource> PrepFile::MasterList() const
             r.category = m_masterList->Field(QStringLiteral("Category"));
         if (r.category.isValid() && r.category.toString().isEmpty())
             r.category = QVariant();
-        r.longName = u19RowData::FieldString(*m_masterList, QStringLiteral("LongName"));
-        r.shortName = u19RowData::FieldString(*m_masterList, QStringLiteral("ShortName"));
-        r.unitType = u19RowData::FieldString(*m_masterList, QStringLiteral("UnitType"));
-        r.units = u19RowData::FieldString(*m_masterList, QStringLiteral("Units"));
+        r.longName = PrepText(*m_masterList, ResourceList, QStringLiteral("LongName"));
+        r.shortName = PrepText(*m_masterList, ResourceList, QStringLiteral("ShortName"));
+        r.unitType = PrepText(*m_masterList, ResourceList, QStringLiteral("UnitType"));
+        r.units = PrepText(*m_masterList, ResourceList, QStringLiteral("Units"));
         r.cost = m_masterList->Field(QStringLiteral("Cost"));
         resources.push_back(r);
     }
@@ -259,7 +289,7 @@ std::array<float, 6> PrepFile::NVCRow(qint32 locationCode, qint32 resource) cons
 QString PrepFile::Property(const QString& key) const
 {
     m_properties->Seek(QStringLiteral("="), key);
-    return u19RowData::FieldString(*m_properties, Value);
+    return PrepText(*m_properties, Properties, Value);
 }
 
 } // namespace tovala

@@ -18,7 +18,8 @@ namespace tovala {
 // Properties table and the five data tables the import reads, each on its index "PrimaryKey".
 // Opening brings an older file to the form the import reads; that format upgrade is the only
 // change the import ever makes to a prep file. Everything else is read through the typed
-// readers below, which give empty texts and zeros for rows the file lacks.
+// readers below, which give empty texts and zeros for rows the file lacks, and texts cut to
+// what the prep file's fields hold (a file another program wrote may hold longer ones).
 class PrepFile
 {
 public:
@@ -71,6 +72,9 @@ public:
     std::vector<Location> ZoneLocations(QStringList& refused) const;
     // The zone's Name; "" when the file has no zone of that key.
     QString ZoneName(qint32 zoneKey) const;
+    // The name of a zone's location, "North-2", as the data file's zone names hold it: a zone
+    // name the prep file's field holds whole is shortened to leave room for the number.
+    static QString LocationName(const QString& zoneName, qint32 location);
 
     // One row of the suppression resource master list.
     struct Resource

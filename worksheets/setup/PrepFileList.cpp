@@ -6,7 +6,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/ErrorText.h"
 #include "platform/dao/Recordset.h"
-#include "prep/PrepSchema.h"
+#include "frame/PrepSchema.h"
 
 #include <QDir>
 #include <QFileInfo>

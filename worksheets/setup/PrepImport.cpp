@@ -108,7 +108,7 @@ qint32 AddZone(const PrepFile& prep, ZoneRowTables& tables, qint32 locationCode)
     u91Trace::TraceLine(QStringLiteral("frmImport.ImportFMZRL ") + QString::number(locationCode));
     const qint32 zoneKey = locationCode / 100;
     const qint32 location = locationCode % 100;
-    const QString name = prep.ZoneName(zoneKey) + QStringLiteral("-") + QString::number(location);
+    const QString name = PrepFile::LocationName(prep.ZoneName(zoneKey), location);
     const qint32 newKey = g33FMZs::NewFMZ(QString(), name)->ItemKey();
     AddCostRows(prep, *tables.costs, zoneKey, newKey);
     AddNVCRows(prep, *tables.nvc, locationCode, newKey);

@@ -5,10 +5,8 @@
 #include "frame/u14Properties.h"
 #include "frame/u91Trace.h"
 #include "frame/u92Utilities.h"
-#include "model/LoadedDatafile.h"
 #include "model/g13RMAs.h"
 #include "model/g33FMZs.h"
-#include "platform/dao/Database.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/Twips.h"
@@ -471,16 +469,8 @@ void frm12Import::cmdDeleteFMZ_Click()
         return;
     if (!u92Utilities::ConfirmDelete(m_lstFMZList->Text()))
         return;
-    try {
-        // The zone and every row that names it go together, or none of them.
-        dao::Transaction transaction(model::LoadedDatafile());
-        g33FMZs::DeleteFMZ(u92Utilities::ListItemData(*m_lstFMZList));
-        transaction.Commit();
-    } catch (...) {
-        // The zone may have left the collection although its rows are back.
-        g33FMZs::ReleaseFMZs();
-        throw;
-    }
+    // The zone and every row that names it go together, or none of them.
+    g33FMZs::DeleteFMZ(u92Utilities::ListItemData(*m_lstFMZList));
     UIMode::ProgramModeGuard programMode;
     g33FMZs::FillFMZList(*m_lstFMZList);
     m_cmdDeleteFMZ->setVisible(g33FMZs::FMZCount() > 0);

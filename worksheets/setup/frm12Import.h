@@ -41,7 +41,6 @@ public:
     // The step panel on screen, 1 to 4; 0 before Setup.
     int CurrentStep() const { return m_step; }
     // The file list as built by Setup (entries 1 to n; entry 0 is the chosen file).
-    const std::vector<PrepFileEntry>& FileList() const { return m_files; }
     const PrepFileEntry& ChosenFile() const { return m_chosen; }
     const PrepFile& OpenPrepFile() const { return m_prep; }
 

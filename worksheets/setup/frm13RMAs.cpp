@@ -12,6 +12,7 @@
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/common/StretchLayout.h"
 #include "worksheets/common/TextBox.h"
+#include "worksheets/setupshared/AreaList.h"
 #include "worksheets/common/TopicEditor.h"
 
 #include <QFont>
@@ -175,8 +176,7 @@ void frm13RMAs::txtHeading_Change()
     if (!UIMode::InUserMode() || !m_rma)
         return;
     m_rma->SetHeading(m_txtHeading->Text());
-    if (m_lstRMAs->ListIndex() >= 0)
-        m_lstRMAs->SetList(m_lstRMAs->ListIndex(), m_rma->Heading());
+    setupshared::FollowHeading(*m_lstRMAs, m_rma->Heading());
 }
 
 void frm13RMAs::StoreBody(const QString& rtf)
@@ -189,12 +189,9 @@ void frm13RMAs::cmdAdd_Click()
 {
     u91Trace::TraceLine(QStringLiteral("cmdAdd_Click"));
     m_rma = g13RMAs::NewRMA(QStringLiteral("New RMA"), g0Items::EmptyRtf());
-    m_lstRMAs->AddItem(m_rma->Heading());
-    m_lstRMAs->SetNewestItemData(m_rma->ItemKey());
-    m_lstRMAs->SetListIndex(m_lstRMAs->ListCount() - 1);
-    m_cmdDelete->setEnabled(true);
+    setupshared::ShowAddedArea(*m_lstRMAs, m_rma->Heading(), m_rma->ItemKey(), *m_cmdDelete,
+                               *m_txtHeading);
     g13RMAs::SaveRMAs();
-    m_txtHeading->setFocus();
 }
 
 void frm13RMAs::cmdDelete_Click()
@@ -211,12 +208,7 @@ void frm13RMAs::cmdDelete_Click()
         UIMode::ProgramModeGuard programMode;
         g13RMAs::FillRMAList(*m_lstRMAs);
     }
-    if (m_lstRMAs->ListCount() > 0) {
-        m_lstRMAs->SetListIndex(0);
-    } else {
-        ClearEditors();
-        m_cmdDelete->setEnabled(false);
-    }
+    setupshared::ShowAfterDeletedArea(*m_lstRMAs, *m_cmdDelete, [this] { ClearEditors(); });
 }
 
 } // namespace tovala

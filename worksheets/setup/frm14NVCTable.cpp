@@ -12,6 +12,7 @@
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
 #include "worksheets/setupshared/GridFit.h"
+#include "worksheets/setupshared/NVCGrid.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -42,20 +43,10 @@ constexpr long Grey = 0x808080;
 
 // The most characters of a resource name, as its column in the data file holds.
 constexpr int NameLength = 50;
-constexpr int KeyMinus = 45;
 
 const QString UseNVCGains = QStringLiteral("UseNVCGains");
 const QString LossCaption = QStringLiteral("Loss per acre");
 const QString GainCaption = QStringLiteral("Gain or loss per acre");
-
-// A typed value: the leading number of the text as a single-precision number; a number beyond
-// that range is stored as the largest one of its sign.
-float TypedValue(const QString& text)
-{
-    const double value = numtext::LeadingNumber(text);
-    const double largest = double(std::numeric_limits<float>::max());
-    return float(std::clamp(value, -largest, largest));
-}
 
 QLabel* MakePanel(QWidget* parent, const QString& name)
 {
@@ -105,6 +96,7 @@ frm14NVCTable::frm14NVCTable(QWidget* parent) : WorksheetForm(QStringLiteral("w1
     m_lblMinus->setAlignment(Qt::AlignCenter);
     FormColors::SetBackColor(m_lblMinus, 0x00FFFF);
     m_lblMinus->hide();
+    m_minus = setupshared::MinusReminder(m_lblMinus);
 
     SetupGrid();
     PlaceControls();
@@ -162,21 +154,7 @@ void frm14NVCTable::SaveChanges()
 
 void frm14NVCTable::SetupGrid()
 {
-    m_grdNVC->SetCols(1 + Levels);
-    m_grdNVC->SetRows(1 + Resources);
-    m_grdNVC->SetFixedRows(1);
-    m_grdNVC->SetFixedCols(0);
-    m_grdNVC->SetColWidth(0, NameWidth);
-    m_grdNVC->SetTextMatrix(0, 0, QString());
-    for (int level = 1; level <= Levels; ++level) {
-        m_grdNVC->SetColWidth(level, LevelWidth);
-        m_grdNVC->SetColAlignment(level, grid::Alignment::RightCenter);
-        m_grdNVC->SetFixedAlignment(level, grid::Alignment::CenterCenter);
-        m_grdNVC->SetColDataType(level, grid::DataType::Currency);
-        // A zero whole part shows as 0 ("0.00", "-0.50"), never as a bare ".00".
-        m_grdNVC->SetColFormat(level, QStringLiteral("0.00"));
-        m_grdNVC->SetTextMatrix(0, level, QStringLiteral("FIL %1").arg(level));
-    }
+    setupshared::SetupNVCGrid(*m_grdNVC);
 }
 
 // The names column as wide as its longest name and each level's as its values and total, the
@@ -206,12 +184,6 @@ void frm14NVCTable::PlaceControls()
     m_lblMinus->setGeometry(RectFromTwips(GridLeft + 7080, optionsTop + 120, 2400, 660));
 }
 
-bool frm14NVCTable::GainsMode() const
-{
-    return u14Properties::Property_GetDefault(UseNVCGains, QStringLiteral("No")) ==
-           QLatin1String("Yes");
-}
-
 void frm14NVCTable::ColourCell(int row, int col, bool gainsCount)
 {
     const bool counts = gainsCount || m_table->NVCCellValue(row, col) < 0.0f;
@@ -222,7 +194,7 @@ void frm14NVCTable::ShowNVCTable()
 {
     u91Trace::TraceLine(QStringLiteral("ShowNVCTable "));
     m_table = g33FMZs::GetNVCTable(m_zoneKey);
-    const bool gains = GainsMode();
+    const bool gains = c34NVCTable::GainsCount();
     UIMode::ProgramModeGuard programMode;
     for (int resource = 1; resource <= Resources; ++resource) {
         m_grdNVC->SetTextMatrix(resource, 0, g34NVCResources::GetResourceName(resource));
@@ -256,7 +228,7 @@ void frm14NVCTable::ShowColumnTotals()
 
 void frm14NVCTable::ToggleGains()
 {
-    const bool gains = GainsMode();
+    const bool gains = c34NVCTable::GainsCount();
     for (int resource = 1; resource <= Resources; ++resource)
         for (int level = 1; level <= Levels; ++level)
             ColourCell(resource, level, gains);
@@ -299,16 +271,11 @@ void frm14NVCTable::grdNVC_BeforeEdit(int /*row*/, int col, bool& /*cancel*/)
 
 void frm14NVCTable::grdNVC_KeyPressEdit(int /*row*/, int /*col*/, int& keyAscii)
 {
-    if (keyAscii == KeyMinus) {
-        m_lblMinus->hide();
-        m_minusTag = QStringLiteral("minus");
-        return;
-    }
+    // No key is refused; the reminder watches the cell the grid stands on.
     const int row = m_grdNVC->Row();
     const int col = m_grdNVC->Col();
-    if (keyAscii >= '0' && keyAscii <= '9' && row >= 1 && row <= Resources && col >= 1 &&
-        col <= Levels && m_grdNVC->ValueMatrix(row, col) == 0.0 && m_minusTag != "minus")
-        m_lblMinus->show();
+    const bool valueCell = row >= 1 && row <= Resources && col >= 1 && col <= Levels;
+    m_minus.KeyTyped(keyAscii, valueCell && m_grdNVC->ValueMatrix(row, col) == 0.0);
 }
 
 // Every change of the editor's text reaches the table at once, typed or pasted, and the
@@ -317,18 +284,11 @@ void frm14NVCTable::grdNVC_ChangeEdit()
 {
     if (!UIMode::InUserMode() || !m_table)
         return;
-    const int row = m_grdNVC->EditRow();
-    const int col = m_grdNVC->EditCol();
-    if (row < 1 || row > Resources)
-        return;
-    const QString text = m_grdNVC->EditText();
-    if (col == 0) {
-        g34NVCResources::SetResourceName(row, text);
-        return;
-    }
-    m_table->SetNVCCellValue(row, col, TypedValue(text));
-    m_grdNVC->SetTextMatrix(row, col, text);
-    ShowColumnTotals();
+    setupshared::StoreTypedNVC(*m_grdNVC, [this](int row, int col, float value) {
+        m_table->SetNVCCellValue(row, col, value);
+        m_grdNVC->SetTextMatrix(row, col, m_grdNVC->EditText());
+        ShowColumnTotals();
+    });
 }
 
 void frm14NVCTable::grdNVC_AfterEdit(int row, int col)
@@ -337,9 +297,9 @@ void frm14NVCTable::grdNVC_AfterEdit(int row, int col)
     if (row > 0 && col > 0 && m_table) {
         // The cell shows the value stored, not the text it was read from ("12abc").
         m_grdNVC->SetTextMatrix(row, col, numtext::SingleText(m_table->NVCCellValue(row, col)));
-        if (u14Properties::Property_Get(UseNVCGains) == QLatin1String("No")) {
+        if (!c34NVCTable::GainsCount()) {
             ColourCell(row, col, false);
-            m_minusTag.clear();
+            m_minus.Forget();
         }
     }
     ShowColumnTotals();

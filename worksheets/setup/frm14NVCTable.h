@@ -1,6 +1,7 @@
 #pragma once
 
 #include "worksheets/common/WorksheetForm.h"
+#include "worksheets/setupshared/NVCGrid.h"
 
 #include <array>
 #include <memory>
@@ -48,7 +49,6 @@ private:
     void ToggleGains();
     // Grey for a value that does not count (a gain in loss-only mode), else black.
     void ColourCell(int row, int col, bool gainsCount);
-    bool GainsMode() const;
 
     void cboFMZ_Click();
     // optLoss_Click and optNVC_Click.
@@ -68,8 +68,8 @@ private:
     QRadioButton* m_optNVC = nullptr;
     QRadioButton* m_optLoss = nullptr;
     QLabel* m_lblMinus = nullptr;
-    // The reminder's Tag: "minus" once a minus sign has been typed.
-    QString m_minusTag;
+    // The reminder of the minus sign (its Tag "minus" once one has been typed).
+    setupshared::MinusReminder m_minus{nullptr};
 
     qint32 m_zoneKey = 0;
     std::shared_ptr<c34NVCTable> m_table;

@@ -3,11 +3,9 @@
 #include "frame/UIMode.h"
 #include "frame/u91Trace.h"
 #include "frame/u92Utilities.h"
-#include "model/LoadedDatafile.h"
+#include "model/ListPositions.h"
 #include "model/c38SRType.h"
 #include "model/g38SRTypes.h"
-#include "platform/dao/Database.h"
-#include "platform/dao/Recordset.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/Services.h"
@@ -36,13 +34,6 @@ constexpr int GridLeft = 240;
 constexpr int GridTop = 240;
 constexpr int NoteLeft = 8640;
 constexpr int NoteWidth = 3120;
-
-// A typed position: the leading number, rounded to the nearest whole number, halves to even.
-qint32 TypedWholeNumber(const QString& text)
-{
-    const double value = numtext::LeadingNumber(text);
-    return numtext::RoundToLong(std::clamp(value, -1.0e9, 1.0e9));
-}
 
 } // namespace
 
@@ -211,7 +202,7 @@ void frm15SRMaster::grdMasterList_ChangeEdit()
     const QString text = m_grdMasterList->EditText();
     switch (m_grdMasterList->EditCol()) {
     case Column::Position:
-        type->SetIndex(TypedWholeNumber(text));
+        type->SetIndex(numtext::TypedWhole(text));
         break;
     case Column::LongName:
         type->SetLongName(text);
@@ -223,7 +214,7 @@ void frm15SRMaster::grdMasterList_ChangeEdit()
         type->SetUnitName(text);
         break;
     case Column::Cost:
-        type->SetUnitCost(float(numtext::LeadingNumber(text)));
+        type->SetUnitCost(float(numtext::TypedCurrency(text)));
         break;
     default:
         break;
@@ -235,9 +226,8 @@ void frm15SRMaster::grdMasterList_AfterEdit(int row, int col)
     u91Trace::TraceLine(QStringLiteral("grdMasterList_AfterEdit %1, %2").arg(row).arg(col));
     const std::shared_ptr<c38SRType> type = RowType(row);
     if (type && col == Column::Position) {
-        const qint32 position =
-            std::clamp(TypedWholeNumber(m_grdMasterList->TextMatrix(row, Column::Position)), 1,
-                       std::max(1, TypeCount()));
+        const qint32 position = ListPositions::Clamp(
+            numtext::TypedWhole(m_grdMasterList->TextMatrix(row, Column::Position)), TypeCount());
         // The cell holds the whole position, so the sort of a move orders the rows by it.
         m_grdMasterList->SetTextMatrix(row, Column::Position, QString::number(position));
         type->SetIndex(position);
@@ -250,40 +240,33 @@ void frm15SRMaster::grdMasterList_AfterEdit(int row, int col)
     SaveChanges();
 }
 
-void frm15SRMaster::Renumber(int first, int last, int offset)
+SRTypeRows frm15SRMaster::TypeRows() const
 {
-    for (int r = first; r <= last; ++r) {
-        m_grdMasterList->SetTextMatrix(r, Column::Position, QString::number(r + offset));
-        if (const std::shared_ptr<c38SRType> type = RowType(r)) {
-            type->SetIndex(r + offset);
-            type->SaveChanges();
-        }
-    }
+    SRTypeRows rows;
+    for (int r = 1; r < m_grdMasterList->Rows(); ++r)
+        rows.push_back(RowType(r));
+    return rows;
+}
+
+void frm15SRMaster::ShowPositions()
+{
+    for (int r = 1; r < m_grdMasterList->Rows(); ++r)
+        if (const std::shared_ptr<c38SRType> type = RowType(r))
+            m_grdMasterList->SetTextMatrix(r, Column::Position, QString::number(type->Index()));
 }
 
 void frm15SRMaster::MoveRow(int from, int to)
 {
     u91Trace::TraceLine(QStringLiteral("MoveRow"));
     try {
-        // The moved type and those it passes are written together, or none of them.
-        dao::Transaction transaction(model::LoadedDatafile());
-        SaveChanges();
-        if (from < to)
-            Renumber(from + 1, to, -1);
-        else
-            Renumber(to, from - 1, +1);
-        transaction.Commit();
+        g38SRTypes::MoveSRType(TypeRows(), from, to);
     } catch (...) {
-        // The positions in the grid went ahead of the file: show the file's again.
+        // The grid shows the file's list again.
         LoadGrid();
         throw;
     }
+    ShowPositions();
     m_grdMasterList->Sort(grid::SortOrder::NumericAscending, Column::Position);
-}
-
-void frm15SRMaster::MakeRoomAt(int position)
-{
-    Renumber(position, TypeCount(), +1);
 }
 
 void frm15SRMaster::InsertTypeRow(const std::shared_ptr<c38SRType>& type)
@@ -291,6 +274,7 @@ void frm15SRMaster::InsertTypeRow(const std::shared_ptr<c38SRType>& type)
     const int row = std::clamp(int(type->Index()), 1, TypeCount() + 1);
     m_grdMasterList->AddItem(QString(), row);
     LoadRow(row, type);
+    ShowPositions();
     m_grdMasterList->setFocus();
     m_grdMasterList->Select(row, Column::LongName);
 }
@@ -315,29 +299,23 @@ void frm15SRMaster::cmdDelete_Click()
     const std::shared_ptr<c38SRType> type = RowType(row);
     if (!type)
         return;
-    const qint32 key = type->ItemKey();
-    std::unique_ptr<dao::Recordset> uses = model::LoadedDatafile().OpenRecordset(
-        QStringLiteral("SELECT * FROM SRUses WHERE SRTypeKey = ?1"), {key});
-    const bool inUse = !uses->IsEOF();
-    uses->Close();
-    if (inUse) {
+    if (g38SRTypes::IsSRTypeInUse(type->ItemKey())) {
         ui::MsgBox(QStringLiteral("Cannot delete resource that is in use"), ui::Buttons::OK);
         return;
     }
     if (!u92Utilities::ConfirmDelete(type->LongName()))
         return;
+    SRTypeRows rows = TypeRows();
     try {
-        dao::Transaction transaction(model::LoadedDatafile());
-        g38SRTypes::DeleteSRType(key);
-        m_grdMasterList->RemoveItem(row);
-        if (m_type == type)
-            m_type.reset();
-        Renumber(row, TypeCount(), 0);
-        transaction.Commit();
+        g38SRTypes::DeleteListedSRType(rows, row);
     } catch (...) {
         LoadGrid();
         throw;
     }
+    m_grdMasterList->RemoveItem(row);
+    if (m_type == type)
+        m_type.reset();
+    ShowPositions();
     m_type = RowType(m_grdMasterList->Row());
 }
 

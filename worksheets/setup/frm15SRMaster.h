@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/g38SRTypes.h"
 #include "worksheets/common/WorksheetForm.h"
 #include "worksheets/setup/frm15zSRMAdd.h"
 
@@ -41,13 +42,12 @@ public:
     // The add dialog waiting for the user, nullptr when none is open.
     frm15zSRMAdd* PendingAdd() const { return m_pendingAdd; }
 
-    // For the add dialog: the number of types listed.
+    // For the add dialog: the number of types listed, and the listed types in row order.
     int TypeCount() const;
-    // Gives every listed type from the position on the position one further down, each
-    // written at once (the new type takes the position).
-    void MakeRoomAt(int position);
-    // Shows a new type at its position, which MakeRoomAt has freed: the row and its object;
-    // the new row becomes current at its name.
+    SRTypeRows TypeRows() const;
+    // Shows a type the add dialog added at its position: the row and its object, the positions
+    // of the rows after it as the data model renumbered them; the new row becomes current at
+    // its name.
     void InsertTypeRow(const std::shared_ptr<c38SRType>& type);
     // Reads the list again from the data file (after a failed addition).
     void LoadGrid();
@@ -59,8 +59,8 @@ private:
     void SetupGrid();
     void LoadRow(int row, const std::shared_ptr<c38SRType>& type);
     void MoveRow(int from, int to);
-    // Position r in the cell and the type of every row from first to last, each written.
-    void Renumber(int first, int last, int offset);
+    // Each row's position cell shows its type's position.
+    void ShowPositions();
 
     void grdMasterList_EnterCell();
     void grdMasterList_BeforeEdit(int row, int col, bool& cancel);

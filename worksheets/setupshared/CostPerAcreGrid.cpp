@@ -5,7 +5,6 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/NumberText.h"
 
-
 namespace setupshared {
 
 namespace {
@@ -81,13 +80,6 @@ void ShowNextLowerBound(grid::FlexGrid& grid, int row, float x)
     grid.SetTextMatrix(row, CostColumn::From, NextLowerBound(x));
 }
 
-float LeadingSingle(const QString& text)
-{
-    // The main program's editor takes at most nine characters: no typed number leaves the
-    // single range.
-    return float(numtext::LeadingNumber(text));
-}
-
 void DisplayCosts(grid::FlexGrid& grid, const std::function<float(int sizeClass)>& topSize,
                   const std::function<float(int sizeClass)>& cost)
 {
@@ -109,16 +101,16 @@ void DisplayCosts(grid::FlexGrid& grid, const c35AACTable& table)
         [&](int sizeClass) { return table.Cost(sizeClass); });
 }
 
-bool StoreTypedCost(grid::FlexGrid& grid, c35AACTable& table, TypedValue read)
+bool StoreTypedCost(grid::FlexGrid& grid, c35AACTable& table)
 {
     const int sizeClass = grid.EditRow() - 1;
     if (sizeClass < 1 || sizeClass > CostClassCount)
         return false;
-    const float value = read(grid.EditText());
+    const QString text = grid.EditText();
     if (grid.EditCol() == CostColumn::To)
-        table.SetTopSize(sizeClass, value);
+        table.SetTopSize(sizeClass, numtext::TypedSingle(text));
     else if (grid.EditCol() == CostColumn::Cost)
-        table.SetCost(sizeClass, value);
+        table.SetCost(sizeClass, float(numtext::TypedCurrency(text)));
     else
         return false;
     return true;

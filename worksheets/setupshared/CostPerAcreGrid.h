@@ -37,10 +37,6 @@ void grdCosts_BeforeEdit(grid::FlexGrid& grid, bool& cancel);
 QString NextLowerBound(float x);
 // Sets the From cell of the row from the upper bound of the class before.
 void ShowNextLowerBound(grid::FlexGrid& grid, int row, float x);
-// How a program reads the number typed into a To or cost cell.
-using TypedValue = float (*)(const QString& text);
-// The leading number of the text (0 without one) as a single.
-float LeadingSingle(const QString& text);
 
 // Fills the nine class rows from a table: From of class 1 "0", each To (empty when not above
 // 0), each cost, and the From of every later class from the To before it.
@@ -50,10 +46,10 @@ void DisplayCosts(grid::FlexGrid& grid, const std::function<float(int sizeClass)
 // DisplayCosts of the main program's cost table.
 void DisplayCosts(grid::FlexGrid& grid, const c35AACTable& table);
 
-// grdCosts_ChangeEdit: the number read from the editor's text (by default its leading number, 0
-// without one) becomes the To or the cost of the class edited; false when the editor stands on
-// no class's cell.
-bool StoreTypedCost(grid::FlexGrid& grid, c35AACTable& table, TypedValue read = &LeadingSingle);
+// grdCosts_ChangeEdit: the number typed into the editor (numtext::TypedSingle for a To,
+// TypedCurrency for a cost) becomes the To or the cost of the class edited; false when the
+// editor stands on no class's cell.
+bool StoreTypedCost(grid::FlexGrid& grid, c35AACTable& table);
 // grdCosts_AfterEdit: the edited cell shows what the table holds (a To of 0 empty), and a new To
 // renews the From of the class after it.
 void ShowStoredCost(grid::FlexGrid& grid, int row, int col, const c35AACTable& table);

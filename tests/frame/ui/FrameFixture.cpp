@@ -119,6 +119,7 @@ QString FrameFixture::MakeDatafile(const QString& name, const QString& stamp)
     const QString path = folder.filePath(name);
     QFile::remove(path);
     std::unique_ptr<dao::Database> db = dao::Database::Create(path);
+    dao::Transaction build(*db); // one commit, not one disk sync a row
     DataFileSchema::CreateCurrentTables(*db);
     db->Execute(
         QStringLiteral("INSERT INTO Properties (Property, Value) VALUES (?1, ?2)"),
@@ -126,6 +127,7 @@ QString FrameFixture::MakeDatafile(const QString& name, const QString& stamp)
     if (!stamp.isEmpty())
         db->Execute(QStringLiteral("INSERT INTO Properties (Property, Value) VALUES (?1, ?2)"),
                     {QStringLiteral("ProgramID"), stamp});
+    build.Commit();
     db->Close();
     return path;
 }

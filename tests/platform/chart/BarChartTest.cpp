@@ -1,4 +1,7 @@
 #include "platform/chart/BarChart.h"
+#include "platform/ui/CutText.h"
+
+#include <QBarCategoryAxis>
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -131,3 +134,55 @@ TEST(BarChart, WithRedrawOffChangesAreDrawnOnlyWhenItComesBackOn)
 }
 
 } // namespace
+
+// A label of any length is cut to what a label shows before the chart lays it out; what was
+// set is given back as it was.
+TEST(BarChart, LabelsAreCutToTheShownLength)
+{
+    const QString endless(100000, QChar('N'));
+    BarChart chart;
+    FillCosts(chart);
+    chart.SetColumnLabel(2, endless);
+    chart.SetRowLabel(2, endless);
+    chart.SetTitle(endless);
+    EXPECT_EQ(chart.RowLabel(2), endless);
+    EXPECT_EQ(chart.SeriesNames()[1], endless);
+
+    QAbstractBarSeries* bars = BarsOf(chart);
+    ASSERT_NE(bars, nullptr);
+    const QString cut = bars->barSets()[1]->label();
+    EXPECT_EQ(cut.size(), ui::MaxShownLength);
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026)));
+    EXPECT_EQ(chart.chart()->title(), cut);
+    const auto axes = chart.chart()->axes(Qt::Horizontal);
+    ASSERT_EQ(axes.size(), 1);
+    const QStringList categories = static_cast<QBarCategoryAxis*>(axes.first())->categories();
+    ASSERT_EQ(categories.size(), 2);
+    EXPECT_EQ(categories[0], QStringLiteral("A. Direct attack"));
+    EXPECT_EQ(categories[1], cut);
+}
+
+// The chart control reads its labels as rich text: a name with markup shows its characters, and
+// loads no image it names.
+TEST(BarChart, LabelsShowTheirOwnCharacters)
+{
+    const QString markup = "<b>B</b><font color=red size=7>BIG</font><img src=\"/tmp/x.png\">";
+    BarChart chart;
+    FillCosts(chart);
+    chart.SetTitle(markup);
+    chart.SetValueAxisTitle(markup);
+    chart.SetColumnLabel(1, markup);
+    chart.SetRowLabel(1, markup);
+
+    QAbstractBarSeries* bars = BarsOf(chart);
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->barSets()[0]->label(), markup.toHtmlEscaped());
+    EXPECT_EQ(chart.chart()->title(), markup.toHtmlEscaped());
+    const auto axes = chart.chart()->axes(Qt::Horizontal);
+    ASSERT_EQ(axes.size(), 1);
+    EXPECT_EQ(static_cast<QBarCategoryAxis*>(axes.first())->categories().front(),
+              markup.toHtmlEscaped());
+    const auto values = chart.chart()->axes(Qt::Vertical);
+    ASSERT_EQ(values.size(), 1);
+    EXPECT_EQ(values.first()->titleText(), markup.toHtmlEscaped());
+}

@@ -1,5 +1,6 @@
 #include "DaoTestSupport.h"
 #include "platform/dao/FaultInjection.h"
+#include "tests/support/WorkFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QProcessEnvironment>
 #include <QThread>
 #include <cstdlib>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 using namespace dao;
@@ -38,6 +40,14 @@ TEST(DaoChildProcess, Helper)
         rs->SetField("Name", "written before the kill");
         rs->Update();
         db->Execute("UPDATE Items SET Body = ?1 WHERE ItemKey = ?2", {"executed", 7});
+    }
+    if (mode == "transaction") {
+        // Killed inside its transaction: the journal that puts the file back stays beside it.
+        // A small cache spills the changed pages into the file before the commit, as a large
+        // change does.
+        sqlite3_exec(db->Handle(), "PRAGMA cache_size=1", nullptr, nullptr, nullptr);
+        db->BeginTrans();
+        db->Execute("UPDATE Items SET Name = ?1", {QString(50, QLatin1Char('h'))});
     }
     printf("DAO-READY\n");
     fflush(stdout);
@@ -363,6 +373,53 @@ TEST_F(FileTest, CopyingAClosedFileGivesAnIdenticalDatabaseAndNoJournal)
     EXPECT_EQ(copy->OpenTable("Items")->RecordCount(), 2);
     EXPECT_EQ(copy->Indexes("Items").size(), 2u);
     EXPECT_EQ(copy->Fields("Items")[1].size, 50);
+}
+
+// A write killed inside its transaction leaves the journal that would put its file back. A
+// copy that replaces that file takes the journal with it: played back into the copy, it would
+// turn part of the copy into the file it replaced.
+TEST_F(FileTest, ACopyOntoAFileThatAKilledWriteLeftWithItsJournalIsTheCopyAlone)
+{
+    for (const QString& name : {QStringLiteral("test.tvl"), QStringLiteral("copy.tvl")}) {
+        auto db = NewDatabase(name);
+        daotest::CreateKeyedTable(*db, "Items");
+        auto rs = db->OpenTable("Items");
+        for (int key = 1; key <= 200; ++key)
+            daotest::AddKeyed(*rs, key, name);
+    }
+    QProcess child;
+    ASSERT_TRUE(RunChild(child, "transaction", Path("copy.tvl")).contains("DAO-READY"));
+    Kill(child);
+    ASSERT_TRUE(QFile::exists(Path("copy.tvl-journal")));
+
+    Database::CopyClosedFile(Path(), Path("copy.tvl"), true);
+
+    EXPECT_FALSE(QFile::exists(Path("copy.tvl-journal")));
+    auto copy = Database::Open(Path("copy.tvl"));
+    auto rs = copy->OpenRecordset("SELECT Name FROM Items WHERE Name <> 'test.tvl'");
+    EXPECT_TRUE(rs->IsEOF()) << rs->Field("Name").toString().left(20).toStdString();
+    EXPECT_EQ(copy->OpenTable("Items")->RecordCount(), 200);
+}
+
+// A copy killed before it ended leaves its work file, and its journal, hidden beside the target;
+// so does a conversion. The next copy onto that target removes what no running write holds, and
+// nothing else.
+TEST_F(FileTest, ACopyRemovesTheWorkFilesThatKilledWritesLeftBesideItsTarget)
+{
+    {
+        auto db = NewDatabase();
+        daotest::CreateKeyedTable(*db, "Items");
+    }
+    const workfiles::Planted planted = workfiles::Plant(Path("copy.tvl"));
+    QStringList expected = planted.others + QStringList{"copy.tvl", "test.tvl"};
+    expected.sort();
+
+    Database::CopyClosedFile(Path(), Path("copy.tvl"));
+
+    QStringList names = workfiles::Names(m_dir.path());
+    names.sort();
+    EXPECT_EQ(names.join(' ').toStdString(), expected.join(' ').toStdString());
+    EXPECT_TRUE(Database::Open(Path("copy.tvl"))->TableExists("Items"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "DaoTestSupport.h"
+#include "platform/dao/AddressSanitizer.h"
 #include "platform/dao/JetDatabase.h"
 
 #include <QDateTime>
@@ -223,8 +224,9 @@ const std::vector<CraftedFile>& CraftedFiles()
 TEST_F(JetDatabaseTest, ACraftedFileThatCrashesOrHangsTheJetLibraryIsRefused)
 {
     const JetDatabase::ReadLimits limits = JetDatabase::Limits();
-    // A file that hangs the library costs the whole time limit.
-    JetDatabase::SetLimits({1, limits.bytes});
+    // A file that hangs the library costs the whole time limit; the reader built with the address
+    // sanitizer takes seconds to start.
+    JetDatabase::SetLimits({kAddressSanitizer ? 10 : 1, limits.bytes});
     for (const CraftedFile& crafted : CraftedFiles()) {
         SCOPED_TRACE(crafted.name);
         QFile source(Fixture(crafted.fixture));

@@ -1,6 +1,7 @@
 #include "DaoTestSupport.h"
 
 #include <QDateTime>
+#include <cfloat>
 #include <cmath>
 
 using namespace dao;
@@ -252,6 +253,102 @@ TEST_F(CounterTest, RowsWrittenBySqlKeepToTheFieldTypesToo)
     EXPECT_EQ(ErrorOf([&] { db->Execute("UPDATE T SET S = 'xyz'"); }), err::FieldTooSmall);
     db->DeleteField("T", "S");
     db->DeleteField("T", "B");
+}
+
+// A file another program wrote keeps to no field type: each number beyond its field's type
+// reads as the nearest value the type holds, in every kind of recordset.
+TEST_F(CounterTest, ANumberBeyondItsFieldTypeReadsAsTheNearestTheTypeHolds)
+{
+    struct Case
+    {
+        const char* field;
+        const char* stored; // SQL
+        QVariant expected;
+    };
+    const Case cases[] = {
+        {"B", "300", QVariant(255)},
+        {"B", "-5", QVariant(0)},
+        {"I", "40000", QVariant(32767)},
+        {"I", "-40000.5", QVariant(-32768)},
+        {"L", "99999999999", QVariant(2147483647)},
+        {"L", "-1e12", QVariant(int(-2147483647 - 1))},
+        {"L", "1e308", QVariant(2147483647)},
+        {"L", "2147483646.5", QVariant(2147483646)},
+        {"S", "1e308", QVariant(FLT_MAX)},
+        {"S", "-1e999", QVariant(-FLT_MAX)},
+        {"C", "1e308", QVariant(922337203685477.5807)},
+        {"D", "-1e999", QVariant(-DBL_MAX)},
+    };
+    auto db = NewDatabase();
+    db->CreateTable("T",
+                    {{"Id", FieldType::Long},
+                     {"B", FieldType::Byte},
+                     {"I", FieldType::Integer},
+                     {"L", FieldType::Long},
+                     {"S", FieldType::Single},
+                     {"C", FieldType::Currency},
+                     {"D", FieldType::Double}},
+                    {{"PrimaryKey", {"Id"}, true}});
+    db->Execute("PRAGMA ignore_check_constraints = ON");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.stored);
+        db->Execute("DELETE FROM T");
+        db->Execute(QString("INSERT INTO T (Id, %1) VALUES (1, %2)").arg(c.field, c.stored));
+        auto table = db->OpenTable("T");
+        const QString select = QString("SELECT %1 FROM T").arg(c.field);
+        const std::pair<const char*, std::unique_ptr<Recordset>> kinds[] = {
+            {"table", std::move(table)},
+            {"dynaset", db->OpenRecordset(select)},
+            {"snapshot", db->OpenRecordset(select, {}, RecordsetType::Snapshot)}};
+        for (const auto& [kind, rs] : kinds) {
+            EXPECT_EQ(rs->Field(c.field), c.expected) << kind;
+            EXPECT_EQ(rs->Field(c.field).typeId(), c.expected.typeId()) << kind;
+        }
+    }
+}
+
+// Nor to any field size: a text longer than its field reads as the characters that fit, and no
+// declaration makes a text field hold more than 255. Memo fields keep every character.
+TEST_F(CounterTest, ATextLongerThanItsFieldReadsAsTheCharactersThatFit)
+{
+    auto db = NewDatabase();
+    db->CreateTable(
+        "T", {{"Id", FieldType::Long}, {"Name", FieldType::Text, 5}, {"Body", FieldType::Memo}},
+        {{"PrimaryKey", {"Id"}, true}});
+    db->Execute("CREATE TABLE Wide (Id LONG INTEGER, Name TEXT(100000) COLLATE NOCASE)");
+    db->Execute("PRAGMA ignore_check_constraints = ON");
+    const QString word(100000, QChar('x'));
+    const QString pair = QString(4, QChar('y')) + QString::fromUtf8("\xF0\x9F\x94\xA5"); // 6 units
+    db->Execute("INSERT INTO T (Id, Name, Body) VALUES (1, ?1, ?1)", {word});
+    db->Execute("INSERT INTO T (Id, Name, Body) VALUES (2, ?1, ?1)", {pair});
+    db->Execute("INSERT INTO Wide (Id, Name) VALUES (1, ?1)", {word});
+    EXPECT_EQ(db->Fields("Wide")[1].size, 255);
+    struct Read
+    {
+        const char* kind;
+        std::unique_ptr<Recordset> rs;
+        const char* field;
+        QString expected; // of the first row
+    };
+    Read reads[] = {
+        {"table", db->OpenTable("T"), "Name", QString(5, QChar('x'))},
+        {"dynaset", db->OpenRecordset("SELECT Name FROM T ORDER BY Id"), "Name",
+         QString(5, QChar('x'))},
+        {"snapshot", db->OpenRecordset("SELECT * FROM T ORDER BY Id", {}, RecordsetType::Snapshot),
+         "Name", QString(5, QChar('x'))},
+        {"memo", db->OpenRecordset("SELECT Body FROM T ORDER BY Id"), "Body", word},
+        {"declared wider", db->OpenTable("Wide"), "Name", QString(255, QChar('x'))},
+    };
+    for (Read& r : reads) {
+        SCOPED_TRACE(r.kind);
+        r.rs->MoveFirst();
+        EXPECT_EQ(r.rs->Field(r.field).toString(), r.expected);
+        if (QString(r.field) == "Name" && QString(r.kind) != "declared wider") {
+            // A character of two units is not cut in half.
+            r.rs->MoveNext();
+            EXPECT_EQ(r.rs->Field(r.field).toString(), QString(4, QChar('y')));
+        }
+    }
 }
 
 TEST_F(CounterTest, ParametersAreBoundNeverSpliced)

@@ -5,6 +5,8 @@
 #include "platform/print/ReportFonts.h"
 #include "platform/print/ReportTable.h"
 #include "platform/print/StoredPage.h"
+#include "platform/print/TextBlock.h"
+#include "platform/rtf/Rtf.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -58,6 +60,30 @@ TEST(ReportTableTest, ColumnFormatsReadMarksWidthsAndClampNegativeWidths)
     EXPECT_EQ(columns[2], (TableColumn{800, '^', false}));
     EXPECT_EQ(columns[3].width, 0);
     EXPECT_EQ(columns[4], (TableColumn{0, '<', false}));
+}
+
+// A cell of a row that carries no running text holds a name or a figure: a text of any length
+// there is cut to about a page, in characters and in lines; a row of running text keeps it all.
+TEST(ReportTableTest, APlainCellIsCutToABoundedLengthUnlessItsRowCarriesRunningText)
+{
+    QString longName;
+    for (int i = 0; longName.size() < 100000; ++i)
+        longName += QStringLiteral("name%1 ").arg(i);
+    QStringList lineList;
+    for (int i = 1; i <= 1000; ++i)
+        lineList << QStringLiteral("Line %1").arg(i);
+    const QString manyLines = lineList.join(QStringLiteral("\r\n"));
+    ReportTable table(QStringLiteral("2000|2000;"), {}, {{longName, manyLines}, {longName, "x"}});
+    table.Set(TableCell::TextRow, CellRange(2, 0), CellValue{1});
+    const QString cut = table.Text(1, 1);
+    EXPECT_EQ(cut.size(), ReportTable::MaxCellCharacters);
+    EXPECT_EQ(cut.chopped(1), longName.left(ReportTable::MaxCellCharacters - 1));
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026)));
+    const QString fewer = table.Text(1, 2);
+    EXPECT_EQ(fewer.count(QStringLiteral("\r\n")) + 1, ReportTable::MaxCellLines);
+    EXPECT_TRUE(fewer.startsWith(QStringLiteral("Line 1\r\n")));
+    EXPECT_TRUE(fewer.endsWith(QStringLiteral("Line 200") + QChar(0x2026)));
+    EXPECT_EQ(table.Text(2, 1), longName);
 }
 
 TEST(ReportFontsTest, ArialIsOfferedThroughItsMetricCompatibleStandIn)
@@ -177,6 +203,82 @@ TEST(LayoutEngineTest, BlankLinesPastThePageFootStartNoPageOfTheirOwn)
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0]->Text(), QStringLiteral("Weather"));
     EXPECT_NEAR(texts[0]->y, engine.TopMargin(), 1);
+}
+
+// A word longer than any name (only a file another program wrote holds one) prints cut to the
+// length of a name, in the preview and on paper, instead of as pages of one word.
+TEST(LayoutEngineTest, AWordLongerThanAnyNameIsPrintedCutToOne)
+{
+    LayoutEngine engine;
+    engine.StartDocument();
+    engine.PrintParagraph(QStringLiteral("Named ") + QString(500000, QChar('N')) +
+                          QStringLiteral(" here"));
+    engine.EndDocument();
+    ASSERT_EQ(engine.PageCount(), 1);
+    const QString shown = PageText(engine.Pages()[0]).remove(QLatin1Char('\n'));
+    EXPECT_EQ(shown, QStringLiteral("Named ") + QString(254, QChar('N')) + QChar(0x2026) +
+                         QStringLiteral(" here"));
+}
+
+// A stored body keeps to the limits of a body in the report as in the editor: it prints up to
+// them, ending after its last line of text with a notice; twenty thousand empty paragraphs and
+// a word of half a million characters each take one line and the notice. A body with text
+// nested too deeply says so in the same place.
+TEST(LayoutEngineTest, ABodyBeyondTheLimitsOfABodyPrintsUpToThemAndSaysSo)
+{
+    const QString notice = QStringLiteral("The rest of this text is too long to be printed here.");
+    const QByteArray header = rtf::RtfHeader();
+    const struct
+    {
+        const char* what;
+        QByteArray body;
+        QString shown;
+    } cases[] = {
+        {"empty paragraphs",
+         header + "First line\\par " + QByteArray("\\par ").repeated(25000) + "Last\\par }",
+         "First line\n" + notice},
+        {"a long word", header + "A word: " + QByteArray(500000, 'N') + "\\par }",
+         "A word: " + QString(rtf::BodyLimits.longestRun, QChar('N')) + "\n" + notice},
+        // The text nested deeper than the reader follows is passed over, what follows it is not.
+        {"text nested too deeply",
+         header + "Shown " + QByteArray(250, '{') + "Hidden" + QByteArray(250, '}') +
+             "after\\par \\par }",
+         QStringLiteral("Shown after\nPart of this text is nested too deeply to be printed here.")},
+    };
+    for (const auto& c : cases) {
+        LayoutEngine engine;
+        engine.StartDocument();
+        engine.PrintParagraph(QString::fromLatin1(c.body));
+        engine.EndDocument();
+        EXPECT_EQ(engine.PageCount(), 1) << c.what;
+        const auto texts = BodyTexts(engine.Pages()[0]);
+        ASSERT_EQ(texts.size(), 1u) << c.what;
+        // The lines of the long word are as many as its characters need, and no more.
+        EXPECT_LT(texts[0]->block->Lines().size(), 30u) << c.what;
+        EXPECT_EQ(QString(texts[0]->Text()).remove(QLatin1Char('\n')),
+                  QString(c.shown).remove(QLatin1Char('\n')))
+            << c.what;
+    }
+}
+
+// Qt's line breaking measures the rest of the word at every line, so a text holding a word of
+// hundreds of characters breaks its lines anywhere: each line is full, the one before the word
+// too, and the work stays that of its characters.
+TEST(LayoutEngineTest, ATextHoldingAWordOfHundredsOfCharactersBreaksAnywhere)
+{
+    for (const int length : {150, 250}) {
+        LayoutEngine engine;
+        engine.StartDocument();
+        engine.SetRightMargin(engine.PageWidth() - engine.LeftMargin() - 1440);
+        engine.PrintParagraph(
+            QString::fromLatin1(rtf::RtfHeader() + "Fire " + QByteArray(length, 'x') + "\\par }"));
+        engine.EndDocument();
+        const QString first = PageText(engine.Pages()[0]).section(QLatin1Char('\n'), 0, 0);
+        if (length < 200)
+            EXPECT_EQ(first, QStringLiteral("Fire"));
+        else
+            EXPECT_TRUE(first.startsWith(QStringLiteral("Fire x"))) << first.toStdString();
+    }
 }
 
 TEST(LayoutEngineTest, EveryPageCarriesTheHeaderInForceWhenItIsFinished)

@@ -196,6 +196,16 @@ TEST(RichEdit, ABodyTooLongToEditIsShownCutReadOnlyAndKeptWhole)
     EXPECT_EQ(change.count(), 0);
     EXPECT_EQ(editor.RTFText(), body);
 
+    // A word of half a million characters is beyond the limits too: what is laid out stops a
+    // few thousand characters in.
+    const QString word =
+        QString::fromLatin1(rtf::RtfHeader() + "A word: " + QByteArray(500'000, 'N') + "\\par }");
+    editor.SetRTFText(word);
+    EXPECT_TRUE(editor.IsCut());
+    EXPECT_LT(editor.document()->characterCount(), rtf::BodyLimits.longestRun + 200);
+    EXPECT_TRUE(editor.Text().startsWith(QStringLiteral("A word: NNN")));
+    EXPECT_EQ(editor.RTFText(), word);
+
     // The next body that fits is edited as usual.
     editor.SetRTFText(Rtf("Short\\par }"));
     EXPECT_FALSE(editor.IsCut());
@@ -203,4 +213,27 @@ TEST(RichEdit, ABodyTooLongToEditIsShownCutReadOnlyAndKeptWhole)
     QTest::keyClicks(&editor, "x");
     EXPECT_EQ(change.count(), 1);
     EXPECT_EQ(editor.Text(), QStringLiteral("xShort"));
+}
+
+// A body with text nested deeper than the reader follows cannot be shown whole: it gets the
+// protection of a body too long to edit, so no edit overwrites the hidden text.
+TEST(RichEdit, ABodyNestedTooDeeplyIsShownReadOnlyAndKeptWhole)
+{
+    const QString body = Rtf("Shown{\\b  bold}") + QString(250, QLatin1Char('{')) +
+                         QStringLiteral("Hidden") + QString(250, QLatin1Char('}')) +
+                         QStringLiteral(" after\\par }");
+    RichEdit editor;
+    QSignalSpy change(&editor, &RichEdit::Change);
+
+    editor.SetRTFText(body);
+
+    EXPECT_TRUE(editor.IsCut());
+    EXPECT_TRUE(editor.isReadOnly());
+    EXPECT_TRUE(editor.Text().startsWith(QStringLiteral("Shown bold after\r\n")));
+    EXPECT_TRUE(editor.Text().contains(QStringLiteral("nested too deeply")));
+    EXPECT_FALSE(editor.Text().contains(QStringLiteral("Hidden")));
+    QTest::keyClicks(&editor, "x");
+    editor.Clip(3);
+    EXPECT_EQ(change.count(), 0);
+    EXPECT_EQ(editor.RTFText(), body);
 }

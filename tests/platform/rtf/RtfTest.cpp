@@ -473,12 +473,72 @@ TEST(RtfReader, HostileInputNeverCrashesHangsOrGrowsWithoutBound)
     EXPECT_EQ(PlainText(QByteArray(150, '{') + "x" + QByteArray(150, '}')), "x");
 }
 
+// Text in groups nested deeper than the reader follows is passed over, and the reader says so:
+// the document must not be written back in place of what it was read from. Deep groups in a
+// destination whose content is skipped anyway lose nothing.
+TEST(RtfReader, TextNestedTooDeeplyIsReportedAsNotReadWhole)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray rtf;
+        ReadCut cut;
+    };
+    const auto nested = [](int depth, const QByteArray& inner) {
+        return QByteArray(depth, '{') + inner + QByteArray(depth, '}');
+    };
+    const Case cases[] = {
+        {"text at the deepest depth followed", H("a") + nested(199, "b") + "c\\par }",
+         ReadCut::None},
+        {"text one group deeper", H("a") + nested(200, "b") + "c\\par }", ReadCut::Depth},
+        {"formatting alone nested deeply", H("a") + nested(300, "\\b ") + "c\\par }",
+         ReadCut::Depth},
+        {"deep groups in a picture", H("a{\\pict ") + nested(300, "00ff") + "}c\\par }",
+         ReadCut::None},
+        {"deep groups in an unknown starred group",
+         H("a{\\*\\unknown ") + nested(300, "x") + "}c\\par }", ReadCut::None},
+        {"too long and too deep", H("a") + nested(300, "b") + QByteArray("\\par ").repeated(20),
+         ReadCut::Length},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument doc;
+        ReadCut cut = ReadCut::Length;
+        const bool whole = ReadRtf(c.rtf, doc, {1000, 10}, &cut);
+        EXPECT_EQ(cut, c.cut);
+        EXPECT_EQ(whole, c.cut == ReadCut::None);
+        // What lies after the deep groups is still read.
+        if (c.cut != ReadCut::Length) {
+            EXPECT_TRUE(doc.toPlainText().endsWith(QLatin1Char('c')));
+        }
+    }
+}
+
 TEST(RtfReader, ManyParagraphsStayProportionalToTheInput)
 {
     const QByteArray rtf = H("") + QByteArray("\\par ").repeated(20000) + "}";
     QTextDocument doc;
     ReadRtf(rtf, doc);
     EXPECT_EQ(doc.blockCount(), 20000);
+}
+
+// Laying out a word costs the square of its length: the limits of a body end the reading where a
+// word passes their longest, as they end it past their characters and paragraphs.
+TEST(RtfReader, AWordLongerThanTheLimitsTakeEndsTheReadingThere)
+{
+    const int longest = BodyLimits.longestRun;
+    QTextDocument doc;
+    EXPECT_FALSE(
+        ReadRtf(H("Before ") + QByteArray(500000, 'N') + " after\\par }", doc, BodyLimits));
+    EXPECT_EQ(doc.toPlainText(), "Before " + QString(longest, QChar('N')));
+    // Blanks, tabs, hyphens and paragraphs end a word, so the longest ones that fit read whole.
+    const QByteArray word(longest, 'w');
+    const QByteArray words = word + " " + word + "\\tab " + word + "-" + word + "\\par " + word;
+    EXPECT_TRUE(ReadRtf(RtfHeader() + words + "\\par }", doc, BodyLimits));
+    EXPECT_EQ(doc.characterCount(), 5 * longest + 5);
+    // Without limits a long word reads whole.
+    EXPECT_TRUE(ReadRtf(H("") + QByteArray(500000, 'N') + "\\par }", doc));
+    EXPECT_EQ(doc.characterCount(), 500001);
 }
 
 TEST(JoinRtf, StoredBodiesBecomeOneDocument)

@@ -61,6 +61,61 @@ TEST(ParseNumber, ConversionsOfTextRaiseTypeMismatchAndOverflow)
     EXPECT_THROW(ToDouble(QString()), ConversionError);
 }
 
+// The one reading of a typed number, as every box and cell of the four programs stores it:
+// the number, as a single, as money and as a whole number.
+struct TypedCase
+{
+    const char* text;
+    double number;
+    float single;
+    double currency;
+    qint32 whole;
+};
+
+TEST(TypedNumber, OneTextReadsOneNumberWhateverItIsTypedInto)
+{
+    constexpr float Largest = std::numeric_limits<float>::max();
+    const TypedCase cases[] = {
+        // thousands separators are read as such, also before other text
+        {"1,500", 1500, 1500, 1500, 1500},
+        {" -2,000.5 ", -2000.5, -2000.5f, -2000.5, -2000},
+        {"1,234,567", 1234567, 1234567, 1234567, 1234567},
+        {"1,500 acres", 1500, 1500, 1500, 1500},
+        {"1,5", 15, 15, 15, 15},
+        {"2.5,1", 2.5, 2.5f, 2.5, 2},
+        // the leading number of other text; none reads 0
+        {"12abc", 12, 12, 12, 12},
+        {"7x", 7, 7, 7, 7},
+        {"3.5", 3.5, 3.5f, 3.5, 4},
+        {"-.5", -0.5, -0.5f, -0.5, 0},
+        {"1 500", 1500, 1500, 1500, 1500},
+        {"1.5E3", 1500, 1500, 1500, 1500},
+        {"", 0, 0, 0, 0},
+        {"abc", 0, 0, 0, 0},
+        {"-", 0, 0, 0, 0},
+        {",5", 0, 0, 0, 0},
+        // a dollar sign opens a sum of money only
+        {"$1,500", 0, 0, 1500, 0},
+        {"-$25", 0, 0, -25, 0},
+        {"$-25", 0, 0, -25, 0},
+        {"25$", 25, 25, 25, 25},
+        // beyond the ranges, the largest of each sign
+        {"1E39", 1e39, Largest, 922337203685477.0, 2147483647},
+        {"-3000000000", -3e9, -3e9f, -3e9, -2147483647},
+        {"1234567890123", 1234567890123.0, 1234567890123.0f, 1234567890123.0, 2147483647},
+    };
+    for (const TypedCase& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_DOUBLE_EQ(TypedNumber(text), c.number) << c.text;
+        EXPECT_EQ(TypedSingle(text), c.single) << c.text;
+        EXPECT_DOUBLE_EQ(TypedCurrency(text), c.currency) << c.text;
+        EXPECT_EQ(TypedWhole(text), c.whole) << c.text;
+    }
+    const QString huge = QString(400, QLatin1Char('9'));
+    EXPECT_EQ(TypedSingle(huge), Largest);
+    EXPECT_EQ(TypedSingle(QLatin1Char('-') + huge), -Largest);
+}
+
 struct RoundCase
 {
     double value;
@@ -106,6 +161,21 @@ TEST(WholeNumbers, OutOfRangeIsAnOverflowError)
     EXPECT_THROW(TruncateToLong(3e9), ConversionError);
     EXPECT_THROW(ToSingle(1e39), ConversionError);
     EXPECT_NO_THROW(ToSingle(3e38));
+}
+
+TEST(WholeNumbers, AFigureBeyondTheRangeIsShownAsTheNearestEndOfIt)
+{
+    const qint32 max = std::numeric_limits<qint32>::max();
+    const qint32 min = std::numeric_limits<qint32>::min();
+    EXPECT_EQ(NearestLong(2.5), 2);
+    EXPECT_EQ(NearestLong(-3.5), -4);
+    EXPECT_EQ(NearestLong(2147483646.5), 2147483646);
+    EXPECT_EQ(NearestLong(2147483647.5), max);
+    EXPECT_EQ(NearestLong(-2147483649.0), min);
+    EXPECT_EQ(NearestLong(3.4e38), max);
+    EXPECT_EQ(NearestLong(std::numeric_limits<double>::infinity()), max);
+    EXPECT_EQ(NearestLong(-std::numeric_limits<double>::infinity()), min);
+    EXPECT_EQ(NearestLong(std::nan("")), 0);
 }
 
 struct SingleCase

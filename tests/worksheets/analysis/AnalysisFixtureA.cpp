@@ -7,6 +7,7 @@
 #include "model/g42SafetyIssues.h"
 #include "model/g51Alternatives.h"
 #include "model/g53Outcomes.h"
+#include "platform/dao/Database.h"
 #include "worksheets/analysis/RegisterAnalysisWorksheets.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ void AnalysisFixtureA::TearDown()
 void AnalysisFixtureA::OpenAnalysis(const QStringList& headings, int level)
 {
     OpenFile();
+    dao::Transaction build(*u11Datafile::DatafileDB()); // one commit, not one disk sync a row
     // Level 1 is every file's default; the basic edition cannot set a level at all.
     if (level != 1)
         g53Outcomes::SetAnalysisLevel(level);
@@ -43,6 +45,7 @@ void AnalysisFixtureA::OpenAnalysis(const QStringList& headings, int level)
             outcome->SaveChanges();
         }
     }
+    build.Commit();
     a1Tovala::ClearCollections();
 }
 

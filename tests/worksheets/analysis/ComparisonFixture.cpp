@@ -1,5 +1,6 @@
 #include "ComparisonFixture.h"
 
+#include "frame/u11Datafile.h"
 #include "frame/u14Properties.h"
 #include "frame/ui/a1Tovala.h"
 #include "model/c51Alternative.h"
@@ -8,6 +9,7 @@
 #include "model/g36ThreatenedItems.h"
 #include "model/g51Alternatives.h"
 #include "model/g53Outcomes.h"
+#include "platform/dao/Database.h"
 
 const QString ComparisonFixture::LabelA = QStringLiteral("A. Direct attack");
 const QString ComparisonFixture::LabelB =
@@ -58,6 +60,7 @@ void ComparisonFixture::OpenWithoutAlternatives()
 void ComparisonFixture::OpenSmallAnalysis(int level)
 {
     OpenWithoutAlternatives();
+    dao::Transaction build(*u11Datafile::DatafileDB()); // one commit, not one disk sync a row
     g53Outcomes::SetAnalysisLevel(level);
     // As in every file the team has worked on: the model reads it with its default.
     u14Properties::Property_GetDefault(QStringLiteral("UseNVCGains"), QStringLiteral("No"));
@@ -120,5 +123,6 @@ void ComparisonFixture::OpenSmallAnalysis(int level)
     keyA = alternative("A", LabelA, FactsA, 70, 60);
     keyB = alternative("B", LabelB, FactsB, 80, 50);
     write(*g53Outcomes::GetWorstCaseOutcome(), WorstCase, 0);
+    build.Commit();
     a1Tovala::ClearCollections();
 }

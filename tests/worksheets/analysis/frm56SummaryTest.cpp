@@ -111,8 +111,8 @@ TEST_F(SummaryWorksheet, TypedCostsReadThousandsSeparatorsAndZeroFallsBack)
 {
     ShowSummary();
     const std::pair<const char*, float> cases[] = {
-        {"150,000", 150000.0f}, {"12.5", 12.5f}, {"2,500 est.", 2.0f},
-        {"$900", 0.0f},         {"", 0.0f},      {"0", 0.0f}};
+        {"150,000", 150000.0f}, {"12.5", 12.5f}, {"2,500 est.", 2500.0f},
+        {"$900", 900.0f},       {"", 0.0f},      {"0", 0.0f}};
     for (const auto& [typed, stored] : cases) {
         SCOPED_TRACE(typed);
         ReplaceText(Form()->txtAdjustedCost(), QString::fromLatin1(typed));

@@ -1,5 +1,6 @@
 #include "ComparisonFixture.h"
 
+#include "frame/ui/a1Tovala.h"
 #include "frame/ui/a3Tovalaforms.h"
 #include "model/c51Alternative.h"
 #include "model/g41Objectives.h"
@@ -9,6 +10,9 @@
 #include "platform/widgets/Twips.h"
 #include "worksheets/analysis/frm62Graph.h"
 
+#include <QAbstractBarSeries>
+#include <QBarSet>
+#include <QChart>
 #include <QLabel>
 
 namespace {
@@ -129,6 +133,25 @@ TEST_F(GraphWorksheet, AnAnalysisWithoutAlternativesOrActiveCategoriesShowsEmpty
     EXPECT_EQ(Chart(form, "chtSafety")->ColumnCount(), 1);
     EXPECT_EQ(Chart(form, "chtCriteria")->ColumnCount(), 0);
     EXPECT_EQ(Chart(form, "chtCosts")->ColumnCount(), 3);
+}
+
+// A file another program wrote may hold a name far longer than its field: it is read cut to
+// the field, and the chart lays out no more than a label shows.
+TEST_F(GraphWorksheet, AnOverlongCategoryNameIsReadCutToItsField)
+{
+    OpenSmallAnalysis(3);
+    Exec(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+    Exec(QStringLiteral("UPDATE Objectives SET Name = ?1 WHERE Key = ?2"),
+         {QString(100000, QChar('E')), Economic});
+    a1Tovala::ClearCollections();
+    BarChart* chart = Chart(Show<frm62Graph>(), "chtCriteria");
+    EXPECT_EQ(chart->SeriesNames(),
+              (QStringList{QString(255, QChar('E')), QStringLiteral("Social")}));
+    const auto series = chart->chart()->series();
+    ASSERT_EQ(series.size(), 1);
+    const auto sets = static_cast<QAbstractBarSeries*>(series.first())->barSets();
+    ASSERT_EQ(sets.size(), 2);
+    EXPECT_EQ(sets[0]->label().size(), 255);
 }
 
 TEST_F(GraphWorksheet, TheChartsShareTheFormsHeightInThirds)

@@ -117,6 +117,29 @@ TEST_F(MatrixWorksheet, AtLevelThreeEveryCellShowsTheModelsFigures)
               numtext::Format(alternative->ExpectedCostAndLoss(), QStringLiteral("$#,0")));
 }
 
+// A file another program wrote may hold costs past the range of the whole dollars the money
+// rows show: each shows as the nearest figure they can hold, and the rest of the Matrix fills.
+TEST_F(MatrixWorksheet, CostsPastTheRangeOfTheMoneyRowsShowAsTheNearestFigure)
+{
+    for (const char* stored : {"99999999999", "1e308"}) {
+        SCOPED_TRACE(stored);
+        OpenSmallAnalysis(3);
+        Exec(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+        Exec(QStringLiteral("UPDATE Outcomes SET AdjustedCost = %1 WHERE ParentKey = ?1")
+                 .arg(QLatin1String(stored)),
+             {keyA});
+        FlexGrid* grid = ShowGrid();
+        const QStringList figuresA =
+            Cells({"", "$2,100,000,000", "$2,100,000,000", "$4,000", "$2,100,004,000"});
+        for (int row = 1; row <= 4; ++row)
+            EXPECT_EQ(grid->TextMatrix(row, 3), figuresA[row]) << "row " << row;
+        EXPECT_EQ(grid->TextMatrix(4, 7), QStringLiteral("$340,000"));
+        EXPECT_EQ(grid->TextMatrix(10, 6), QStringLiteral("6.7"));
+        EXPECT_EQ(grid->TextMatrix(16, 10), QStringLiteral("7.0"));
+        EXPECT_EQ(fake.MessageTexts(), QStringList());
+    }
+}
+
 struct LowerLevel
 {
     int level;

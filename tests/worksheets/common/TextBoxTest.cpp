@@ -1,6 +1,9 @@
 #include "platform/ui/ScopedFakeServices.h"
 #include "worksheets/common/TextBox.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -48,6 +51,41 @@ TEST(TextBoxClipboard, TextPutThereByCodeIsNeverCutButOnlyShortened)
     EXPECT_EQ(box.Text(), QStringLiteral("Longer"));
     QTest::keyClick(&box, Qt::Key_Backspace);
     EXPECT_EQ(box.Text(), QStringLiteral("Longe"));
+}
+
+// The text of the first line the box lays out.
+QString FirstLine(const MultiLineTextBox& box)
+{
+    const QTextBlock block = box.document()->firstBlock();
+    box.document()->documentLayout()->blockBoundingRect(block);
+    const QTextLine line = block.layout()->lineAt(0);
+    return block.text().mid(line.textStart(), line.textLength());
+}
+
+// Wrapping at the ends of a word costs the square of its length, minutes for a word of half a
+// million characters as a file another program wrote may hold, set or pasted: the box shows
+// such a text whole with its lines broken anywhere. The next text set wraps at its words again.
+TEST(MultiLineTextBox, AWordOfHalfAMillionCharactersShowsWholeWithItsLinesBrokenAnywhere)
+{
+    ui::ScopedFakeServices fake;
+    MultiLineTextBox box;
+    box.resize(300, 100);
+    box.show();
+    const QString word(500000, QChar('W'));
+    box.SetText(QStringLiteral("Fire ") + word);
+    EXPECT_TRUE(FirstLine(box).startsWith(QStringLiteral("Fire W")));
+    EXPECT_EQ(box.Text(), QStringLiteral("Fire ") + word);
+
+    const QString shortWord(100, QChar('x'));
+    box.SetText(QStringLiteral("Fire ") + shortWord);
+    EXPECT_EQ(FirstLine(box), QStringLiteral("Fire "));
+
+    box.SetText(QStringLiteral("Fire "));
+    box.moveCursor(QTextCursor::End);
+    fake.PresetClipboard(word);
+    box.EditClipboard(3);
+    EXPECT_TRUE(FirstLine(box).startsWith(QStringLiteral("Fire W")));
+    EXPECT_EQ(box.Text(), QStringLiteral("Fire ") + word);
 }
 
 } // namespace

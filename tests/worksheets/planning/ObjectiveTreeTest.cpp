@@ -1,6 +1,7 @@
 #include "PlanningFixture.h"
 
 #include "frame/UIMode.h"
+#include "frame/u11Datafile.h"
 #include "frame/ui/a3Tovalaforms.h"
 #include "model/c41Objective.h"
 #include "model/g13RMAs.h"
@@ -8,6 +9,7 @@
 #include "model/g42SafetyIssues.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/richedit/RichEdit.h"
+#include "platform/rtf/Rtf.h"
 #include "platform/widgets/FLabel.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/common/ItemListBox.h"
@@ -496,6 +498,31 @@ TEST_F(ObjectivesWorksheet, LeavingTheWorksheetStoresTheDescriptionTypedJustBefo
     ShowWorksheet(3, 2);
     EXPECT_TRUE(
         Objective(key, "Explanation").toString().contains(QStringLiteral("Keep costs low")));
+}
+
+// An explanation holding a word of half a million characters, as a file another program wrote
+// may, shows up to the limits of a body with the editor's notice, read-only, and is stored back
+// unchanged when the user moves on.
+TEST_F(ObjectivesWorksheet, AnExplanationWithAWordOfHalfAMillionCharactersShowsCutAndStaysWhole)
+{
+    const QString body =
+        QString::fromLatin1(rtf::RtfHeader() + "Why: " + QByteArray(500'000, 'W') + "\\par }");
+    OpenFile();
+    Exec(QStringLiteral("UPDATE Objectives SET Explanation = ?1"), {body});
+    u11Datafile::CloseDatafile();
+    StartWindow();
+    ShowWorksheet(3, 3);
+    auto* shown = FindInWindow<frm33Objectives>(QStringLiteral("frm33Objectives"));
+    ASSERT_NE(shown, nullptr);
+    auto* editor = shown->findChild<richedit::RichEdit*>(QStringLiteral("txtBody"));
+    shown->findChild<grid::FlexGrid*>(QStringLiteral("Grid1"))->SetRow(2);
+    const qint32 key = shown->CurrentNode()->ItemKey();
+    EXPECT_TRUE(editor->IsCut());
+    EXPECT_TRUE(editor->isReadOnly());
+    EXPECT_TRUE(editor->Text().startsWith(QStringLiteral("Why: WWW")));
+    EXPECT_LT(editor->document()->characterCount(), rtf::BodyLimits.longestRun + 200);
+    ShowWorksheet(3, 2);
+    EXPECT_EQ(Objective(key, "Explanation").toString(), body);
 }
 
 TEST_F(ObjectivesWorksheet, AddJoinsTheCategoryOfTheCurrentRowAsItsLastRow)

@@ -8,9 +8,18 @@
 #include "worksheets/planning/frm22General.h"
 #include "worksheets/planning/frm23Situation.h"
 
+#include "platform/chart/BarChart.h"
+#include "platform/ui/CutText.h"
+
+#include <QAbstractBarSeries>
 #include <QAction>
+#include <QBarSet>
+#include <QChart>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+
+#include <functional>
 
 using namespace tovala;
 
@@ -36,6 +45,37 @@ protected:
     QString StoredFireName()
     {
         return Value(QStringLiteral("SELECT Body FROM Items WHERE ItemKey = 11")).toString();
+    }
+    // Starts the window on the file with the text as every name, heading and instruction the
+    // worksheets show, and as the body of each group, as a file another program wrote may.
+    void StartWithEveryNameAs(const QString& text)
+    {
+        OpenFile();
+        Exec(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+        Exec(QStringLiteral("UPDATE Items SET ItemName = ?1, Heading = ?1, ItemText = ?1"), {text});
+        Exec(QStringLiteral("UPDATE Items SET Body = ?1 WHERE ParentKey IS NULL"), {text});
+        Exec(QStringLiteral("UPDATE Objectives SET Name = ?1"), {text});
+        Exec(QStringLiteral("UPDATE SRTypes SET LongName = ?1, ShortName = ?1, UnitName = ?1"),
+             {text});
+        Exec(QStringLiteral("UPDATE ComplexityFactors SET Name = ?1"), {text});
+        u11Datafile::CloseDatafile();
+        StartWindow();
+    }
+    // Shows every worksheet in turn and names each control that `showsWrongly` finds showing the
+    // text wrongly on it, as "w44 lblAlternative".
+    QStringList ShownWrongly(const std::function<bool(const QWidget*)>& showsWrongly)
+    {
+        QStringList wrong;
+        for (int section = 2; section <= 8; ++section)
+            for (int tab = 1; tab <= 6; ++tab) {
+                ShowWorksheet(section, tab);
+                for (const QWidget* control : window->findChildren<QWidget*>())
+                    if (control->isVisible() && showsWrongly(control))
+                        wrong << a3Tovalaforms::CurrentWorksheet + QLatin1Char(' ') +
+                                     control->objectName();
+            }
+        wrong.removeDuplicates();
+        return wrong;
     }
 };
 
@@ -127,6 +167,54 @@ TEST_F(SituationRoad, TopicDeletedOnTheWorksheetDoesNotComeBackAfterLeavingIt)
     ShowWorksheet(2, 3);
     form = FindInWindow<frm23Situation>(QStringLiteral("frm23Situation"));
     EXPECT_EQ(form->CurrentTopic()->ItemKey(), 232);
+}
+
+// A file another program wrote may hold names that read as markup: every worksheet shows them
+// as the characters they are, in its labels and charts, and loads no image they name.
+TEST_F(SituationRoad, EveryWorksheetShowsNamesThatLookLikeMarkupAsTheirCharacters)
+{
+    const QString markup =
+        QStringLiteral("<b>B</b><font color=red size=7>BIG</font><img src=\"%1\">")
+            .arg(folder.filePath(QStringLiteral("shown.png")));
+    StartWithEveryNameAs(markup);
+    const QStringList shownAsMarkup = ShownWrongly([](const QWidget* control) {
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            return (label->textFormat() == Qt::RichText ||
+                    (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) &&
+                   label->text().contains(QStringLiteral("<b>"));
+        if (const auto* chart = qobject_cast<const chart::BarChart*>(control))
+            for (QAbstractSeries* series : chart->chart()->series())
+                for (const QBarSet* set : static_cast<QAbstractBarSeries*>(series)->barSets())
+                    if (set->label().contains(QStringLiteral("<b>")))
+                        return true;
+        return false;
+    });
+    EXPECT_TRUE(shownAsMarkup.isEmpty()) << shownAsMarkup.join(QStringLiteral(", ")).toStdString();
+}
+
+// The longest run without a break in a text, which its layout costs the square of.
+int LongestWord(const QString& text)
+{
+    int longest = 0;
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// A file another program wrote may hold texts of half a million characters without a break
+// where names and instructions go: every worksheet lays out no label with a word longer than
+// any name, and shows each in the time of its characters.
+TEST_F(SituationRoad, EveryWorksheetShowsAWordOfHalfAMillionCharactersCutToANamesLength)
+{
+    StartWithEveryNameAs(QString(500000, QChar('W')));
+    const QStringList tooLong = ShownWrongly([](const QWidget* control) {
+        const auto* label = qobject_cast<const QLabel*>(control);
+        return label && LongestWord(label->text()) > ui::MaxShownLength;
+    });
+    EXPECT_TRUE(tooLong.isEmpty()) << tooLong.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace

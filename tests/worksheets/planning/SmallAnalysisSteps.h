@@ -144,6 +144,26 @@ inline void TypeInCell(grid::FlexGrid* grid, int row, int col, const QString& te
     EXPECT_FALSE(grid->IsEditing());
 }
 
+// Pastes a text into a box as the Edit menu does: in place of the whole text at once, within
+// the box's length, past its key filter.
+inline void PasteInto(QLineEdit* box, const QString& text)
+{
+    ASSERT_NE(box, nullptr);
+    box->selectAll();
+    box->insert(text);
+}
+
+// Clicks a grid cell and pastes a text over the editor's (the grid's own paste, within the
+// editor's length, past its key filter), ended with Enter.
+inline void PasteIntoCell(grid::FlexGrid* grid, int row, int col, const QString& text)
+{
+    ClickCell(grid, row, col);
+    ASSERT_TRUE(grid->IsEditing()) << row << ", " << col;
+    grid->Editor()->selectAll();
+    grid->SetEditSelText(text);
+    QTest::keyClick(grid->Editor(), Qt::Key_Return);
+}
+
 // The first data row of a grid whose cell in the column reads the text, -1 when none does.
 inline int RowOf(const grid::FlexGrid* grid, int col, const QString& text)
 {

@@ -2,6 +2,7 @@
 
 #include "frame/ui/a3Tovalaforms.h"
 #include "model/g2Situation.h"
+#include "tests/support/TestClock.h"
 #include "worksheets/common/TextBox.h"
 #include "worksheets/planning/frm22General.h"
 
@@ -30,15 +31,9 @@ const Box kBoxes[] = {
 class GeneralWorksheet : public PlanningFixture
 {
 protected:
-    void SetUp() override
-    {
-        PlanningFixture::SetUp();
-        frm22General::SetClock([] { return QDateTime(QDate(2026, 7, 4), QTime(9, 5)); });
-    }
     void TearDown() override
     {
         form.reset();
-        frm22General::SetClock({});
         PlanningFixture::TearDown();
     }
 
@@ -57,6 +52,7 @@ protected:
     }
     TextBox* BoxNamed(const char* name) { return form->Box(QString::fromLatin1(name)); }
 
+    TestClock clock{QDateTime(QDate(2026, 7, 4), QTime(9, 5))};
     std::unique_ptr<frm22General> form;
 };
 

@@ -350,8 +350,7 @@ TEST_F(PrioritizeWorksheet, ADragOnABarChangesTheBarOnlyAndSelectsNoCells)
         const QPoint percentCell(widgets::TwipsToPixels(g->ColPos(3)) + 4,
                                  widgets::TwipsToPixels(g->RowPos(row) + g->RowHeight(row) / 2));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ShiftModifier, percentCell);
-        EXPECT_EQ(g->RowSel(), g->Row());
-        EXPECT_EQ(g->ColSel(), g->Col());
+        EXPECT_EQ(g->Selection(), (grid::CellRange{g->Row(), g->Col(), g->Row(), g->Col()}));
     }
 }
 

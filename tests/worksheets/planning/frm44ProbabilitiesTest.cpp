@@ -1,6 +1,8 @@
 #include "PlanningFixture.h"
 
+#include "frame/ModelSteps.h"
 #include "frame/UIMode.h"
+#include "frame/u11Datafile.h"
 #include "frame/ui/a3Tovalaforms.h"
 #include "model/LoadedDatafile.h"
 #include "model/c51Alternative.h"
@@ -329,6 +331,45 @@ TEST_F(ProbabilitiesWorksheet, SuccessTypedJustBeforeMovingOnIsStoredByTheFrame)
     ShowWorksheet(4, 2);
     EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w42"));
     EXPECT_EQ(StoredSuccess(key), 65);
+}
+
+// A file another program wrote may hold any number as a success: it reads as the nearest
+// percent, and leaving the worksheet works as for any file.
+TEST_F(ProbabilitiesWorksheet, ASuccessBeyondAPercentShowsAsTheNearestAndTheWorksheetCanBeLeft)
+{
+    struct Case
+    {
+        const char* stored; // SQL
+        const char* shown;
+        const char* failure;
+    };
+    const Case cases[] = {{"2147483647", "100", "0"},
+                          {"-2147483648", "0", "100"},
+                          {"1e308", "100", "0"},
+                          {"150.5", "100", "0"}};
+    OpenFile();
+    const qint32 key = First()->Outcome(1)->ItemKey();
+    u11Datafile::CloseDatafile();
+    StartWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Exec(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+        Exec(QStringLiteral("UPDATE Outcomes SET Success = %1").arg(QLatin1String(c.stored)));
+        ModelSteps::Run(ModelSteps::Release::ReleaseAlternatives);
+        ShowWorksheet(4, 4);
+        ASSERT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w44"));
+        auto* shown = FindInWindow<frm44Probabilities>(QStringLiteral("frm44Probabilities"));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->findChild<TextBox*>(QStringLiteral("txtSuccess1"))->Text(),
+                  QLatin1String(c.shown));
+        EXPECT_EQ(shown->findChild<QLabel*>(QStringLiteral("lblFailure(1)"))->text(),
+                  QLatin1String(c.failure));
+        ShowWorksheet(4, 2);
+        EXPECT_EQ(a3Tovalaforms::CurrentWorksheet, QStringLiteral("w42"));
+        EXPECT_EQ(fake.MessageTexts(), QStringList());
+    }
+    // Shown is not stored: the value stays until the user changes it.
+    EXPECT_EQ(StoredSuccess(key), 150);
 }
 
 TEST_F(ProbabilitiesWorksheet, TheTreesCaptionsShowWholeBesideTheirFigures)

@@ -2,7 +2,7 @@
 
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "prep/PrepSchema.h"
+#include "frame/PrepSchema.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -74,7 +74,8 @@ qint32 PrepFileBuilder::Goal(const QString& area, const QString& explanation)
 
 float PrepFileBuilder::TopSize(qint32 zoneKey, qint32 sizeClass)
 {
-    return float(zoneKey * 1000 + sizeClass);
+    // In 64 bits: a zone key near the Long range would overflow.
+    return float(qint64(zoneKey) * 1000 + sizeClass);
 }
 
 float PrepFileBuilder::Cost(qint32 sizeClass)
@@ -84,7 +85,7 @@ float PrepFileBuilder::Cost(qint32 sizeClass)
 
 float PrepFileBuilder::NVC(qint32 locationCode, qint32 resource, qint32 level)
 {
-    return -(float(locationCode * 100 + resource) + float(level) / 10.0f);
+    return -(float(qint64(locationCode) * 100 + resource) + float(level) / 10.0f);
 }
 
 qint32 PrepFileBuilder::Zone(const QString& name, qint32 rlCount, qint32 key)

@@ -1,5 +1,6 @@
 #include "ImportFixture.h"
 
+#include "frame/DataFileSchema.h"
 #include "frame/ProgramFolder.h"
 #include "frame/u11Datafile.h"
 #include "frame/u17Convert4.h"
@@ -14,6 +15,7 @@
 #include "platform/dao/FaultInjection.h"
 #include "platform/dao/Recordset.h"
 #include "platform/rtf/Rtf.h"
+#include "frame/PrepSchema.h"
 #include "worksheets/common/ItemListBox.h"
 
 #include <QFile>
@@ -321,6 +323,39 @@ TEST_F(PrepImportRules, AnAreaBecomesAnItemWhoseBodyHasAParagraphForEachLineOfIt
     EXPECT_EQ(escaped, u17Convert4::PlainTextToRtf(QStringLiteral("C:\\Fire {draft} caf\u00e9")));
     auto areas = form->findChild<ItemListBox*>(QStringLiteral("lstRMAList"));
     EXPECT_EQ(areas->ListCount(), 4);
+}
+
+// A prep file another program wrote may declare its name fields as memos and hold names of
+// twenty thousand characters: each name imports as the prep file's field holds it, a zone's
+// location keeping room for its number in the data file's zone name.
+TEST_F(PrepImportRules, NamesLongerThanThePrepFilesFieldsImportAsTheFieldsHoldThem)
+{
+    const QString name(20000, QChar('N'));
+    {
+        PrepFileBuilder prep(CostsFile(QStringLiteral("LONG.FCD")));
+        for (const char* table : {"ManagementGoals", "FMZList", "SRMasterList"}) {
+            DataFileSchema::TableDef memos = *PrepSchema::FindTable(QString::fromLatin1(table));
+            for (dao::FieldDef& field : memos.fields)
+                if (field.type == dao::FieldType::Text)
+                    field = {field.name, dao::FieldType::Memo};
+            prep.DropTable(memos.name);
+            DataFileSchema::CreateTable(prep.Db(), memos);
+        }
+        prep.Goal(name, QStringLiteral("Why"));
+        prep.Zone(name, 1);
+        prep.Resource(1, name, name, QStringLiteral("time"), name, 100);
+    }
+    OpenFile();
+    ShowForm();
+    const QString location = QString(253, QChar('N')) + QStringLiteral("-1");
+    ImportFrom(QStringLiteral("LONG.FCD"), {QString(100, QChar('N'))}, {location});
+    EXPECT_TRUE(fake.Messages().empty());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT LENGTH(LongName), LENGTH(ShortName), UnitType, "
+                                  "LENGTH(UnitName) FROM SRTypes")),
+              QStringList{QStringLiteral("255|50|time|50")});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT Name FROM FMZList")), QStringList{location});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT LENGTH(Heading) FROM Items WHERE ParentKey = 21")),
+              QStringList{QStringLiteral("100")});
 }
 
 TEST_F(PrepImportRules, ZonesTheDataFileAlreadyHoldsAreAddedAgainOnlyWhenTheUserAgrees)

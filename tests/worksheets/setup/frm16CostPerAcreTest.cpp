@@ -91,7 +91,7 @@ TEST_F(CostWorksheet, EachClassStartsJustAboveTheTopOfTheClassBefore)
     const Case cases[] = {
         {"0.9", "1.00"},     {"0.87", "1.00"}, {"9", "10.00"},   {"5", "5.10"},
         {"0.5", "0.51"},     {"0.8", "0.81"},  {"99", "100.00"}, {"99.5", "100.00"},
-        {"150.5", "151.00"}, {"4.5", "4.60"},  {"0", ""},        {"1,500", "1.10"},
+        {"150.5", "151.00"}, {"4.5", "4.60"},  {"0", ""},        {"1,500", "1,501.00"},
         {"abc", ""},         {"9999999", ""},
     };
     for (const Case& c : cases) {
@@ -113,7 +113,7 @@ TEST_F(CostWorksheet, EachClassStartsJustAboveTheTopOfTheClassBefore)
               QStringLiteral("grdCosts_AfterEdit 10, 1"));
 }
 
-TEST_F(CostWorksheet, TypedValuesAreTheLeadingNumberWithinTheEditorsLimits)
+TEST_F(CostWorksheet, TypedValuesAreTheNumbersTypedWithinTheEditorsLimits)
 {
     OpenFile();
     ShowForm();
@@ -128,7 +128,8 @@ TEST_F(CostWorksheet, TypedValuesAreTheLeadingNumberWithinTheEditorsLimits)
         {1, "1234567890", 123456789.0f, 1500.0f},  // nine characters
         {2, "87654321", 123456789.0f, 8765432.0f}, // seven
         {2, "12.75x", 123456789.0f, 12.75f},
-        {1, "1,500", 1.0f, 12.75f},
+        {1, "1,500", 1500.0f, 12.75f},   // a thousands separator
+        {2, "$1,250", 1500.0f, 1250.0f}, // a dollar sign too
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -139,7 +140,7 @@ TEST_F(CostWorksheet, TypedValuesAreTheLeadingNumberWithinTheEditorsLimits)
     // The From column does not open.
     ClickCell(Grid(), 3, 0);
     EXPECT_FALSE(Grid()->IsEditing());
-    EXPECT_EQ(Grid()->DisplayText(2, 2), QStringLiteral("$13"));
+    EXPECT_EQ(Grid()->DisplayText(2, 2), QStringLiteral("$1,250"));
     // Nothing is written until the worksheet saves.
     EXPECT_EQ(Value(QStringLiteral("SELECT Cost FROM SuppressionPerAcreCost WHERE FMZKey = 0 AND "
                                    "Sequence = 1"))
@@ -149,7 +150,7 @@ TEST_F(CostWorksheet, TypedValuesAreTheLeadingNumberWithinTheEditorsLimits)
     EXPECT_EQ(Value(QStringLiteral("SELECT Cost FROM SuppressionPerAcreCost WHERE FMZKey = 0 AND "
                                    "Sequence = 1"))
                   .toFloat(),
-              12.75f);
+              1250.0f);
 }
 
 TEST_F(CostWorksheet, SwitchingZonesWritesTheZoneLeftFirst)

@@ -1,4 +1,4 @@
-#include "prep/PrepSchema.h"
+#include "frame/PrepSchema.h"
 
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"

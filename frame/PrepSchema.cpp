@@ -1,12 +1,11 @@
-#include "prep/PrepSchema.h"
+#include "frame/PrepSchema.h"
 
-#include "frame/TemplateSchema.h"
-
+#include "frame/GeneratedFile.h"
 #include "frame/SchemaBuilders.h"
+#include "frame/TemplateSchema.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/SourceDatabase.h"
-#include "frame/GeneratedFile.h"
 
 #include <memory>
 
@@ -23,8 +22,7 @@ using namespace SchemaBuilders;
 std::vector<TableDef> BuildTables()
 {
     std::vector<TableDef> t;
-    t.push_back(
-        {"Properties", {Text("Property", 50), Text("Value", 255)}, {Primary({"Property"})}});
+    t.push_back(DataFileSchema::PropertiesTable());
     t.push_back({"ManagementGoals",
                  {Counter("Key"), Text("ManagementArea", 100), Memo("Explanation")},
                  {Primary({"Key"})}});

@@ -13,7 +13,8 @@ class SourceDatabase;
 
 // The layout of a prep data file (*.fcd): its seven tables with their fields, auto-increment
 // keys and indexes, the format label, and the template "FCD.new" every new prep file is a copy
-// of. The prep program and the main program's import both rely on this layout.
+// of. The prep program writes the file and the main program's import reads it: the layout
+// lies below both, so that neither program's code depends on the other's.
 namespace PrepSchema {
 
 // The format a current prep file carries in its Properties row DataFormatID.
