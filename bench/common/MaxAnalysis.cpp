@@ -385,6 +385,25 @@ QString Milliseconds(const Spread& spread)
         .arg(spread.max / 1e6, 0, 'f', 2);
 }
 
+QString Ratios(std::vector<double> ratios)
+{
+    if (ratios.empty())
+        return QStringLiteral("-");
+    std::sort(ratios.begin(), ratios.end());
+    return QStringLiteral("%1 (%2 .. %3)")
+        .arg(ratios[ratios.size() / 2], 0, 'f', 2)
+        .arg(ratios.front(), 0, 'f', 2)
+        .arg(ratios.back(), 0, 'f', 2);
+}
+
+QString Ratios(const std::vector<qint64>& times, const std::vector<qint64>& base)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < times.size() && i < base.size(); ++i)
+        ratios.push_back(base[i] > 0 ? double(times[i]) / double(base[i]) : 0.0);
+    return Ratios(std::move(ratios));
+}
+
 double PeakMemoryMiB()
 {
     rusage usage{};

@@ -75,6 +75,11 @@ struct Spread
 Spread SpreadOf(std::vector<qint64> times);
 // "12.34 ms (11.90 .. 13.02)": the median with the smallest and the largest.
 QString Milliseconds(const Spread& spread);
+// "1.23 (1.01 .. 1.50)": the median of the ratios with the smallest and the largest.
+QString Ratios(std::vector<double> ratios);
+// The same of the ratios of two sets of times run by run, times[i] / base[i]: each compares two
+// readings taken moments apart, so that a machine busy with other work changes both alike.
+QString Ratios(const std::vector<qint64>& times, const std::vector<qint64>& base);
 
 // The peak resident memory of the process so far and its resident memory now, in MiB.
 double PeakMemoryMiB();

@@ -280,6 +280,19 @@ void TimeAdds(const QString& dataFile, int times, int runs, Timings& zone, Timin
     u11Datafile::CloseDatafile();
 }
 
+// Opens the data file once and closes it, so that it is as File Open leaves it (in the current
+// format); false, said on the error output, when it does not open.
+bool OpenedOnce(const QString& dataFile)
+{
+    QString path = dataFile;
+    if (!u11Datafile::OpenDatafile(path)) {
+        std::fprintf(stderr, "bench_import: %s cannot be opened\n", qPrintable(dataFile));
+        return false;
+    }
+    u11Datafile::CloseDatafile();
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -299,12 +312,8 @@ int main(int argc, char** argv)
     const QString fresh = folder.filePath(QStringLiteral("Fresh.tvl"));
     QFile::copy(templatePath, fresh);
     QFile::setPermissions(fresh, QFile::ReadOwner | QFile::WriteOwner);
-    QString path = fresh;
-    if (!u11Datafile::OpenDatafile(path)) {
-        std::fprintf(stderr, "bench_import: the data file cannot be opened\n");
+    if (!OpenedOnce(fresh))
         return 1;
-    }
-    u11Datafile::CloseDatafile();
     const QString prepPath = folder.filePath(QStringLiteral("Costs/BENCH.FCD"));
     BuildPrepFile(prepPath);
 
@@ -354,13 +363,8 @@ int main(int argc, char** argv)
     for (int times = 1; times <= largest; times *= 2) {
         const QString filled = folder.filePath(QStringLiteral("Filled-x%1.tvl").arg(times));
         maxanalysis::Build(filled, times);
-        // Opened once, so that it is as File Open leaves it.
-        QString opened = filled;
-        if (!u11Datafile::OpenDatafile(opened)) {
-            std::fprintf(stderr, "bench_import: the filled data file cannot be opened\n");
+        if (!OpenedOnce(filled))
             return 1;
-        }
-        u11Datafile::CloseDatafile();
         const QString adds = folder.filePath(QStringLiteral("Adds.tvl"));
         QFile::remove(adds);
         dao::Database::CopyClosedFile(filled, adds);
@@ -396,9 +400,7 @@ int main(int argc, char** argv)
     PrintTimings("add one outcome with its burn areas:", outcome);
     PrintTimings("import of the prep file:", import);
     PrintTimings("plain SQLite copy of the same rows:", plain);
-    std::sort(ratios.begin(), ratios.end());
-    std::printf("Ratio import / plain copy into the analysis (x1), run by run: %.2f (%.2f .. "
-                "%.2f)\n",
-                ratios[ratios.size() / 2], ratios.front(), ratios.back());
+    std::printf("Ratio import / plain copy into the analysis (x1), run by run: %s\n",
+                qPrintable(maxanalysis::Ratios(ratios)));
     return 0;
 }

@@ -107,27 +107,15 @@ int main(int argc, char** argv)
     PrintLine("Warm: the same values again, loaded:", Milliseconds(warmSpread));
     PrintLine("Plain SQLite read of the same rows:", Milliseconds(plainSpread));
     PrintLine("The same, with the open's integrity check:", Milliseconds(SpreadOf(checked)));
-    // Each run's ratio compares two readings taken moments apart, so a machine busy with other
-    // work changes both alike; their median and spread are shown.
-    const auto ratiosTo = [](const std::vector<qint64>& times, const std::vector<qint64>& base) {
-        std::vector<double> r;
-        for (size_t i = 0; i < times.size(); ++i)
-            r.push_back(base[i] > 0 ? double(times[i]) / double(base[i]) : 0.0);
-        std::sort(r.begin(), r.end());
-        return QStringLiteral("%1 (%2 .. %3)")
-            .arg(r[r.size() / 2], 0, 'f', 2)
-            .arg(r.front(), 0, 'f', 2)
-            .arg(r.back(), 0, 'f', 2);
-    };
-    const auto ratios = [&](const std::vector<qint64>& times) { return ratiosTo(times, plain); };
+    const auto ratios = [&](const std::vector<qint64>& times) { return Ratios(times, plain); };
     PrintLine("Ratio cold / plain read, run by run:", ratios(cold));
     PrintLine("Ratio warm / plain read, run by run:", ratios(warm));
     // On a machine busy with other work the elapsed times wait for a processor; the processor
     // time of the thread does not.
-    PrintLine("Ratio cold / plain read, processor time:", ratiosTo(coldCpu, plainCpu));
+    PrintLine("Ratio cold / plain read, processor time:", Ratios(coldCpu, plainCpu));
     // The model's cold load makes the open's integrity check; so does this plain read.
-    PrintLine("Ratio cold / checked plain read, run by run:", ratiosTo(cold, checked));
-    PrintLine("Ratio cold / checked plain read, processor:", ratiosTo(coldCpu, checkedCpu));
+    PrintLine("Ratio cold / checked plain read, run by run:", Ratios(cold, checked));
+    PrintLine("Ratio cold / checked plain read, processor:", Ratios(coldCpu, checkedCpu));
     PrintLine("Peak resident memory of the process:",
               QStringLiteral("%1 MiB").arg(PeakMemoryMiB(), 0, 'f', 1));
     PrintLine("Resident growth while the model is loaded:",

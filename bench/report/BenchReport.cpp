@@ -264,19 +264,8 @@ int main(int argc, char** argv)
                 static_cast<long long>(bytes));
     std::printf("the same number of pages of plain paragraphs: %s\n",
                 qPrintable(Milliseconds(SpreadOf(plain))));
-    // Each run's ratio compares two readings taken moments apart.
-    const auto ratios = [](const std::vector<qint64>& times, const std::vector<qint64>& base) {
-        std::vector<double> r;
-        for (size_t i = 0; i < times.size(); ++i)
-            r.push_back(base[i] > 0 ? double(times[i]) / double(base[i]) : 0.0);
-        std::sort(r.begin(), r.end());
-        return QStringLiteral("%1 (%2 .. %3)")
-            .arg(r[r.size() / 2], 0, 'f', 2)
-            .arg(r.front(), 0, 'f', 2)
-            .arg(r.back(), 0, 'f', 2);
-    };
-    std::printf("ratio PDF / preview, run by run: %s\n", qPrintable(ratios(printed, preview)));
-    std::printf("ratio rich text / preview, run by run: %s\n", qPrintable(ratios(rich, preview)));
+    std::printf("ratio PDF / preview, run by run: %s\n", qPrintable(Ratios(printed, preview)));
+    std::printf("ratio rich text / preview, run by run: %s\n", qPrintable(Ratios(rich, preview)));
     std::printf("the copy four times the size (%s): %ld pages to preview pages in %.2f ms, "
                 "resident memory %.1f MiB more with its pages held, peak %.1f MiB\n",
                 qPrintable(Describe(4)), largePages, largePreview / 1e6, largeHeld, largePeak);

@@ -72,7 +72,6 @@ int main(int argc, char** argv)
         tovalaTimes.push_back(t);
         ratios.push_back(double(t) / double(b));
     }
-    std::sort(ratios.begin(), ratios.end());
     std::printf("Analysis: %s\n", qPrintable(maxanalysis::Describe()));
     std::printf("Median of %d alternated starts, the smallest and the largest in brackets.\n",
                 runs);
@@ -80,8 +79,7 @@ int main(int argc, char** argv)
                 qPrintable(maxanalysis::Milliseconds(maxanalysis::SpreadOf(bareTimes))));
     std::printf("%-44s %s\n", "Tovala with the data file, to its window:",
                 qPrintable(maxanalysis::Milliseconds(maxanalysis::SpreadOf(tovalaTimes))));
-    std::printf("%-44s %.2f (%.2f .. %.2f)\n",
-                "Ratio Tovala / bare window, run by run:", ratios[ratios.size() / 2],
-                ratios.front(), ratios.back());
+    std::printf("%-44s %s\n",
+                "Ratio Tovala / bare window, run by run:", qPrintable(maxanalysis::Ratios(ratios)));
     return 0;
 }
