@@ -100,38 +100,24 @@ void PutNumber(QByteArray& out, double value)
         PutRaw(out, Double, value);
 }
 
-double GetNumber(const char*& at)
+// A number as PutNumber or PutInteger held it, as a T.
+template <typename T> T Get(const char*& at)
 {
     switch (Tag(*at++)) {
     case Int8:
-        return GetRaw<qint8>(at);
+        return T(GetRaw<qint8>(at));
     case Int16:
-        return GetRaw<qint16>(at);
+        return T(GetRaw<qint16>(at));
     case Int32:
-        return GetRaw<qint32>(at);
+        return T(GetRaw<qint32>(at));
     case Int64:
-        return double(GetRaw<qint64>(at));
+        return T(GetRaw<qint64>(at));
     case Float:
-        return GetRaw<float>(at);
+        return T(GetRaw<float>(at));
     case Double:
         break;
     }
-    return GetRaw<double>(at);
-}
-
-qint64 GetInteger(const char*& at)
-{
-    switch (Tag(*at++)) {
-    case Int8:
-        return GetRaw<qint8>(at);
-    case Int16:
-        return GetRaw<qint16>(at);
-    case Int32:
-        return GetRaw<qint32>(at);
-    default:
-        break;
-    }
-    return GetRaw<qint64>(at);
+    return T(GetRaw<double>(at));
 }
 
 // Whether a number differs from 0 by as much as a bit (a -0 does).
@@ -213,7 +199,7 @@ ReportPage StoredPage::Unpacked() const
         double numbers[Y2 + 1] = {};
         for (int f = X; f <= Y2; ++f)
             if (mask & (quint64(1) << f))
-                numbers[f] = GetNumber(at);
+                numbers[f] = Get<double>(at);
         item.x = numbers[X];
         item.y = numbers[Y];
         item.to = numbers[To];
@@ -225,15 +211,15 @@ ReportPage StoredPage::Unpacked() const
         item.x2 = numbers[X2];
         item.y2 = numbers[Y2];
         if (mask & (quint64(1) << PenColour))
-            item.pen.colour = long(GetInteger(at));
+            item.pen.colour = long(Get<qint64>(at));
         if (mask & (quint64(1) << PenWidth))
-            item.pen.width = int(GetInteger(at));
+            item.pen.width = int(Get<qint64>(at));
         if (mask & (quint64(1) << PenStyle))
-            item.pen.style = draw::PenStyle(GetInteger(at));
+            item.pen.style = draw::PenStyle(Get<qint64>(at));
         if (mask & (quint64(1) << BrushColour))
-            item.brush.colour = long(GetInteger(at));
+            item.brush.colour = long(Get<qint64>(at));
         if (mask & (quint64(1) << BrushStyle))
-            item.brush.style = draw::BrushStyle(GetInteger(at));
+            item.brush.style = draw::BrushStyle(Get<qint64>(at));
         item.header = mask & (quint64(1) << Header);
         if (mask & (quint64(1) << Block))
             item.block = m_blocks[size_t(GetVarint(at))];

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <array>
 #include <bit>
 #include <limits>
 
@@ -728,33 +729,24 @@ void ExpectSameItem(const PageItem& a, const PageItem& b)
     const auto bits = [](double v) { return std::bit_cast<quint64>(v); };
     EXPECT_EQ(a.kind, b.kind);
     EXPECT_EQ(a.block, b.block);
-    const double as[] = {a.x,
-                         a.y,
-                         a.from,
-                         a.to,
-                         a.rotation,
-                         a.clip.x(),
-                         a.clip.y(),
-                         a.clip.width(),
-                         a.clip.height(),
-                         a.x1,
-                         a.y1,
-                         a.x2,
-                         a.y2};
-    const double bs[] = {b.x,
-                         b.y,
-                         b.from,
-                         b.to,
-                         b.rotation,
-                         b.clip.x(),
-                         b.clip.y(),
-                         b.clip.width(),
-                         b.clip.height(),
-                         b.x1,
-                         b.y1,
-                         b.x2,
-                         b.y2};
-    for (size_t i = 0; i < std::size(as); ++i)
+    const auto numbers = [](const PageItem& item) {
+        return std::array<double, 13>{item.x,
+                                      item.y,
+                                      item.from,
+                                      item.to,
+                                      item.rotation,
+                                      item.clip.x(),
+                                      item.clip.y(),
+                                      item.clip.width(),
+                                      item.clip.height(),
+                                      item.x1,
+                                      item.y1,
+                                      item.x2,
+                                      item.y2};
+    };
+    const auto as = numbers(a);
+    const auto bs = numbers(b);
+    for (size_t i = 0; i < as.size(); ++i)
         EXPECT_EQ(bits(as[i]), bits(bs[i])) << "number " << i << ": " << as[i] << " " << bs[i];
     EXPECT_EQ(a.pen, b.pen);
     EXPECT_EQ(a.brush, b.brush);
