@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <future>
 #include <optional>
+#include <system_error>
 #include <sqlite3.h>
 #include <cstring>
 #include <sys/file.h>
@@ -840,7 +841,11 @@ void Database::OpenAhead(const QString& path, OpenMode mode, std::function<void(
         }
         return db;
     };
-    Ahead() = AheadOpen{path, mode, std::async(std::launch::async, std::move(open))};
+    try {
+        Ahead() = AheadOpen{path, mode, std::async(std::launch::async, std::move(open))};
+    } catch (const std::system_error&) {
+        // No thread to be had: the Open opens the file itself, as without an open ahead.
+    }
 }
 
 void Database::DropOpenAhead()
