@@ -5,13 +5,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QProgressDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -189,6 +190,18 @@ constexpr qint64 ProgressAfterMs = 1000;
 // The dialog is repainted at most this often.
 constexpr qint64 RepaintEveryMs = 50;
 
+// The dialog stays for as long as its run: closed from its title bar it would unblock the
+// program's windows while the run still reads the data file, and the main window could close.
+class RunDialog : public QProgressDialog
+{
+public:
+    using QProgressDialog::QProgressDialog;
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    void reject() override {}
+};
+
 } // namespace
 
 QtServices::QtServices() = default;
@@ -209,7 +222,7 @@ void QtServices::Progress(const QString& text)
     if (!m_run->dialog) {
         // Over the main window, also while the preview window is the active one.
         QWidget* over = MainWindow() ? MainWindow() : DialogParent();
-        auto* dialog = new QProgressDialog(text, QString(), 0, 0, over);
+        auto* dialog = new RunDialog(text, QString(), 0, 0, over);
         dialog->setObjectName(QStringLiteral("dlgProgress"));
         dialog->setWindowTitle(m_run->title);
         dialog->setWindowModality(Qt::ApplicationModal);

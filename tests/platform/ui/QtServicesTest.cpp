@@ -94,7 +94,8 @@ TEST(QtServicesPointer, SettingTheHourglassAgainNeedsOnlyOneReset)
 }
 
 // A run shorter than about a second shows nothing; a longer one shows the latest text in a
-// dialog over the main window, modal to the program, which goes with the run's end.
+// dialog over the main window, modal to the program, which goes with the run's end and not
+// before.
 TEST(QtServicesProgress, ALongRunShowsItsProgressOverTheMainWindowModalToTheProgram)
 {
     QMainWindow main;
@@ -118,6 +119,11 @@ TEST(QtServicesProgress, ALongRunShowsItsProgressOverTheMainWindowModalToTheProg
     EXPECT_EQ(dialog()->parentWidget(), &main);
     EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("Preview Report"));
     EXPECT_EQ(dialog()->labelText(), QStringLiteral("2 pages done"));
+    // Its title bar's close and Escape leave it up: the run has not ended.
+    dialog()->close();
+    QTest::keyClick(dialog(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), dialog());
     services.EndProgress();
     EXPECT_EQ(dialog(), nullptr);
     ui::SetMainWindow(nullptr);
