@@ -16,6 +16,9 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <future>
+#include <optional>
+#include <system_error>
 #include <sqlite3.h>
 #include <cstring>
 #include <sys/file.h>
@@ -795,7 +798,80 @@ int OpenConnection(const QString& path, OpenMode mode, sqlite3** db)
     return SQLITE_OK;
 }
 
+namespace {
+
+// The open begun by OpenAhead, until an Open takes it or it is dropped. Only the thread that
+// begins it touches it; the open itself runs on a thread of its own.
+struct AheadOpen
+{
+    QString path;
+    OpenMode mode = OpenMode::Exclusive;
+    std::future<std::unique_ptr<Database>> result;
+};
+
+std::optional<AheadOpen>& Ahead()
+{
+    static std::optional<AheadOpen> ahead;
+    return ahead;
+}
+
+// The database of an open ahead that was not wanted, closed; its error, if it failed, is no
+// one's concern.
+void Drop(AheadOpen& ahead)
+{
+    try {
+        std::unique_ptr<Database> db = ahead.result.get();
+        db->Close();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+void Database::OpenAhead(const QString& path, OpenMode mode, std::function<void(Database&)> warm)
+{
+    DropOpenAhead();
+    auto open = [path, mode, warm = std::move(warm)] {
+        std::unique_ptr<Database> db = OpenNow(path, mode);
+        if (warm) {
+            try {
+                warm(*db);
+            } catch (...) {
+            }
+        }
+        return db;
+    };
+    try {
+        Ahead() = AheadOpen{path, mode, std::async(std::launch::async, std::move(open))};
+    } catch (const std::system_error&) {
+        // No thread to be had: the Open opens the file itself, as without an open ahead.
+    }
+}
+
+void Database::DropOpenAhead()
+{
+    std::optional<AheadOpen>& ahead = Ahead();
+    if (!ahead)
+        return;
+    AheadOpen taken = std::move(*ahead);
+    ahead.reset();
+    Drop(taken);
+}
+
 std::unique_ptr<Database> Database::Open(const QString& path, OpenMode mode)
+{
+    std::optional<AheadOpen>& ahead = Ahead();
+    if (ahead) {
+        AheadOpen taken = std::move(*ahead);
+        ahead.reset();
+        if (taken.path == path && taken.mode == mode)
+            return taken.result.get();
+        Drop(taken);
+    }
+    return OpenNow(path, mode);
+}
+
+std::unique_ptr<Database> Database::OpenNow(const QString& path, OpenMode mode)
 {
     CheckPath(path);
     const bool readOnly = mode == OpenMode::ReadOnly;
