@@ -35,7 +35,7 @@ run: release
 	@BUILD=$(RELEASE) scripts/run-program Tovala
 
 BENCHES = bench_model bench_import bench_worksheets bench_analysis_a bench_comparison \
-	bench_print bench_report
+	bench_print bench_report bench_startup
 
 bench: release-configure
 	@cmake --build $(RELEASE) -j $(JOBS) --target $(BENCHES)

@@ -530,6 +530,25 @@ bool OpenDatafile(QString& path)
     }
 }
 
+void OpenAhead(const QString& path)
+{
+    // A Jet file is read through the reader program, never opened as a database.
+    if (dao::JetDatabase::IsJetFile(path))
+        return;
+    std::vector<DataFileSchema::TableDef> tables = TablesRead(true);
+    tables.insert(tables.end(), g_ownTables.tables.begin(), g_ownTables.tables.end());
+    dao::Database::OpenAhead(path, dao::OpenMode::Exclusive, [tables](dao::Database& db) {
+        // What the checks of a file of the current format read first.
+        if (DataFileSchema::HasDataFileTables(db))
+            DataFileSchema::ShapeFaults(db, tables);
+    });
+}
+
+void DropOpenAhead()
+{
+    dao::Database::DropOpenAhead();
+}
+
 bool OpenDatafile(const QString& path)
 {
     QString copy = path;

@@ -51,6 +51,11 @@ int QuerySaveAsDatafile();
 // left open. The conversion of a legacy file may change path to the new file.
 bool OpenDatafile(QString& path);
 bool OpenDatafile(const QString& path);
+// Begins the opening of the file at path, with the reads of its checks, on a thread of its own,
+// so that a large file is checked while the program starts: the next OpenDatafile of the same
+// path takes what it found. DropOpenAhead gives up one that no OpenDatafile took.
+void OpenAhead(const QString& path);
+void DropOpenAhead();
 // What the user is told when a data file cannot be opened, by the data layer's error number
 // (a file in use, missing, read-only, damaged ...; anything else: no data file of ours).
 QString OpenFailureText(int error);

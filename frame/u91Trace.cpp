@@ -10,6 +10,11 @@
 #include <QScreen>
 #include <QStringList>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace u91Trace {
 
 namespace {
@@ -27,22 +32,74 @@ QString DateText()
     return u92Utilities::Now().date().toString(QStringLiteral("MM/dd/yyyy"));
 }
 
-// Writes the lines in one go and closes the file, so they are on disk when it returns; a log
-// that cannot be opened is skipped (tracing must not end the program).
+// A log file kept open from write to write: opening the file for every line took longer than
+// much of the work it traced (an import writes a line for each of a hundred locations). Each
+// write still lands in the file the path names: a log deleted or replaced since, or a path of
+// another folder, is opened afresh.
+struct OpenLog
+{
+    QByteArray name;
+    int fd = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    void Close()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+    // The file the path names, open for appending (emptied first when asked); false when it
+    // cannot be opened.
+    bool Reach(const QByteArray& path, bool emptyFirst)
+    {
+        struct stat named
+        {
+        };
+        if (fd >= 0 && (path != name || ::stat(path.constData(), &named) != 0 ||
+                        named.st_dev != device || named.st_ino != inode))
+            Close();
+        if (fd >= 0)
+            return !emptyFirst || ::ftruncate(fd, 0) == 0;
+        name = path;
+        fd = ::open(path.constData(),
+                    O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (emptyFirst ? O_TRUNC : 0), 0666);
+        struct stat opened
+        {
+        };
+        if (fd < 0 || ::fstat(fd, &opened) != 0) {
+            Close();
+            return false;
+        }
+        device = opened.st_dev;
+        inode = opened.st_ino;
+        return true;
+    }
+};
+
+// Writes the lines in one go, so they are in the file when it returns; a log that cannot be
+// opened is skipped (tracing must not end the program).
 void WriteLines(const QString& logName, const QStringList& lines, bool emptyFirst)
 {
-    QFile file(ProgramFolder::FilePath(logName));
-    const QIODevice::OpenMode mode =
-        QIODevice::WriteOnly | (emptyFirst ? QIODevice::Truncate : QIODevice::Append);
-    if (!file.open(mode))
+    static OpenLog traceLog;
+    static OpenLog errorLog;
+    OpenLog& log = logName == ErrorLogName ? errorLog : traceLog;
+    if (!log.Reach(QFile::encodeName(ProgramFolder::FilePath(logName)), emptyFirst))
         return;
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += line.toLocal8Bit();
         bytes += "\r\n";
     }
-    file.write(bytes);
-    file.close();
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written =
+            ::write(log.fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        done += written;
+    }
 }
 
 void Trace(const QStringList& lines)

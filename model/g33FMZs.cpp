@@ -143,18 +143,36 @@ void DeleteFMZ(qint32 zoneKey)
     change.Commit();
 }
 
+namespace {
+
+void AddOutcomeFMZRow(dao::Recordset& rows, qint32 outcomeKey, qint32 zoneKey)
+{
+    rows.AddNew();
+    rows.SetField(QStringLiteral("OutcomeKey"), outcomeKey);
+    rows.SetField(QStringLiteral("FMZKey"), zoneKey);
+    rows.SetField(QStringLiteral("Portion"), 50);
+    rows.SetField(QStringLiteral("FIL4Portion"), 5);
+    rows.Update();
+}
+
+} // namespace
+
 void AddFMZToOutcomes(qint32 zoneKey)
 {
     model::RequireFeature(model::Feature::Zones, QStringLiteral("g33FMZs.AddFMZToOutcomes"));
     dao::Transaction change(model::LoadedDatafile());
     auto rs = model::OpenKeyedTable(QStringLiteral("Outcomes"));
+    // The zone's rows go in through one recordset: an import adds a zone for each of a hundred
+    // locations, each with a row for every outcome.
+    auto rows = model::OpenKeyedTable(QStringLiteral("OutcomeFMZs"));
     if (rs->RecordCount() > 0) {
         rs->MoveFirst();
         while (!rs->IsEOF()) {
-            NewOutcomeFMZRecord(u19RowData::FieldLong(*rs, QStringLiteral("ItemKey")), zoneKey);
+            AddOutcomeFMZRow(*rows, u19RowData::FieldLong(*rs, QStringLiteral("ItemKey")), zoneKey);
             rs->MoveNext();
         }
     }
+    rows->Close();
     rs->Close();
     change.Commit();
 }
@@ -163,12 +181,7 @@ void NewOutcomeFMZRecord(qint32 outcomeKey, qint32 zoneKey)
 {
     model::RequireFeature(model::Feature::Zones, QStringLiteral("g33FMZs.NewOutcomeFMZRecord"));
     auto rs = model::OpenKeyedTable(QStringLiteral("OutcomeFMZs"));
-    rs->AddNew();
-    rs->SetField(QStringLiteral("OutcomeKey"), outcomeKey);
-    rs->SetField(QStringLiteral("FMZKey"), zoneKey);
-    rs->SetField(QStringLiteral("Portion"), 50);
-    rs->SetField(QStringLiteral("FIL4Portion"), 5);
-    rs->Update();
+    AddOutcomeFMZRow(*rs, outcomeKey, zoneKey);
     rs->Close();
 }
 

@@ -42,7 +42,7 @@ void DeleteFMZ(qint32 zoneKey);
 
 // Internal to NewFMZ: one OutcomeFMZs row for every outcome.
 void AddFMZToOutcomes(qint32 zoneKey);
-// Internal to AddFMZToOutcomes: adds one OutcomeFMZs row (Portion 50, FIL4Portion 5).
+// Adds one OutcomeFMZs row (Portion 50, FIL4Portion 5), as AddFMZToOutcomes adds each of its.
 void NewOutcomeFMZRecord(qint32 outcomeKey, qint32 zoneKey);
 // Internal: builds the collection from FMZList.
 void LoadFMZs();

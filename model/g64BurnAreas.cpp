@@ -11,22 +11,41 @@ namespace g64BurnAreas {
 
 namespace {
 
-QString LevelField(int level)
+// The same texts call after call, so that a recordset finds each field at once.
+const QString& LevelField(int level)
 {
-    return QStringLiteral("FIL") + QString::number(level) + QStringLiteral("Portion");
+    static const std::array<QString, 6> fields{
+        QStringLiteral("FIL1Portion"), QStringLiteral("FIL2Portion"),
+        QStringLiteral("FIL3Portion"), QStringLiteral("FIL4Portion"),
+        QStringLiteral("FIL5Portion"), QStringLiteral("FIL6Portion")};
+    return fields.at(size_t(level - 1));
 }
 
 // The key of the alternative's outcome 1 as its outcome list reads it, read without building the
 // list: the list of the alternative whose outcomes are being put back would be built again
 // inside its own building.
+// The answer is kept while the Outcomes table stands as it was read: a new outcome asks it for
+// every zone, and the select reads the whole table.
 qint32 TargetOutcomeKey(qint32 alternativeKey)
 {
-    auto rs = model::LoadedDatafile().OpenRecordset(
+    struct Kept
+    {
+        dao::ChangeMark mark;
+        qint32 alternativeKey = 0;
+        qint32 outcomeKey = 0;
+    };
+    static Kept kept;
+    dao::Database& db = model::LoadedDatafile();
+    const dao::ChangeMark mark = db.TableChangeMark(QStringLiteral("Outcomes"));
+    if (kept.mark == mark && kept.alternativeKey == alternativeKey)
+        return kept.outcomeKey;
+    auto rs = db.OpenRecordset(
         QStringLiteral("SELECT ItemKey FROM Outcomes WHERE ParentKey = ?1 AND ChildIndex = 1 "
                        "ORDER BY ItemKey"),
         {alternativeKey});
     const qint32 key = rs->IsEOF() ? 0 : u19RowData::FieldLong(*rs, QStringLiteral("ItemKey"));
     rs->Close();
+    kept = {mark, alternativeKey, key};
     return key;
 }
 

@@ -10,6 +10,49 @@ namespace reports {
 
 namespace {
 
+// The run's progress in the progress dialog, for as long as the run lasts: the pages laid out,
+// then the page being printed.
+class ProgressOfRun
+{
+public:
+    ProgressOfRun(print::PrinterControl& control, ReportOutput output)
+        : m_control(control), m_scope(Title(output))
+    {
+        m_control.SetProgressHandler([](const print::PrinterControl::Progress& progress) {
+            ui::services().Progress(Text(progress));
+        });
+    }
+    ~ProgressOfRun() { m_control.SetProgressHandler({}); }
+    ProgressOfRun(const ProgressOfRun&) = delete;
+    ProgressOfRun& operator=(const ProgressOfRun&) = delete;
+
+    static QString Title(ReportOutput output)
+    {
+        switch (output) {
+        case ReportOutput::Preview:
+            return QStringLiteral("Preview Report");
+        case ReportOutput::Print:
+            return QStringLiteral("Print Report");
+        case ReportOutput::File:
+            break;
+        }
+        return QStringLiteral("Save Report to File");
+    }
+    static QString Text(const print::PrinterControl::Progress& progress)
+    {
+        if (progress.toPrint > 0)
+            return QStringLiteral("Printing page %1 of %2")
+                .arg(progress.printing)
+                .arg(progress.toPrint);
+        return progress.laidOut == 1 ? QStringLiteral("1 page done")
+                                     : QStringLiteral("%1 pages done").arg(progress.laidOut);
+    }
+
+private:
+    print::PrinterControl& m_control;
+    ui::ProgressScope m_scope;
+};
+
 void Fail(print::PrinterControl& control, const QString& text)
 {
     control.KillDocument();
@@ -25,6 +68,7 @@ bool RunReport(print::PrinterControl& control, const SectionSelection& selection
     QString failure;
     {
         ui::BusyPointer hourglass;
+        ProgressOfRun progress(control, output);
         switch (output) {
         case ReportOutput::Preview:
             control.SetPreviewMode(true);

@@ -51,23 +51,28 @@ void ReleaseModel()
 
 } // namespace
 
-QString Describe()
+QString Describe(int times)
 {
     return QStringLiteral("%1 alternatives x 3 outcomes, %2 objectives in %3 categories, %4 "
                           "safety issues, %5 zones, %6 resource types (%7 uses per outcome), %8 "
                           "threatened items")
-        .arg(Alternatives)
-        .arg(Objectives)
+        .arg(Alternatives * times)
+        .arg(Objectives * times)
         .arg(Categories)
-        .arg(SafetyIssues)
-        .arg(Zones)
+        .arg(SafetyIssues * times)
+        .arg(Zones * times)
         .arg(ResourceTypes)
         .arg(UsesPerOutcome)
-        .arg(ThreatenedItems);
+        .arg(ThreatenedItems * times);
 }
 
-void Build(const QString& path)
+void Build(const QString& path, int times)
 {
+    const int alternatives = Alternatives * times;
+    const int objectives = Objectives * times;
+    const int safetyIssues = SafetyIssues * times;
+    const int zones = Zones * times;
+    const int threatenedItems = ThreatenedItems * times;
     auto db = dao::Database::Create(path);
     DataFileSchema::CreateCurrentTables(*db);
     dao::Transaction transaction(*db);
@@ -87,12 +92,12 @@ void Build(const QString& path)
          "VALUES (1, 'Objectives', 10, 0, 3)");
     exec("INSERT INTO Objectives (Key, Name, Priority, ParentKey, ChildKey) "
          "VALUES (2, 'Safety Issues', 10, 0, ?1)",
-         {11 + Objectives});
+         {11 + objectives});
     int objectiveKey = 11;
     std::vector<int> criteria;
     for (int c = 0; c < Categories; ++c) {
         const int key = 3 + c;
-        const int count = Objectives / Categories + (c < Objectives % Categories ? 1 : 0);
+        const int count = objectives / Categories + (c < objectives % Categories ? 1 : 0);
         exec("INSERT INTO Objectives (Key, Name, Explanation, Priority, ParentKey, ChildKey, "
              "SiblingKey) VALUES (?1, ?2, ?3, 5, 1, ?4, ?5)",
              {key, QStringLiteral("Category %1").arg(c + 1), body, objectiveKey,
@@ -105,19 +110,19 @@ void Build(const QString& path)
             criteria.push_back(objectiveKey);
         }
     }
-    for (int s = 0; s < SafetyIssues; ++s, ++objectiveKey) {
+    for (int s = 0; s < safetyIssues; ++s, ++objectiveKey) {
         exec("INSERT INTO Objectives (Key, Name, Explanation, Priority, ParentKey, SiblingKey) "
              "VALUES (?1, ?2, ?3, ?4, 2, ?5)",
              {objectiveKey, QStringLiteral("Safety issue %1").arg(s + 1), body, 1 + s % 10,
-              s + 1 < SafetyIssues ? objectiveKey + 1 : 0});
+              s + 1 < safetyIssues ? objectiveKey + 1 : 0});
         criteria.push_back(objectiveKey);
     }
 
-    for (int z = 1; z <= Zones; ++z) {
+    for (int z = 1; z <= zones; ++z) {
         exec("INSERT INTO FMZList (Key, FMZCode, Name) VALUES (?1, ?2, ?3)",
              {z, QStringLiteral("Z%1").arg(z), QStringLiteral("Zone %1").arg(z)});
     }
-    for (int z = 0; z <= Zones; ++z) {
+    for (int z = 0; z <= zones; ++z) {
         for (int r = 1; r <= 14; ++r)
             exec("INSERT INTO NVCPerAcre (FMZKey, ResourceNumber, Fil1, Fil2, Fil3, Fil4, Fil5, "
                  "Fil6) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
@@ -135,7 +140,7 @@ void Build(const QString& path)
               t % 2 ? QStringLiteral("time") : QStringLiteral("item"), 150.0 * t});
     int itemKey = 300;
     std::vector<int> threatened;
-    for (int i = 1; i <= ThreatenedItems; ++i, ++itemKey) {
+    for (int i = 1; i <= threatenedItems; ++i, ++itemKey) {
         exec("INSERT INTO Items (ItemKey, ItemName, ParentKey, ChildIndex, Body) "
              "VALUES (?1, ?2, 23, ?3, ?4)",
              {itemKey, QStringLiteral("Structure %1").arg(i), i, body});
@@ -148,7 +153,7 @@ void Build(const QString& path)
          "CostSource, FireSize) VALUES (1, 0, 1, 'Worst case', ?1, 100, 1, 250000)",
          {body});
     int outcomeKey = 2;
-    for (int a = 0; a < Alternatives; ++a, ++itemKey) {
+    for (int a = 0; a < alternatives; ++a, ++itemKey) {
         exec("INSERT INTO Items (ItemKey, ItemName, Heading, Body, ParentKey, ChildIndex) "
              "VALUES (?1, ?2, ?3, ?4, 26, ?5)",
              {itemKey, QString(QChar(u'A' + a)), QStringLiteral("Strategy %1").arg(a + 1), body,
@@ -165,7 +170,7 @@ void Build(const QString& path)
     }
     int useKey = 1;
     for (int o : outcomes) {
-        for (int z = 0; z <= Zones; ++z)
+        for (int z = 0; z <= zones; ++z)
             exec("INSERT INTO OutcomeFMZs (OutcomeKey, FMZKey, Portion, FIL1Portion, "
                  "FIL2Portion, FIL3Portion, FIL4Portion, FIL5Portion, FIL6Portion) "
                  "VALUES (?1, ?2, ?3, 5, 10, 20, 30, 20, 15)",
@@ -319,17 +324,27 @@ void CloseModel()
     u11Datafile::CloseDatafile();
 }
 
-qint64 PlainRead(const QString& path, double* checksum)
+qint64 PlainRead(const QString& path, double* checksum, bool withOpenCheck)
 {
     sqlite3* db = nullptr;
     QElapsedTimer timer;
     timer.start();
     // The connection the model reads through is set up as here (its flags and pragmas), so the
     // two compare on equal terms; the checks the data layer makes before it opens a file are
-    // part of the model's cold load and of no plain read.
+    // part of the model's cold load, and of the plain read only when asked for.
     dao::OpenConnection(path, dao::OpenMode::Exclusive, &db);
     qint64 cells = 0;
     double sum = 0;
+    if (withOpenCheck) {
+        for (const char* sql :
+             {"PRAGMA quick_check(1)", "SELECT type, name, sql FROM sqlite_master"}) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                sum += sqlite3_column_bytes(statement, 0);
+            sqlite3_finalize(statement);
+        }
+    }
     for (const QString& table : ReadTables) {
         sqlite3_stmt* statement = nullptr;
         const QByteArray sql = (QStringLiteral("SELECT * FROM ") + table).toUtf8();
@@ -368,6 +383,25 @@ QString Milliseconds(const Spread& spread)
         .arg(spread.median / 1e6, 0, 'f', 2)
         .arg(spread.min / 1e6, 0, 'f', 2)
         .arg(spread.max / 1e6, 0, 'f', 2);
+}
+
+QString Ratios(std::vector<double> ratios)
+{
+    if (ratios.empty())
+        return QStringLiteral("-");
+    std::sort(ratios.begin(), ratios.end());
+    return QStringLiteral("%1 (%2 .. %3)")
+        .arg(ratios[ratios.size() / 2], 0, 'f', 2)
+        .arg(ratios.front(), 0, 'f', 2)
+        .arg(ratios.back(), 0, 'f', 2);
+}
+
+QString Ratios(const std::vector<qint64>& times, const std::vector<qint64>& base)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < times.size() && i < base.size(); ++i)
+        ratios.push_back(base[i] > 0 ? double(times[i]) / double(base[i]) : 0.0);
+    return Ratios(std::move(ratios));
 }
 
 double PeakMemoryMiB()

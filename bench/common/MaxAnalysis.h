@@ -19,11 +19,14 @@ constexpr int ResourceTypes = 40;
 constexpr int UsesPerOutcome = 20;
 constexpr int ThreatenedItems = 100;
 
-// One line naming the sizes above.
-QString Describe();
+// One line naming the sizes above; with times above 1, of the copy that has times as many
+// alternatives, objectives, safety issues, zones and threatened items.
+QString Describe(int times = 1);
 
-// Writes the analysis into a new data file of the current format at path.
-void Build(const QString& path);
+// Writes the analysis into a new data file of the current format at path; with times above 1,
+// the copy that has times as many alternatives, objectives, safety issues, zones and threatened
+// items (the categories, resource types and uses per outcome stay).
+void Build(const QString& path, int times = 1);
 
 // Every expected value of every alternative, summed so that nothing is optimised away; *values
 // is the number of values read.
@@ -57,8 +60,10 @@ double WarmComputation(int* values);
 void CloseModel();
 
 // Every column of every row of the tables the model reads, with SQLite alone on a connection
-// set up as the data layer's own; the time in nanoseconds.
-qint64 PlainRead(const QString& path, double* checksum);
+// set up as the data layer's own; the time in nanoseconds. With the check, the connection first
+// checks the file as the data layer's open does before it takes a file: SQLite's quick check
+// of every page and a read of the schema.
+qint64 PlainRead(const QString& path, double* checksum, bool withOpenCheck = false);
 
 // The smallest, the median and the largest of a set of times.
 struct Spread
@@ -70,6 +75,11 @@ struct Spread
 Spread SpreadOf(std::vector<qint64> times);
 // "12.34 ms (11.90 .. 13.02)": the median with the smallest and the largest.
 QString Milliseconds(const Spread& spread);
+// "1.23 (1.01 .. 1.50)": the median of the ratios with the smallest and the largest.
+QString Ratios(std::vector<double> ratios);
+// The same of the ratios of two sets of times run by run, times[i] / base[i]: each compares two
+// readings taken moments apart, so that a machine busy with other work changes both alike.
+QString Ratios(const std::vector<qint64>& times, const std::vector<qint64>& base);
 
 // The peak resident memory of the process so far and its resident memory now, in MiB.
 double PeakMemoryMiB();

@@ -1,13 +1,25 @@
 // Imports a prep file of the largest realistic size (30 zones with 99 representative locations
 // among them, 40 resource types, 20 resource management areas) into a new data file, as the
-// import wizard does, and compares the time with a plain SQLite copy of the same rows. Prints
-// the figures; asserts nothing about time.
+// import wizard does, and compares the time with a plain SQLite copy of the same rows. Then the
+// same into the analysis of the largest realistic size (bench/common) and into its copies with
+// twice and four times as many alternatives, objectives, zones and items, beside the adding of
+// one zone, one alternative and one outcome with its burn-area rows in each: for each the time,
+// the rows it adds and the time a row, whose growth from the analysis to its copies tells
+// whether the cost grows faster than what is added. Prints the figures with their spread;
+// asserts nothing about time.
+//
+// Arguments: the number of runs (5), then the largest copy (4).
 
 #include "bench/common/BenchMain.h"
+#include "bench/common/MaxAnalysis.h"
 #include "frame/ProgramFolder.h"
 #include "frame/TemplateSchema.h"
 #include "frame/u11Datafile.h"
 #include "model/ModelReleases.h"
+#include "model/c33FMZ.h"
+#include "model/g33FMZs.h"
+#include "model/g51Alternatives.h"
+#include "model/g53Outcomes.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/ScopedFakeServices.h"
@@ -25,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace {
@@ -112,22 +125,27 @@ void Exec(sqlite3* db, const char* sql)
     sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
-// The same rows read from the prep file and written into the data file with plain SQLite:
-// one statement per table, all in one transaction.
-qint64 TimedPlainCopy(const QString& dataFile, const QString& prepPath)
+// The same rows read from the prep file and written into the data file with plain SQLite, on
+// a connection set up as the data layer's own: one statement per table, all in one
+// transaction; the master list only where the import brings it.
+qint64 TimedPlainCopy(const QString& dataFile, const QString& prepPath, bool masterList = true)
 {
     sqlite3* db = nullptr;
-    if (sqlite3_open(QFile::encodeName(dataFile).constData(), &db) != SQLITE_OK)
+    if (dao::OpenConnection(dataFile, dao::OpenMode::Exclusive, &db) != SQLITE_OK) {
+        sqlite3_close(db);
         return -1;
+    }
     QElapsedTimer timer;
     timer.start();
     const QByteArray attach = "ATTACH DATABASE '" + QFile::encodeName(prepPath) + "' AS prep";
     Exec(db, attach.constData());
     Exec(db, "BEGIN IMMEDIATE");
-    Exec(db, "DELETE FROM SRTypes");
-    Exec(db, "INSERT INTO SRTypes (ChildIndex, ParentKey, LongName, ShortName, UnitType, "
-             "UnitName, UnitCost) SELECT Sequence, Category, LongName, ShortName, UnitType, Units, "
-             "Cost FROM prep.SRMasterList ORDER BY Key");
+    if (masterList) {
+        Exec(db, "DELETE FROM SRTypes");
+        Exec(db, "INSERT INTO SRTypes (ChildIndex, ParentKey, LongName, ShortName, UnitType, "
+                 "UnitName, UnitCost) SELECT Sequence, Category, LongName, ShortName, UnitType, "
+                 "Units, Cost FROM prep.SRMasterList ORDER BY Key");
+    }
     Exec(db, "INSERT INTO Items (ItemKey, ItemName, Heading, Body, ParentKey, ChildIndex) SELECT "
              "(SELECT MAX(ItemKey) FROM Items) + Key, '', ManagementArea, Explanation, 21, Key "
              "FROM prep.ManagementGoals");
@@ -164,6 +182,117 @@ int Count(const QString& dataFile, const char* sql)
     return n;
 }
 
+// The rows of the tables that adding zones, alternatives and outcomes and the import write to.
+qint64 RowsOfAnalysis(dao::Database& db)
+{
+    qint64 rows = 0;
+    for (const char* table :
+         {"Items", "Outcomes", "OutcomeFMZs", "FMZList", "NVCPerAcre", "SuppressionPerAcreCost",
+          "Scores", "ItemImpacts", "SRUses", "SRTypes"}) {
+        auto rs = db.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM ") +
+                                       QString::fromLatin1(table),
+                                   {}, dao::RecordsetType::Snapshot);
+        rows += rs->Field(QStringLiteral("n")).toLongLong();
+        rs->Close();
+    }
+    return rows;
+}
+
+qint64 RowsOfAnalysis(const QString& dataFile)
+{
+    auto db = dao::Database::Open(dataFile, dao::OpenMode::ReadOnly);
+    const qint64 rows = RowsOfAnalysis(*db);
+    db->Close();
+    return rows;
+}
+
+// One kind of change timed in the filled analysis and its copies: by copy (1, 2, 4), the times
+// of the runs and the rows one run adds.
+struct Timings
+{
+    std::map<int, std::vector<qint64>> times;
+    std::map<int, qint64> rows;
+};
+
+// The times with their spread, and the time a row added.
+void PrintTimings(const char* what, const Timings& timings)
+{
+    for (const auto& [times, runs] : timings.times) {
+        const maxanalysis::Spread spread = maxanalysis::SpreadOf(runs);
+        const qint64 rows = std::max<qint64>(1, timings.rows.at(times));
+        std::printf("  x%d %-34s %s, %lld rows, %.2f us a row\n", times, what,
+                    qPrintable(maxanalysis::Milliseconds(spread)), static_cast<long long>(rows),
+                    double(spread.median) / 1e3 / double(rows));
+    }
+    const auto perRow = [&](int times) {
+        return double(maxanalysis::SpreadOf(timings.times.at(times)).median) /
+               double(std::max<qint64>(1, timings.rows.at(times)));
+    };
+    if (timings.times.size() < 2)
+        return;
+    std::printf("  growth of the time a row (1: linear in the rows added):");
+    for (const auto& [times, runs] : timings.times)
+        if (times > 1)
+            std::printf(" x%d/x1 %.2f", times, perRow(times) / perRow(1));
+    std::printf("\n");
+}
+
+// The adds of one zone, one alternative and one outcome with its burn-area rows into the
+// analysis in the file, each a run times, as the worksheets make them (the lists they show
+// loaded before).
+void TimeAdds(const QString& dataFile, int times, int runs, Timings& zone, Timings& alternative,
+              Timings& outcome)
+{
+    QString path = dataFile;
+    if (!u11Datafile::OpenDatafile(path))
+        return;
+    model::ReleaseEverything();
+    QElapsedTimer timer;
+    for (int run = 0; run < runs; ++run) {
+        g33FMZs::GetFMZs();
+        g51Alternatives::GetAlternatives();
+        dao::Database& db = *u11Datafile::DatafileDB();
+        const qint64 before = RowsOfAnalysis(db);
+        timer.start();
+        g33FMZs::NewFMZ(QString(), QStringLiteral("Bench zone %1").arg(run));
+        zone.times[times].push_back(timer.nsecsElapsed());
+        g33FMZs::ReleaseFMZs();
+        g33FMZs::GetFMZs();
+        const qint64 afterZone = RowsOfAnalysis(db);
+        timer.restart();
+        g51Alternatives::NewAlternative(QStringLiteral("Bench %1").arg(run));
+        alternative.times[times].push_back(timer.nsecsElapsed());
+        const qint64 afterAlternative = RowsOfAnalysis(db);
+        // An outcome of no alternative, so that the alternatives' own stay as they are.
+        timer.restart();
+        {
+            dao::Transaction change(db);
+            g53Outcomes::AddOutcomeBurnAreas(g53Outcomes::NewOutcomeRecord(999999, run + 1));
+            change.Commit();
+        }
+        outcome.times[times].push_back(timer.nsecsElapsed());
+        const qint64 afterOutcome = RowsOfAnalysis(db);
+        zone.rows[times] = afterZone - before;
+        alternative.rows[times] = afterAlternative - afterZone;
+        outcome.rows[times] = afterOutcome - afterAlternative;
+    }
+    model::ReleaseEverything();
+    u11Datafile::CloseDatafile();
+}
+
+// Opens the data file once and closes it, so that it is as File Open leaves it (in the current
+// format); false, said on the error output, when it does not open.
+bool OpenedOnce(const QString& dataFile)
+{
+    QString path = dataFile;
+    if (!u11Datafile::OpenDatafile(path)) {
+        std::fprintf(stderr, "bench_import: %s cannot be opened\n", qPrintable(dataFile));
+        return false;
+    }
+    u11Datafile::CloseDatafile();
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -183,12 +312,8 @@ int main(int argc, char** argv)
     const QString fresh = folder.filePath(QStringLiteral("Fresh.tvl"));
     QFile::copy(templatePath, fresh);
     QFile::setPermissions(fresh, QFile::ReadOwner | QFile::WriteOwner);
-    QString path = fresh;
-    if (!u11Datafile::OpenDatafile(path)) {
-        std::fprintf(stderr, "bench_import: the data file cannot be opened\n");
+    if (!OpenedOnce(fresh))
         return 1;
-    }
-    u11Datafile::CloseDatafile();
     const QString prepPath = folder.filePath(QStringLiteral("Costs/BENCH.FCD"));
     BuildPrepFile(prepPath);
 
@@ -227,5 +352,55 @@ int main(int argc, char** argv)
     std::printf("Plain SQLite copy of the rows:   %10.2f ms\n", plainBest / 1e6);
     std::printf("Ratio import / plain copy:       %10.1f\n",
                 plainBest > 0 ? double(importBest) / double(plainBest) : 0.0);
+
+    // Into the filled analysis and its copies.
+    const int largest = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 4;
+    Timings zone, alternative, outcome, import, plain;
+    std::vector<double> ratios;
+    std::printf("Into the analysis of the largest size (x1: %s) and its copies; median of %d "
+                "runs, the smallest and the largest in brackets:\n",
+                qPrintable(maxanalysis::Describe()), runs);
+    for (int times = 1; times <= largest; times *= 2) {
+        const QString filled = folder.filePath(QStringLiteral("Filled-x%1.tvl").arg(times));
+        maxanalysis::Build(filled, times);
+        if (!OpenedOnce(filled))
+            return 1;
+        const QString adds = folder.filePath(QStringLiteral("Adds.tvl"));
+        QFile::remove(adds);
+        dao::Database::CopyClosedFile(filled, adds);
+        TimeAdds(adds, times, runs, zone, alternative, outcome);
+        for (int run = 0; run < runs; ++run) {
+            const QString imported = folder.filePath(QStringLiteral("Imported.tvl"));
+            const QString copied = folder.filePath(QStringLiteral("Plain.tvl"));
+            QFile::remove(imported);
+            QFile::remove(copied);
+            dao::Database::CopyClosedFile(filled, imported);
+            dao::Database::CopyClosedFile(filled, copied);
+            const qint64 before = RowsOfAnalysis(imported);
+            const qint64 importNs = TimedImport(imported, prepPath);
+            const qint64 plainNs = TimedPlainCopy(copied, prepPath, false);
+            if (importNs < 0 || plainNs < 0) {
+                std::fprintf(stderr, "bench_import: a run into the filled analysis failed\n");
+                return 1;
+            }
+            import.times[times].push_back(importNs);
+            plain.times[times].push_back(plainNs);
+            import.rows[times] = RowsOfAnalysis(imported) - before;
+            plain.rows[times] = RowsOfAnalysis(copied) - before;
+            if (import.rows[times] != plain.rows[times]) {
+                std::fprintf(stderr, "bench_import: the import and the plain copy differ\n");
+                return 1;
+            }
+            if (times == 1)
+                ratios.push_back(double(importNs) / double(std::max<qint64>(1, plainNs)));
+        }
+    }
+    PrintTimings("add one zone:", zone);
+    PrintTimings("add one alternative:", alternative);
+    PrintTimings("add one outcome with its burn areas:", outcome);
+    PrintTimings("import of the prep file:", import);
+    PrintTimings("plain SQLite copy of the same rows:", plain);
+    std::printf("Ratio import / plain copy into the analysis (x1), run by run: %s\n",
+                qPrintable(maxanalysis::Ratios(ratios)));
     return 0;
 }

@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     // The number of timed runs: the first argument, else 5.
     const int runs = benchmain::Runs(argc, argv, 5);
     std::vector<qint64> open, alternatives, ratings, burnAreas, itemImpacts, resourceUses,
-        computation, cold, warm, plain, coldCpu, plainCpu;
+        computation, cold, warm, plain, coldCpu, plainCpu, checked, checkedCpu;
     double checksum = 0;
     int values = 0;
     double heldMiB = 0;
@@ -84,6 +84,9 @@ int main(int argc, char** argv)
         const qint64 plainStart = ThreadCpuNs();
         plain.push_back(PlainRead(path, &plainChecksum));
         plainCpu.push_back(ThreadCpuNs() - plainStart);
+        const qint64 checkedStart = ThreadCpuNs();
+        checked.push_back(PlainRead(path, &plainChecksum, true));
+        checkedCpu.push_back(ThreadCpuNs() - checkedStart);
     }
 
     const Spread coldSpread = SpreadOf(cold);
@@ -103,24 +106,16 @@ int main(int argc, char** argv)
     PrintLine("Cold load and computation, in all:", Milliseconds(coldSpread));
     PrintLine("Warm: the same values again, loaded:", Milliseconds(warmSpread));
     PrintLine("Plain SQLite read of the same rows:", Milliseconds(plainSpread));
-    // Each run's ratio compares two readings taken moments apart, so a machine busy with other
-    // work changes both alike; their median and spread are shown.
-    const auto ratiosTo = [](const std::vector<qint64>& times, const std::vector<qint64>& base) {
-        std::vector<double> r;
-        for (size_t i = 0; i < times.size(); ++i)
-            r.push_back(base[i] > 0 ? double(times[i]) / double(base[i]) : 0.0);
-        std::sort(r.begin(), r.end());
-        return QStringLiteral("%1 (%2 .. %3)")
-            .arg(r[r.size() / 2], 0, 'f', 2)
-            .arg(r.front(), 0, 'f', 2)
-            .arg(r.back(), 0, 'f', 2);
-    };
-    const auto ratios = [&](const std::vector<qint64>& times) { return ratiosTo(times, plain); };
+    PrintLine("The same, with the open's integrity check:", Milliseconds(SpreadOf(checked)));
+    const auto ratios = [&](const std::vector<qint64>& times) { return Ratios(times, plain); };
     PrintLine("Ratio cold / plain read, run by run:", ratios(cold));
     PrintLine("Ratio warm / plain read, run by run:", ratios(warm));
     // On a machine busy with other work the elapsed times wait for a processor; the processor
     // time of the thread does not.
-    PrintLine("Ratio cold / plain read, processor time:", ratiosTo(coldCpu, plainCpu));
+    PrintLine("Ratio cold / plain read, processor time:", Ratios(coldCpu, plainCpu));
+    // The model's cold load makes the open's integrity check; so does this plain read.
+    PrintLine("Ratio cold / checked plain read, run by run:", Ratios(cold, checked));
+    PrintLine("Ratio cold / checked plain read, processor:", Ratios(coldCpu, checkedCpu));
     PrintLine("Peak resident memory of the process:",
               QStringLiteral("%1 MiB").arg(PeakMemoryMiB(), 0, 'f', 1));
     PrintLine("Resident growth while the model is loaded:",

@@ -1,6 +1,8 @@
 // Starts Tovala's main window on the analysis of the largest realistic size (offscreen) and
 // times the start to its first worksheet and the show of every worksheet the program has
-// built, beside the model's own load of the same data. Prints the figures; asserts nothing.
+// built, beside the model's own load of the same data; then the show of the Matrix on the copies
+// of the analysis twice and four times its size, by the cells of its grid. Prints the figures;
+// asserts nothing.
 // It drives the main window only through the menu commands a user has (mnuSection_Click,
 // mnuWorksheet_Click), so that it stays apart from how the window is built.
 
@@ -14,6 +16,7 @@
 #include "frame/ui/a3Tovalaforms.h"
 #include "frame/ui/frm02Tabs.h"
 #include "frame/ui/frm0_Tovala.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/ui/ScopedFakeServices.h"
 #include "platform/ui/Services.h"
 #include "platform/widgets/IndexTab.h"
@@ -121,6 +124,37 @@ int main(int argc, char** argv)
     }
     std::printf("%-44s %.2f ms (%s)\n", "Slowest show of a worksheet:", slowest / 1e6,
                 slowestID.toLocal8Bit().constData());
+
+    // The Matrix (section 6, worksheet 4) on the analysis and its copies: its time a cell.
+    std::printf("The Matrix by the cells of its grid (median of %d shows):\n", runs);
+    double firstPerCell = 0;
+    for (int times = 1; times <= 4; times *= 2) {
+        const QString copy = dir.filePath(QStringLiteral("bench-x%1.tvl").arg(times));
+        Build(copy, times);
+        std::vector<qint64> matrix;
+        long cells = 0;
+        for (int run = 0; run < runs; ++run) {
+            auto window = std::make_unique<tovala::frm0_Tovala>();
+            window->Start(copy);
+            window->show();
+            window->mnuSection_Click(6);
+            QApplication::processEvents();
+            matrix.push_back(Timed([&] { window->mnuWorksheet_Click(4); }));
+            if (a3Tovalaforms::CurrentWorksheet != QLatin1String("w64"))
+                return 1;
+            const auto* grid =
+                a3Tovalaforms::CurrentForm()->findChild<grid::FlexGrid*>(QStringLiteral("Grid1"));
+            cells = grid ? long(grid->Rows()) * grid->Cols() : 0;
+            window->close();
+        }
+        const Spread spread = SpreadOf(matrix);
+        const double perCell = double(spread.median) / double(std::max(1L, cells));
+        if (times == 1)
+            firstPerCell = perCell;
+        std::printf("  x%d: %6ld cells %s, %.3f us a cell (x%d/x1 %.2f)\n", times, cells,
+                    Milliseconds(spread).toLocal8Bit().constData(), perCell / 1e3, times,
+                    perCell / firstPerCell);
+    }
     std::printf("%-44s %zu\n", "Message boxes answered on the way:", services.Messages().size());
     std::printf("%-44s %.1f MiB\n", "Peak resident memory of the process:", PeakMemoryMiB());
     return 0;

@@ -91,6 +91,14 @@ void frm0_Tovala::buildMenus()
 
 void frm0_Tovala::Start(const QString& commandTail)
 {
+    // The file is opened and checked while the window is laid out and shown; an open the
+    // start did not take is given up when it ends, however it ends.
+    if (!commandTail.isEmpty())
+        u11Datafile::OpenAhead(commandTail);
+    struct DropAhead
+    {
+        ~DropAhead() { u11Datafile::DropOpenAhead(); }
+    } dropAhead;
     RunStartUp(
         ui::ProgramTitle() + QStringLiteral(" ") + QString::fromLatin1(kVersion),
         [&commandTail] {

@@ -7,6 +7,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QLegend>
 #include <QLocale>
 #include <QStackedBarSeries>
@@ -49,6 +50,10 @@ BarChart::BarChart(QWidget* parent) : QChartView(parent)
     chart()->setBackgroundRoundness(0);
     chart()->legend()->setAlignment(Qt::AlignRight);
     setRenderHint(QPainter::Antialiasing, false);
+    // The scene polishes its chart, legend and title when the events next run, and the legend
+    // shown then lays the whole chart out again: on the first paint of a chart shown at once,
+    // a second layout of every axis label. Polished now, the show lays it out once.
+    QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
     Rebuild();
 }
 

@@ -16,6 +16,9 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <future>
+#include <optional>
+#include <system_error>
 #include <sqlite3.h>
 #include <cstring>
 #include <sys/file.h>
@@ -748,14 +751,21 @@ const TableMeta& Database::Impl::Meta(const QString& table)
 qint64 Database::Impl::PeekCounter(const QString& table, const QString& field)
 {
     qint64 next = 1;
-    if (HasMetaTables(db, Statements()))
+    if (metaTablesSchema != schema) {
+        metaTables = HasMetaTables(db, Statements());
+        metaTablesSchema = schema;
+    }
+    if (metaTables)
         next = std::max(next, QueryInt(db,
                                        "SELECT next FROM _dao_counters WHERE tbl = ?1 AND "
                                        "field = ?2",
                                        {table, field}, Statements()));
-    const qint64 highest =
-        QueryInt(db, "SELECT coalesce(max(" + QuoteName(field) + "), 0) FROM " + QuoteName(table),
-                 {}, Statements());
+    const TableMeta& meta = Meta(table);
+    TableTexts& texts = Texts(FoldName(table), meta.name, meta.fields);
+    QString& highestSql = texts.highestOf[field];
+    if (highestSql.isEmpty())
+        highestSql = "SELECT coalesce(max(" + QuoteName(field) + "), 0) FROM " + texts.name;
+    const qint64 highest = QueryInt(db, highestSql, {}, Statements());
     return std::max(next, highest + 1);
 }
 
@@ -788,7 +798,80 @@ int OpenConnection(const QString& path, OpenMode mode, sqlite3** db)
     return SQLITE_OK;
 }
 
+namespace {
+
+// The open begun by OpenAhead, until an Open takes it or it is dropped. Only the thread that
+// begins it touches it; the open itself runs on a thread of its own.
+struct AheadOpen
+{
+    QString path;
+    OpenMode mode = OpenMode::Exclusive;
+    std::future<std::unique_ptr<Database>> result;
+};
+
+std::optional<AheadOpen>& Ahead()
+{
+    static std::optional<AheadOpen> ahead;
+    return ahead;
+}
+
+// The database of an open ahead that was not wanted, closed; its error, if it failed, is no
+// one's concern.
+void Drop(AheadOpen& ahead)
+{
+    try {
+        std::unique_ptr<Database> db = ahead.result.get();
+        db->Close();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+void Database::OpenAhead(const QString& path, OpenMode mode, std::function<void(Database&)> warm)
+{
+    DropOpenAhead();
+    auto open = [path, mode, warm = std::move(warm)] {
+        std::unique_ptr<Database> db = OpenNow(path, mode);
+        if (warm) {
+            try {
+                warm(*db);
+            } catch (...) {
+            }
+        }
+        return db;
+    };
+    try {
+        Ahead() = AheadOpen{path, mode, std::async(std::launch::async, std::move(open))};
+    } catch (const std::system_error&) {
+        // No thread to be had: the Open opens the file itself, as without an open ahead.
+    }
+}
+
+void Database::DropOpenAhead()
+{
+    std::optional<AheadOpen>& ahead = Ahead();
+    if (!ahead)
+        return;
+    AheadOpen taken = std::move(*ahead);
+    ahead.reset();
+    Drop(taken);
+}
+
 std::unique_ptr<Database> Database::Open(const QString& path, OpenMode mode)
+{
+    std::optional<AheadOpen>& ahead = Ahead();
+    if (ahead) {
+        AheadOpen taken = std::move(*ahead);
+        ahead.reset();
+        if (taken.path == path && taken.mode == mode)
+            return taken.result.get();
+        Drop(taken);
+    }
+    return OpenNow(path, mode);
+}
+
+std::unique_ptr<Database> Database::OpenNow(const QString& path, OpenMode mode)
 {
     CheckPath(path);
     const bool readOnly = mode == OpenMode::ReadOnly;
@@ -1039,6 +1122,8 @@ int Database::Execute(const QString& sql, const QVariantList& params)
     const bool writes = !st.ReadOnly();
     if (writes && d->mode == OpenMode::ReadOnly)
         throw DaoError(err::ReadOnly, "The database '" + d->path + "' is open read-only.");
+    if (writes)
+        d->BeforeRowsChange();
     // The data layer cannot tell which tables a statement changed: every one may have.
     const auto changed = [&] {
         if (!writes)
@@ -1107,6 +1192,7 @@ void Database::Rollback()
     d->CheckOpen();
     if (d->transactionDepth == 0)
         throw DaoError(err::NotInTransaction, "You tried to roll back without BeginTrans.");
+    d->BeforeRowsChange();
     const int depth = d->transactionDepth--;
     std::vector<std::function<void()>> steps;
     if (!d->undoLevels.empty()) {
@@ -1226,6 +1312,7 @@ void Database::CreateTable(const QString& table, const std::vector<FieldDef>& fi
 void Database::CreateIndex(const QString& table, const IndexDef& index)
 {
     d->CheckWritable();
+    d->BeforeRowsChange();
     const TableMeta meta = d->Meta(table);
     CheckName(index.name);
     if (meta.IndexIndex(index.name) >= 0)
@@ -1276,6 +1363,7 @@ void Database::CreateIndex(const QString& table, const IndexDef& index)
 void Database::DeleteIndex(const QString& table, const QString& index)
 {
     d->CheckWritable();
+    d->BeforeRowsChange();
     const TableMeta meta = d->Meta(table);
     const int i = meta.IndexIndex(index);
     if (i < 0)
@@ -1292,6 +1380,7 @@ void Database::DeleteIndex(const QString& table, const QString& index)
 void Database::AddField(const QString& table, const FieldDef& field)
 {
     d->CheckWritable();
+    d->BeforeRowsChange();
     const TableMeta meta = d->Meta(table);
     CheckName(field.name);
     if (meta.FieldIndex(field.name) >= 0)
@@ -1332,6 +1421,7 @@ void Database::AddField(const QString& table, const FieldDef& field)
 void Database::DeleteField(const QString& table, const QString& field)
 {
     d->CheckWritable();
+    d->BeforeRowsChange();
     const TableMeta meta = d->Meta(table);
     const int fi = meta.FieldIndex(field);
     if (fi < 0)
@@ -1360,6 +1450,7 @@ void Database::DeleteField(const QString& table, const QString& field)
 void Database::DeleteTable(const QString& table)
 {
     d->CheckWritable();
+    d->BeforeRowsChange();
     const TableMeta meta = d->Meta(table);
     Savepoint sp(d->db);
     Exec(d->db, "DROP TABLE " + QuoteName(meta.name));

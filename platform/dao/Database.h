@@ -53,6 +53,18 @@ public:
     // Opens an existing file; never creates one (err::FileNotFound). A file held exclusively
     // elsewhere gives err::FileInUse; a file that is no database gives err::NotADatabase.
     static std::unique_ptr<Database> Open(const QString& path, OpenMode mode = OpenMode::Exclusive);
+    // Begins Open(path, mode) on a thread of its own, so that the checks of a large file run
+    // while the caller does other work; then warm, when given, on the database just opened
+    // (reads that fill its caches; a failure of warm is passed over). The next Open takes the
+    // result: with the same path and mode, the database or the error its open ended in, as if
+    // it had opened the file itself; with another, it closes it first. One open is ahead at a
+    // time: a second one drops the first. The file is held from the moment it opens, so what
+    // the caller does before the next Open must not need it.
+    static void OpenAhead(const QString& path, OpenMode mode,
+                          std::function<void(Database&)> warm = {});
+    // Waits for an open begun ahead that no Open took, and closes it: to be called where the
+    // caller stops expecting the Open it prepared.
+    static void DropOpenAhead();
     // Creates a new, empty database file (the template generator and test fixtures); fails if
     // the file exists.
     static std::unique_ptr<Database> Create(const QString& path);
@@ -127,6 +139,8 @@ public:
 
 private:
     Database();
+    // Open without an open ahead to take.
+    static std::unique_ptr<Database> OpenNow(const QString& path, OpenMode mode);
     // A database in memory only, which the Jet reader fills with the rows it reads.
     static std::unique_ptr<Database> CreateInMemory();
     // The whole database as the bytes of a file, and a read-only database in memory made from

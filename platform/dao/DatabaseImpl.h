@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariantList>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,7 +64,85 @@ struct TableRow
     QVariantList keys;   // Table: the current index's key values
     QVariantList values; // Snapshot, and Table on a file open exclusively: the whole row
 };
-using RowList = std::vector<TableRow>;
+
+// The ordered rows of a recordset. They are held in chunks of a few hundred: adding or removing
+// a row moves the rows of its chunk only, so a list kept in order while its table grows row by
+// row costs the same for every row, however long the table.
+class RowList
+{
+public:
+    RowList() = default;
+    // The rows in the order given.
+    explicit RowList(std::vector<TableRow> rows);
+
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const TableRow& operator[](size_t i) const
+    {
+        const auto [chunk, offset] = Locate(i);
+        return m_chunks[chunk][offset];
+    }
+    TableRow& operator[](size_t i)
+    {
+        const auto [chunk, offset] = Locate(i);
+        return m_chunks[chunk][offset];
+    }
+    void push_back(TableRow row) { insert(m_size, std::move(row)); }
+    void insert(size_t at, TableRow row);
+    void erase(size_t at);
+    // n rows that hold nothing in place of the rows (a snapshot counts its rows by them).
+    void resize(size_t n);
+    // The first position whose row is not below, for rows ordered so that the rows below come
+    // first (as std::partition_point).
+    template <typename Below> size_t PartitionPoint(Below below) const
+    {
+        size_t first = 0;
+        size_t count = m_chunks.size();
+        while (count > 0) {
+            const size_t half = count / 2;
+            if (below(m_chunks[first + half].back())) {
+                first += half + 1;
+                count -= half + 1;
+            } else {
+                count = half;
+            }
+        }
+        if (first == m_chunks.size())
+            return m_size;
+        const std::vector<TableRow>& chunk = m_chunks[first];
+        size_t low = 0;
+        size_t n = chunk.size();
+        while (n > 0) {
+            const size_t half = n / 2;
+            if (below(chunk[low + half])) {
+                low += half + 1;
+                n -= half + 1;
+            } else {
+                n = half;
+            }
+        }
+        return m_starts[first] + low;
+    }
+    // The position of the row with the rowid, looked for at `near` first; size() when none.
+    size_t Find(qint64 rowid, size_t near = 0) const;
+
+private:
+    static constexpr size_t ChunkRows = 256;
+    std::pair<size_t, size_t> Locate(size_t i) const
+    {
+        if (m_chunks.size() == 1)
+            return {0, i};
+        const size_t chunk =
+            size_t(std::upper_bound(m_starts.begin(), m_starts.end(), i) - m_starts.begin()) - 1;
+        return {chunk, i - m_starts[chunk]};
+    }
+    // The starts from the chunk on, after its size changed.
+    void Renumber(size_t fromChunk);
+
+    std::vector<std::vector<TableRow>> m_chunks; // none empty
+    std::vector<size_t> m_starts;                // the position of each chunk's first row
+    size_t m_size = 0;
+};
 
 // A table's rows in the order of one index, as read when the table stood at a version.
 struct KeptRowList
@@ -80,6 +159,25 @@ struct RecordsetLink
 {
     virtual ~RecordsetLink() = default;
     virtual void Detach() = 0;
+    // A table-type recordset reads its rows when it is first used rather than when it is opened
+    // (most are given their index first, which orders them anew). Before anything else changes
+    // rows of its table it reads them, so that it sees them as they stood when it was opened.
+    virtual void ReadIfUnread(const QString& tableKey) = 0;
+};
+
+// The SQL texts that reach a table's rows, made once for the table as its schema stands: a
+// recordset writing row after row would otherwise quote every name again for every row.
+struct TableTexts
+{
+    QString name;          // the table's name, quoted
+    QString fieldList;     // every field, quoted, in order, between commas
+    QString rowByRowid;    // SELECT fieldList FROM name WHERE _rowid_ = ?1
+    QString entryByRowid;  // SELECT _rowid_, fieldList FROM name WHERE _rowid_ = ?1
+    QString deleteByRowid; // DELETE FROM name WHERE _rowid_ = ?1
+    // INSERT and UPDATE by the fields they write: one byte a field, 1 where it is written.
+    QHash<QByteArray, QString> inserts;
+    QHash<QByteArray, QString> updates;
+    QHash<QString, QString> highestOf; // SELECT coalesce(max(field), 0) FROM name, by field
 };
 
 // What the data layer learnt of a SELECT the first time it ran: whether it is a dynaset (a view
@@ -132,6 +230,31 @@ struct Database::Impl
     // stand between the table-type recordsets: opening one, or setting its index, on a table
     // that has not changed takes the list instead of reading and sorting the table again.
     QHash<QString, KeptRowList> keptRows;
+    // The SQL texts of the tables, by lower-case name, for the schema below.
+    std::map<QString, TableTexts> texts;
+    quint64 textsSchema = 0;
+    TableTexts& Texts(const QString& tableKey, const QString& storedName,
+                      const std::vector<FieldDef>& fields)
+    {
+        if (textsSchema != schema) {
+            texts.clear();
+            textsSchema = schema;
+        }
+        const auto [it, added] = texts.try_emplace(tableKey);
+        TableTexts& t = it->second;
+        if (added) {
+            t.name = QuoteName(storedName);
+            QStringList quoted;
+            for (const FieldDef& f : fields)
+                quoted << QuoteName(f.name);
+            t.fieldList = quoted.join(QStringLiteral(", "));
+            t.rowByRowid = "SELECT " + t.fieldList + " FROM " + t.name + " WHERE _rowid_ = ?1";
+            t.entryByRowid =
+                "SELECT _rowid_, " + t.fieldList + " FROM " + t.name + " WHERE _rowid_ = ?1";
+            t.deleteByRowid = "DELETE FROM " + t.name + " WHERE _rowid_ = ?1";
+        }
+        return t;
+    }
 
     // The table's slot by its lower-case name.
     quint64* VersionSlot(const QString& tableKey) { return &tableVersions[tableKey]; }
@@ -176,11 +299,27 @@ struct Database::Impl
         keptRows.insert(key, KeptRowList{version, schema, outside, std::move(rows)});
     }
     // Drops the kept list under the key if it is the given one.
-    void ForgetRows(const QString& key, const RowList* rows)
+    // Drops the kept list under the key if it is the given one; whether it did.
+    bool ForgetRows(const QString& key, const RowList* rows)
     {
         const auto it = keptRows.find(key);
-        if (it != keptRows.end() && it->rows.get() == rows)
-            keptRows.erase(it);
+        if (it == keptRows.end() || it->rows.get() != rows)
+            return false;
+        keptRows.erase(it);
+        return true;
+    }
+    // The recordsets that have not read their rows yet.
+    int unreadRecordsets = 0;
+    // Before a change of the table's rows (every table's when tableKey is empty) by anyone but
+    // `writer`: the recordsets of the table that have not read their rows read them now.
+    void BeforeRowsChange(const QString& tableKey = {}, const RecordsetLink* writer = nullptr)
+    {
+        if (unreadRecordsets == 0)
+            return;
+        // Reading adds no recordset and removes none.
+        for (RecordsetLink* rs : recordsets)
+            if (rs != writer)
+                rs->ReadIfUnread(tableKey);
     }
     void SchemaChanged(const QString& table)
     {

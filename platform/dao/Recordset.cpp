@@ -77,6 +77,76 @@ bool HasAggregateShape(const QString& sql)
 
 } // namespace
 
+RowList::RowList(std::vector<TableRow> rows) : m_size(rows.size())
+{
+    for (size_t at = 0; at < rows.size(); at += ChunkRows) {
+        const size_t end = std::min(rows.size(), at + ChunkRows);
+        m_chunks.emplace_back(std::make_move_iterator(rows.begin() + qsizetype(at)),
+                              std::make_move_iterator(rows.begin() + qsizetype(end)));
+        m_starts.push_back(at);
+    }
+}
+
+void RowList::Renumber(size_t fromChunk)
+{
+    for (size_t c = fromChunk; c < m_chunks.size(); ++c)
+        m_starts[c] = c == 0 ? 0 : m_starts[c - 1] + m_chunks[c - 1].size();
+}
+
+void RowList::insert(size_t at, TableRow row)
+{
+    if (m_chunks.empty()) {
+        m_chunks.emplace_back();
+        m_starts.push_back(0);
+    }
+    // A row at the end goes into the last chunk.
+    const auto [chunk, offset] =
+        at >= m_size ? std::pair{m_chunks.size() - 1, m_chunks.back().size()} : Locate(at);
+    std::vector<TableRow>& rows = m_chunks[chunk];
+    rows.insert(rows.begin() + qsizetype(offset), std::move(row));
+    ++m_size;
+    if (rows.size() >= 2 * ChunkRows) {
+        std::vector<TableRow> upper(std::make_move_iterator(rows.begin() + ChunkRows),
+                                    std::make_move_iterator(rows.end()));
+        rows.resize(ChunkRows);
+        m_chunks.insert(m_chunks.begin() + qsizetype(chunk) + 1, std::move(upper));
+        m_starts.insert(m_starts.begin() + qsizetype(chunk) + 1, 0);
+    }
+    Renumber(chunk + 1);
+}
+
+void RowList::erase(size_t at)
+{
+    const auto [chunk, offset] = Locate(at);
+    std::vector<TableRow>& rows = m_chunks[chunk];
+    rows.erase(rows.begin() + qsizetype(offset));
+    --m_size;
+    if (rows.empty()) {
+        m_chunks.erase(m_chunks.begin() + qsizetype(chunk));
+        m_starts.erase(m_starts.begin() + qsizetype(chunk));
+    }
+    Renumber(chunk);
+}
+
+void RowList::resize(size_t n)
+{
+    *this = RowList(std::vector<TableRow>(n));
+}
+
+size_t RowList::Find(qint64 rowid, size_t near) const
+{
+    if (near < m_size && (*this)[near].rowid == rowid)
+        return near;
+    size_t at = 0;
+    for (const std::vector<TableRow>& chunk : m_chunks)
+        for (const TableRow& row : chunk) {
+            if (row.rowid == rowid)
+                return at;
+            ++at;
+        }
+    return m_size;
+}
+
 // The values of a snapshot, one after another, in blocks that stay where they are: the store
 // grows without moving what it holds.
 class CellStore
@@ -137,8 +207,12 @@ struct Recordset::Impl : RecordsetLink
     QString listKey; // ListKey() of the key fields
     // The ordered rows. A table-type recordset shares the list its database keeps for the table
     // and index until it changes the list itself, when it takes a copy of its own (ownRows).
-    std::shared_ptr<const RowList> rowList = std::make_shared<const RowList>();
+    std::shared_ptr<const RowList> rowList = std::make_shared<RowList>();
     std::shared_ptr<RowList> ownRows;
+    // Table: the rows are not read yet (see RecordsetLink::ReadIfUnread); the current record is
+    // the first row, of those not added through this recordset since it was opened.
+    bool unread = false;
+    std::vector<qint64> addedUnread;
     qint64 seenOutside = 0;   // the outside version (Database::Impl::OutsideVersion) of the list
     qint64 pos = 0;           // -1: BOF; rows.size(): EOF
     bool currentGone = false; // current record deleted; pos is where the next one stands
@@ -167,14 +241,18 @@ struct Recordset::Impl : RecordsetLink
 
     ~Impl() override
     {
-        if (db)
+        if (db) {
+            ForgetUnread();
             db->recordsets.erase(this);
+        }
     }
     void Detach() override
     {
+        if (db)
+            ForgetUnread();
         db = nullptr;
         closed = true;
-        rowList = std::make_shared<const RowList>();
+        rowList = std::make_shared<RowList>();
         ownRows.reset();
         held.clear();
         cells.Clear();
@@ -196,10 +274,46 @@ struct Recordset::Impl : RecordsetLink
     }
 
     const RowList& Rows() const { return *rowList; }
+    // Whether the database keeps the list in the current order as the table stands.
+    bool KeptFresh() const
+    {
+        return db->KeptRows(listKey, Version(), db->OutsideVersion()) != nullptr;
+    }
+    void ForgetUnread()
+    {
+        if (!unread)
+            return;
+        unread = false;
+        addedUnread.clear();
+        --db->unreadRecordsets;
+    }
+    void ReadIfUnread(const QString& key) override
+    {
+        if (unread && !closed && db && (key.isEmpty() || key == tableKey))
+            ReadNow();
+    }
+    // Reads the rows of a recordset opened without reading them, the current record the first
+    // of those it did not add itself.
+    void ReadNow()
+    {
+        const std::vector<qint64> added = std::move(addedUnread);
+        ForgetUnread();
+        Load();
+        pos = 0;
+        const RowList& rows = Rows();
+        while (pos < qint64(rows.size()) &&
+               std::find(added.begin(), added.end(), rows[size_t(pos)].rowid) != added.end())
+            ++pos;
+    }
+
     // The list to change in place: the recordset's own, copied first when another recordset
     // may read it. The database's kept entry does not count: the change makes it stale anyway.
     RowList& MutableRows()
     {
+        // A list that only the database keeps besides this recordset is nobody else's: it is
+        // taken over rather than copied.
+        if (!ownRows && db && rowList.use_count() == 2 && db->ForgetRows(listKey, rowList.get()))
+            ownRows = std::const_pointer_cast<RowList>(rowList);
         if (ownRows && db && ownRows.use_count() == 3)
             db->ForgetRows(listKey, ownRows.get());
         if (!ownRows || ownRows.use_count() > 2) { // rowList and ownRows are this recordset's
@@ -335,14 +449,23 @@ struct Recordset::Impl : RecordsetLink
     bool WholeRows() const { return kind == Kind::Table && db->mode == OpenMode::Exclusive; }
 
     // The columns of a list entry: the rowid, then the whole row or else the key fields.
+    TableTexts& Texts() const { return db->Texts(tableKey, table, fields); }
     QString KeySelect() const
     {
         if (WholeRows())
-            return "_rowid_, " + SelectList();
+            return "_rowid_, " + Texts().fieldList;
         QString cols = "_rowid_";
         for (int k : keyFields)
             cols += ", " + QuoteName(fields[k].name);
         return cols;
+    }
+    // The order the rows are read in: the current index's, ties by rowid as Less orders them.
+    QString KeyOrder() const
+    {
+        QString order = " ORDER BY ";
+        for (int k : keyFields)
+            order += QuoteName(fields[k].name) + " COLLATE NOCASE, ";
+        return order + "_rowid_";
     }
     // The list entry of the statement's row, which selects KeySelect().
     Row RowOf(const SqlStatement& st) const
@@ -350,8 +473,10 @@ struct Recordset::Impl : RecordsetLink
         Row r;
         r.rowid = st.ColumnInt(0);
         if (WholeRows()) {
+            r.values.reserve(qsizetype(fields.size()));
             for (int i = 0; i < int(fields.size()); ++i)
                 r.values << st.Column(i + 1);
+            r.keys.reserve(qsizetype(keyFields.size()));
             for (int k : keyFields)
                 r.keys << r.values[k];
         } else {
@@ -374,31 +499,33 @@ struct Recordset::Impl : RecordsetLink
             rowList = std::move(kept);
             return;
         }
-        auto rows = std::make_shared<RowList>();
+        std::vector<Row> rows;
         // Whole rows in table order, as opening the table read them, hold the keys already.
         const auto all =
             WholeRows() && !keyFields.empty() ? db->KeptRows(tableKey, seen, outside) : nullptr;
         if (all) {
-            rows->reserve(all->size());
-            for (const Row& a : *all) {
+            rows.reserve(all->size());
+            for (size_t i = 0; i < all->size(); ++i) {
+                const Row& a = (*all)[i];
                 Row r;
                 r.rowid = a.rowid;
                 r.values = a.values;
                 for (int k : keyFields)
                     r.keys << r.values[k];
-                rows->push_back(std::move(r));
+                rows.push_back(std::move(r));
             }
         } else {
-            SqlStatement st(
-                db->db, "SELECT " + KeySelect() + " FROM " + QuoteName(table) + " ORDER BY _rowid_",
-                db->Statements());
+            SqlStatement st(db->db, "SELECT " + KeySelect() + " FROM " + Texts().name + KeyOrder(),
+                            db->Statements());
             while (st.Step())
-                rows->push_back(RowOf(st));
+                rows.push_back(RowOf(st));
         }
-        if (!keyFields.empty())
-            std::stable_sort(rows->begin(), rows->end(),
-                             [this](const Row& a, const Row& b) { return Less(a, b); });
-        ownRows = std::move(rows);
+        // SQLite gives the rows in the index's order as a rule, which one pass confirms; the
+        // order stays this layer's own (texts compared without regard to case beyond ASCII).
+        const auto less = [this](const Row& a, const Row& b) { return Less(a, b); };
+        if (!keyFields.empty() && !std::is_sorted(rows.begin(), rows.end(), less))
+            std::sort(rows.begin(), rows.end(), less);
+        ownRows = std::make_shared<RowList>(std::move(rows));
         rowList = ownRows;
         db->KeepRows(key, seen, Version(), seenOutside, rowList);
     }
@@ -407,9 +534,11 @@ struct Recordset::Impl : RecordsetLink
     {
         Row r;
         r.rowid = rowid;
-        SqlStatement st(
-            db->db, "SELECT " + KeySelect() + " FROM " + QuoteName(table) + " WHERE _rowid_ = ?1",
-            db->Statements());
+        SqlStatement st(db->db,
+                        WholeRows() ? Texts().entryByRowid
+                                    : "SELECT " + KeySelect() + " FROM " + Texts().name +
+                                          " WHERE _rowid_ = ?1",
+                        db->Statements());
         st.BindAll({rowid});
         if (st.Step())
             r = RowOf(st);
@@ -418,10 +547,7 @@ struct Recordset::Impl : RecordsetLink
 
     qint64 LowerBound(const Row& r) const
     {
-        const RowList& rows = Rows();
-        return std::lower_bound(rows.begin(), rows.end(), r,
-                                [this](const Row& a, const Row& b) { return Less(a, b); }) -
-               rows.begin();
+        return qint64(Rows().PartitionPoint([&](const Row& a) { return Less(a, r); }));
     }
 
     // A field added or deleted, or an index rebuilt, while the recordset is open: take the new
@@ -467,6 +593,11 @@ struct Recordset::Impl : RecordsetLink
     {
         CheckUsable();
         RefreshSchema();
+        if (unread) {
+            if (pending != Pending::Adding)
+                ReadNow();
+            return;
+        }
         if (kind != Kind::Table || seen == Version())
             return;
         const qint64 n = qint64(Rows().size());
@@ -482,11 +613,10 @@ struct Recordset::Impl : RecordsetLink
         } else if (eof) {
             pos = qint64(Rows().size());
         } else {
-            const std::vector<Row>& rows = Rows();
-            const auto it = std::find_if(rows.begin(), rows.end(),
-                                         [&](const Row& r) { return r.rowid == current.rowid; });
-            if (it != rows.end() && !currentGone) {
-                pos = it - rows.begin();
+            const RowList& rows = Rows();
+            const size_t at = rows.Find(current.rowid, size_t(std::max<qint64>(0, pos)));
+            if (at < rows.size() && !currentGone) {
+                pos = qint64(at);
             } else {
                 goneRow = current;
                 currentGone = true;
@@ -513,14 +643,6 @@ struct Recordset::Impl : RecordsetLink
         return held[size_t(pos) * heldColumns + size_t(i)];
     }
 
-    QString SelectList() const
-    {
-        QStringList cols;
-        for (const FieldDef& f : fields)
-            cols << QuoteName(f.name);
-        return cols.join(", ");
-    }
-
     // The stored values of the current record (Table and Dynaset): those read with the list
     // while the table has not changed since, else read once per change.
     const QVariantList& CurrentValues() const
@@ -533,9 +655,7 @@ struct Recordset::Impl : RecordsetLink
             return row.values;
         if (cacheRowid == rowid && cacheVersion == version)
             return cache;
-        SqlStatement st(
-            db->db, "SELECT " + SelectList() + " FROM " + QuoteName(table) + " WHERE _rowid_ = ?1",
-            db->Statements());
+        SqlStatement st(db->db, Texts().rowByRowid, db->Statements());
         st.BindAll({rowid});
         if (!st.Step())
             throw DaoError(err::RecordDeleted, "Record is deleted.");
@@ -593,9 +713,16 @@ std::unique_ptr<Recordset> Database::OpenTable(const QString& table)
     r.SetTable(meta.name);
     r.fields = meta.fields;
     r.seenSchema = d->schema;
-    r.Load();
     r.pos = 0;
     d->recordsets.insert(&r);
+    // The rows are read when they are first needed, in the order of the index that is nearly
+    // always set first; the database's list of them as they stand is taken at once.
+    if (r.KeptFresh()) {
+        r.Load();
+    } else {
+        r.unread = true;
+        ++d->unreadRecordsets;
+    }
     return rs;
 }
 
@@ -857,9 +984,17 @@ void Recordset::SetIndex(const QString& name)
     d->DropPending();
     d->indexName = meta.indexes[i].name;
     d->SetKeyFields(std::move(keys));
-    d->Load();
     d->pos = 0;
     d->currentGone = false;
+    // Rows not read yet are read in the new order when they are needed, unless the database
+    // keeps them in that order already.
+    if (d->unread) {
+        d->addedUnread.clear();
+        if (!d->KeptFresh())
+            return;
+        d->ForgetUnread();
+    }
+    d->Load();
 }
 
 void Recordset::Seek(const QString& op, const QVariantList& keys)
@@ -887,16 +1022,13 @@ void Recordset::Seek(const QString& op, const QVariantList& keys)
     }
     const int n = int(keys.size());
     const auto& rows = d->Rows();
-    const auto cmpLess = [n](const Impl::Row& a, const Impl::Row& b) {
-        return CompareKeys(a.keys, b.keys, n) < 0;
-    };
     // Over the given key prefix: the first row not below (for "=", ">=" and "<"), or the
     // first row above (for ">" and "<="); one binary search either way.
     const qint64 size = qint64(rows.size());
     qint64 found = -1;
     if (o == "=" || o == ">=" || o == "<") {
-        const qint64 lower =
-            std::lower_bound(rows.begin(), rows.end(), probe, cmpLess) - rows.begin();
+        const qint64 lower = qint64(rows.PartitionPoint(
+            [&](const Impl::Row& a) { return CompareKeys(a.keys, probe.keys, n) < 0; }));
         if (o == "=")
             found = lower < size && CompareKeys(rows[lower].keys, probe.keys, n) == 0 ? lower : -1;
         else if (o == ">=")
@@ -904,8 +1036,8 @@ void Recordset::Seek(const QString& op, const QVariantList& keys)
         else
             found = lower - 1;
     } else {
-        const qint64 upper =
-            std::upper_bound(rows.begin(), rows.end(), probe, cmpLess) - rows.begin();
+        const qint64 upper = qint64(rows.PartitionPoint(
+            [&](const Impl::Row& a) { return CompareKeys(probe.keys, a.keys, n) >= 0; }));
         found = o == ">" ? (upper < size ? upper : -1) : upper - 1;
     }
     d->currentGone = false;
@@ -1014,7 +1146,11 @@ void Recordset::SetAbsolutePosition(int position)
 void Recordset::AddNew()
 {
     d->CheckUpdatable();
-    d->EnsureFresh();
+    // Adding needs no rows: a recordset that has not read them yet goes on without.
+    if (d->unread)
+        d->RefreshSchema();
+    else
+        d->EnsureFresh();
     d->buffer.clear();
     d->touched.assign(d->fields.size(), false);
     for (const FieldDef& f : d->fields) {
@@ -1047,37 +1183,47 @@ void Recordset::Update()
         throw DaoError(err::NoUpdateOrAddNew, "Update or CancelUpdate without AddNew or Edit.");
     d->CheckPrimaryAndRequired();
     Database::Impl& db = *d->db;
+    db.BeforeRowsChange(d->tableKey, d.get());
     const quint64 before = d->Version();
-    const bool listFresh = d->kind != Impl::Kind::Table || d->seen == before;
+    const bool listFresh = d->kind != Impl::Kind::Table || (!d->unread && d->seen == before);
     // A dynaset's own write changes only the row written: the others' values stay good.
     const bool valuesFresh = d->kind == Impl::Kind::Dynaset && d->valuesVersion == before;
-    const QString t = QuoteName(d->table);
+    TableTexts& texts = d->Texts();
     if (d->pending == Impl::Pending::Adding) {
         // A counter nobody set takes the next number as it stands now, should another handle
         // have added a row since AddNew.
         for (size_t i = 0; i < d->fields.size(); ++i)
             if (d->fields[i].type == FieldType::Counter && !d->touched[i])
                 d->buffer[int(i)] = QVariant(db.PeekCounter(d->table, d->fields[i].name));
-        QStringList cols, marks;
+        QByteArray written(qsizetype(d->fields.size()), '0');
         QVariantList values;
         for (size_t i = 0; i < d->fields.size(); ++i) {
             const QVariant& v = d->buffer[int(i)];
             if ((v.isValid() && !v.isNull()) || d->touched[i]) {
-                cols << QuoteName(d->fields[i].name);
+                written[qsizetype(i)] = '1';
                 values << v;
-                marks << "?" + QString::number(values.size());
             }
         }
-        SqlStatement st(db.db,
-                        cols.isEmpty() ? "INSERT INTO " + t + " DEFAULT VALUES"
-                                       : "INSERT INTO " + t + " (" + cols.join(", ") +
-                                             ") VALUES (" + marks.join(", ") + ")",
-                        db.Statements());
+        QString& insert = texts.inserts[written];
+        if (insert.isEmpty()) {
+            QStringList cols, marks;
+            for (size_t i = 0; i < d->fields.size(); ++i)
+                if (written[qsizetype(i)] == '1') {
+                    cols << QuoteName(d->fields[i].name);
+                    marks << "?" + QString::number(marks.size() + 1);
+                }
+            insert = cols.isEmpty() ? "INSERT INTO " + texts.name + " DEFAULT VALUES"
+                                    : "INSERT INTO " + texts.name + " (" + cols.join(", ") +
+                                          ") VALUES (" + marks.join(", ") + ")";
+        }
+        SqlStatement st(db.db, insert, db.Statements());
         st.BindAll(values);
         st.Run();
         const qint64 rowid = sqlite3_last_insert_rowid(db.db);
         ++*d->versionSlot;
         d->DropPending();
+        if (d->unread)
+            d->addedUnread.push_back(rowid);
         if (d->kind == Impl::Kind::Dynaset) {
             // A dynaset shows added rows at its end (their values read when current); the
             // current record stays.
@@ -1093,51 +1239,58 @@ void Recordset::Update()
             const Impl::Row r = d->ReadKeys(rowid);
             const qint64 at = d->LowerBound(r);
             RowList& rows = d->MutableRows();
-            rows.insert(rows.begin() + at, r);
+            rows.insert(size_t(at), r);
             if (d->pos >= at)
                 ++d->pos;
             d->seen = d->Version();
             d->Publish();
         }
     } else {
-        QStringList sets;
+        QByteArray written(qsizetype(d->fields.size()), '0');
         QVariantList values;
         for (size_t i = 0; i < d->fields.size(); ++i) {
             if (!d->touched[i])
                 continue;
             values << d->buffer[int(i)];
-            sets << QuoteName(d->fields[i].name) + " = ?" + QString::number(values.size());
+            written[qsizetype(i)] = '1';
         }
         const qint64 rowid = d->editRowid;
-        if (!sets.isEmpty()) {
+        const bool anySet = !values.isEmpty();
+        if (anySet) {
             values << rowid;
-            SqlStatement st(db.db,
-                            "UPDATE " + t + " SET " + sets.join(", ") + " WHERE _rowid_ = ?" +
-                                QString::number(values.size()),
-                            db.Statements());
+            QString& update = texts.updates[written];
+            if (update.isEmpty()) {
+                QStringList sets;
+                for (size_t i = 0; i < d->fields.size(); ++i)
+                    if (written[qsizetype(i)] == '1')
+                        sets << QuoteName(d->fields[i].name) + " = ?" +
+                                    QString::number(sets.size() + 1);
+                update = "UPDATE " + texts.name + " SET " + sets.join(", ") + " WHERE _rowid_ = ?" +
+                         QString::number(sets.size() + 1);
+            }
+            SqlStatement st(db.db, update, db.Statements());
             st.BindAll(values);
             st.Run();
             ++*d->versionSlot;
         }
         d->DropPending();
-        if (valuesFresh && !sets.isEmpty()) {
+        if (valuesFresh && anySet) {
             // The edited row's values are read again when it is current.
             RowList& rows = d->MutableRows();
-            for (Impl::Row& r : rows)
-                if (r.rowid == rowid)
-                    r.values.clear();
+            const size_t at = rows.Find(rowid, size_t(std::max<qint64>(0, d->pos)));
+            if (at < rows.size())
+                rows[at].values.clear();
             d->valuesVersion = d->Version();
         }
-        if (d->kind == Impl::Kind::Table && listFresh && !sets.isEmpty()) {
+        if (d->kind == Impl::Kind::Table && listFresh && anySet) {
             // The edited record stays current, wherever its new key puts it.
             RowList& rows = d->MutableRows();
-            const auto it = std::find_if(rows.begin(), rows.end(),
-                                         [&](const Impl::Row& r) { return r.rowid == rowid; });
-            if (it != rows.end())
-                rows.erase(it);
+            const size_t was = rows.Find(rowid, size_t(std::max<qint64>(0, d->pos)));
+            if (was < rows.size())
+                rows.erase(was);
             const Impl::Row r = d->ReadKeys(rowid);
             const qint64 at = d->LowerBound(r);
-            rows.insert(rows.begin() + at, r);
+            rows.insert(size_t(at), r);
             d->pos = at;
             d->currentGone = false;
             d->seen = d->Version();
@@ -1160,17 +1313,17 @@ void Recordset::Delete()
     d->DropPending();
     d->CheckCurrent();
     Database::Impl& db = *d->db;
+    db.BeforeRowsChange(d->tableKey, d.get());
     const quint64 before = d->Version();
     const bool listFresh = d->kind != Impl::Kind::Table || d->seen == before;
     const bool valuesFresh = d->kind == Impl::Kind::Dynaset && d->valuesVersion == before;
     const Impl::Row row = d->Rows()[d->pos];
-    SqlStatement st(db.db, "DELETE FROM " + QuoteName(d->table) + " WHERE _rowid_ = ?1",
-                    db.Statements());
+    SqlStatement st(db.db, d->Texts().deleteByRowid, db.Statements());
     st.BindAll({row.rowid});
     st.Run();
     ++*d->versionSlot;
     RowList& rows = d->MutableRows();
-    rows.erase(rows.begin() + d->pos);
+    rows.erase(size_t(d->pos));
     d->goneRow = row;
     d->currentGone = true;
     if (d->kind == Impl::Kind::Table && listFresh) {

@@ -190,7 +190,7 @@ void FlexGrid::SetColWidth(int col, int twips)
     if (col < 0 || col >= m_cols)
         return;
     m_colInfo[col].width = twips < 0 ? -1 : twips;
-    Relayout();
+    RelayoutColumns();
 }
 
 bool FlexGrid::ColHidden(int col) const
@@ -203,14 +203,19 @@ void FlexGrid::SetColHidden(int col, bool hidden)
     if (col < 0 || col >= m_cols)
         return;
     m_colInfo[col].hidden = hidden;
-    Relayout();
+    RelayoutColumns();
 }
 
 int FlexGrid::RowHeight(int row) const
 {
     if (row < 0 || row >= Rows())
         return 0;
-    return m_rows[row].height < 0 ? DefaultRowHeightPx() * TwipsPerPixel : m_rows[row].height;
+    return RowHeightOr(row, DefaultRowHeightPx() * TwipsPerPixel);
+}
+
+int FlexGrid::RowHeightOr(int row, int defaultTwips) const
+{
+    return m_rows[row].height < 0 ? defaultTwips : m_rows[row].height;
 }
 
 void FlexGrid::SetRowHeight(int row, int twips)
@@ -248,7 +253,7 @@ int FlexGrid::ShownColWidth(int col) const
 void FlexGrid::SetStretchCol(int col)
 {
     m_stretchCol = col >= 0 ? col : -1;
-    Relayout();
+    RelayoutColumns();
 }
 
 void FlexGrid::SetWordWrap(bool wrap)
@@ -301,18 +306,41 @@ int FlexGrid::DefaultRowHeightPx() const
 
 void FlexGrid::Relayout()
 {
+    LayOutColumns();
+    LayOutRows();
+    AfterLayout();
+}
+
+void FlexGrid::RelayoutColumns()
+{
+    LayOutColumns();
+    AfterLayout();
+}
+
+void FlexGrid::LayOutColumns()
+{
     m_colEdges.assign(m_cols + 1, 0);
     long twips = 0;
     for (int c = 0; c < m_cols; ++c) {
         twips += ShownColWidth(c);
         m_colEdges[c + 1] = PixelsFromTwips(twips);
     }
+}
+
+void FlexGrid::LayOutRows()
+{
     m_rowEdges.assign(Rows() + 1, 0);
-    twips = 0;
+    // The font's height is read once for the rows that keep the default.
+    const int defaultTwips = DefaultRowHeightPx() * TwipsPerPixel;
+    long twips = 0;
     for (int r = 0; r < Rows(); ++r) {
-        twips += RowHeight(r);
+        twips += RowHeightOr(r, defaultTwips);
         m_rowEdges[r + 1] = PixelsFromTwips(twips);
     }
+}
+
+void FlexGrid::AfterLayout()
+{
     UpdateScrollBars();
     PlaceEditor();
     viewport()->update();
@@ -422,7 +450,7 @@ void FlexGrid::resizeEvent(QResizeEvent* event)
     QAbstractScrollArea::resizeEvent(event);
     if (m_stretchCol >= 0) {
         // The stretch column follows the new width.
-        Relayout();
+        RelayoutColumns();
         return;
     }
     UpdateScrollBars();
@@ -591,13 +619,26 @@ int FlexGrid::TextWidth(int row, int col) const
 
 int FlexGrid::TextWidth(const QString& text) const
 {
+    // Kept small: a grid refilled with ever new texts measures afresh.
+    constexpr qsizetype kMostKept = 4096;
+    if (!(m_textWidthsFont == font())) {
+        m_textWidths.clear();
+        m_textWidthsFont = font();
+    }
+    const auto found = m_textWidths.constFind(text);
+    if (found != m_textWidths.constEnd())
+        return *found;
+    if (m_textWidths.size() >= kMostKept)
+        m_textWidths.clear();
     // On one line (each line of a text of several): the margins of TextRoom, and a pixel for
     // the rounding of twips to pixels.
     const int margins = 2 + 3 + 1;
     const int width = QFontMetrics(font())
                           .boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, WithNewlines(text))
                           .width();
-    return (width + margins) * TwipsPerPixel;
+    const int twips = (width + margins) * TwipsPerPixel;
+    m_textWidths.insert(text, twips);
+    return twips;
 }
 
 int FlexGrid::ColTextWidth(int col) const

@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -373,6 +374,14 @@ private:
     bool HandleEditorKey(QKeyEvent* event);
     void InsertIntoEditor(const QString& text);
     void Relayout();
+    // A column's width reaches no row: only the column edges are laid out again.
+    void RelayoutColumns();
+    void LayOutColumns();
+    void LayOutRows();
+    // What follows a layout: the scroll bars, the editor and a repaint.
+    void AfterLayout();
+    // A row's height in twips, the default one given.
+    int RowHeightOr(int row, int defaultTwips) const;
     void UpdateScrollBars();
     void PlaceEditor();
     int DefaultRowHeightPx() const;
@@ -434,6 +443,12 @@ private:
     // Merge map cache: for every cell index its block; rebuilt when content or settings change.
     mutable std::vector<CellRange> m_mergeMap;
     mutable bool m_mergeValid = false;
+
+    // The widths TextWidth measured by text, in the font they were measured in: sizing columns
+    // measures the same figures cell after cell, and a measure lays the text out. A font is
+    // compared, not hashed, at each look-up.
+    mutable QFont m_textWidthsFont;
+    mutable QHash<QString, int> m_textWidths;
 };
 
 } // namespace grid

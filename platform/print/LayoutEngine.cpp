@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -61,11 +62,33 @@ HPlace ColumnPlace(char mark, const QString& text, bool rich)
 
 LayoutEngine::LayoutEngine() = default;
 
+const std::vector<ReportPage>& LayoutEngine::Pages() const
+{
+    if (!m_stored.empty()) {
+        std::vector<ReportPage> pages;
+        pages.reserve(m_stored.size() + m_pages.size());
+        for (const StoredPage& stored : m_stored)
+            pages.push_back(stored.Unpacked());
+        std::move(m_pages.begin(), m_pages.end(), std::back_inserter(pages));
+        m_pages = std::move(pages);
+        m_stored.clear();
+    }
+    m_whole = true;
+    return m_pages;
+}
+
+ReportPage LayoutEngine::Page(long number) const
+{
+    const auto index = size_t(number - 1);
+    return index < m_stored.size() ? m_stored[index].Unpacked()
+                                   : m_pages.at(index - m_stored.size());
+}
+
 ReportPage& LayoutEngine::Current()
 {
     if (m_pages.empty()) {
         ReportPage page;
-        page.number = 1;
+        page.number = PageCount() + 1;
         page.width = PageWidth();
         page.height = PageHeight();
         m_pages.push_back(page);
@@ -77,7 +100,9 @@ void LayoutEngine::DoStartDocument()
 {
     m_headerLeft = LeftMargin();
     m_headerRight = PageWidth() - RightMargin();
+    m_stored.clear();
     m_pages.clear();
+    m_whole = false;
     m_finished = false;
     m_automatic = false;
     Current();
@@ -92,8 +117,13 @@ void LayoutEngine::DoEndDocument()
 void LayoutEngine::DoNewPage()
 {
     FinishPage();
+    // A finished page takes no more items: a long report keeps thousands of pages, packed.
+    if (!m_whole && !m_pages.empty()) {
+        m_stored.emplace_back(m_pages.back());
+        m_pages.clear();
+    }
     ReportPage page;
-    page.number = long(m_pages.size()) + 1;
+    page.number = PageCount() + 1;
     page.width = PageWidth();
     page.height = PageHeight();
     m_pages.push_back(page);
@@ -129,7 +159,6 @@ void LayoutEngine::FinishPage()
         return;
     ReportPage& page = Current();
     PutHeader(page);
-    // A finished page takes no more items: a long report keeps hundreds of pages.
     page.items.shrink_to_fit();
 }
 
@@ -333,7 +362,8 @@ void RequirePrinter(const QPrinter& printer)
                                         "Setup, then print again."));
 }
 
-void LayoutEngine::PrintPages(QPrinter& printer, long first, long last) const
+void LayoutEngine::PrintPages(QPrinter& printer, long first, long last,
+                              const std::function<void(long page)>& printing) const
 {
     first = std::max(1L, first);
     last = std::min(last, PageCount());
@@ -347,10 +377,16 @@ void LayoutEngine::PrintPages(QPrinter& printer, long first, long last) const
                              .arg(printer.printerName().isEmpty() ? printer.outputFileName()
                                                                   : printer.printerName()));
     const double unitsPerTwip = printer.resolution() / 1440.0;
+    // A text drawn on several pages (a figure repeated, a row going on) is laid out once for
+    // them all while it keeps being drawn.
+    LaidOutTexts texts;
     for (long p = first; p <= last; ++p) {
+        if (printing)
+            printing(p);
         if (p > first)
             printer.newPage();
-        PaintPage(painter, m_pages[p - 1], unitsPerTwip);
+        PaintPage(painter, Page(p), unitsPerTwip, texts);
+        texts.PageDone();
     }
     painter.end();
 }

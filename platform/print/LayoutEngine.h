@@ -2,7 +2,9 @@
 
 #include "platform/print/ReportPage.h"
 #include "platform/print/ReportPrinterBase.h"
+#include "platform/print/StoredPage.h"
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -53,18 +55,23 @@ class LayoutEngine : public ReportPrinterBase
 public:
     LayoutEngine();
 
-    // The pages of the document: the finished ones and the one being filled.
-    const std::vector<ReportPage>& Pages() const { return m_pages; }
-    long PageCount() const { return long(m_pages.size()); }
+    // The pages of the document: the finished ones and the one being filled. The engine keeps
+    // its finished pages packed; asked for them all, it holds every page whole from then on.
+    const std::vector<ReportPage>& Pages() const;
+    long PageCount() const { return long(m_stored.size() + m_pages.size()); }
+    // Page `number` (from 1) of the document.
+    ReportPage Page(long number) const;
     // Whether the page being filled was started by a break of the engine's own (a paragraph or
     // table running past the bottom margin) rather than by NewPage or ColumnBreak.
     bool AutomaticBreak() const { return m_automatic; }
     // While the new-page event of a page the engine started runs: where the paragraph or table
     // being laid out goes on.
     const FlowBreak& BreakPlace() const { return m_breakPlace; }
-    // Prints pages first..last (from 1) on the printer, measured from the paper's corner.
-    // Throws PrintError when there is no printer (RequirePrinter) or it cannot be opened.
-    void PrintPages(QPrinter& printer, long first, long last) const;
+    // Prints pages first..last (from 1) on the printer, measured from the paper's corner;
+    // `printing`, when given, is told the number of each page as it starts. Throws PrintError
+    // when there is no printer (RequirePrinter) or it cannot be opened.
+    void PrintPages(QPrinter& printer, long first, long last,
+                    const std::function<void(long page)>& printing = {}) const;
 
     // The gap between a cell's edge and its text.
     static constexpr double CellPaddingX = 60;
@@ -102,7 +109,11 @@ private:
                  const QRectF& clip = {});
     void AddLine(double x1, double y1, double x2, double y2, const draw::Pen& pen);
 
-    std::vector<ReportPage> m_pages;
+    // The finished pages, packed, and after them the pages held whole: the one being filled,
+    // or every page once Pages() was asked for.
+    mutable std::vector<StoredPage> m_stored;
+    mutable std::vector<ReportPage> m_pages;
+    mutable bool m_whole = false;
     // The header runs between the margins the document started with, on every page.
     double m_headerLeft = 720;
     double m_headerRight = 12240 - 720;

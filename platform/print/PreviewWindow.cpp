@@ -32,12 +32,11 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), palette().color(QPalette::Dark));
-        const auto& pages = m_control.Engine().Pages();
         const long page = m_pane.Page();
-        if (page < 1 || page > long(pages.size()))
+        if (page < 1 || page > m_control.Engine().PageCount())
             return;
         painter.translate(kSheetMargin, kSheetMargin);
-        PaintPage(painter, pages[page - 1], m_pane.Scale());
+        PaintPage(painter, m_control.Engine().Page(page), m_pane.Scale());
     }
 
 private:

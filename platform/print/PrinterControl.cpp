@@ -36,6 +36,8 @@ void PrinterControl::OnEngineNewPage()
 {
     if (m_exporting && m_engine.AutomaticBreak())
         m_writer.AutomaticPageEnd(m_engine.BreakPlace());
+    if (m_progressHandler && m_engine.PageCount() > 1)
+        m_progressHandler({m_engine.PageCount() - 1, 0, 0});
     if (m_handler)
         m_handler();
 }
@@ -73,7 +75,10 @@ void PrinterControl::EndDocument()
     if (exported)
         m_writer.WriteFile(m_exportPath);
     else if (!m_engine.PreviewMode())
-        m_engine.PrintPages(Printer(), 1, m_engine.PageCount());
+        m_engine.PrintPages(Printer(), 1, m_engine.PageCount(), [this](long page) {
+            if (m_progressHandler)
+                m_progressHandler({m_engine.PageCount(), page, m_engine.PageCount()});
+        });
     if (m_documentHandler)
         m_documentHandler();
 }

@@ -35,6 +35,19 @@ public:
     {
         m_documentHandler = std::move(handler);
     }
+    // How far a document got: the pages laid out so far and, while they go to the printer at
+    // its end, the page being printed of how many (0 of 0 until then).
+    struct Progress
+    {
+        long laidOut = 0;
+        long printing = 0;
+        long toPrint = 0;
+    };
+    // Told as every page is begun and as every page is printed.
+    void SetProgressHandler(std::function<void(const Progress&)> handler)
+    {
+        m_progressHandler = std::move(handler);
+    }
 
     // A document for the printer (preview mode off, no export) throws PrintError when no
     // printer is set up (RequirePrinter), before anything is laid out.
@@ -104,6 +117,7 @@ private:
     long m_previewPage = 1;
     std::function<void()> m_handler;
     std::function<void()> m_documentHandler;
+    std::function<void(const Progress&)> m_progressHandler;
 };
 
 } // namespace print

@@ -117,38 +117,130 @@ std::vector<const PageItem*> ReportPage::ItemsOfKind(PageItem::Kind kind) const
     return found;
 }
 
+namespace {
+
+// The items of a page painted one after the other, each setting the place, the clip and the pen
+// it draws with rather than saving and restoring the painter around it: a printer's engine
+// writes the whole state of the painter out at every change of the clip or of the place, and a
+// page holds hundreds of items. A painter clipped already keeps its clip, each item's taken
+// within it: the painter then goes back to the state it came in with before every item.
+class ItemPainter
+{
+public:
+    ItemPainter(QPainter& painter, double unitsPerTwip)
+        : m_painter(painter), m_page(painter.transform()), m_unitsPerTwip(unitsPerTwip),
+          m_within(painter.hasClipping())
+    {
+        if (m_within)
+            m_painter.save();
+    }
+    ~ItemPainter()
+    {
+        if (m_within)
+            m_painter.restore();
+    }
+    ItemPainter(const ItemPainter&) = delete;
+    ItemPainter& operator=(const ItemPainter&) = delete;
+
+    void Paint(const PageItem& item, LaidOutTexts& texts)
+    {
+        switch (item.kind) {
+        case PageItem::Kind::Text:
+            if (item.rotation != 0) {
+                OnPage(item.clip);
+                m_painter.save();
+                m_painter.translate(item.x, item.y);
+                m_painter.rotate(item.rotation);
+                item.block->Paint(m_painter, QPointF(0, 0), item.from, item.to, &texts);
+                m_painter.restore();
+            } else {
+                // The block's own clip, and the item's where it has one, as one rectangle in the
+                // block's coordinates.
+                const double top = item.y - item.from;
+                QRectF clip = item.block->PartRect(item.from, item.to);
+                if (!item.clip.isEmpty())
+                    clip &= item.clip.translated(-item.x, -top);
+                QTransform at = m_page;
+                at.translate(item.x, top);
+                Start();
+                m_painter.setTransform(at);
+                Clip(clip);
+                m_onPage = false;
+                item.block->DrawPart(m_painter, item.from, item.to, &texts);
+            }
+            break;
+        case PageItem::Kind::Line:
+            OnPage(item.clip);
+            if (item.pen.style != draw::PenStyle::Invisible) {
+                m_painter.setPen(DevicePen(item.pen, m_unitsPerTwip));
+                m_painter.drawLine(QPointF(item.x1, item.y1), QPointF(item.x2, item.y2));
+            }
+            break;
+        case PageItem::Kind::Box:
+            OnPage(item.clip);
+            PaintBox(m_painter, item, m_unitsPerTwip);
+            break;
+        }
+    }
+
+private:
+    // Within a clip the painter came with: its state as it came, for the next item.
+    void Start()
+    {
+        if (m_within) {
+            m_painter.restore();
+            m_painter.save();
+            m_onPage = true;
+            m_clipped = false;
+        }
+    }
+    void Clip(const QRectF& clip)
+    {
+        m_painter.setClipRect(clip, m_within ? Qt::IntersectClip : Qt::ReplaceClip);
+        m_clipped = true;
+    }
+    // The page's coordinates, clipped to the rectangle, or not at all when it is empty.
+    void OnPage(const QRectF& clip)
+    {
+        Start();
+        if (!m_onPage) {
+            m_painter.setTransform(m_page);
+            m_onPage = true;
+        }
+        if (!clip.isEmpty()) {
+            Clip(clip);
+        } else if (m_clipped) {
+            m_painter.setClipping(false);
+            m_clipped = false;
+        }
+    }
+
+    QPainter& m_painter;
+    const QTransform m_page;
+    const double m_unitsPerTwip;
+    const bool m_within;
+    bool m_onPage = true;
+    bool m_clipped = false;
+};
+
+} // namespace
+
 void PaintPage(QPainter& painter, const ReportPage& page, double unitsPerTwip)
+{
+    LaidOutTexts texts;
+    PaintPage(painter, page, unitsPerTwip, texts);
+}
+
+void PaintPage(QPainter& painter, const ReportPage& page, double unitsPerTwip, LaidOutTexts& texts)
 {
     painter.save();
     painter.scale(unitsPerTwip, unitsPerTwip);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRectF(0, 0, page.width, page.height), Qt::white);
-    LaidOutTexts texts;
-    for (const PageItem& item : page.items) {
-        painter.save();
-        if (!item.clip.isEmpty())
-            painter.setClipRect(item.clip, Qt::IntersectClip);
-        switch (item.kind) {
-        case PageItem::Kind::Text:
-            if (item.rotation != 0) {
-                painter.translate(item.x, item.y);
-                painter.rotate(item.rotation);
-                item.block->Paint(painter, QPointF(0, 0), item.from, item.to, &texts);
-            } else {
-                item.block->Paint(painter, QPointF(item.x, item.y), item.from, item.to, &texts);
-            }
-            break;
-        case PageItem::Kind::Line:
-            if (item.pen.style != draw::PenStyle::Invisible) {
-                painter.setPen(DevicePen(item.pen, unitsPerTwip));
-                painter.drawLine(QPointF(item.x1, item.y1), QPointF(item.x2, item.y2));
-            }
-            break;
-        case PageItem::Kind::Box:
-            PaintBox(painter, item, unitsPerTwip);
-            break;
-        }
-        painter.restore();
+    {
+        ItemPainter items(painter, unitsPerTwip);
+        for (const PageItem& item : page.items)
+            items.Paint(item, texts);
     }
     painter.restore();
 }

@@ -62,6 +62,8 @@ struct ReportPage
 // Paints a page on a painter whose device has `unitsPerTwip` units to the twip, white paper
 // first; the painter's transform is kept.
 void PaintPage(QPainter& painter, const ReportPage& page, double unitsPerTwip);
+// The same with the texts laid out kept in `texts`, for pages painted one after the other.
+void PaintPage(QPainter& painter, const ReportPage& page, double unitsPerTwip, LaidOutTexts& texts);
 // The page as an image at a resolution in dots per inch.
 QImage PageImage(const ReportPage& page, double dpi);
 

@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <map>
-#include <tuple>
 
 namespace print {
 
@@ -204,6 +202,7 @@ void RtfReportWriter::DoStartDocument()
     m_fontIndex.clear();
     m_colors.clear();
     m_colorIndex.clear();
+    m_cellPieces.clear();
     m_shapeCount = 0;
     FontIndex(kDefaultFontEntry);
     m_docLeft = LeftMargin();
@@ -468,8 +467,6 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
                 break;
             }
     const int border = table.border;
-    // The cell pieces written so far, by text, font and alignment.
-    std::map<std::tuple<QString, bool, QString, float, bool, bool, int, bool>, QByteArray> pieces;
     QByteArray out;
     // Row ri as written, or as written at the top of a page: there a cell over rows that began
     // above begins again over the rows of it from there, with its text, as the print draws it.
@@ -562,9 +559,9 @@ void RtfReportWriter::DoTable(const ReportTable& table, long x)
                                                                : HPlace::Left;
             style.alignment = place == HPlace::Centre ? 1 : place == HPlace::Right ? 2 : 0;
             // The fonts and colours of a piece written before are in the tables already, so a
-            // text repeated in the table is the same piece.
-            QByteArray& piece = pieces[{text, rich, font.name, font.size, font.bold, font.italic,
-                                        style.alignment, keep}];
+            // text repeated in the document is the same piece.
+            QByteArray& piece = m_cellPieces[{text, rich, font.name, font.size, font.bold,
+                                              font.italic, style.alignment, keep}];
             if (piece.isEmpty())
                 piece = ParagraphPiece(style, {TextRun{text, rich, font}}, true,
                                        keep ? kKeepWithNext : QByteArray());

@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QStringList>
 
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 class QTextDocument;
@@ -129,6 +131,9 @@ private:
     QHash<QByteArray, int> m_fontIndex;
     QList<QByteArray> m_colors;
     QHash<QByteArray, int> m_colorIndex;
+    // The table cells written so far, by text, font, alignment and keeping with the next row.
+    std::map<std::tuple<QString, bool, QString, float, bool, bool, int, bool>, QByteArray>
+        m_cellPieces;
     int m_shapeCount = 0;
 };
 

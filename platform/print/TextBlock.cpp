@@ -5,6 +5,7 @@
 #include "platform/ui/CutText.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QHashFunctions>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlock>
@@ -129,6 +130,41 @@ std::unique_ptr<QTextDocument> RichDocument(const TextRun& run, const BlockLayou
     ReadRichRun(run.text, *doc);
     ToTwips(*doc, run.font, !run.text.startsWith(QLatin1String("{\\rtf")));
     return doc;
+}
+
+// Whether two texts lay out alike: the same runs in the same layout.
+bool SameRuns(const std::vector<TextRun>& a, const std::vector<TextRun>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const TextRun& x, const TextRun& y) {
+                          return x.rich == y.rich && x.font == y.font && x.text == y.text;
+                      });
+}
+
+bool SameLayout(const BlockLayout& a, const BlockLayout& b)
+{
+    return a.width == b.width && a.firstOffset == b.firstOffset && a.leftOffset == b.leftOffset &&
+           a.align == b.align && a.lineSpacing == b.lineSpacing && a.font == b.font &&
+           a.wrap == b.wrap;
+}
+
+size_t HashOf(const std::vector<TextRun>& runs, const BlockLayout& layout)
+{
+    size_t hash =
+        qHashMulti(0, layout.width, layout.firstOffset, layout.leftOffset, int(layout.align),
+                   layout.lineSpacing, layout.font.name, layout.font.size, layout.wrap);
+    for (const TextRun& run : runs)
+        hash = qHashMulti(hash, run.text, run.rich, run.font.name, run.font.size, run.font.bold,
+                          run.font.italic);
+    return hash;
+}
+
+// The palette text is drawn in: black on every device, whatever the application's.
+QPalette BlackText()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Text, Qt::black);
+    return palette;
 }
 
 } // namespace
@@ -294,32 +330,77 @@ int TextBlock::TextPositionAt(double y) const
     return doc->characterCount() - 1;
 }
 
-LaidOutTexts::LaidOutTexts() = default;
+struct LaidOutTexts::Text
+{
+    std::vector<TextRun> runs;
+    BlockLayout layout;
+    std::unique_ptr<QTextDocument> doc;
+    long drawn = 0; // the page it was drawn on last
+};
+
+LaidOutTexts::LaidOutTexts() : m_palette(BlackText()) {}
 LaidOutTexts::~LaidOutTexts() = default;
 
 const QTextDocument& LaidOutTexts::Of(const TextBlock& block)
 {
-    std::unique_ptr<QTextDocument>& doc = m_texts[&block];
-    if (!doc)
-        doc = block.LaidOut();
-    return *doc;
+    const size_t hash = HashOf(block.m_runs, block.m_layout);
+    for (auto [at, end] = m_texts.equal_range(hash); at != end; ++at) {
+        Text& text = *at->second;
+        if (SameLayout(text.layout, block.m_layout) && SameRuns(text.runs, block.m_runs)) {
+            text.drawn = m_page;
+            return *text.doc;
+        }
+    }
+    auto text = std::make_unique<Text>(Text{block.m_runs, block.m_layout, block.LaidOut(), m_page});
+    const QTextDocument& doc = *text->doc;
+    m_texts.emplace(hash, std::move(text));
+    return doc;
 }
 
-void TextBlock::Paint(QPainter& painter, QPointF origin, double from, double to,
-                      LaidOutTexts* texts) const
+void LaidOutTexts::PageDone()
+{
+    constexpr long kPagesKept = 10;
+    constexpr size_t kMostKept = 1000;
+    ++m_page;
+    long oldest = m_page - kPagesKept;
+    if (m_texts.size() > kMostKept) {
+        std::vector<long> drawn;
+        drawn.reserve(m_texts.size());
+        for (const auto& [hash, text] : m_texts)
+            drawn.push_back(text->drawn);
+        const auto keep = drawn.end() - kMostKept;
+        std::nth_element(drawn.begin(), keep, drawn.end());
+        oldest = std::max(oldest, *keep + 1);
+    }
+    for (auto at = m_texts.begin(); at != m_texts.end();)
+        at = at->second->drawn < oldest ? m_texts.erase(at) : std::next(at);
+}
+
+QRectF TextBlock::PartRect(double from, double to) const
+{
+    const double width = std::max(m_frameWidth, m_naturalWidth) + 2000;
+    return QRectF(-1000, from, width, std::max(0.0, to - from));
+}
+
+void TextBlock::DrawPart(QPainter& painter, double from, double to, LaidOutTexts* texts) const
 {
     std::unique_ptr<QTextDocument> own;
     if (!texts)
         own = LaidOut();
     const QTextDocument* doc = texts ? &texts->Of(*this) : own.get();
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = PartRect(from, to);
+    context.palette = texts ? texts->Palette() : BlackText();
+    doc->documentLayout()->draw(&painter, context);
+}
+
+void TextBlock::Paint(QPainter& painter, QPointF origin, double from, double to,
+                      LaidOutTexts* texts) const
+{
     painter.save();
     painter.translate(origin.x(), origin.y() - from);
-    QAbstractTextDocumentLayout::PaintContext context;
-    const double width = std::max(m_frameWidth, m_naturalWidth) + 2000;
-    context.clip = QRectF(-1000, from, width, std::max(0.0, to - from));
-    context.palette.setColor(QPalette::Text, Qt::black);
-    painter.setClipRect(context.clip, Qt::IntersectClip);
-    doc->documentLayout()->draw(&painter, context);
+    painter.setClipRect(PartRect(from, to), Qt::IntersectClip);
+    DrawPart(painter, from, to, texts);
     painter.restore();
 }
 

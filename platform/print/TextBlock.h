@@ -3,7 +3,9 @@
 #include "platform/print/ReportPrinterBase.h"
 #include "platform/print/TextStyle.h"
 
+#include <QPalette>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
@@ -68,6 +70,12 @@ public:
     // with `texts`, the text laid out for it is kept there for the block's next painting.
     void Paint(QPainter& painter, QPointF origin, double from, double to,
                LaidOutTexts* texts = nullptr) const;
+    // The rectangle the part from `from` to `to` is clipped to, in the block's coordinates: its
+    // lines, with room beside them for what a line draws beyond its ends.
+    QRectF PartRect(double from, double to) const;
+    // Draws the part from `from` to `to` on a painter already moved so that the block's top-left
+    // is at (0, -from) and clipped to PartRect (or less).
+    void DrawPart(QPainter& painter, double from, double to, LaidOutTexts* texts = nullptr) const;
     // Whether a line from `from` to `to` holds more than blanks, as TextBetween would show;
     // known from the measures, without laying the text out again.
     bool HasTextBetween(double from, double to) const;
@@ -96,17 +104,29 @@ private:
 // line breaks in it are blanks.
 QString ElidedText(const QString& text, const TextFont& font, double width);
 
-// The laid-out text of the blocks painted together, each laid out once: the cells of a page
-// share blocks of the same text, and a page is painted whole.
+// The laid-out text of the blocks painted together, each text laid out once: the cells of a
+// page share blocks of the same text, blocks made apart often hold the same text in the same
+// layout (a figure repeated from table to table), and a page is painted whole.
 class LaidOutTexts
 {
 public:
     LaidOutTexts();
     ~LaidOutTexts();
+    LaidOutTexts(const LaidOutTexts&) = delete;
+    LaidOutTexts& operator=(const LaidOutTexts&) = delete;
     const QTextDocument& Of(const TextBlock& block);
+    // After each of the pages painted with the same texts: the texts not drawn on the last few
+    // pages go, and beyond a few hundred those drawn longest ago.
+    void PageDone();
+    // The palette the texts are drawn in, made once for all of them.
+    const QPalette& Palette() const { return m_palette; }
 
 private:
-    std::unordered_map<const TextBlock*, std::unique_ptr<QTextDocument>> m_texts;
+    struct Text;
+    // By the hash of the text and its layout.
+    std::unordered_multimap<size_t, std::unique_ptr<Text>> m_texts;
+    long m_page = 0;
+    QPalette m_palette;
 };
 
 } // namespace print

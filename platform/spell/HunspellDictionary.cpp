@@ -2,10 +2,52 @@
 
 #include <QFileInfo>
 
-#include <hunspell.hxx>
+#include <dlfcn.h>
+#include <hunspell.h>
 #include <stdexcept>
 
 namespace spell {
+
+namespace {
+
+// The calls of the hunspell library, found in it when the first dictionary is made.
+struct HunspellCalls
+{
+    decltype(&Hunspell_create) create = nullptr;
+    decltype(&Hunspell_destroy) destroy = nullptr;
+    decltype(&Hunspell_get_dic_encoding) encoding = nullptr;
+    decltype(&Hunspell_spell) spell = nullptr;
+    decltype(&Hunspell_suggest) suggest = nullptr;
+    decltype(&Hunspell_free_list) freeList = nullptr;
+};
+
+// Loaded once and kept; throws std::runtime_error when the library or one of its calls is
+// missing.
+const HunspellCalls& Calls()
+{
+    static const HunspellCalls calls = [] {
+        HunspellCalls found;
+        void* library = ::dlopen(TOVALA_HUNSPELL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        auto find = [library](auto& call, const char* name) {
+            call = library ? reinterpret_cast<std::remove_reference_t<decltype(call)>>(
+                                 ::dlsym(library, name))
+                           : nullptr;
+            return call != nullptr;
+        };
+        const bool complete =
+            find(found.create, "Hunspell_create") && find(found.destroy, "Hunspell_destroy") &&
+            find(found.encoding, "Hunspell_get_dic_encoding") &&
+            find(found.spell, "Hunspell_spell") && find(found.suggest, "Hunspell_suggest") &&
+            find(found.freeList, "Hunspell_free_list");
+        return complete ? found : HunspellCalls{};
+    }();
+    if (!calls.create)
+        throw std::runtime_error("The spelling library " TOVALA_HUNSPELL_LIBRARY
+                                 " cannot be loaded.");
+    return calls;
+}
+
+} // namespace
 
 HunspellDictionary::HunspellDictionary(const QString& affPath, const QString& dicPath)
 {
@@ -14,10 +56,16 @@ HunspellDictionary::HunspellDictionary(const QString& affPath, const QString& di
             throw std::runtime_error(
                 QStringLiteral("The spelling dictionary %1 is missing.").arg(path).toStdString());
     }
-    m_hunspell = std::make_unique<Hunspell>(QFileInfo(affPath).absoluteFilePath().toLocal8Bit(),
-                                            QFileInfo(dicPath).absoluteFilePath().toLocal8Bit());
+    const HunspellCalls& calls = Calls();
+    m_hunspell = calls.create(QFileInfo(affPath).absoluteFilePath().toLocal8Bit().constData(),
+                              QFileInfo(dicPath).absoluteFilePath().toLocal8Bit().constData());
+    if (!m_hunspell)
+        throw std::runtime_error(QStringLiteral("The spelling dictionary %1 cannot be read.")
+                                     .arg(dicPath)
+                                     .toStdString());
     // Older dictionaries name their 8-bit code page; an unknown name falls back to UTF-8.
-    const QString encoding = QString::fromStdString(m_hunspell->get_dict_encoding());
+    const char* named = calls.encoding(m_hunspell);
+    const QString encoding = QString::fromLatin1(named ? named : "");
     m_encoder = QStringEncoder(encoding.toLatin1().constData());
     m_decoder = QStringDecoder(encoding.toLatin1().constData());
     if (!m_encoder.isValid() || !m_decoder.isValid()) {
@@ -26,7 +74,11 @@ HunspellDictionary::HunspellDictionary(const QString& affPath, const QString& di
     }
 }
 
-HunspellDictionary::~HunspellDictionary() = default;
+HunspellDictionary::~HunspellDictionary()
+{
+    if (m_hunspell)
+        Calls().destroy(m_hunspell);
+}
 
 std::string HunspellDictionary::Encode(const QString& word) const
 {
@@ -36,14 +88,19 @@ std::string HunspellDictionary::Encode(const QString& word) const
 
 bool HunspellDictionary::Check(const QString& word) const
 {
-    return m_hunspell->spell(Encode(word));
+    return Calls().spell(m_hunspell, Encode(word).c_str()) != 0;
 }
 
 QStringList HunspellDictionary::Suggest(const QString& word) const
 {
+    const HunspellCalls& calls = Calls();
+    char** list = nullptr;
+    const int count = calls.suggest(m_hunspell, &list, Encode(word).c_str());
     QStringList result;
-    for (const std::string& s : m_hunspell->suggest(Encode(word)))
-        result << m_decoder.decode(QByteArray(s.data(), qsizetype(s.size())));
+    for (int i = 0; i < count; ++i)
+        result << m_decoder.decode(QByteArray(list[i]));
+    if (list)
+        calls.freeList(m_hunspell, &list, count);
     return result;
 }
 

@@ -7,17 +7,20 @@
 #include <QStringEncoder>
 #include <memory>
 
-class Hunspell;
+struct Hunhandle;
 
 namespace spell {
 
-// A hunspell dictionary read from its .aff and .dic files.
+// A hunspell dictionary read from its .aff and .dic files. The hunspell library is loaded with
+// the first dictionary, not at the start of every program that may check spelling.
 class HunspellDictionary : public Dictionary
 {
 public:
-    // Throws std::runtime_error when either file is missing.
+    // Throws std::runtime_error when either file or the hunspell library is missing.
     HunspellDictionary(const QString& affPath, const QString& dicPath);
     ~HunspellDictionary() override;
+    HunspellDictionary(const HunspellDictionary&) = delete;
+    HunspellDictionary& operator=(const HunspellDictionary&) = delete;
 
     bool Check(const QString& word) const override;
     QStringList Suggest(const QString& word) const override;
@@ -32,7 +35,7 @@ public:
 private:
     std::string Encode(const QString& word) const;
 
-    std::unique_ptr<Hunspell> m_hunspell;
+    Hunhandle* m_hunspell = nullptr;
     mutable QStringEncoder m_encoder;
     mutable QStringDecoder m_decoder;
 };

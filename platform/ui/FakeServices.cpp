@@ -108,6 +108,36 @@ void FakeServices::ShowHelp(const QString& helpFile, int context)
     m_log << QStringLiteral("ShowHelp: %1 %2").arg(helpFile).arg(context);
 }
 
+// Runs are kept apart from the log (ProgressRuns), whose lines tests compare as they stand.
+void FakeServices::BeginProgress(const QString& title)
+{
+    if (InProgress())
+        fail(QStringLiteral("BeginProgress while a run is in progress: ") + title);
+    m_progressRuns.push_back({title, {}, false});
+}
+
+void FakeServices::Progress(const QString& text)
+{
+    if (!InProgress()) {
+        fail(QStringLiteral("Progress outside a run: ") + text);
+        return;
+    }
+    m_progressRuns.back().texts << text;
+    if (m_progressHandler)
+        m_progressHandler(text);
+}
+
+void FakeServices::EndProgress()
+{
+    if (InProgress())
+        m_progressRuns.back().ended = true;
+}
+
+void FakeServices::SetProgressHandler(std::function<void(const QString&)> handler)
+{
+    m_progressHandler = std::move(handler);
+}
+
 void FakeServices::QueueAnswer(Answer answer)
 {
     m_answers.push_back(answer);

@@ -56,6 +56,9 @@ public:
     void SetClipboardText(const QString& text) override;
     void SetPointer(Pointer pointer) override;
     void ShowHelp(const QString& helpFile, int context) override;
+    void BeginProgress(const QString& title) override;
+    void Progress(const QString& text) override;
+    void EndProgress() override;
 
     // Scripting.
     void QueueAnswer(Answer answer);
@@ -97,6 +100,19 @@ public:
     const std::vector<Pointer>& PointerChanges() const { return m_pointerChanges; }
     Pointer CurrentPointer() const { return m_pointer; }
     const std::vector<HelpCall>& HelpCalls() const { return m_helpCalls; }
+    // The runs that told their progress, in order, each with every text it told; whether one is
+    // going on now.
+    struct ProgressRun
+    {
+        QString title;
+        QStringList texts;
+        bool ended = false;
+    };
+    const std::vector<ProgressRun>& ProgressRuns() const { return m_progressRuns; }
+    bool InProgress() const { return !m_progressRuns.empty() && !m_progressRuns.back().ended; }
+    // Called with every progress text as it is told, while the run goes on (a test can look at
+    // the program then).
+    void SetProgressHandler(std::function<void(const QString&)> handler);
     // One line per request, in order ("MsgBox: ...", "ShowOpen: ...", "Pointer: Hourglass" ...),
     // for tests of the order in which things happen.
     const QStringList& Log() const { return m_log; }
@@ -132,6 +148,8 @@ private:
     QStringList m_clipboardWrites;
     std::vector<Pointer> m_pointerChanges;
     std::vector<HelpCall> m_helpCalls;
+    std::vector<ProgressRun> m_progressRuns;
+    std::function<void(const QString&)> m_progressHandler;
     QStringList m_log;
     QStringList m_failures;
 };

@@ -5,11 +5,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -169,6 +173,82 @@ void QtServices::SetPointer(Pointer pointer)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+struct QtServices::Run
+{
+    QString title;
+    QElapsedTimer started;
+    QElapsedTimer painted;
+    QPointer<QProgressDialog> dialog;
+};
+
+namespace {
+
+// A run this long shows its dialog; shorter ones show none.
+constexpr qint64 ProgressAfterMs = 1000;
+// The dialog is repainted at most this often.
+constexpr qint64 RepaintEveryMs = 50;
+
+// The dialog stays for as long as its run: closed from its title bar it would unblock the
+// program's windows while the run still reads the data file, and the main window could close.
+class RunDialog : public QProgressDialog
+{
+public:
+    using QProgressDialog::QProgressDialog;
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    void reject() override {}
+};
+
+} // namespace
+
+QtServices::QtServices() = default;
+QtServices::~QtServices() = default;
+
+void QtServices::BeginProgress(const QString& title)
+{
+    EndProgress();
+    m_run = std::make_unique<Run>();
+    m_run->title = title;
+    m_run->started.start();
+}
+
+void QtServices::Progress(const QString& text)
+{
+    if (!m_run || m_run->started.elapsed() < ProgressAfterMs)
+        return;
+    if (!m_run->dialog) {
+        // Over the main window, also while the preview window is the active one.
+        QWidget* over = MainWindow() ? MainWindow() : DialogParent();
+        auto* dialog = new RunDialog(text, QString(), 0, 0, over);
+        dialog->setObjectName(QStringLiteral("dlgProgress"));
+        dialog->setWindowTitle(m_run->title);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->setMinimumDuration(0);
+        dialog->setAutoClose(false);
+        dialog->setAutoReset(false);
+        dialog->setCancelButton(nullptr);
+        dialog->show();
+        m_run->dialog = dialog;
+        m_run->painted.invalidate();
+    }
+    if (m_run->painted.isValid() && m_run->painted.elapsed() < RepaintEveryMs)
+        return;
+    m_run->dialog->setLabelText(text);
+    // The run goes on when this returns: no input is taken meanwhile, so nothing can start a
+    // second run or change what this one reads.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_run->painted.start();
+}
+
+void QtServices::EndProgress()
+{
+    if (!m_run)
+        return;
+    delete m_run->dialog.data();
+    m_run.reset();
 }
 
 void QtServices::ShowHelp(const QString& helpFile, int context)

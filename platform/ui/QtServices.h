@@ -18,6 +18,8 @@ namespace ui {
 class QtServices : public Services
 {
 public:
+    QtServices();
+    ~QtServices() override;
     Answer MsgBox(const Message& message) override;
     FileChoice ShowOpen(const FileDialog& dialog) override;
     FileChoice ShowSave(const FileDialog& dialog) override;
@@ -31,9 +33,16 @@ public:
     void SetPointer(Pointer pointer) override;
     // No help file ships with this build, so this says which help was asked for.
     void ShowHelp(const QString& helpFile, int context) override;
+    // A modal dialog over the main window, shown once the run has taken a second, without a
+    // cancel button; the program repaints while it shows but takes no input.
+    void BeginProgress(const QString& title) override;
+    void Progress(const QString& text) override;
+    void EndProgress() override;
 
 private:
     bool m_hourglass = false;
+    struct Run;
+    std::unique_ptr<Run> m_run;
 };
 
 // The printer setup dialog on the printer: it chooses the printer, its paper and orientation,

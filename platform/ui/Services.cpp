@@ -159,4 +159,14 @@ Answer DefaultAnswer(const Message& message)
     return answers[static_cast<size_t>(index)];
 }
 
+ProgressScope::ProgressScope(const QString& title)
+{
+    services().BeginProgress(title);
+}
+
+ProgressScope::~ProgressScope()
+{
+    services().EndProgress();
+}
+
 } // namespace ui

@@ -64,6 +64,24 @@ public:
     virtual void SetPointer(Pointer pointer) = 0;
     // Help by help file and context number (0: the contents).
     virtual void ShowHelp(const QString& helpFile, int context) = 0;
+    // A long run on the one UI thread tells how far it got: BeginProgress as it starts (the
+    // title names the run), Progress as it goes ("12 pages done"), EndProgress when it ends,
+    // however it ends. Once a run has taken about a second the programs show a dialog over the
+    // main window with the latest text; it takes no clicks, and no input reaches the program's
+    // windows while it runs.
+    virtual void BeginProgress(const QString& title) = 0;
+    virtual void Progress(const QString& text) = 0;
+    virtual void EndProgress() = 0;
+};
+
+// Begins a run's progress and ends it with the scope, however the scope is left.
+class ProgressScope
+{
+public:
+    explicit ProgressScope(const QString& title);
+    ~ProgressScope();
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
 };
 
 // The services in force: the installed ones, else the fallback ones.

@@ -3,6 +3,7 @@
 #include "frame/ProgramFolder.h"
 #include "frame/u91Trace.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -126,6 +127,27 @@ TEST_F(TraceTest, ErrorGoesToBothLogsAndOnlyTheErrorLogCarriesTheDate)
     u91Trace::TraceError(QStringLiteral("second"));
     EXPECT_EQ(ErrorLog().size(), 10);
     EXPECT_EQ(TraceLog().size(), 7 + 4);
+}
+
+TEST_F(TraceTest, ALineLandsInTheLogThePathNamesAfterTheOldLogWasMovedOrTheFolderChanged)
+{
+    const QString log = PathOf(QStringLiteral("Tovala.LOG"));
+    u91Trace::TraceLine(QStringLiteral("first"));
+    ASSERT_TRUE(QFile::rename(log, PathOf(QStringLiteral("Moved.LOG"))));
+    QFile fresh(log);
+    ASSERT_TRUE(fresh.open(QIODevice::WriteOnly));
+    fresh.write("begun anew\r\n");
+    fresh.close();
+    u91Trace::TraceLine(QStringLiteral("second"));
+    ExpectLines(TraceLog(), {QStringLiteral("begun anew"), Time + QStringLiteral("   second")});
+
+    QDir(Folder()).mkpath(QStringLiteral("other"));
+    ProgramFolder::SetPath(PathOf(QStringLiteral("other")));
+    u91Trace::TraceLine(QStringLiteral("third"));
+    EXPECT_EQ(TraceLog().size(), 2) << "the line went to the other folder's log";
+    QFile other(PathOf(QStringLiteral("other/Tovala.LOG")));
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(other.readAll().endsWith("   third\r\n"));
 }
 
 TEST_F(TraceTest, AnUnwritableProgramFolderDoesNotStopTheProgram)

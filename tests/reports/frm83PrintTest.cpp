@@ -271,6 +271,46 @@ TEST_F(frm83PrintTest, AFailingSectionEndsTheRunWithoutOutputAndSaysWhich)
     EXPECT_EQ(PdfPages(pdf), 2);
 }
 
+// Every run tells its pages as they are done, and then the pages it prints, to the progress
+// dialog of the UI services; a run that fails ends its progress too.
+TEST_F(frm83PrintTest, EveryRunTellsItsProgressByPagesAndEndsItHoweverItEnds)
+{
+    QStringList seenInRun;
+    fake.SetProgressHandler([&](const QString& text) {
+        // While the run tells its progress, the pointer is the hourglass.
+        if (fake.CurrentPointer() == ui::Pointer::Hourglass)
+            seenInRun << text;
+    });
+    Tick({1, 3, 5});
+    Click(QStringLiteral("cmdPreview"));
+    Click(QStringLiteral("cmdPrint4"));
+    fake.QueueFile(folder.filePath(QStringLiteral("report.rtf")));
+    Click(QStringLiteral("cmdSave"));
+    const auto& runs = fake.ProgressRuns();
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].title, QStringLiteral("Preview Report"));
+    EXPECT_EQ(runs[0].texts, (QStringList{"1 page done", "2 pages done"}));
+    EXPECT_EQ(runs[1].title, QStringLiteral("Print Report"));
+    EXPECT_EQ(runs[1].texts, (QStringList{"1 page done", "2 pages done", "Printing page 1 of 3",
+                                          "Printing page 2 of 3", "Printing page 3 of 3"}));
+    EXPECT_EQ(runs[2].title, QStringLiteral("Save Report to File"));
+    for (const auto& run : runs)
+        EXPECT_TRUE(run.ended) << run.title.toStdString();
+    EXPECT_EQ(seenInRun.size(), 9);
+    EXPECT_FALSE(fake.InProgress());
+
+    reports::RegisterProducer(QStringLiteral("r81Summary.PrintSummary"),
+                              [](print::ReportPrinter& p, const reports::ReportOptions&) {
+                                  p.PrintParagraph(QStringLiteral("half"));
+                                  throw std::runtime_error("no more room on the disk");
+                              });
+    fake.QueueAnswer(ui::Answer::OK);
+    Tick({1, 2, 3});
+    Click(QStringLiteral("cmdPrint4"));
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_TRUE(runs[3].ended);
+}
+
 TEST_F(frm83PrintTest, ThePreviewKeepsItsSelectionAfterTheWorksheetIsLeft)
 {
     Tick({3, 4, 5});

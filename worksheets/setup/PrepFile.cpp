@@ -275,11 +275,14 @@ std::array<float, 2> PrepFile::CostRow(qint32 zoneKey, qint32 sequence) const
 
 std::array<float, 6> PrepFile::NVCRow(qint32 locationCode, qint32 resource) const
 {
+    // The same names row after row, so that the recordset finds each field at once.
+    static const std::array<QString, 6> levels{QStringLiteral("FIL1"), QStringLiteral("FIL2"),
+                                               QStringLiteral("FIL3"), QStringLiteral("FIL4"),
+                                               QStringLiteral("FIL5"), QStringLiteral("FIL6")};
     m_nvc->Seek(QStringLiteral("="), {locationCode, resource});
     std::array<float, 6> values{};
-    for (int level = 1; level <= 6; ++level)
-        values[size_t(level - 1)] =
-            u19RowData::FieldSingle(*m_nvc, QStringLiteral("FIL") + QString::number(level));
+    for (size_t level = 0; level < levels.size(); ++level)
+        values[level] = u19RowData::FieldSingle(*m_nvc, levels[level]);
     return values;
 }
 

@@ -87,13 +87,17 @@ void AddCostRows(const PrepFile& prep, dao::Recordset& rs, qint32 zoneKey, qint3
 void AddNVCRows(const PrepFile& prep, dao::Recordset& rs, qint32 locationCode, qint32 newKey)
 {
     u91Trace::TraceLine(QStringLiteral("frmImport.ImportNVCPerAcre"));
+    // The same names row after row, so that the recordset finds each field at once.
+    static const std::array<QString, 6> levels{QStringLiteral("Fil1"), QStringLiteral("Fil2"),
+                                               QStringLiteral("Fil3"), QStringLiteral("Fil4"),
+                                               QStringLiteral("Fil5"), QStringLiteral("Fil6")};
     for (qint32 resource = 1; resource <= 14; ++resource) {
         const std::array<float, 6> values = prep.NVCRow(locationCode, resource);
         rs.AddNew();
         rs.SetField(QStringLiteral("FMZKey"), newKey);
         rs.SetField(QStringLiteral("ResourceNumber"), resource);
-        for (int level = 1; level <= 6; ++level)
-            rs.SetField(QStringLiteral("Fil") + QString::number(level), values[size_t(level - 1)]);
+        for (size_t level = 0; level < levels.size(); ++level)
+            rs.SetField(levels[level], values[level]);
         rs.Update();
     }
 }

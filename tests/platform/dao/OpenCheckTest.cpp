@@ -164,6 +164,59 @@ TEST_F(OpenCheckTest, DamagedPagesAreFoundAtTheOpenAndNothingIsWritten)
     }
 }
 
+// An open begun ahead ends as the open it stands for: the next Open of its path and mode gets
+// its database, already read by the warm-up, or the error it met; any other open, or giving it
+// up, leaves the file free again.
+TEST_F(OpenCheckTest, AnOpenBegunAheadIsTakenByTheOpenOfItsPathAndModeAndOtherwiseGivenUp)
+{
+    const QString path = MakeFile();
+    const QString other = MakeFile("other.tvl");
+
+    int warmedFields = 0;
+    Database::OpenAhead(path, OpenMode::Exclusive,
+                        [&](Database& db) { warmedFields = int(db.Fields("Items").size()); });
+    auto db = Database::Open(path, OpenMode::Exclusive);
+    EXPECT_EQ(warmedFields, 3);
+    EXPECT_EQ(db->OpenRecordset("SELECT count(*) AS n FROM Items")->Field("n").toInt(), 400);
+    EXPECT_EQ(ErrorOf([&] { Database::Open(path, OpenMode::Shared); }), err::FileInUse);
+    db->Close();
+
+    // A warm-up that fails spoils nothing.
+    Database::OpenAhead(path, OpenMode::Shared, [](Database& db) { db.Fields("NoSuchTable"); });
+    EXPECT_EQ(ErrorOf([&] { Database::Open(path, OpenMode::Shared)->Close(); }), 0);
+
+    // Another path, another mode, or none: the file opened ahead is closed again.
+    const std::vector<std::function<void()>> giveUps = {
+        [&] { Database::Open(other, OpenMode::Exclusive)->Close(); },
+        [&] {
+            auto readOnly = Database::Open(path, OpenMode::ReadOnly);
+            EXPECT_EQ(ErrorOf([&] { readOnly->Execute("DELETE FROM Items"); }), err::ReadOnly);
+            readOnly->Close();
+        },
+        [] { Database::DropOpenAhead(); },
+        [&] { Database::OpenAhead(other, OpenMode::Exclusive); },
+    };
+    for (size_t i = 0; i < giveUps.size(); ++i) {
+        SCOPED_TRACE(i);
+        Database::OpenAhead(path, OpenMode::Exclusive);
+        giveUps[i]();
+        EXPECT_EQ(ErrorOf([&] { Database::Open(path, OpenMode::Exclusive)->Close(); }), 0);
+    }
+    Database::DropOpenAhead();
+
+    // Its error comes from the Open it stands for, as that open would have met it.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(4096 + 8);
+    file.write(QByteArray(64, char(0xA5)));
+    file.close();
+    Database::OpenAhead(path, OpenMode::Exclusive);
+    EXPECT_EQ(ErrorOf([&] { Database::Open(path, OpenMode::Exclusive); }), err::Damaged);
+    Database::OpenAhead(Path("missing.tvl"), OpenMode::Exclusive);
+    EXPECT_EQ(ErrorOf([&] { Database::Open(Path("missing.tvl"), OpenMode::Exclusive); }),
+              err::FileNotFound);
+}
+
 // The check at the open reads pages and rows alike in every mode; the ranges of the columns
 // bind the writes, and bind them again once the file is open.
 TEST_F(OpenCheckTest, ARowOutsideItsRangeOpensInEveryModeAndWritesStillKeepToTheRanges)

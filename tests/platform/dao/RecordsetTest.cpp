@@ -44,6 +44,22 @@ TEST_F(RecordsetTest, AddedRowsAreReadInIndexOrder)
     EXPECT_EQ(names, (QStringList{"m", "n10", "n20", "n30", "n40"}));
 }
 
+TEST_F(RecordsetTest, TextKeysThatDifferInCaseBeyondASCIIAreOrderedAsEqualTiesInTheOrderAdded)
+{
+    // SQLite folds the case of ASCII letters only: it would put "Émile" before "émile".
+    int key = 100;
+    for (const char* name : {"émile", "Zoe", "Émile", "adam", "ÉMILE"})
+        db->Execute("INSERT INTO Items (ItemKey, Name) VALUES (?1, ?2)",
+                    {++key, QString::fromUtf8(name)});
+    auto rs = db->OpenTable("Items");
+    rs->SetIndex("ByName");
+    rs->Seek(">=", QStringLiteral("adam"));
+    QList<int> keys;
+    for (; !rs->IsEOF(); rs->MoveNext())
+        keys << rs->Field("ItemKey").toInt();
+    EXPECT_EQ(keys, (QList<int>{104, 10, 20, 30, 40, 102, 101, 103, 105}));
+}
+
 TEST_F(RecordsetTest, AfterAddNewTheRecordCurrentBeforeStaysCurrent)
 {
     auto rs = db->OpenTable("Items");

@@ -159,4 +159,110 @@ TEST_F(SharedRowListTest, AnOpenSeesRowsAnotherHandleOfASharedFileAdded)
     EXPECT_EQ(Names(*mine), (QStringList{"Other", "Item 20", "Item 25", "Item 30"}));
 }
 
+// A table-type recordset reads its rows when it is first used, not when it is opened; whatever
+// changes the table in between, it stands on the record that was first when it was opened.
+TEST_F(SharedRowListTest, ARecordsetNotUsedYetStandsOnTheRecordThatWasFirstWhenItWasOpened)
+{
+    const std::vector<std::pair<const char*, std::function<void(Database&)>>> changes{
+        {"a row added before it by another recordset",
+         [](Database& on) { daotest::AddKeyed(*on.OpenTable("Items"), 5, "Item 5"); }},
+        {"a row added before it by SQL",
+         [](Database& on) { on.Execute("INSERT INTO Items (ItemKey, Name) VALUES (5, 'x')"); }},
+        {"the first row deleted by SQL",
+         [](Database& on) { on.Execute("DELETE FROM Items WHERE ItemKey = 10"); }},
+        {"a rollback of the row it was opened on", [](Database& on) { on.Rollback(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        auto fresh = NewDatabase(QStringLiteral("%1.tvl").arg(qHash(QString::fromLatin1(what))));
+        daotest::CreateKeyedTable(*fresh, "Items");
+        fresh->BeginTrans();
+        daotest::AddKeyed(*fresh->OpenTable("Items"), 10, "Item 10");
+        daotest::AddKeyed(*fresh->OpenTable("Items"), 20, "Item 20");
+        auto lazy = fresh->OpenTable("Items");
+        lazy->SetIndex("PrimaryKey");
+        auto eager = fresh->OpenTable("Items");
+        eager->SetIndex("PrimaryKey");
+        eager->MoveFirst();
+        change(*fresh);
+        // Both see the change alike: on the same record, or on none when it is gone.
+        const int lazyError = daotest::ErrorOf([&] { lazy->Field("ItemKey"); });
+        const int eagerError = daotest::ErrorOf([&] { eager->Field("ItemKey"); });
+        EXPECT_EQ(lazyError, eagerError);
+        if (lazyError == 0)
+            EXPECT_EQ(lazy->Field("ItemKey").toInt(), eager->Field("ItemKey").toInt());
+        lazy->MoveNext();
+        eager->MoveNext();
+        EXPECT_EQ(lazy->IsEOF(), eager->IsEOF());
+        if (!eager->IsEOF())
+            EXPECT_EQ(lazy->Field("ItemKey").toInt(), eager->Field("ItemKey").toInt());
+        if (fresh->InTransaction())
+            fresh->CommitTrans();
+    }
+}
+
+TEST_F(SharedRowListTest, RowsAddedThroughARecordsetNotUsedYetAreNotItsCurrentRecord)
+{
+    auto rs = db->OpenTable("Items");
+    rs->SetIndex("PrimaryKey");
+    daotest::AddKeyed(*rs, 5, "Item 5");
+    daotest::AddKeyed(*rs, 15, "Item 15");
+    EXPECT_EQ(rs->Field("ItemKey").toInt(), 10); // first when it was opened
+    rs->MovePrevious();
+    EXPECT_EQ(rs->Field("ItemKey").toInt(), 5);
+    EXPECT_EQ(rs->RecordCount(), 5);
+
+    auto empty = NewDatabase("empty.tvl");
+    daotest::CreateKeyedTable(*empty, "Items");
+    auto adding = empty->OpenTable("Items");
+    adding->SetIndex("PrimaryKey");
+    daotest::AddKeyed(*adding, 1, "One");
+    EXPECT_TRUE(adding->IsEOF()); // an empty table has no first record
+    adding->MoveFirst();
+    EXPECT_EQ(adding->Field("Name").toString(), "One");
+}
+
+// Thousands of rows added in the middle of a table, through recordsets opened for each row as
+// the model opens them, between seeks: every recordset sees the table in order.
+TEST_F(SharedRowListTest, ALongTableGrownInItsMiddleRowByRowStaysInOrder)
+{
+    Transaction change(*db); // one write to the disk
+    {
+        auto rs = db->OpenTable("Items");
+        for (int key = 1000; key < 4000; key += 2)
+            daotest::AddKeyed(*rs, key, QStringLiteral("Item %1").arg(key));
+    }
+    for (int key = 3001; key > 1000; key -= 2) {
+        auto seek = OpenOn(*db, key - 1);
+        ASSERT_FALSE(seek->NoMatch());
+        auto rs = db->OpenTable("Items");
+        rs->SetIndex("PrimaryKey");
+        daotest::AddKeyed(*rs, key, QStringLiteral("Item %1").arg(key));
+    }
+    auto check = db->OpenTable("Items");
+    check->SetIndex("PrimaryKey");
+    EXPECT_EQ(check->RecordCount(), 3 + 1500 + 1001);
+    int previous = 0;
+    int count = 0;
+    for (check->MoveFirst(); !check->IsEOF(); check->MoveNext(), ++count) {
+        const int key = check->Field("ItemKey").toInt();
+        ASSERT_LT(previous, key);
+        previous = key;
+    }
+    EXPECT_EQ(count, 2504);
+    for (int key : {10, 1000, 1001, 2999, 3001, 3002, 3998}) {
+        check->Seek("=", key);
+        EXPECT_FALSE(check->NoMatch()) << key;
+        EXPECT_EQ(check->Field("ItemKey").toInt(), key);
+    }
+    check->Seek(">", 3001);
+    EXPECT_EQ(check->Field("ItemKey").toInt(), 3002);
+    check->Seek("<", 1001);
+    EXPECT_EQ(check->Field("ItemKey").toInt(), 1000);
+    check->SetAbsolutePosition(1000);
+    const int at = check->Field("ItemKey").toInt();
+    check->Seek("=", at);
+    EXPECT_EQ(check->AbsolutePosition(), 1000);
+}
+
 } // namespace

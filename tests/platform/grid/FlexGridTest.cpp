@@ -879,6 +879,24 @@ TEST_F(GridTest, TheLeastWidthOfATextShowsItWholeAndAPixelLessCutsIt)
     }
 }
 
+TEST_F(GridTest, TheWidthOfATextMeasuredBeforeFollowsAChangeOfTheGridsFont)
+{
+    const QString text = QStringLiteral("Priority (0 low, 10 high)");
+    grid.SetTextMatrix(0, 2, text);
+    grid.SetTextMatrix(1, 2, text);
+    const int plain = grid.TextWidth(1, 2);
+    EXPECT_EQ(grid.TextWidth(0, 2), plain) << "the same text in the same font";
+    EXPECT_EQ(grid.TextWidth(text), plain);
+    QFont larger = grid.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    grid.setFont(larger);
+    const int wider = grid.TextWidth(1, 2);
+    EXPECT_GT(wider, plain);
+    EXPECT_EQ(grid.TextWidth(text), wider);
+    grid.setFont(QFont(larger.family(), 6));
+    EXPECT_LT(grid.TextWidth(1, 2), plain);
+}
+
 TEST_F(GridTest, TheStretchColumnTakesTheRoomTheOthersLeaveButNeverLessThanItsWidth)
 {
     grid.SetStretchCol(0);

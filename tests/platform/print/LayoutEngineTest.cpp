@@ -4,11 +4,16 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/print/ReportFonts.h"
 #include "platform/print/ReportTable.h"
+#include "platform/print/StoredPage.h"
 #include "platform/print/TextBlock.h"
 #include "platform/rtf/Rtf.h"
 
 #include <QImage>
 #include <QRegularExpression>
+
+#include <array>
+#include <bit>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -714,4 +719,119 @@ TEST(LayoutEngineTest, TheSampleReportRendersEveryRoleOnFourPages)
     EXPECT_TRUE(first.contains(QStringLiteral("Start Date/Time:   07/14/2024  13:05")));
     EXPECT_TRUE(PageText(engine.Pages()[1]).contains(QStringLiteral("Valley Zone")));
     EXPECT_EQ(engine.Pages()[3].ItemsOfKind(PageItem::Kind::Box).size(), 5u);
+}
+
+namespace {
+
+// Every field of two items alike, each number to the bit (a -0 is no 0).
+void ExpectSameItem(const PageItem& a, const PageItem& b)
+{
+    const auto bits = [](double v) { return std::bit_cast<quint64>(v); };
+    EXPECT_EQ(a.kind, b.kind);
+    EXPECT_EQ(a.block, b.block);
+    const auto numbers = [](const PageItem& item) {
+        return std::array<double, 13>{item.x,
+                                      item.y,
+                                      item.from,
+                                      item.to,
+                                      item.rotation,
+                                      item.clip.x(),
+                                      item.clip.y(),
+                                      item.clip.width(),
+                                      item.clip.height(),
+                                      item.x1,
+                                      item.y1,
+                                      item.x2,
+                                      item.y2};
+    };
+    const auto as = numbers(a);
+    const auto bs = numbers(b);
+    for (size_t i = 0; i < as.size(); ++i)
+        EXPECT_EQ(bits(as[i]), bits(bs[i])) << "number " << i << ": " << as[i] << " " << bs[i];
+    EXPECT_EQ(a.pen, b.pen);
+    EXPECT_EQ(a.brush, b.brush);
+    EXPECT_EQ(a.header, b.header);
+}
+
+} // namespace
+
+TEST(StoredPageTest, APackedPageGivesBackEveryItemWithEveryNumberAsItWas)
+{
+    ReportPage page;
+    page.number = 12;
+    page.width = 15840;
+    page.height = 12240.5;
+    page.header = QStringList{QStringLiteral("Tovala No. 7"), QString(), QStringLiteral("Page 12")};
+    BlockLayout layout;
+    layout.width = 3000;
+    const auto block = TextBlock::Make({TextRun{QStringLiteral("Valley Zone"), false, {}}}, layout);
+    const auto other = TextBlock::Make({TextRun{QStringLiteral("Ridge"), false, {}}}, layout);
+    const double odd[] = {0,
+                          -0.0,
+                          1,
+                          -1,
+                          127.5,
+                          -32769,
+                          2147483648.0,
+                          1.0 / 3,
+                          253.484375,
+                          1e300,
+                          -1e-300,
+                          std::numeric_limits<double>::infinity(),
+                          0.1};
+    for (size_t i = 0; i < std::size(odd); ++i) {
+        PageItem text;
+        text.block = i % 2 ? block : other;
+        text.x = odd[i];
+        text.y = odd[(i + 1) % std::size(odd)];
+        text.from = odd[(i + 2) % std::size(odd)];
+        text.to = odd[(i + 3) % std::size(odd)];
+        text.rotation = i == 3 ? -90 : 0;
+        text.clip = QRectF(odd[(i + 4) % std::size(odd)], odd[(i + 5) % std::size(odd)],
+                           odd[(i + 6) % std::size(odd)], odd[(i + 7) % std::size(odd)]);
+        text.header = i % 3 == 0;
+        page.items.push_back(text);
+        PageItem line;
+        line.kind = i % 2 ? PageItem::Kind::Line : PageItem::Kind::Box;
+        line.x1 = odd[(i + 8) % std::size(odd)];
+        line.y1 = odd[(i + 9) % std::size(odd)];
+        line.x2 = odd[(i + 10) % std::size(odd)];
+        line.y2 = odd[(i + 11) % std::size(odd)];
+        line.pen = {long(i) * 0x10203, int(i) - 3, draw::PenStyle(i % 6)};
+        line.brush = {0xFFFFFF - long(i), draw::BrushStyle(i % 8)};
+        page.items.push_back(line);
+    }
+    page.items.emplace_back(); // an item of nothing but defaults
+    const ReportPage back = StoredPage(page).Unpacked();
+    EXPECT_EQ(back.number, page.number);
+    EXPECT_EQ(back.width, page.width);
+    EXPECT_EQ(back.height, page.height);
+    EXPECT_EQ(back.header, page.header);
+    ASSERT_EQ(back.items.size(), page.items.size());
+    for (size_t i = 0; i < page.items.size(); ++i) {
+        SCOPED_TRACE(i);
+        ExpectSameItem(back.items[i], page.items[i]);
+    }
+}
+
+TEST(LayoutEngineTest, EachPageKeptPackedIsThePageThatTheListOfAllPagesHolds)
+{
+    RecordingPrinter recorder;
+    sample::WriteLongReport(recorder, 6);
+    const LayoutEngine& engine = *recorder.Engine();
+    ASSERT_GT(engine.PageCount(), 4);
+    std::vector<ReportPage> one;
+    for (long p = 1; p <= engine.PageCount(); ++p)
+        one.push_back(engine.Page(p));
+    const std::vector<ReportPage>& all = engine.Pages();
+    ASSERT_EQ(long(all.size()), engine.PageCount());
+    for (size_t p = 0; p < all.size(); ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(one[p].number, long(p) + 1);
+        EXPECT_EQ(one[p].header, all[p].header);
+        ASSERT_EQ(one[p].items.size(), all[p].items.size());
+        for (size_t i = 0; i < all[p].items.size(); ++i)
+            ExpectSameItem(one[p].items[i], all[p].items[i]);
+    }
+    EXPECT_EQ(engine.Page(engine.PageCount()).items.size(), all.back().items.size());
 }

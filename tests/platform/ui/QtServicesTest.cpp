@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QMainWindow>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -88,6 +91,42 @@ TEST(QtServicesPointer, SettingTheHourglassAgainNeedsOnlyOneReset)
     services.SetPointer(ui::Pointer::Default);
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
     QApplication::restoreOverrideCursor();
+}
+
+// A run shorter than about a second shows nothing; a longer one shows the latest text in a
+// dialog over the main window, modal to the program, which goes with the run's end and not
+// before.
+TEST(QtServicesProgress, ALongRunShowsItsProgressOverTheMainWindowModalToTheProgram)
+{
+    QMainWindow main;
+    auto* button = new QPushButton(QStringLiteral("Preview"), &main);
+    main.setCentralWidget(button);
+    main.show();
+    ui::SetMainWindow(&main);
+    ui::QtServices services;
+    const auto dialog = [&] { return main.findChild<QProgressDialog*>("dlgProgress"); };
+
+    services.BeginProgress(QStringLiteral("Preview Report"));
+    services.Progress(QStringLiteral("1 page done"));
+    EXPECT_EQ(dialog(), nullptr);
+    QThread::msleep(1100);
+    services.Progress(QStringLiteral("2 pages done"));
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_TRUE(dialog()->isVisible());
+    // Modal to the whole program: no click reaches another of its windows meanwhile.
+    EXPECT_EQ(dialog()->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), dialog());
+    EXPECT_EQ(dialog()->parentWidget(), &main);
+    EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("Preview Report"));
+    EXPECT_EQ(dialog()->labelText(), QStringLiteral("2 pages done"));
+    // Its title bar's close and Escape leave it up: the run has not ended.
+    dialog()->close();
+    QTest::keyClick(dialog(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), dialog());
+    services.EndProgress();
+    EXPECT_EQ(dialog(), nullptr);
+    ui::SetMainWindow(nullptr);
 }
 
 TEST(QtServicesPrinterSetup, TheSetupDialogConfirmsWithOKAndAsksForNoPages)

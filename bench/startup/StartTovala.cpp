@@ -1,0 +1,23 @@
+// Tovala's start as its main makes it, with the data file named on the command line: the main
+// window shown and painted once; then the program ends.
+
+#include "apps/ProgramWiring.h"
+#include "frame/ui/frm0_Tovala.h"
+#include "platform/ui/CommandLine.h"
+#include "platform/ui/Services.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    ui::CommandLine commandLine(argc, argv);
+    QApplication app(commandLine.QtArgumentCount(), argv);
+    ProgramWiring::WireTovala(Edition::Standard);
+    QApplication::setApplicationName(ui::ProgramTitle());
+    tovala::frm0_Tovala window;
+    window.Start(ShellWindow::CommandLineTail(commandLine.Arguments()));
+    window.show();
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
+}
