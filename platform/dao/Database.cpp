@@ -218,6 +218,9 @@ void SetPragmas(sqlite3* db, bool readOnly, bool shared = false)
         Exec(db, "PRAGMA journal_mode=DELETE");
     Exec(db, "PRAGMA synchronous=FULL");
     Exec(db, "PRAGMA recursive_triggers=OFF");
+    // Room for the pages a large write changes: with SQLite's default of 2 MiB, an import into
+    // a full analysis wrote changed pages out to the file again and again before its commit.
+    Exec(db, "PRAGMA cache_size=-32768");
     // An exclusive holder has no one to wait for; shared ones wait briefly for each other.
     sqlite3_busy_timeout(db, shared ? 5000 : 0);
 }
