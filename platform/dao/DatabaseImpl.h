@@ -344,6 +344,8 @@ struct Database::Impl
     const TableMeta& Meta(const QString& table);
     // The table's name as it is stored, or "" when there is no such table.
     QString StoredTableName(const QString& table) const;
+    // Whether the file holds this layer's own tables (asked once for each schema).
+    bool HasOwnTables() const;
     // Next key of a Counter field: the stored counter, and at least one past the highest key.
     qint64 PeekCounter(const QString& table, const QString& field);
 };
