@@ -298,7 +298,6 @@ struct Database::Impl
             return;
         keptRows.insert(key, KeptRowList{version, schema, outside, std::move(rows)});
     }
-    // Drops the kept list under the key if it is the given one.
     // Drops the kept list under the key if it is the given one; whether it did.
     bool ForgetRows(const QString& key, const RowList* rows)
     {
