@@ -293,6 +293,13 @@ bool OpenedOnce(const QString& dataFile)
     return true;
 }
 
+// A copy of the closed data file at from in place of whatever stood at to.
+void CopyAfresh(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    dao::Database::CopyClosedFile(from, to);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -324,10 +331,8 @@ int main(int argc, char** argv)
     for (int run = 0; run < runs; ++run) {
         const QString imported = folder.filePath(QStringLiteral("Imported.tvl"));
         const QString plain = folder.filePath(QStringLiteral("Plain.tvl"));
-        QFile::remove(imported);
-        QFile::remove(plain);
-        dao::Database::CopyClosedFile(fresh, imported);
-        dao::Database::CopyClosedFile(fresh, plain);
+        CopyAfresh(fresh, imported);
+        CopyAfresh(fresh, plain);
         const qint64 importNs = TimedImport(imported, prepPath);
         const qint64 plainNs = TimedPlainCopy(plain, prepPath);
         if (importNs < 0 || plainNs < 0) {
@@ -366,16 +371,13 @@ int main(int argc, char** argv)
         if (!OpenedOnce(filled))
             return 1;
         const QString adds = folder.filePath(QStringLiteral("Adds.tvl"));
-        QFile::remove(adds);
-        dao::Database::CopyClosedFile(filled, adds);
+        CopyAfresh(filled, adds);
         TimeAdds(adds, times, runs, zone, alternative, outcome);
         for (int run = 0; run < runs; ++run) {
             const QString imported = folder.filePath(QStringLiteral("Imported.tvl"));
             const QString copied = folder.filePath(QStringLiteral("Plain.tvl"));
-            QFile::remove(imported);
-            QFile::remove(copied);
-            dao::Database::CopyClosedFile(filled, imported);
-            dao::Database::CopyClosedFile(filled, copied);
+            CopyAfresh(filled, imported);
+            CopyAfresh(filled, copied);
             const qint64 before = RowsOfAnalysis(imported);
             const qint64 importNs = TimedImport(imported, prepPath);
             const qint64 plainNs = TimedPlainCopy(copied, prepPath, false);

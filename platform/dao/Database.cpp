@@ -666,6 +666,15 @@ QString Database::Impl::StoredTableName(const QString& table) const
     return st.Step() ? st.Column(0).toString() : QString();
 }
 
+bool Database::Impl::HasOwnTables() const
+{
+    if (metaTablesSchema != schema) {
+        metaTables = HasMetaTables(db, Statements());
+        metaTablesSchema = schema;
+    }
+    return metaTables;
+}
+
 const TableMeta& Database::Impl::Meta(const QString& table)
 {
     CheckOpen();
@@ -678,11 +687,7 @@ const TableMeta& Database::Impl::Meta(const QString& table)
         throw DaoError(err::TableNotFound, "Could not find the table '" + table + "'.");
     TableMeta meta;
     meta.name = stored;
-    if (metaTablesSchema != schema) {
-        metaTables = HasMetaTables(db, Statements());
-        metaTablesSchema = schema;
-    }
-    if (metaTables) {
+    if (HasOwnTables()) {
         SqlStatement st(db,
                         "SELECT name, type, size, required, defval FROM _dao_fields "
                         "WHERE tbl = ?1 ORDER BY ord",
@@ -754,11 +759,7 @@ const TableMeta& Database::Impl::Meta(const QString& table)
 qint64 Database::Impl::PeekCounter(const QString& table, const QString& field)
 {
     qint64 next = 1;
-    if (metaTablesSchema != schema) {
-        metaTables = HasMetaTables(db, Statements());
-        metaTablesSchema = schema;
-    }
-    if (metaTables)
+    if (HasOwnTables())
         next = std::max(next, QueryInt(db,
                                        "SELECT next FROM _dao_counters WHERE tbl = ?1 AND "
                                        "field = ?2",

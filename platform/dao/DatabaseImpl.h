@@ -96,32 +96,15 @@ public:
     // first (as std::partition_point).
     template <typename Below> size_t PartitionPoint(Below below) const
     {
-        size_t first = 0;
-        size_t count = m_chunks.size();
-        while (count > 0) {
-            const size_t half = count / 2;
-            if (below(m_chunks[first + half].back())) {
-                first += half + 1;
-                count -= half + 1;
-            } else {
-                count = half;
-            }
-        }
-        if (first == m_chunks.size())
+        // The first chunk whose last row is not below holds the point.
+        const auto chunk = std::partition_point(
+            m_chunks.begin(), m_chunks.end(),
+            [&](const std::vector<TableRow>& rows) { return below(rows.back()); });
+        if (chunk == m_chunks.end())
             return m_size;
-        const std::vector<TableRow>& chunk = m_chunks[first];
-        size_t low = 0;
-        size_t n = chunk.size();
-        while (n > 0) {
-            const size_t half = n / 2;
-            if (below(chunk[low + half])) {
-                low += half + 1;
-                n -= half + 1;
-            } else {
-                n = half;
-            }
-        }
-        return m_starts[first] + low;
+        const size_t first = size_t(chunk - m_chunks.begin());
+        return m_starts[first] +
+               size_t(std::partition_point(chunk->begin(), chunk->end(), below) - chunk->begin());
     }
     // The position of the row with the rowid, looked for at `near` first; size() when none.
     size_t Find(qint64 rowid, size_t near = 0) const;
@@ -298,7 +281,6 @@ struct Database::Impl
             return;
         keptRows.insert(key, KeptRowList{version, schema, outside, std::move(rows)});
     }
-    // Drops the kept list under the key if it is the given one.
     // Drops the kept list under the key if it is the given one; whether it did.
     bool ForgetRows(const QString& key, const RowList* rows)
     {
@@ -344,6 +326,8 @@ struct Database::Impl
     const TableMeta& Meta(const QString& table);
     // The table's name as it is stored, or "" when there is no such table.
     QString StoredTableName(const QString& table) const;
+    // Whether the file holds this layer's own tables (asked once for each schema).
+    bool HasOwnTables() const;
     // Next key of a Counter field: the stored counter, and at least one past the highest key.
     qint64 PeekCounter(const QString& table, const QString& field);
 };

@@ -33,11 +33,11 @@ void ShowTipWhenCut(const QHelpEvent* event, QWidget* control, const QString& te
         QToolTip::hideText();
 }
 
-QString CutToShownLength(const QString& text)
+QString CutToShownLength(const QString& text, qsizetype most)
 {
-    if (text.size() <= MaxShownLength)
+    if (text.size() <= most)
         return text;
-    qsizetype keep = MaxShownLength - 1;
+    qsizetype keep = most - 1;
     if (text.at(keep - 1).isHighSurrogate())
         --keep;
     return text.left(keep) + QChar(0x2026);

@@ -31,9 +31,10 @@ void ShowTipWhenCut(const QHelpEvent* event, QWidget* control, const QString& te
 // longest text field holds. Only a file another program wrote gives a longer name.
 constexpr int MaxShownLength = 255;
 
-// The text cut to at most that many characters, its last one an ellipsis when it was cut: how
-// a text of any length is handed to what lays it out (a chart label, a message).
-QString CutToShownLength(const QString& text);
+// The text cut to at most that many characters (or the most given), its last one an ellipsis
+// when it was cut: how a text of any length is handed to what lays it out (a chart label, a
+// message).
+QString CutToShownLength(const QString& text, qsizetype most = MaxShownLength);
 
 // The text with every word (a run without a blank or a line end) longer than any name can be cut
 // to the shown length, as CutToShownLength cuts it; the text itself when it has none. No

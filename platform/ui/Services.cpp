@@ -47,14 +47,7 @@ void setFallbackServices(Services* services)
 
 QString ShownMessageText(const QString& text)
 {
-    QString shown = CutLongWords(text);
-    if (shown.size() > MaxMessageLength) {
-        qsizetype keep = MaxMessageLength - 1;
-        if (shown.at(keep - 1).isHighSurrogate())
-            --keep;
-        shown = shown.left(keep) + QChar(0x2026);
-    }
-    return shown;
+    return CutToShownLength(CutLongWords(text), MaxMessageLength);
 }
 
 void EnterBusy()
