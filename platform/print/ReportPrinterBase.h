@@ -15,6 +15,7 @@ struct TextRun
     QString text;
     bool rich = false;
     TextFont font;
+    bool operator==(const TextRun&) const = default;
 };
 
 // Where and how a paragraph is laid out.

@@ -19,8 +19,6 @@ class StoredPage
 public:
     explicit StoredPage(const ReportPage& page);
     ReportPage Unpacked() const;
-    // The text blocks of its items, each once.
-    const std::vector<std::shared_ptr<const TextBlock>>& Blocks() const { return m_blocks; }
 
 private:
     long m_number = 0;

@@ -132,22 +132,6 @@ std::unique_ptr<QTextDocument> RichDocument(const TextRun& run, const BlockLayou
     return doc;
 }
 
-// Whether two texts lay out alike: the same runs in the same layout.
-bool SameRuns(const std::vector<TextRun>& a, const std::vector<TextRun>& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const TextRun& x, const TextRun& y) {
-                          return x.rich == y.rich && x.font == y.font && x.text == y.text;
-                      });
-}
-
-bool SameLayout(const BlockLayout& a, const BlockLayout& b)
-{
-    return a.width == b.width && a.firstOffset == b.firstOffset && a.leftOffset == b.leftOffset &&
-           a.align == b.align && a.lineSpacing == b.lineSpacing && a.font == b.font &&
-           a.wrap == b.wrap;
-}
-
 size_t HashOf(const std::vector<TextRun>& runs, const BlockLayout& layout)
 {
     size_t hash =
@@ -346,7 +330,7 @@ const QTextDocument& LaidOutTexts::Of(const TextBlock& block)
     const size_t hash = HashOf(block.m_runs, block.m_layout);
     for (auto [at, end] = m_texts.equal_range(hash); at != end; ++at) {
         Text& text = *at->second;
-        if (SameLayout(text.layout, block.m_layout) && SameRuns(text.runs, block.m_runs)) {
+        if (text.layout == block.m_layout && text.runs == block.m_runs) {
             text.drawn = m_page;
             return *text.doc;
         }

@@ -29,6 +29,7 @@ struct BlockLayout
     int lineSpacing = 0;
     TextFont font;
     bool wrap = true;
+    bool operator==(const BlockLayout&) const = default;
 };
 
 // A piece of report text laid out with Qt's text layout, in twips: measuring it and printing it

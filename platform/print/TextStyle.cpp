@@ -27,15 +27,13 @@ void ReadRichRun(const QString& text, QTextDocument& doc)
     while (last.isValid() && last.text().trimmed().isEmpty())
         last = last.previous();
     QTextCursor cursor(&doc);
-    QTextCharFormat notice = doc.lastBlock().charFormat();
+    QTextCharFormat notice = (last.isValid() ? last : doc.lastBlock()).charFormat();
     notice.setFontItalic(true);
     if (!last.isValid()) {
         cursor.select(QTextCursor::Document);
         cursor.removeSelectedText();
         cursor.setCharFormat(notice);
     } else {
-        notice = last.charFormat();
-        notice.setFontItalic(true);
         cursor.setPosition(last.position() + last.length() - 1);
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
