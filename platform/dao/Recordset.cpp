@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <string>
 #include <sqlite3.h>
 
 namespace dao {
@@ -230,6 +231,25 @@ struct Recordset::Impl : RecordsetLink
     mutable qint64 cacheRowid = -1;
     mutable quint64 cacheVersion = 0;
     mutable QVariantList cache;
+    // What adding a row needs of the fields as they stand, worked out once for them rather than
+    // for every row: the buffer an AddNew starts from (each default in its stored form, Null
+    // elsewhere), the counter fields, and the fields an Update checks for Null.
+    struct FieldState
+    {
+        bool ready = false;
+        QVariantList fresh;
+        std::vector<int> counters;
+        std::vector<int> required;
+        std::vector<int> primary; // the fields of the primary key, in the index's order
+    };
+    FieldState fieldState;
+    // The INSERT of the last row added, kept prepared for the next row that writes the same
+    // fields while the schema stands: rows added one after another take no statement from the
+    // cache each. It is reset after every run, so it holds no lock.
+    std::unique_ptr<SqlStatement> insert;
+    std::string insertWritten;
+    quint64 insertSchema = 0;
+    std::string written; // the fields the pending row writes, one byte a field
     // Snapshot: the values of every row, row after row, one per column: held as they are when
     // Field gives them as Null, an int or a float, else as Field gives them in cells (the
     // held value's i tells which).
@@ -250,6 +270,7 @@ struct Recordset::Impl : RecordsetLink
     {
         if (db)
             ForgetUnread();
+        insert.reset(); // before the connection closes
         db = nullptr;
         closed = true;
         rowList = std::make_shared<RowList>();
@@ -571,6 +592,7 @@ struct Recordset::Impl : RecordsetLink
         }
         fields = meta.fields;
         ForgetNames();
+        fieldState = FieldState();
         for (int c = 0; c < columnOrigins.size(); ++c)
             columnOf[c] = meta.FieldIndex(columnOrigins[c]);
         std::vector<int> keys;
@@ -676,25 +698,74 @@ struct Recordset::Impl : RecordsetLink
         touched.clear();
     }
 
-    void CheckPrimaryAndRequired() const
+    static bool IsNullValue(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+    // The field state for the fields as they stand (RefreshSchema forgets it).
+    const FieldState& StateOfFields()
     {
+        if (fieldState.ready)
+            return fieldState;
+        FieldState state;
+        state.fresh.reserve(qsizetype(fields.size()));
         for (size_t i = 0; i < fields.size(); ++i) {
-            const bool null = !buffer[int(i)].isValid() || buffer[int(i)].isNull();
-            if (null && fields[i].required)
-                throw DaoError(err::NullNotAllowed,
-                               "The field '" + fields[i].name + "' cannot contain a Null value.");
+            const FieldDef& f = fields[i];
+            if (f.type == FieldType::Counter)
+                state.counters.push_back(int(i));
+            if (f.type != FieldType::Counter && !IsNullValue(f.defaultValue))
+                state.fresh << fieldValue::ToStorage(f, f.defaultValue);
+            else
+                state.fresh << QVariant();
+            if (f.required)
+                state.required.push_back(int(i));
         }
-        const TableMeta& meta = db->Meta(table);
-        for (const IndexDef& ix : meta.indexes) {
+        for (const IndexDef& ix : db->Meta(table).indexes) {
             if (!ix.primary)
                 continue;
-            for (const QString& f : ix.fields) {
-                const int i = FieldIndex(f);
-                if (i >= 0 && (!buffer[i].isValid() || buffer[i].isNull()))
-                    throw DaoError(err::IndexNullKey,
-                                   "Index or primary key cannot contain a Null value.");
-            }
+            for (const QString& name : ix.fields)
+                if (const int i = FieldIndex(name); i >= 0)
+                    state.primary.push_back(i);
         }
+        state.ready = true;
+        fieldState = std::move(state);
+        return fieldState;
+    }
+
+    void CheckPrimaryAndRequired()
+    {
+        const FieldState& state = StateOfFields();
+        for (int i : state.required)
+            if (IsNullValue(std::as_const(buffer)[i]))
+                throw DaoError(err::NullNotAllowed, "The field '" + fields[size_t(i)].name +
+                                                        "' cannot contain a Null value.");
+        for (int i : state.primary)
+            if (IsNullValue(std::as_const(buffer)[i]))
+                throw DaoError(err::IndexNullKey,
+                               "Index or primary key cannot contain a Null value.");
+    }
+
+    // The INSERT of the fields `written` marks, prepared once for a run of rows that write them.
+    SqlStatement& InsertStatement()
+    {
+        if (insert && insertSchema == db->schema && insertWritten == written)
+            return *insert;
+        insert.reset();
+        TableTexts& texts = Texts();
+        QString& sql = texts.inserts[QByteArray::fromStdString(written)];
+        if (sql.isEmpty()) {
+            QStringList cols, marks;
+            for (size_t i = 0; i < fields.size(); ++i)
+                if (written[i] == '1') {
+                    cols << QuoteName(fields[i].name);
+                    marks << "?" + QString::number(marks.size() + 1);
+                }
+            sql = cols.isEmpty() ? "INSERT INTO " + texts.name + " DEFAULT VALUES"
+                                 : "INSERT INTO " + texts.name + " (" + cols.join(", ") +
+                                       ") VALUES (" + marks.join(", ") + ")";
+        }
+        insert = std::make_unique<SqlStatement>(db->db, sql, db->Statements());
+        insertWritten = written;
+        insertSchema = db->schema;
+        return *insert;
     }
 };
 
@@ -1151,16 +1222,11 @@ void Recordset::AddNew()
         d->RefreshSchema();
     else
         d->EnsureFresh();
-    d->buffer.clear();
+    const Impl::FieldState& state = d->StateOfFields();
+    d->buffer = state.fresh;
     d->touched.assign(d->fields.size(), false);
-    for (const FieldDef& f : d->fields) {
-        if (f.type == FieldType::Counter)
-            d->buffer << QVariant(d->db->PeekCounter(d->table, f.name));
-        else if (f.defaultValue.isValid() && !f.defaultValue.isNull())
-            d->buffer << fieldValue::ToStorage(f, f.defaultValue);
-        else
-            d->buffer << QVariant();
-    }
+    for (int i : state.counters)
+        d->buffer[i] = QVariant(d->db->PeekCounter(d->table, d->fields[size_t(i)].name));
     d->pending = Impl::Pending::Adding;
 }
 
@@ -1188,37 +1254,23 @@ void Recordset::Update()
     const bool listFresh = d->kind != Impl::Kind::Table || (!d->unread && d->seen == before);
     // A dynaset's own write changes only the row written: the others' values stay good.
     const bool valuesFresh = d->kind == Impl::Kind::Dynaset && d->valuesVersion == before;
-    TableTexts& texts = d->Texts();
     if (d->pending == Impl::Pending::Adding) {
         // A counter nobody set takes the next number as it stands now, should another handle
         // have added a row since AddNew.
-        for (size_t i = 0; i < d->fields.size(); ++i)
-            if (d->fields[i].type == FieldType::Counter && !d->touched[i])
-                d->buffer[int(i)] = QVariant(db.PeekCounter(d->table, d->fields[i].name));
-        QByteArray written(qsizetype(d->fields.size()), '0');
-        QVariantList values;
-        for (size_t i = 0; i < d->fields.size(); ++i) {
-            const QVariant& v = d->buffer[int(i)];
-            if ((v.isValid() && !v.isNull()) || d->touched[i]) {
-                written[qsizetype(i)] = '1';
-                values << v;
-            }
-        }
-        QString& insert = texts.inserts[written];
-        if (insert.isEmpty()) {
-            QStringList cols, marks;
-            for (size_t i = 0; i < d->fields.size(); ++i)
-                if (written[qsizetype(i)] == '1') {
-                    cols << QuoteName(d->fields[i].name);
-                    marks << "?" + QString::number(marks.size() + 1);
-                }
-            insert = cols.isEmpty() ? "INSERT INTO " + texts.name + " DEFAULT VALUES"
-                                    : "INSERT INTO " + texts.name + " (" + cols.join(", ") +
-                                          ") VALUES (" + marks.join(", ") + ")";
-        }
-        SqlStatement st(db.db, insert, db.Statements());
-        st.BindAll(values);
+        for (int i : d->StateOfFields().counters)
+            if (!d->touched[size_t(i)])
+                d->buffer[i] = QVariant(db.PeekCounter(d->table, d->fields[size_t(i)].name));
+        const QVariantList& buffer = d->buffer;
+        const size_t n = d->fields.size();
+        d->written.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            d->written[i] = d->touched[i] || !Impl::IsNullValue(buffer[qsizetype(i)]) ? '1' : '0';
+        SqlStatement& st = d->InsertStatement();
+        for (size_t i = 0, mark = 0; i < n; ++i)
+            if (d->written[i] == '1')
+                st.Bind(int(++mark), buffer[qsizetype(i)]);
         st.Run();
+        st.Reset();
         const qint64 rowid = sqlite3_last_insert_rowid(db.db);
         ++*d->versionSlot;
         d->DropPending();
@@ -1258,6 +1310,7 @@ void Recordset::Update()
         const bool anySet = !values.isEmpty();
         if (anySet) {
             values << rowid;
+            TableTexts& texts = d->Texts();
             QString& update = texts.updates[written];
             if (update.isEmpty()) {
                 QStringList sets;
