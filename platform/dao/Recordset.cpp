@@ -27,6 +27,12 @@ bool IsNumber(const QVariant& v)
 // Orders stored values as SQLite does (null, numbers, text), text without regard to case.
 int CompareValues(const QVariant& a, const QVariant& b)
 {
+    // Whole numbers, which most keys are, at once.
+    if (a.typeId() == QMetaType::LongLong && b.typeId() == QMetaType::LongLong && !a.isNull() &&
+        !b.isNull()) {
+        const qint64 x = a.value<qint64>(), y = b.value<qint64>();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
     const bool an = !a.isValid() || a.isNull();
     const bool bn = !b.isValid() || b.isNull();
     if (an || bn)
@@ -1094,12 +1100,14 @@ void Recordset::Seek(const QString& op, const QVariantList& keys)
     const int n = int(keys.size());
     const auto& rows = d->Rows();
     // Over the given key prefix: the first row not below (for "=", ">=" and "<"), or the
-    // first row above (for ">" and "<="); one binary search either way.
+    // first row above (for ">" and "<="); one binary search either way, unless the row is next
+    // to the current one.
     const qint64 size = qint64(rows.size());
+    const size_t near = size_t(std::max<qint64>(0, d->pos));
     qint64 found = -1;
     if (o == "=" || o == ">=" || o == "<") {
-        const qint64 lower = qint64(rows.PartitionPoint(
-            [&](const Impl::Row& a) { return CompareKeys(a.keys, probe.keys, n) < 0; }));
+        const qint64 lower = qint64(rows.PartitionPointNear(
+            [&](const Impl::Row& a) { return CompareKeys(a.keys, probe.keys, n) < 0; }, near));
         if (o == "=")
             found = lower < size && CompareKeys(rows[lower].keys, probe.keys, n) == 0 ? lower : -1;
         else if (o == ">=")
@@ -1107,8 +1115,8 @@ void Recordset::Seek(const QString& op, const QVariantList& keys)
         else
             found = lower - 1;
     } else {
-        const qint64 upper = qint64(rows.PartitionPoint(
-            [&](const Impl::Row& a) { return CompareKeys(probe.keys, a.keys, n) >= 0; }));
+        const qint64 upper = qint64(rows.PartitionPointNear(
+            [&](const Impl::Row& a) { return CompareKeys(probe.keys, a.keys, n) >= 0; }, near));
         found = o == ">" ? (upper < size ? upper : -1) : upper - 1;
     }
     d->currentGone = false;
