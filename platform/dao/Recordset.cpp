@@ -53,9 +53,9 @@ int CompareValues(const QVariant& a, const QVariant& b)
 
 int CompareKeys(const QVariantList& a, const QVariantList& b, int n)
 {
+    static const QVariant none;
     for (int i = 0; i < n; ++i) {
-        const int c =
-            CompareValues(i < a.size() ? a[i] : QVariant(), i < b.size() ? b[i] : QVariant());
+        const int c = CompareValues(i < a.size() ? a[i] : none, i < b.size() ? b[i] : none);
         if (c != 0)
             return c;
     }
@@ -487,11 +487,14 @@ struct Recordset::Impl : RecordsetLink
         return cols;
     }
     // The order the rows are read in: the current index's, ties by rowid as Less orders them.
+    // Only text is compared without regard to case: SQLite walks the index of other keys rather
+    // than sorting the table (a number field that holds text anyway is sorted after the read).
     QString KeyOrder() const
     {
         QString order = " ORDER BY ";
         for (int k : keyFields)
-            order += QuoteName(fields[k].name) + " COLLATE NOCASE, ";
+            order += QuoteName(fields[k].name) +
+                     (fieldValue::IsText(fields[k].type) ? " COLLATE NOCASE, " : ", ");
         return order + "_rowid_";
     }
     // The list entry of the statement's row, which selects KeySelect().
