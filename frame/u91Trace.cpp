@@ -24,7 +24,7 @@ const QString ErrorLogName = QStringLiteral("ERROR.LOG");
 
 QString TimeText()
 {
-    return u92Utilities::Now().time().toString(QStringLiteral("hh:mm:ss"));
+    return u92Utilities::NowToTheSecond().time().toString(QStringLiteral("hh:mm:ss"));
 }
 
 QString DateText()
