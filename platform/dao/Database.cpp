@@ -29,6 +29,16 @@ namespace dao {
 
 namespace {
 
+// The journals of savepoints and statements stay in memory, as they hold no more than the
+// pages of the file a change touched: past SQLite's own threshold of 64 KiB the nested changes
+// of an import (a zone with its rows is one change inside the whole) wrote the pages each
+// touched out to a temporary file, page by page. A setting of the library, made before
+// anything opens a file.
+const bool g_journalsInMemory = [] {
+    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1);
+    return true;
+}();
+
 // Quotes one of the data layer's own identifiers (index and trigger names), which the name
 // check would refuse.
 QString QuoteOwn(const QString& name)
