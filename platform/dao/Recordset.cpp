@@ -429,6 +429,15 @@ struct Recordset::Impl : RecordsetLink
     [[gnu::noinline]] int FieldIndexKeeping(const QString& name) const
     {
         int& last = lastKept[size_t(SlotOf(name))];
+        // The same characters first, which another name's slot may hold, then the same text.
+        for (int k = 0; k < KeptNames; ++k) {
+            const QString& kept = keptNames[size_t(k)].first;
+            if (!kept.isNull() && kept.constData() == name.constData() &&
+                kept.size() == name.size()) {
+                last = k;
+                return keptNames[size_t(k)].second;
+            }
+        }
         for (int k = 0; k < KeptNames; ++k)
             if (IsKept(k, name)) {
                 last = k;
@@ -1087,12 +1096,13 @@ void Recordset::Seek(const QString& op, const QVariantList& keys)
     if (keys.isEmpty() || keys.size() > int(d->keyFields.size()))
         throw DaoError(err::General, "Seek takes one to " + QString::number(d->keyFields.size()) +
                                          " key values.");
-    const QString o = op.trimmed();
-    if (o != "=" && o != ">=" && o != ">" && o != "<=" && o != "<")
+    const QStringView o = QStringView(op).trimmed();
+    if (o != u"=" && o != u">=" && o != u">" && o != u"<=" && o != u"<")
         throw DaoError(err::SyntaxError, "Invalid comparison '" + op + "' for Seek.");
     d->EnsureFresh();
     d->DropPending();
     Impl::Row probe;
+    probe.keys.reserve(keys.size());
     for (int i = 0; i < keys.size(); ++i) {
         const FieldDef& f = d->fields[d->keyFields[i]];
         if (fieldValue::IsText(f.type))
@@ -1108,19 +1118,19 @@ void Recordset::Seek(const QString& op, const QVariantList& keys)
     const qint64 size = qint64(rows.size());
     const size_t near = size_t(std::max<qint64>(0, d->pos));
     qint64 found = -1;
-    if (o == "=" || o == ">=" || o == "<") {
+    if (o == u"=" || o == u">=" || o == u"<") {
         const qint64 lower = qint64(rows.PartitionPointNear(
             [&](const Impl::Row& a) { return CompareKeys(a.keys, probe.keys, n) < 0; }, near));
-        if (o == "=")
+        if (o == u"=")
             found = lower < size && CompareKeys(rows[lower].keys, probe.keys, n) == 0 ? lower : -1;
-        else if (o == ">=")
+        else if (o == u">=")
             found = lower < size ? lower : -1;
         else
             found = lower - 1;
     } else {
         const qint64 upper = qint64(rows.PartitionPointNear(
             [&](const Impl::Row& a) { return CompareKeys(probe.keys, a.keys, n) >= 0; }, near));
-        found = o == ">" ? (upper < size ? upper : -1) : upper - 1;
+        found = o == u">" ? (upper < size ? upper : -1) : upper - 1;
     }
     d->currentGone = false;
     if (found >= 0 && found < size) {
@@ -1234,7 +1244,9 @@ void Recordset::AddNew()
     else
         d->EnsureFresh();
     const Impl::FieldState& state = d->StateOfFields();
-    d->buffer = state.fresh;
+    // Copied into the buffer's own room, which rows added one after another use again.
+    d->buffer.clear();
+    d->buffer.append(state.fresh);
     d->touched.assign(d->fields.size(), false);
     for (int i : state.counters)
         d->buffer[i] = QVariant(d->db->PeekCounter(d->table, d->fields[size_t(i)].name));
