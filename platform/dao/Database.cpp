@@ -197,9 +197,10 @@ void CheckWritable(const QString& path)
                        "The folder of the file '" + path + "' cannot be written.");
 }
 
-void Exec(sqlite3* db, const QString& sql, const QVariantList& params = {})
+void Exec(sqlite3* db, const QString& sql, const QVariantList& params = {},
+          StatementCache* cache = nullptr)
 {
-    SqlStatement st(db, sql);
+    SqlStatement st(db, sql, cache);
     st.BindAll(params);
     st.Run();
 }
@@ -1168,9 +1169,10 @@ void Database::BeginTrans()
 {
     d->CheckOpen();
     if (d->transactionDepth == 0)
-        Exec(d->db, d->mode == OpenMode::ReadOnly ? "BEGIN" : "BEGIN IMMEDIATE");
+        Exec(d->db, d->mode == OpenMode::ReadOnly ? "BEGIN" : "BEGIN IMMEDIATE", {},
+             d->Statements());
     else
-        Exec(d->db, "SAVEPOINT " + SavepointName(d->transactionDepth + 1));
+        Exec(d->db, "SAVEPOINT " + SavepointName(d->transactionDepth + 1), {}, d->Statements());
     ++d->transactionDepth;
     d->undoLevels.emplace_back();
 }
@@ -1182,9 +1184,9 @@ void Database::CommitTrans()
         throw DaoError(err::NotInTransaction, "You tried to commit without BeginTrans.");
     try {
         if (d->transactionDepth == 1)
-            Exec(d->db, "COMMIT");
+            Exec(d->db, "COMMIT", {}, d->Statements());
         else
-            Exec(d->db, "RELEASE " + SavepointName(d->transactionDepth));
+            Exec(d->db, "RELEASE " + SavepointName(d->transactionDepth), {}, d->Statements());
     } catch (...) {
         // A failed commit may have rolled the transaction back already.
         d->TouchAll();
@@ -1216,10 +1218,10 @@ void Database::Rollback()
     d->TouchAll();
     try {
         if (depth == 1) {
-            Exec(d->db, "ROLLBACK");
+            Exec(d->db, "ROLLBACK", {}, d->Statements());
         } else {
-            Exec(d->db, "ROLLBACK TO " + SavepointName(depth));
-            Exec(d->db, "RELEASE " + SavepointName(depth));
+            Exec(d->db, "ROLLBACK TO " + SavepointName(depth), {}, d->Statements());
+            Exec(d->db, "RELEASE " + SavepointName(depth), {}, d->Statements());
         }
     } catch (...) {
         RunUndoSteps(steps);
