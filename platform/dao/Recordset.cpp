@@ -256,6 +256,9 @@ struct Recordset::Impl : RecordsetLink
     std::string insertWritten;
     quint64 insertSchema = 0;
     std::string written; // the fields the pending row writes, one byte a field
+    // The table's version, and the outside one, when AddNew took the counters' next keys.
+    quint64 countersVersion = 0;
+    qint64 countersOutside = 0;
     // Snapshot: the values of every row, row after row, one per column: held as they are when
     // Field gives them as Null, an int or a float, else as Field gives them in cells (the
     // held value's i tells which).
@@ -1250,6 +1253,10 @@ void Recordset::AddNew()
     d->touched.assign(d->fields.size(), false);
     for (int i : state.counters)
         d->buffer[i] = QVariant(d->db->PeekCounter(d->table, d->fields[size_t(i)].name));
+    if (!state.counters.empty()) {
+        d->countersVersion = d->Version();
+        d->countersOutside = d->db->OutsideVersion();
+    }
     d->pending = Impl::Pending::Adding;
 }
 
@@ -1279,10 +1286,14 @@ void Recordset::Update()
     const bool valuesFresh = d->kind == Impl::Kind::Dynaset && d->valuesVersion == before;
     if (d->pending == Impl::Pending::Adding) {
         // A counter nobody set takes the next number as it stands now, should another handle
-        // have added a row since AddNew.
-        for (int i : d->StateOfFields().counters)
-            if (!d->touched[size_t(i)])
-                d->buffer[i] = QVariant(db.PeekCounter(d->table, d->fields[size_t(i)].name));
+        // have added a row since AddNew; while nothing has changed, it stands where AddNew
+        // found it.
+        const std::vector<int>& counters = d->StateOfFields().counters;
+        if (!counters.empty() &&
+            (d->countersVersion != d->Version() || d->countersOutside != db.OutsideVersion()))
+            for (int i : counters)
+                if (!d->touched[size_t(i)])
+                    d->buffer[i] = QVariant(db.PeekCounter(d->table, d->fields[size_t(i)].name));
         const QVariantList& buffer = d->buffer;
         const size_t n = d->fields.size();
         d->written.resize(n);
