@@ -1304,7 +1304,7 @@ void Recordset::Update()
             if (d->written[i] == '1')
                 st.Bind(int(++mark), buffer[qsizetype(i)]);
         st.Run();
-        st.Reset();
+        st.Rewind();
         const qint64 rowid = sqlite3_last_insert_rowid(db.db);
         ++*d->versionSlot;
         d->DropPending();
