@@ -8,6 +8,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLocale>
 #include <QStackedBarSeries>
@@ -34,6 +36,43 @@ QString Shown(const QString& label)
     return ui::CutToShownLength(label).toHtmlEscaped();
 }
 
+// The room the chart keeps between a category's label and its neighbours' and below the plot.
+constexpr int LabelPadding = 4;
+// The axis drew its labels with half a pixel of margin above the text; the chart's own sit as
+// low.
+constexpr qreal LabelTextMargin = 0.5;
+
+// A row label fitted to the width under its bar: whole when it fits, else shortened with an
+// ellipsis while that keeps its first word (an alternative's letter); else that word alone,
+// itself shortened or cut to what fits but never to nothing, rather than a bare ellipsis that
+// tells no bar from another.
+QString FittedLabel(const QFontMetrics& metrics, const QString& label, int width)
+{
+    if (metrics.horizontalAdvance(label) <= width)
+        return label;
+    qsizetype start = 0;
+    while (start < label.size() && label[start].isSpace())
+        ++start;
+    qsizetype wordEnd = label.indexOf(QLatin1Char(' '), start);
+    if (wordEnd < 0)
+        wordEnd = label.size();
+    const QChar ellipsis(0x2026);
+    const auto keeps = [&](const QString& elided, qsizetype length) {
+        return elided.endsWith(ellipsis) && elided.size() - 1 >= length;
+    };
+    const QString elided = ui::ElidedText(metrics, label, width);
+    if (keeps(elided, wordEnd))
+        return elided;
+    const QString word = label.left(wordEnd);
+    const QString shortWord = ui::ElidedText(metrics, word, width);
+    if (shortWord == word || keeps(shortWord, start + 1))
+        return shortWord;
+    qsizetype length = wordEnd;
+    while (length > start + 1 && metrics.horizontalAdvance(word.left(length)) > width)
+        --length;
+    return word.left(length);
+}
+
 double NumberOf(const QString& text)
 {
     bool ok = false;
@@ -54,6 +93,7 @@ BarChart::BarChart(QWidget* parent) : QChartView(parent)
     // shown then lays the whole chart out again: on the first paint of a chart shown at once,
     // a second layout of every axis label. Polished now, the show lays it out once.
     QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
+    connect(chart(), &QChart::plotAreaChanged, this, &BarChart::FitRowLabels);
     Rebuild();
 }
 
@@ -267,6 +307,53 @@ void BarChart::Rebuild()
     c->addAxis(valueAxis, Qt::AlignLeft);
     series->attachAxis(categoryAxis);
     series->attachAxis(valueAxis);
+
+    // The axis fits each label, shown or hidden, by laying out shorter and shorter tries as rich
+    // text, which costs most of a show of many rows; the chart draws them itself as plain text
+    // instead. A blank title in the labels' font keeps the line the axis's labels took, so that
+    // the plot and the legend stay where they were; it is drawn in no colour, as the axis,
+    // counting room for labels it does not show, cuts it to an ellipsis.
+    categoryAxis->setLabelsVisible(false);
+    categoryAxis->setTruncateLabels(false);
+    categoryAxis->setTitleFont(categoryAxis->labelsFont());
+    categoryAxis->setTitleBrush(QBrush(Qt::transparent));
+    categoryAxis->setTitleText(QStringLiteral(" "));
+    DrawRowLabels(categoryAxis->labelsFont(), categoryAxis->labelsBrush());
+}
+
+void BarChart::DrawRowLabels(const QFont& font, const QBrush& brush)
+{
+    m_drawnLabels.clear();
+    for (const QString& label : m_rowLabels)
+        m_drawnLabels.push_back(ui::CutToShownLength(label));
+    while (m_labelItems.size() > m_drawnLabels.size()) {
+        delete m_labelItems.back();
+        m_labelItems.pop_back();
+    }
+    while (m_labelItems.size() < m_drawnLabels.size())
+        m_labelItems.push_back(new QGraphicsSimpleTextItem(chart()));
+    for (QGraphicsSimpleTextItem* item : m_labelItems) {
+        item->setFont(font);
+        item->setBrush(brush);
+    }
+    FitRowLabels();
+}
+
+// Each label centred under its category, as the axis centres its own.
+void BarChart::FitRowLabels()
+{
+    if (m_labelItems.empty())
+        return;
+    const QRectF plot = chart()->plotArea();
+    const qreal category = plot.width() / qreal(m_labelItems.size());
+    const QFontMetrics metrics(m_labelItems.front()->font());
+    const int width = std::max(0, int(category) - LabelPadding);
+    for (size_t r = 0; r < m_labelItems.size(); ++r) {
+        QGraphicsSimpleTextItem* item = m_labelItems[r];
+        item->setText(FittedLabel(metrics, m_drawnLabels[r], width));
+        item->setPos(plot.left() + (qreal(r) + 0.5) * category - item->boundingRect().width() / 2,
+                     plot.bottom() + LabelPadding + LabelTextMargin);
+    }
 }
 
 } // namespace chart
