@@ -43,32 +43,32 @@ constexpr int LabelPadding = 4;
 constexpr qreal LabelTextMargin = 0.5;
 
 // A row label fitted to the width under its bar: whole when it fits, else shortened with an
-// ellipsis while that keeps its first word (an alternative's letter); else that word alone,
-// itself shortened or cut to what fits but never to nothing, rather than a bare ellipsis that
-// tells no bar from another.
+// ellipsis while that keeps more than its first word (an alternative's letter); else that word
+// alone, itself shortened or cut to what fits but never to nothing, rather than a bare ellipsis
+// that tells no bar from another.
 QString FittedLabel(const QFontMetrics& metrics, const QString& label, int width)
 {
-    if (metrics.horizontalAdvance(label) <= width)
-        return label;
-    qsizetype start = 0;
-    while (start < label.size() && label[start].isSpace())
-        ++start;
-    qsizetype wordEnd = label.indexOf(QLatin1Char(' '), start);
+    const QString text = label.trimmed();
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    qsizetype wordEnd = text.indexOf(QLatin1Char(' '));
     if (wordEnd < 0)
-        wordEnd = label.size();
-    const QChar ellipsis(0x2026);
-    const auto keeps = [&](const QString& elided, qsizetype length) {
-        return elided.endsWith(ellipsis) && elided.size() - 1 >= length;
+        wordEnd = text.size();
+    // The characters a shortened text keeps before its ellipsis.
+    const auto kept = [](const QString& shortened) {
+        return shortened.endsWith(QChar(0x2026))
+                   ? QStringView(shortened).chopped(1).trimmed().size()
+                   : 0;
     };
-    const QString elided = ui::ElidedText(metrics, label, width);
-    if (keeps(elided, wordEnd))
+    const QString elided = ui::ElidedText(metrics, text, width);
+    if (kept(elided) > wordEnd)
         return elided;
-    const QString word = label.left(wordEnd);
+    const QString word = text.left(wordEnd);
     const QString shortWord = ui::ElidedText(metrics, word, width);
-    if (shortWord == word || keeps(shortWord, start + 1))
+    if (shortWord == word || kept(shortWord) > 0)
         return shortWord;
     qsizetype length = wordEnd;
-    while (length > start + 1 && metrics.horizontalAdvance(word.left(length)) > width)
+    while (length > 1 && metrics.horizontalAdvance(word.left(length)) > width)
         --length;
     return word.left(length);
 }
@@ -339,12 +339,13 @@ void BarChart::DrawRowLabels(const QFont& font, const QBrush& brush)
     FitRowLabels();
 }
 
-// Each label centred under its category, as the axis centres its own.
+// Each label centred under its category, as the axis centres its own. A chart not laid out yet
+// has no plot to fit them to: its layout fits them.
 void BarChart::FitRowLabels()
 {
-    if (m_labelItems.empty())
-        return;
     const QRectF plot = chart()->plotArea();
+    if (m_labelItems.empty() || plot.isEmpty())
+        return;
     const qreal category = plot.width() / qreal(m_labelItems.size());
     const QFontMetrics metrics(m_labelItems.front()->font());
     const int width = std::max(0, int(category) - LabelPadding);

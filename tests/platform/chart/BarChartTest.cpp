@@ -265,8 +265,8 @@ void ShowAt(BarChart& chart, int width, int height)
 } // namespace
 
 // A label shows whole where it fits under its bar; else shortened with an ellipsis as long as
-// that keeps its first word; else its first word alone, cut if need be, so that even narrow
-// bars are told apart by their letters and none reads a bare ellipsis.
+// that keeps more than its first word; else its first word alone, cut if need be, so that even
+// narrow bars are told apart by their letters and none reads a bare ellipsis.
 TEST(BarChart, RowLabelsAreFittedUnderTheirBars)
 {
     const QChar ellipsis(0x2026);
@@ -286,7 +286,13 @@ TEST(BarChart, RowLabelsAreFittedUnderTheirBars)
         {"fits whole", two, 800, two[0], false},
         {"markup shows as its characters", {markup, two[1]}, 800, markup, false},
         {"shortened with an ellipsis", longFirst, 300, QStringLiteral("A. C"), true},
-        {"first word alone", MostAlternatives(), 640, QStringLiteral("A."), false},
+        {"one word shortened as any label",
+         {QStringLiteral("Confine-to-the-ridges"), two[1]},
+         300,
+         QStringLiteral("Conf"),
+         true},
+        {"first word alone, where shortened it would keep no more", MostAlternatives(), 945,
+         QStringLiteral("A."), false},
         {"first word cut", MostAlternatives(), 380, QStringLiteral("A"), false},
     };
     for (const Case& c : cases) {
