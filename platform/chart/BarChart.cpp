@@ -339,13 +339,18 @@ void BarChart::DrawRowLabels(const QFont& font, const QBrush& brush)
     FitRowLabels();
 }
 
-// Each label centred under its category, as the axis centres its own. A chart not laid out yet
-// has no plot to fit them to: its layout fits them.
+// Each label centred under its category, as the axis centres its own. A chart not laid out yet,
+// or too small for a plot, shows none.
 void BarChart::FitRowLabels()
 {
-    const QRectF plot = chart()->plotArea();
-    if (m_labelItems.empty() || plot.isEmpty())
+    if (m_labelItems.empty())
         return;
+    const QRectF plot = chart()->plotArea();
+    if (plot.isEmpty()) {
+        for (QGraphicsSimpleTextItem* item : m_labelItems)
+            item->setText(QString());
+        return;
+    }
     const qreal category = plot.width() / qreal(m_labelItems.size());
     const QFontMetrics metrics(m_labelItems.front()->font());
     const int width = std::max(0, int(category) - LabelPadding);
