@@ -49,7 +49,8 @@ constexpr qreal LabelTextMargin = 0.5;
 QString FittedLabel(const QFontMetrics& metrics, const QString& label, int width)
 {
     const QString text = label.trimmed();
-    if (metrics.horizontalAdvance(text) <= width)
+    const QString elided = ui::ElidedText(metrics, text, width);
+    if (elided == text)
         return text;
     qsizetype wordEnd = text.indexOf(QLatin1Char(' '));
     if (wordEnd < 0)
@@ -60,7 +61,6 @@ QString FittedLabel(const QFontMetrics& metrics, const QString& label, int width
                    ? QStringView(shortened).chopped(1).trimmed().size()
                    : 0;
     };
-    const QString elided = ui::ElidedText(metrics, text, width);
     if (kept(elided) > wordEnd)
         return elided;
     const QString word = text.left(wordEnd);
