@@ -293,6 +293,16 @@ void BarChart::Rebuild()
     }
     auto* categoryAxis = new QBarCategoryAxis;
     categoryAxis->append(categories);
+    // The axis fits each label, shown or hidden, by laying out shorter and shorter tries as rich
+    // text, which costs most of a show of many rows; the chart draws them itself as plain text
+    // instead. A blank title in the labels' font keeps the line the axis's labels took, so that
+    // the plot and the legend stay where they were; it is drawn in no colour, as the axis,
+    // counting room for labels it does not show, cuts it to an ellipsis. Set before the axis is
+    // added, these cost the chart nothing.
+    categoryAxis->setLabelsVisible(false);
+    categoryAxis->setTruncateLabels(false);
+    categoryAxis->setTitleBrush(QBrush(Qt::transparent));
+    categoryAxis->setTitleText(QStringLiteral(" "));
     auto* valueAxis = new QValueAxis;
     valueAxis->setTitleText(Shown(m_valueAxisTitle));
     if (m_autoScale) {
@@ -308,16 +318,8 @@ void BarChart::Rebuild()
     series->attachAxis(categoryAxis);
     series->attachAxis(valueAxis);
 
-    // The axis fits each label, shown or hidden, by laying out shorter and shorter tries as rich
-    // text, which costs most of a show of many rows; the chart draws them itself as plain text
-    // instead. A blank title in the labels' font keeps the line the axis's labels took, so that
-    // the plot and the legend stay where they were; it is drawn in no colour, as the axis,
-    // counting room for labels it does not show, cuts it to an ellipsis.
-    categoryAxis->setLabelsVisible(false);
-    categoryAxis->setTruncateLabels(false);
+    // The theme gives the labels their font when the axis is added.
     categoryAxis->setTitleFont(categoryAxis->labelsFont());
-    categoryAxis->setTitleBrush(QBrush(Qt::transparent));
-    categoryAxis->setTitleText(QStringLiteral(" "));
     DrawRowLabels(categoryAxis->labelsFont(), categoryAxis->labelsBrush());
 }
 
@@ -336,13 +338,25 @@ void BarChart::DrawRowLabels(const QFont& font, const QBrush& brush)
         item->setFont(font);
         item->setBrush(brush);
     }
-    FitRowLabels();
+    // A chart not shown yet is laid out anew for its show: its labels are fitted then.
+    m_labelsToFit = true;
+    if (isVisible())
+        FitRowLabels();
+}
+
+void BarChart::showEvent(QShowEvent* event)
+{
+    QChartView::showEvent(event);
+    // Shown with the plot it had, the chart has had no new plot to fit its labels to.
+    if (m_labelsToFit)
+        FitRowLabels();
 }
 
 // Each label centred under its category, as the axis centres its own. A chart not laid out yet,
 // or too small for a plot, shows none.
 void BarChart::FitRowLabels()
 {
+    m_labelsToFit = false;
     if (m_labelItems.empty())
         return;
     const QRectF plot = chart()->plotArea();

@@ -73,6 +73,9 @@ public:
     double ValueAxisMinimum() const;
     double ValueAxisMaximum() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     struct Column
     {
@@ -101,6 +104,7 @@ private:
     // row, children of the chart.
     std::vector<QString> m_drawnLabels;
     std::vector<QGraphicsSimpleTextItem*> m_labelItems;
+    bool m_labelsToFit = false;
 };
 
 } // namespace chart

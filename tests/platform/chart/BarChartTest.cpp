@@ -318,7 +318,7 @@ TEST(BarChart, RowLabelsAreFittedUnderTheirBars)
     }
 }
 
-TEST(BarChart, RowLabelsAreFittedAnewWhenTheChartIsResized)
+TEST(BarChart, RowLabelsFollowTheirChartThroughNewLabelsAndResizes)
 {
     BarChart chart;
     FillRows(chart, MostAlternatives());
@@ -328,10 +328,20 @@ TEST(BarChart, RowLabelsAreFittedAnewWhenTheChartIsResized)
         letters << label.section(QLatin1Char(' '), 0, 0);
     EXPECT_EQ(TextsOf(DrawnLabels(chart)), letters);
 
-    chart.resize(1600, 300);
-    const QStringList drawn = TextsOf(DrawnLabels(chart));
+    // Relabelled while shown, and while hidden to be shown again as it was.
+    chart.SetRowLabel(1, QStringLiteral("Q"));
+    EXPECT_EQ(TextsOf(DrawnLabels(chart)).first(), QStringLiteral("Q"));
+    chart.hide();
+    chart.SetRowLabel(2, QStringLiteral("R"));
+    chart.show();
+    QStringList drawn = TextsOf(DrawnLabels(chart));
     ASSERT_EQ(drawn.size(), 26);
-    for (int r = 0; r < 26; ++r)
+    EXPECT_EQ(drawn[1], QStringLiteral("R"));
+
+    chart.resize(1600, 300);
+    drawn = TextsOf(DrawnLabels(chart));
+    ASSERT_EQ(drawn.size(), 26);
+    for (int r = 2; r < 26; ++r)
         EXPECT_TRUE(drawn[r].startsWith(MostAlternatives()[r].left(4))) << drawn[r].toStdString();
     ExpectUnderTheirBars(chart);
 }
