@@ -84,10 +84,6 @@ qint64 AsWhole(const FieldDef& field, const QVariant& value, qint64 low, qint64 
     return qint64(r);
 }
 
-} // namespace
-
-namespace {
-
 // A whole number in its field's range, as AsWhole takes one.
 QVariant WholeIn(const FieldDef& field, qint64 n, qint64 low, qint64 high)
 {
