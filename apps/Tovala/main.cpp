@@ -19,6 +19,10 @@ int main(int argc, char** argv)
 {
     // Qt takes none of its options from the command line, which names a data file.
     ui::CommandLine commandLine(argc, argv);
+    const QString commandTail = ShellWindow::CommandLineTail(commandLine.Arguments());
+    // Begun before Qt starts, so that it goes on while Qt does: the data file is opened and
+    // checked for the window's start to take.
+    tovala::frm0_Tovala::OpenAhead(commandTail);
     ui::GuardedApplication app(commandLine.QtArgumentCount(), argv);
     // From here on no error ends the program unlogged and unexplained.
     ProgramGuard::Install();
@@ -29,7 +33,7 @@ int main(int argc, char** argv)
     dao::JetDatabase::SetStopCheck(&ui::TerminationSignalled);
 
     tovala::frm0_Tovala window;
-    window.Start(ShellWindow::CommandLineTail(commandLine.Arguments()));
+    window.Start(commandTail);
     // Told to end while a start-up message waited for an answer: end now, as an exit does.
     if (ui::TerminationRequested()) {
         window.close();

@@ -12,11 +12,13 @@
 int main(int argc, char** argv)
 {
     ui::CommandLine commandLine(argc, argv);
+    const QString commandTail = ShellWindow::CommandLineTail(commandLine.Arguments());
+    tovala::frm0_Tovala::OpenAhead(commandTail);
     QApplication app(commandLine.QtArgumentCount(), argv);
     ProgramWiring::WireTovala(Edition::Standard);
     QApplication::setApplicationName(ui::ProgramTitle());
     tovala::frm0_Tovala window;
-    window.Start(ShellWindow::CommandLineTail(commandLine.Arguments()));
+    window.Start(commandTail);
     window.show();
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
