@@ -4,6 +4,7 @@
 #include "apps/ProgramWiring.h"
 #include "frame/ui/frm0_Tovala.h"
 #include "platform/ui/CommandLine.h"
+#include "platform/ui/FontPreload.h"
 #include "platform/ui/Services.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
 {
     ui::CommandLine commandLine(argc, argv);
     const QString commandTail = ShellWindow::CommandLineTail(commandLine.Arguments());
+    ui::PreloadFonts();
     tovala::frm0_Tovala::OpenAhead(commandTail);
     QApplication app(commandLine.QtArgumentCount(), argv);
     ProgramWiring::WireTovala(Edition::Standard);
