@@ -8,6 +8,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLocale>
 #include <QStackedBarSeries>
@@ -34,6 +36,43 @@ QString Shown(const QString& label)
     return ui::CutToShownLength(label).toHtmlEscaped();
 }
 
+// The room the chart keeps between a category's label and its neighbours' and below the plot.
+constexpr int LabelPadding = 4;
+// The axis drew its labels with half a pixel of margin above the text; the chart's own sit as
+// low.
+constexpr qreal LabelTextMargin = 0.5;
+
+// A row label fitted to the width under its bar: whole when it fits, else shortened with an
+// ellipsis while that keeps more than its first word (an alternative's letter); else that word
+// alone, itself shortened or cut to what fits but never to nothing, rather than a bare ellipsis
+// that tells no bar from another.
+QString FittedLabel(const QFontMetrics& metrics, const QString& label, int width)
+{
+    const QString text = label.trimmed();
+    const QString elided = ui::ElidedText(metrics, text, width);
+    if (elided == text)
+        return text;
+    qsizetype wordEnd = text.indexOf(QLatin1Char(' '));
+    if (wordEnd < 0)
+        wordEnd = text.size();
+    // The characters a shortened text keeps before its ellipsis.
+    const auto kept = [](const QString& shortened) {
+        return shortened.endsWith(QChar(0x2026))
+                   ? QStringView(shortened).chopped(1).trimmed().size()
+                   : 0;
+    };
+    if (kept(elided) > wordEnd)
+        return elided;
+    const QString word = text.left(wordEnd);
+    const QString shortWord = ui::ElidedText(metrics, word, width);
+    if (shortWord == word || kept(shortWord) > 0)
+        return shortWord;
+    qsizetype length = wordEnd;
+    while (length > 1 && metrics.horizontalAdvance(word.left(length)) > width)
+        --length;
+    return word.left(length);
+}
+
 double NumberOf(const QString& text)
 {
     bool ok = false;
@@ -54,6 +93,7 @@ BarChart::BarChart(QWidget* parent) : QChartView(parent)
     // shown then lays the whole chart out again: on the first paint of a chart shown at once,
     // a second layout of every axis label. Polished now, the show lays it out once.
     QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
+    connect(chart(), &QChart::plotAreaChanged, this, &BarChart::FitRowLabels);
     Rebuild();
 }
 
@@ -253,6 +293,16 @@ void BarChart::Rebuild()
     }
     auto* categoryAxis = new QBarCategoryAxis;
     categoryAxis->append(categories);
+    // The axis fits each label, shown or hidden, by laying out shorter and shorter tries as rich
+    // text, which costs most of a show of many rows; the chart draws them itself as plain text
+    // instead. A blank title in the labels' font keeps the line the axis's labels took, so that
+    // the plot and the legend stay where they were; it is drawn in no colour, as the axis,
+    // counting room for labels it does not show, cuts it to an ellipsis. Set before the axis is
+    // added, these cost the chart nothing.
+    categoryAxis->setLabelsVisible(false);
+    categoryAxis->setTruncateLabels(false);
+    categoryAxis->setTitleBrush(QBrush(Qt::transparent));
+    categoryAxis->setTitleText(QStringLiteral(" "));
     auto* valueAxis = new QValueAxis;
     valueAxis->setTitleText(Shown(m_valueAxisTitle));
     if (m_autoScale) {
@@ -267,6 +317,63 @@ void BarChart::Rebuild()
     c->addAxis(valueAxis, Qt::AlignLeft);
     series->attachAxis(categoryAxis);
     series->attachAxis(valueAxis);
+
+    // The theme gives the labels their font when the axis is added.
+    categoryAxis->setTitleFont(categoryAxis->labelsFont());
+    DrawRowLabels(categoryAxis->labelsFont(), categoryAxis->labelsBrush());
+}
+
+void BarChart::DrawRowLabels(const QFont& font, const QBrush& brush)
+{
+    m_drawnLabels.clear();
+    for (const QString& label : m_rowLabels)
+        m_drawnLabels.push_back(ui::CutToShownLength(label));
+    while (m_labelItems.size() > m_drawnLabels.size()) {
+        delete m_labelItems.back();
+        m_labelItems.pop_back();
+    }
+    while (m_labelItems.size() < m_drawnLabels.size())
+        m_labelItems.push_back(new QGraphicsSimpleTextItem(chart()));
+    for (QGraphicsSimpleTextItem* item : m_labelItems) {
+        item->setFont(font);
+        item->setBrush(brush);
+    }
+    // A chart not shown yet is laid out anew for its show: its labels are fitted then.
+    m_labelsToFit = true;
+    if (isVisible())
+        FitRowLabels();
+}
+
+void BarChart::showEvent(QShowEvent* event)
+{
+    QChartView::showEvent(event);
+    // Shown with the plot it had, the chart has had no new plot to fit its labels to.
+    if (m_labelsToFit)
+        FitRowLabels();
+}
+
+// Each label centred under its category, as the axis centres its own. A chart not laid out yet,
+// or too small for a plot, shows none.
+void BarChart::FitRowLabels()
+{
+    m_labelsToFit = false;
+    if (m_labelItems.empty())
+        return;
+    const QRectF plot = chart()->plotArea();
+    if (plot.isEmpty()) {
+        for (QGraphicsSimpleTextItem* item : m_labelItems)
+            item->setText(QString());
+        return;
+    }
+    const qreal category = plot.width() / qreal(m_labelItems.size());
+    const QFontMetrics metrics(m_labelItems.front()->font());
+    const int width = std::max(0, int(category) - LabelPadding);
+    for (size_t r = 0; r < m_labelItems.size(); ++r) {
+        QGraphicsSimpleTextItem* item = m_labelItems[r];
+        item->setText(FittedLabel(metrics, m_drawnLabels[r], width));
+        item->setPos(plot.left() + (qreal(r) + 0.5) * category - item->boundingRect().width() / 2,
+                     plot.bottom() + LabelPadding + LabelTextMargin);
+    }
 }
 
 } // namespace chart

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class QGraphicsSimpleTextItem;
+
 namespace chart {
 
 // The chart types the worksheets use, numbered as the chart control's own constants.
@@ -15,6 +17,10 @@ enum class ChartType { Bar2d = 1 };
 // data grid of rows (the bars' categories, one per alternative) and columns (the series, named
 // in the legend), one value per cell handed over as text. Rows and columns count from 1.
 // Every change redraws the chart; the getters give back what was set, for tests.
+// The row labels are drawn as plain text under their bars and fitted anew to the room each bar
+// has whenever the plot area changes: whole when they fit, else shortened with an ellipsis, else
+// their first word alone (an alternative's letter, cut where even that does not fit), so that
+// even narrow bars are told apart.
 class BarChart : public QChartView
 {
     Q_OBJECT
@@ -67,6 +73,9 @@ public:
     double ValueAxisMinimum() const;
     double ValueAxisMaximum() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     struct Column
     {
@@ -77,6 +86,8 @@ private:
 
     bool ValidCell(int row, int column) const;
     void Rebuild();
+    void DrawRowLabels(const QFont& font, const QBrush& brush);
+    void FitRowLabels();
 
     ChartType m_type = ChartType::Bar2d;
     std::vector<QString> m_rowLabels;
@@ -89,6 +100,11 @@ private:
     double m_maximum = 0;
     QString m_title;
     QString m_valueAxisTitle;
+    // The row labels the last redraw drew, cut to the shown length, and their text items, one a
+    // row, children of the chart.
+    std::vector<QString> m_drawnLabels;
+    std::vector<QGraphicsSimpleTextItem*> m_labelItems;
+    bool m_labelsToFit = false;
 };
 
 } // namespace chart

@@ -6,10 +6,15 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QStackedBarSeries>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using chart::BarChart;
 
@@ -185,4 +190,158 @@ TEST(BarChart, LabelsShowTheirOwnCharacters)
     const auto values = chart.chart()->axes(Qt::Vertical);
     ASSERT_EQ(values.size(), 1);
     EXPECT_EQ(values.first()->titleText(), markup.toHtmlEscaped());
+}
+
+namespace {
+
+// One series, one row a label, each bar as tall as its row number.
+void FillRows(BarChart& chart, const QStringList& labels)
+{
+    chart.SetRedraw(false);
+    chart.SetColumnCount(1);
+    chart.SetRowCount(int(labels.size()));
+    for (int r = 1; r <= labels.size(); ++r) {
+        chart.SetRowLabel(r, labels[r - 1]);
+        chart.SetData(r, 1, QString::number(r));
+    }
+    chart.SetRedraw(true);
+}
+
+// The labels of the most alternatives an analysis has, "A. Strategy 1" to "Z. Strategy 26".
+QStringList MostAlternatives()
+{
+    QStringList labels;
+    for (int a = 0; a < 26; ++a)
+        labels << QStringLiteral("%1. Strategy %2").arg(QChar(u'A' + a)).arg(a + 1);
+    return labels;
+}
+
+// The row labels as the chart draws them under its bars, from left to right.
+std::vector<const QGraphicsSimpleTextItem*> DrawnLabels(const BarChart& chart)
+{
+    std::vector<const QGraphicsSimpleTextItem*> labels;
+    for (const QGraphicsItem* item : chart.chart()->childItems())
+        if (const auto* text = qgraphicsitem_cast<const QGraphicsSimpleTextItem*>(item))
+            labels.push_back(text);
+    std::sort(labels.begin(), labels.end(),
+              [](const auto* a, const auto* b) { return a->x() < b->x(); });
+    return labels;
+}
+
+QStringList TextsOf(const std::vector<const QGraphicsSimpleTextItem*>& labels)
+{
+    QStringList texts;
+    for (const auto* label : labels)
+        texts << label->text();
+    return texts;
+}
+
+// Each label sits under the plot, centred under its own bar, clear of its neighbours.
+void ExpectUnderTheirBars(const BarChart& chart)
+{
+    const auto labels = DrawnLabels(chart);
+    const QRectF plot = chart.chart()->plotArea();
+    const qreal category = plot.width() / qreal(labels.size());
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const QRectF box = labels[i]->mapRectToItem(chart.chart(), labels[i]->boundingRect());
+        EXPECT_NEAR(box.center().x(), plot.left() + (qreal(i) + 0.5) * category, 1.0) << i;
+        EXPECT_GE(box.top(), plot.bottom()) << i;
+        EXPECT_LE(box.bottom(), chart.chart()->rect().bottom()) << i;
+        if (i > 0)
+            EXPECT_LT(
+                labels[i - 1]->mapRectToItem(chart.chart(), labels[i - 1]->boundingRect()).right(),
+                box.left())
+                << i;
+    }
+}
+
+void ShowAt(BarChart& chart, int width, int height)
+{
+    chart.resize(width, height);
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+}
+
+} // namespace
+
+// A label shows whole where it fits under its bar; else shortened with an ellipsis as long as
+// that keeps more than its first word; else its first word alone, cut if need be, so that even
+// narrow bars are told apart by their letters and none reads a bare ellipsis.
+TEST(BarChart, RowLabelsAreFittedUnderTheirBars)
+{
+    const QChar ellipsis(0x2026);
+    const QString markup = QStringLiteral("A. <b>Hold</b> & <img src=\"/tmp/x.png\">");
+    const QStringList two{QStringLiteral("A. Direct attack"), QStringLiteral("B. Indirect")};
+    const QStringList longFirst{QStringLiteral("A. Confine to the ridges and"),
+                                QStringLiteral("B. Indirect")};
+    struct Case
+    {
+        const char* what;
+        QStringList labels;
+        int width;
+        QString expected; // the first label as drawn, or how it begins where shortened
+        bool shortened;
+    };
+    const Case cases[] = {
+        {"fits whole", two, 800, two[0], false},
+        {"markup shows as its characters", {markup, two[1]}, 800, markup, false},
+        {"shortened with an ellipsis", longFirst, 300, QStringLiteral("A. C"), true},
+        {"one word shortened as any label",
+         {QStringLiteral("Confine-to-the-ridges"), two[1]},
+         300,
+         QStringLiteral("Conf"),
+         true},
+        {"first word alone, where shortened it would keep no more", MostAlternatives(), 945,
+         QStringLiteral("A."), false},
+        {"first word cut", MostAlternatives(), 380, QStringLiteral("A"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BarChart chart;
+        FillRows(chart, c.labels);
+        ShowAt(chart, c.width, 200);
+        const QStringList drawn = TextsOf(DrawnLabels(chart));
+        ASSERT_EQ(drawn.size(), c.labels.size());
+        if (c.shortened) {
+            EXPECT_TRUE(drawn[0].startsWith(c.expected)) << drawn[0].toStdString();
+            EXPECT_TRUE(drawn[0].endsWith(ellipsis)) << drawn[0].toStdString();
+        } else {
+            EXPECT_EQ(drawn[0], c.expected);
+        }
+        // Every label shows the beginning of its own characters, never nothing.
+        for (qsizetype r = 0; r < drawn.size(); ++r) {
+            const QString kept = drawn[r].endsWith(ellipsis) ? drawn[r].chopped(1) : drawn[r];
+            EXPECT_FALSE(kept.isEmpty()) << r;
+            EXPECT_TRUE(c.labels[r].startsWith(kept)) << drawn[r].toStdString();
+        }
+        ExpectUnderTheirBars(chart);
+    }
+}
+
+TEST(BarChart, RowLabelsFollowTheirChartThroughNewLabelsAndResizes)
+{
+    BarChart chart;
+    FillRows(chart, MostAlternatives());
+    ShowAt(chart, 640, 200);
+    QStringList letters;
+    for (const QString& label : MostAlternatives())
+        letters << label.section(QLatin1Char(' '), 0, 0);
+    EXPECT_EQ(TextsOf(DrawnLabels(chart)), letters);
+
+    // Relabelled while shown, and while hidden to be shown again as it was.
+    chart.SetRowLabel(1, QStringLiteral("Q"));
+    EXPECT_EQ(TextsOf(DrawnLabels(chart)).first(), QStringLiteral("Q"));
+    chart.hide();
+    chart.SetRowLabel(2, QStringLiteral("R"));
+    chart.show();
+    QStringList drawn = TextsOf(DrawnLabels(chart));
+    ASSERT_EQ(drawn.size(), 26);
+    EXPECT_EQ(drawn[1], QStringLiteral("R"));
+
+    chart.resize(1600, 300);
+    drawn = TextsOf(DrawnLabels(chart));
+    ASSERT_EQ(drawn.size(), 26);
+    for (int r = 2; r < 26; ++r)
+        EXPECT_TRUE(drawn[r].startsWith(MostAlternatives()[r].left(4))) << drawn[r].toStdString();
+    ExpectUnderTheirBars(chart);
 }
