@@ -5,6 +5,8 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/SourceDatabase.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -193,18 +195,42 @@ namespace {
 
 const QStringList DataFileMarks = {QStringLiteral("Outcomes"), QStringLiteral("Scores")};
 
-// The faults of every table, in the order given.
-template <typename Table, typename Check>
-QStringList FaultsOf(const dao::SourceDatabase& db, const std::vector<Table>& tables, Check check)
+// The tables of a file, read at once for a check of many: asking the file for each table on
+// its own reads its whole schema again for every table. The names are keyed as SQLite compares
+// them (the letters A to Z in either case, every other character as it is).
+class FileTables
 {
-    QStringList faults;
-    for (const Table& table : tables) {
-        const QString fault = check(db, table);
-        if (!fault.isEmpty())
-            faults << fault;
+public:
+    explicit FileTables(const dao::SourceDatabase& db) : m_db(db) {}
+    // As the file's TableExists answers.
+    bool Exists(const QString& table)
+    {
+        // A name of more than ASCII is asked of the file, which compares such names itself.
+        for (const QChar c : table)
+            if (c.unicode() >= 0x80)
+                return m_db.TableExists(table);
+        if (!m_read) {
+            for (const QString& name : m_db.TableNames())
+                m_keys.insert(Key(name));
+            m_read = true;
+        }
+        return m_keys.contains(Key(table));
     }
-    return faults;
-}
+
+private:
+    static QString Key(const QString& name)
+    {
+        QString key = name;
+        for (QChar& c : key)
+            if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                c = QChar(c.unicode() + ('a' - 'A'));
+        return key;
+    }
+
+    const dao::SourceDatabase& m_db;
+    bool m_read = false;
+    QSet<QString> m_keys;
+};
 
 } // namespace
 
@@ -221,9 +247,12 @@ Reading ReadingOf(FieldType type)
     }
 }
 
-QString ReadFault(const dao::SourceDatabase& db, const TableRead& table)
+namespace {
+
+// The checks of one table, given whether the file has a table of its name.
+QString ReadFaultOf(const dao::SourceDatabase& db, bool exists, const TableRead& table)
 {
-    if (!db.TableExists(table.name))
+    if (!exists)
         return QStringLiteral("The table %1 is missing.").arg(table.name);
     const std::vector<dao::FieldDef> fields = db.Fields(table.name);
     for (const auto& wanted : table.fields) {
@@ -241,17 +270,12 @@ QString ReadFault(const dao::SourceDatabase& db, const TableRead& table)
     return QString();
 }
 
-QStringList ReadFaults(const dao::SourceDatabase& db, const std::vector<TableRead>& tables)
-{
-    return FaultsOf(db, tables, &ReadFault);
-}
-
-QString ShapeFault(const dao::SourceDatabase& db, const TableDef& table)
+QString ShapeFaultOf(const dao::SourceDatabase& db, bool exists, const TableDef& table)
 {
     TableRead read{table.name, {}};
     for (const dao::FieldDef& field : table.fields)
         read.fields.emplace_back(field.name, ReadingOf(field.type));
-    if (const QString fault = ReadFault(db, read); !fault.isEmpty())
+    if (const QString fault = ReadFaultOf(db, exists, read); !fault.isEmpty())
         return fault;
     if (table.indexes.empty())
         return QString();
@@ -272,9 +296,40 @@ QString ShapeFault(const dao::SourceDatabase& db, const TableDef& table)
         .arg(table.name, primary.name, primary.fields.join(QStringLiteral(", ")));
 }
 
+// The faults of every table, in the order given.
+template <typename Table, typename Check>
+QStringList FaultsOf(const dao::SourceDatabase& db, const std::vector<Table>& tables, Check check)
+{
+    FileTables present(db);
+    QStringList faults;
+    for (const Table& table : tables) {
+        const QString fault = check(db, present.Exists(table.name), table);
+        if (!fault.isEmpty())
+            faults << fault;
+    }
+    return faults;
+}
+
+} // namespace
+
+QString ReadFault(const dao::SourceDatabase& db, const TableRead& table)
+{
+    return ReadFaultOf(db, db.TableExists(table.name), table);
+}
+
+QStringList ReadFaults(const dao::SourceDatabase& db, const std::vector<TableRead>& tables)
+{
+    return FaultsOf(db, tables, &ReadFaultOf);
+}
+
+QString ShapeFault(const dao::SourceDatabase& db, const TableDef& table)
+{
+    return ShapeFaultOf(db, db.TableExists(table.name), table);
+}
+
 QStringList ShapeFaults(const dao::SourceDatabase& db, const std::vector<TableDef>& tables)
 {
-    return FaultsOf(db, tables, &ShapeFault);
+    return FaultsOf(db, tables, &ShapeFaultOf);
 }
 
 bool HasDataFileTables(const dao::SourceDatabase& db)

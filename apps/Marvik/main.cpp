@@ -3,6 +3,7 @@
 #include "frame/ui/ProgramGuard.h"
 #include "platform/dao/JetDatabase.h"
 #include "platform/ui/CommandLine.h"
+#include "platform/ui/FontPreload.h"
 #include "platform/ui/GuardedApplication.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TerminationHandler.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
 {
     // Qt takes none of its options from the command line, which names a data file.
     ui::CommandLine commandLine(argc, argv);
+    // The fonts are read while Qt starts.
+    ui::PreloadFonts();
     ui::GuardedApplication app(commandLine.QtArgumentCount(), argv);
     // From here on no error ends the program unlogged and unexplained.
     ProgramGuard::Install();

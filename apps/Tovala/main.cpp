@@ -3,6 +3,7 @@
 #include "frame/ui/ProgramGuard.h"
 #include "platform/dao/JetDatabase.h"
 #include "platform/ui/CommandLine.h"
+#include "platform/ui/FontPreload.h"
 #include "platform/ui/GuardedApplication.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TerminationHandler.h"
@@ -19,6 +20,11 @@ int main(int argc, char** argv)
 {
     // Qt takes none of its options from the command line, which names a data file.
     ui::CommandLine commandLine(argc, argv);
+    const QString commandTail = ShellWindow::CommandLineTail(commandLine.Arguments());
+    // Begun before Qt starts, so that both go on while it does: the fonts are read, and the data
+    // file is opened and checked for the window's start to take.
+    ui::PreloadFonts();
+    tovala::frm0_Tovala::OpenAhead(commandTail);
     ui::GuardedApplication app(commandLine.QtArgumentCount(), argv);
     // From here on no error ends the program unlogged and unexplained.
     ProgramGuard::Install();
@@ -29,7 +35,7 @@ int main(int argc, char** argv)
     dao::JetDatabase::SetStopCheck(&ui::TerminationSignalled);
 
     tovala::frm0_Tovala window;
-    window.Start(ShellWindow::CommandLineTail(commandLine.Arguments()));
+    window.Start(commandTail);
     // Told to end while a start-up message waited for an answer: end now, as an exit does.
     if (ui::TerminationRequested()) {
         window.close();

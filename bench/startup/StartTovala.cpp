@@ -4,6 +4,7 @@
 #include "apps/ProgramWiring.h"
 #include "frame/ui/frm0_Tovala.h"
 #include "platform/ui/CommandLine.h"
+#include "platform/ui/FontPreload.h"
 #include "platform/ui/Services.h"
 
 #include <QApplication>
@@ -12,11 +13,14 @@
 int main(int argc, char** argv)
 {
     ui::CommandLine commandLine(argc, argv);
+    const QString commandTail = ShellWindow::CommandLineTail(commandLine.Arguments());
+    ui::PreloadFonts();
+    tovala::frm0_Tovala::OpenAhead(commandTail);
     QApplication app(commandLine.QtArgumentCount(), argv);
     ProgramWiring::WireTovala(Edition::Standard);
     QApplication::setApplicationName(ui::ProgramTitle());
     tovala::frm0_Tovala window;
-    window.Start(ShellWindow::CommandLineTail(commandLine.Arguments()));
+    window.Start(commandTail);
     window.show();
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();

@@ -10,6 +10,7 @@
 #include "platform/dao/ErrorText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/ClipboardControl.h"
+#include "platform/ui/FontPreload.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TerminationHandler.h"
 #include "platform/widgets/Twips.h"
@@ -382,6 +383,8 @@ void ShellWindow::RunStartUp(const QString& startText, const std::function<void(
     };
     step([&startText] { u91Trace::TraceProgramStart(startText); });
     step([this] {
+        // The layout measures the menu bar's texts: the fonts being read ahead are read first.
+        ui::WaitForFonts();
         u21Display::CheckDisplaySize(this);
         // Lay the client area out now, so the child windows are placed before the first show.
         if (layout())

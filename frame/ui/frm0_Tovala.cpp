@@ -89,12 +89,17 @@ void frm0_Tovala::buildMenus()
     AddHelpMenu();
 }
 
-void frm0_Tovala::Start(const QString& commandTail)
+void frm0_Tovala::OpenAhead(const QString& commandTail)
 {
-    // The file is opened and checked while the window is laid out and shown; an open the
-    // start did not take is given up when it ends, however it ends.
     if (!commandTail.isEmpty())
         u11Datafile::OpenAhead(commandTail);
+}
+
+void frm0_Tovala::Start(const QString& commandTail)
+{
+    // The file is opened and checked while the window is laid out and shown (an open main
+    // began goes on); an open the start did not take is given up when it ends, however it ends.
+    OpenAhead(commandTail);
     struct DropAhead
     {
         ~DropAhead() { u11Datafile::DropOpenAhead(); }

@@ -24,6 +24,11 @@ public:
     // Start-up (MDIForm_Load) with the whole command-line tail, "" for none: a new trace log,
     // the window sized to the screen, then the start screen or the named file.
     void Start(const QString& commandTail);
+    // Begins the opening and checking of the file the command-line tail names (none when it is
+    // empty) for Start to take: the program's main begins it before Qt starts, so that the file
+    // is checked while Qt starts; Start begins it itself otherwise. What the open met is told
+    // by Start, as if Start had opened the file itself.
+    static void OpenAhead(const QString& commandTail);
 
     // Enables Save As and the Section and Worksheet menus (and the tab strips, when a failed
     // open disabled them).

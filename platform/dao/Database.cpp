@@ -845,6 +845,9 @@ void Drop(AheadOpen& ahead)
 
 void Database::OpenAhead(const QString& path, OpenMode mode, std::function<void(Database&)> warm)
 {
+    if (const std::optional<AheadOpen>& ahead = Ahead();
+        ahead && ahead->path == path && ahead->mode == mode)
+        return;
     DropOpenAhead();
     auto open = [path, mode, warm = std::move(warm)] {
         std::unique_ptr<Database> db = OpenNow(path, mode);

@@ -3,10 +3,10 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/DatabaseImpl.h"
 #include "platform/dao/FieldValue.h"
+#include "platform/dao/SelectText.h"
 #include "platform/dao/SqlStatement.h"
 #include "platform/text/SameText.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -60,26 +60,6 @@ int CompareKeys(const QVariantList& a, const QVariantList& b, int n)
             return c;
     }
     return 0;
-}
-
-// Words that make a select something other than a plain view of one table's rows.
-bool HasAggregateShape(const QString& sql)
-{
-    static const QRegularExpression words(
-        "\\b(GROUP\\s+BY|DISTINCT|UNION|INTERSECT|EXCEPT|JOIN|HAVING)\\b",
-        QRegularExpression::CaseInsensitiveOption);
-    // Quoted texts and names cannot hide the words.
-    QString bare = sql;
-    static const QRegularExpression quoted("'([^']|'')*'|\"([^\"]|\"\")*\"|\\[[^\\]]*\\]");
-    bare.replace(quoted, " x ");
-    if (words.match(bare).hasMatch())
-        return true;
-    // A comma between FROM and the first clause after it lists a second table.
-    static const QRegularExpression fromList(
-        "\\bFROM\\b(.*?)(\\bWHERE\\b|\\bORDER\\b|\\bLIMIT\\b|$)",
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    const auto m = fromList.match(bare);
-    return m.hasMatch() && m.captured(1).contains(',');
 }
 
 } // namespace
@@ -823,14 +803,6 @@ namespace {
 // More than the programs' own distinct selects; past it the shapes are learnt again.
 constexpr int MaxKeptShapes = 256;
 
-// The word that opens a select.
-const QRegularExpression& SelectWord()
-{
-    static const QRegularExpression word("^\\s*SELECT\\b",
-                                         QRegularExpression::CaseInsensitiveOption);
-    return word;
-}
-
 // What the text of a select says of its shape: whether it opens with SELECT and reads one
 // table without grouping, and where its SELECT word ends. It depends on the text alone, so it
 // is worked out once per text (a file opened again asks for the same texts).
@@ -847,9 +819,9 @@ SelectText ReadSelectText(const QString& sql)
     if (it != known.cend())
         return *it;
     SelectText text;
-    const QRegularExpressionMatch select = SelectWord().match(sql);
-    text.plain = select.hasMatch() && !HasAggregateShape(sql);
-    text.selectEnd = select.hasMatch() ? select.capturedEnd() : 0;
+    const qsizetype selectEnd = SelectWordEnd(sql);
+    text.plain = selectEnd >= 0 && !HasAggregateShape(sql);
+    text.selectEnd = std::max<qsizetype>(selectEnd, 0);
     if (known.size() >= MaxKeptShapes)
         known.clear();
     known.insert(sql, text);

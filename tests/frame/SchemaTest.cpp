@@ -53,6 +53,27 @@ TEST(Schema, OpenCheckNamesTheMissingAnalysisTablesOnly)
     EXPECT_EQ(DataFileSchema::MissingTables(*db), (QStringList{"Scores", "SRUses"}));
 }
 
+// The check of many tables at once finds each table as the file's own lookup does: by its name
+// in any letter case, and never one of the data layer's own tables.
+TEST(Schema, ShapeCheckOfManyTablesFindsThemAsTheCheckOfOne)
+{
+    QTemporaryDir dir;
+    std::unique_ptr<dao::Database> db = dao::Database::Create(dir.filePath("cases.tvl"));
+    DataFileSchema::TableDef upper = DataFileSchema::PropertiesTable();
+    upper.name = "PROPERTIES";
+    DataFileSchema::CreateTable(*db, upper);
+    DataFileSchema::TableDef absent = DataFileSchema::PropertiesTable();
+    absent.name = "Absent";
+    DataFileSchema::TableDef own = DataFileSchema::PropertiesTable();
+    own.name = "_dao_fields";
+    const std::vector<DataFileSchema::TableDef> tables = {DataFileSchema::PropertiesTable(), absent,
+                                                          own};
+    EXPECT_EQ(DataFileSchema::ShapeFaults(*db, tables),
+              (QStringList{"The table Absent is missing.", "The table _dao_fields is missing."}));
+    for (const DataFileSchema::TableDef& table : tables)
+        EXPECT_EQ(DataFileSchema::ShapeFault(*db, table).isEmpty(), table.name == "Properties");
+}
+
 TEST(Schema, TablesAreFoundByNameInAnyCase)
 {
     ASSERT_NE(DataFileSchema::FindCurrentTable("srtypes"), nullptr);

@@ -133,6 +133,29 @@ TEST_F(StartUp, QuotedOrMissingPathSaysTheFileCannotBeFoundAndShowsTheStartScree
     }
 }
 
+// The program's main begins the open of the command line's file before the window exists; the
+// start takes it as an open of its own: the file is loaded, or what the open met is told over
+// the window on screen, as ever.
+TEST_F(StartUp, AnOpenBegunBeforeTheWindowIsTakenByTheStart)
+{
+    const QString path = MakeDatafile(QStringLiteral("Fire.tvl"));
+    tovala::frm0_Tovala::OpenAhead(path);
+    StartProgram(path);
+    ExpectWorking();
+    EXPECT_TRUE(fake.Messages().empty());
+    window->close();
+    window.reset();
+
+    const QString missing = folder.filePath(QStringLiteral("Missing.tvl"));
+    tovala::frm0_Tovala::OpenAhead(missing);
+    StartProgram(missing);
+    ASSERT_EQ(fake.Messages().size(), 1u);
+    EXPECT_EQ(fake.Messages().back().text, kCannotBeFound);
+    EXPECT_EQ(fake.MessageParents().back().window, window.get());
+    EXPECT_TRUE(fake.MessageParents().back().shown);
+    ExpectStartScreen();
+}
+
 class FileCommands : public StartUp
 {
 protected:

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
+#include <atomic>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -215,6 +216,22 @@ TEST_F(OpenCheckTest, AnOpenBegunAheadIsTakenByTheOpenOfItsPathAndModeAndOtherwi
     Database::OpenAhead(Path("missing.tvl"), OpenMode::Exclusive);
     EXPECT_EQ(ErrorOf([&] { Database::Open(Path("missing.tvl"), OpenMode::Exclusive); }),
               err::FileNotFound);
+}
+
+// A program begins the open of its file before its window does, and the window's start begins it
+// again: the open under way goes on, with its own warm-up, and the Open takes what it found.
+TEST_F(OpenCheckTest, AnOpenBegunAheadAgainForItsPathAndModeGoesOn)
+{
+    const QString path = MakeFile();
+    std::atomic<int> first = 0;
+    std::atomic<int> second = 0;
+    Database::OpenAhead(path, OpenMode::Exclusive, [&](Database&) { ++first; });
+    Database::OpenAhead(path, OpenMode::Exclusive, [&](Database&) { ++second; });
+    auto db = Database::Open(path, OpenMode::Exclusive);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(db->OpenRecordset("SELECT count(*) AS n FROM Items")->Field("n").toInt(), 400);
+    db->Close();
 }
 
 // The check at the open reads pages and rows alike in every mode; the ranges of the columns
