@@ -5,6 +5,7 @@
 
 #include "platform/text/NumberText.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -22,9 +23,17 @@ namespace {
 const QString TraceLogName = QStringLiteral("Tovala.LOG");
 const QString ErrorLogName = QStringLiteral("ERROR.LOG");
 
+// Made once a second: every line of a run of them, one for each zone an import adds, shows it.
 QString TimeText()
 {
-    return u92Utilities::Now().time().toString(QStringLiteral("hh:mm:ss"));
+    thread_local QDateTime at;
+    thread_local QString text;
+    const QDateTime now = u92Utilities::NowToTheSecond();
+    if (text.isNull() || now != at) {
+        text = now.time().toString(QStringLiteral("hh:mm:ss"));
+        at = now;
+    }
+    return text;
 }
 
 QString DateText()

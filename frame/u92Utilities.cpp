@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -24,6 +25,20 @@ std::function<QDateTime()>& clock()
 QDateTime Now()
 {
     return clock() ? clock()() : QDateTime::currentDateTime();
+}
+
+QDateTime NowToTheSecond()
+{
+    if (clock())
+        return clock()();
+    thread_local qint64 second = std::numeric_limits<qint64>::min();
+    thread_local QDateTime local;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch() / 1000;
+    if (now != second) {
+        local = QDateTime::fromSecsSinceEpoch(now);
+        second = now;
+    }
+    return local;
 }
 
 void SetClock(std::function<QDateTime()> c)

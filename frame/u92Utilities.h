@@ -29,6 +29,10 @@ QString DateSeparator();
 // system's clock, or the one a test sets (an empty one: the system's again).
 QDateTime Now();
 void SetClock(std::function<QDateTime()> clock);
+// Now, with the system's clock read to the whole second, for what is asked for again and again
+// (the time of every trace line): its local time is worked out once a second rather than at
+// every call, as working it out reads the time zone's rules afresh.
+QDateTime NowToTheSecond();
 
 // x rounded to n significant digits (halves to even) in single precision; numbers up to 1 in
 // size are rounded to n decimal places. A non-finite x is returned unchanged.

@@ -96,12 +96,11 @@ void ReleaseItemCache()
 
 qint32 ItemChildCount(qint32 parentKey)
 {
-    auto rs = ChildQuery(parentKey);
-    qint32 count = 0;
-    if (rs->RecordCount() > 0) {
-        rs->MoveLast();
-        count = rs->RecordCount();
-    }
+    // Counted rather than read: every item added below a parent asks how many it has.
+    auto rs = model::LoadedDatafile().OpenRecordset(
+        QStringLiteral("SELECT COUNT(*) AS n FROM Items WHERE ParentKey = ?1"), {parentKey},
+        dao::RecordsetType::Snapshot);
+    const qint32 count = rs->Field(QStringLiteral("n")).toInt();
     rs->Close();
     return count;
 }

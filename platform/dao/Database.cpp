@@ -29,6 +29,16 @@ namespace dao {
 
 namespace {
 
+// The journals of savepoints and statements stay in memory, as they hold no more than the
+// pages of the file a change touched: past SQLite's own threshold of 64 KiB the nested changes
+// of an import (a zone with its rows is one change inside the whole) wrote the pages each
+// touched out to a temporary file, page by page. A setting of the library, made before
+// anything opens a file.
+const bool g_journalsInMemory = [] {
+    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1);
+    return true;
+}();
+
 // Quotes one of the data layer's own identifiers (index and trigger names), which the name
 // check would refuse.
 QString QuoteOwn(const QString& name)
@@ -187,9 +197,10 @@ void CheckWritable(const QString& path)
                        "The folder of the file '" + path + "' cannot be written.");
 }
 
-void Exec(sqlite3* db, const QString& sql, const QVariantList& params = {})
+void Exec(sqlite3* db, const QString& sql, const QVariantList& params = {},
+          StatementCache* cache = nullptr)
 {
-    SqlStatement st(db, sql);
+    SqlStatement st(db, sql, cache);
     st.BindAll(params);
     st.Run();
 }
@@ -1161,9 +1172,10 @@ void Database::BeginTrans()
 {
     d->CheckOpen();
     if (d->transactionDepth == 0)
-        Exec(d->db, d->mode == OpenMode::ReadOnly ? "BEGIN" : "BEGIN IMMEDIATE");
+        Exec(d->db, d->mode == OpenMode::ReadOnly ? "BEGIN" : "BEGIN IMMEDIATE", {},
+             d->Statements());
     else
-        Exec(d->db, "SAVEPOINT " + SavepointName(d->transactionDepth + 1));
+        Exec(d->db, "SAVEPOINT " + SavepointName(d->transactionDepth + 1), {}, d->Statements());
     ++d->transactionDepth;
     d->undoLevels.emplace_back();
 }
@@ -1175,9 +1187,9 @@ void Database::CommitTrans()
         throw DaoError(err::NotInTransaction, "You tried to commit without BeginTrans.");
     try {
         if (d->transactionDepth == 1)
-            Exec(d->db, "COMMIT");
+            Exec(d->db, "COMMIT", {}, d->Statements());
         else
-            Exec(d->db, "RELEASE " + SavepointName(d->transactionDepth));
+            Exec(d->db, "RELEASE " + SavepointName(d->transactionDepth), {}, d->Statements());
     } catch (...) {
         // A failed commit may have rolled the transaction back already.
         d->TouchAll();
@@ -1209,10 +1221,10 @@ void Database::Rollback()
     d->TouchAll();
     try {
         if (depth == 1) {
-            Exec(d->db, "ROLLBACK");
+            Exec(d->db, "ROLLBACK", {}, d->Statements());
         } else {
-            Exec(d->db, "ROLLBACK TO " + SavepointName(depth));
-            Exec(d->db, "RELEASE " + SavepointName(depth));
+            Exec(d->db, "ROLLBACK TO " + SavepointName(depth), {}, d->Statements());
+            Exec(d->db, "RELEASE " + SavepointName(depth), {}, d->Statements());
         }
     } catch (...) {
         RunUndoSteps(steps);

@@ -106,6 +106,16 @@ public:
         return m_starts[first] +
                size_t(std::partition_point(chunk->begin(), chunk->end(), below) - chunk->begin());
     }
+    // The same point, looked for just after `near` and at it first: seeks that go through the
+    // rows in order find each there without a search.
+    template <typename Below> size_t PartitionPointNear(Below below, size_t near) const
+    {
+        for (const size_t at : {near + 1, near})
+            if (at <= m_size && (at == m_size || !below((*this)[at])) &&
+                (at == 0 || below((*this)[at - 1])))
+                return at;
+        return PartitionPoint(below);
+    }
     // The position of the row with the rowid, looked for at `near` first; size() when none.
     size_t Find(qint64 rowid, size_t near = 0) const;
 

@@ -84,12 +84,46 @@ qint64 AsWhole(const FieldDef& field, const QVariant& value, qint64 low, qint64 
     return qint64(r);
 }
 
+// A whole number in its field's range, as AsWhole takes one.
+QVariant WholeIn(const FieldDef& field, qint64 n, qint64 low, qint64 high)
+{
+    if (n < low || n > high)
+        Overflow(field);
+    return QVariant(n);
+}
+
 } // namespace
 
 QVariant ToStorage(const FieldDef& field, const QVariant& value)
 {
     if (!value.isValid() || value.isNull())
         return QVariant();
+    // The values callers mostly give, an int into a whole-number field or a float or double into
+    // a number field, go without the general conversions: their results are the same.
+    const int type = value.typeId();
+    if (type == QMetaType::Int) {
+        switch (field.type) {
+        case FieldType::Byte:
+            return WholeIn(field, value.value<int>(), 0, 255);
+        case FieldType::Integer:
+            return WholeIn(field, value.value<int>(), -32768, 32767);
+        case FieldType::Long:
+        case FieldType::Counter:
+            return QVariant(qint64(value.value<int>()));
+        default:
+            break;
+        }
+    } else if (type == QMetaType::Float || type == QMetaType::Double) {
+        const double d =
+            type == QMetaType::Float ? double(value.value<float>()) : value.value<double>();
+        if (field.type == FieldType::Double)
+            return QVariant(d);
+        if (field.type == FieldType::Single) {
+            if (std::isfinite(d) && std::fabs(d) > double(FLT_MAX))
+                Overflow(field);
+            return QVariant(double(float(d)));
+        }
+    }
     switch (field.type) {
     case FieldType::Boolean: {
         if (value.typeId() == QMetaType::QString) {

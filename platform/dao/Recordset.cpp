@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <string>
 #include <sqlite3.h>
 
 namespace dao {
@@ -26,6 +27,12 @@ bool IsNumber(const QVariant& v)
 // Orders stored values as SQLite does (null, numbers, text), text without regard to case.
 int CompareValues(const QVariant& a, const QVariant& b)
 {
+    // Whole numbers, which most keys are, at once.
+    if (a.typeId() == QMetaType::LongLong && b.typeId() == QMetaType::LongLong && !a.isNull() &&
+        !b.isNull()) {
+        const qint64 x = a.value<qint64>(), y = b.value<qint64>();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
     const bool an = !a.isValid() || a.isNull();
     const bool bn = !b.isValid() || b.isNull();
     if (an || bn)
@@ -46,9 +53,9 @@ int CompareValues(const QVariant& a, const QVariant& b)
 
 int CompareKeys(const QVariantList& a, const QVariantList& b, int n)
 {
+    static const QVariant none;
     for (int i = 0; i < n; ++i) {
-        const int c =
-            CompareValues(i < a.size() ? a[i] : QVariant(), i < b.size() ? b[i] : QVariant());
+        const int c = CompareValues(i < a.size() ? a[i] : none, i < b.size() ? b[i] : none);
         if (c != 0)
             return c;
     }
@@ -210,6 +217,28 @@ struct Recordset::Impl : RecordsetLink
     mutable qint64 cacheRowid = -1;
     mutable quint64 cacheVersion = 0;
     mutable QVariantList cache;
+    // What adding a row needs of the fields as they stand, worked out once for them rather than
+    // for every row: the buffer an AddNew starts from (each default in its stored form, Null
+    // elsewhere), the counter fields, and the fields an Update checks for Null.
+    struct FieldState
+    {
+        bool ready = false;
+        QVariantList fresh;
+        std::vector<int> counters;
+        std::vector<int> required;
+        std::vector<int> primary; // the fields of the primary key, in the index's order
+    };
+    FieldState fieldState;
+    // The INSERT of the last row added, kept prepared for the next row that writes the same
+    // fields while the schema stands: rows added one after another take no statement from the
+    // cache each. It is reset after every run, so it holds no lock.
+    std::unique_ptr<SqlStatement> insert;
+    std::string insertWritten;
+    quint64 insertSchema = 0;
+    std::string written; // the fields the pending row writes, one byte a field
+    // The table's version, and the outside one, when AddNew took the counters' next keys.
+    quint64 countersVersion = 0;
+    qint64 countersOutside = 0;
     // Snapshot: the values of every row, row after row, one per column: held as they are when
     // Field gives them as Null, an int or a float, else as Field gives them in cells (the
     // held value's i tells which).
@@ -230,6 +259,7 @@ struct Recordset::Impl : RecordsetLink
     {
         if (db)
             ForgetUnread();
+        insert.reset(); // before the connection closes
         db = nullptr;
         closed = true;
         rowList = std::make_shared<RowList>();
@@ -382,6 +412,15 @@ struct Recordset::Impl : RecordsetLink
     [[gnu::noinline]] int FieldIndexKeeping(const QString& name) const
     {
         int& last = lastKept[size_t(SlotOf(name))];
+        // The same characters first, which another name's slot may hold, then the same text.
+        for (int k = 0; k < KeptNames; ++k) {
+            const QString& kept = keptNames[size_t(k)].first;
+            if (!kept.isNull() && kept.constData() == name.constData() &&
+                kept.size() == name.size()) {
+                last = k;
+                return keptNames[size_t(k)].second;
+            }
+        }
         for (int k = 0; k < KeptNames; ++k)
             if (IsKept(k, name)) {
                 last = k;
@@ -440,11 +479,14 @@ struct Recordset::Impl : RecordsetLink
         return cols;
     }
     // The order the rows are read in: the current index's, ties by rowid as Less orders them.
+    // Only text is compared without regard to case: SQLite walks the index of other keys rather
+    // than sorting the table (a number field that holds text anyway is sorted after the read).
     QString KeyOrder() const
     {
         QString order = " ORDER BY ";
         for (int k : keyFields)
-            order += QuoteName(fields[k].name) + " COLLATE NOCASE, ";
+            order += QuoteName(fields[k].name) +
+                     (fieldValue::IsText(fields[k].type) ? " COLLATE NOCASE, " : ", ");
         return order + "_rowid_";
     }
     // The list entry of the statement's row, which selects KeySelect().
@@ -551,6 +593,7 @@ struct Recordset::Impl : RecordsetLink
         }
         fields = meta.fields;
         ForgetNames();
+        fieldState = FieldState();
         for (int c = 0; c < columnOrigins.size(); ++c)
             columnOf[c] = meta.FieldIndex(columnOrigins[c]);
         std::vector<int> keys;
@@ -656,25 +699,74 @@ struct Recordset::Impl : RecordsetLink
         touched.clear();
     }
 
-    void CheckPrimaryAndRequired() const
+    static bool IsNullValue(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+    // The field state for the fields as they stand (RefreshSchema forgets it).
+    const FieldState& StateOfFields()
     {
+        if (fieldState.ready)
+            return fieldState;
+        FieldState state;
+        state.fresh.reserve(qsizetype(fields.size()));
         for (size_t i = 0; i < fields.size(); ++i) {
-            const bool null = !buffer[int(i)].isValid() || buffer[int(i)].isNull();
-            if (null && fields[i].required)
-                throw DaoError(err::NullNotAllowed,
-                               "The field '" + fields[i].name + "' cannot contain a Null value.");
+            const FieldDef& f = fields[i];
+            if (f.type == FieldType::Counter)
+                state.counters.push_back(int(i));
+            if (f.type != FieldType::Counter && !IsNullValue(f.defaultValue))
+                state.fresh << fieldValue::ToStorage(f, f.defaultValue);
+            else
+                state.fresh << QVariant();
+            if (f.required)
+                state.required.push_back(int(i));
         }
-        const TableMeta& meta = db->Meta(table);
-        for (const IndexDef& ix : meta.indexes) {
+        for (const IndexDef& ix : db->Meta(table).indexes) {
             if (!ix.primary)
                 continue;
-            for (const QString& f : ix.fields) {
-                const int i = FieldIndex(f);
-                if (i >= 0 && (!buffer[i].isValid() || buffer[i].isNull()))
-                    throw DaoError(err::IndexNullKey,
-                                   "Index or primary key cannot contain a Null value.");
-            }
+            for (const QString& name : ix.fields)
+                if (const int i = FieldIndex(name); i >= 0)
+                    state.primary.push_back(i);
         }
+        state.ready = true;
+        fieldState = std::move(state);
+        return fieldState;
+    }
+
+    void CheckPrimaryAndRequired()
+    {
+        const FieldState& state = StateOfFields();
+        for (int i : state.required)
+            if (IsNullValue(std::as_const(buffer)[i]))
+                throw DaoError(err::NullNotAllowed, "The field '" + fields[size_t(i)].name +
+                                                        "' cannot contain a Null value.");
+        for (int i : state.primary)
+            if (IsNullValue(std::as_const(buffer)[i]))
+                throw DaoError(err::IndexNullKey,
+                               "Index or primary key cannot contain a Null value.");
+    }
+
+    // The INSERT of the fields `written` marks, prepared once for a run of rows that write them.
+    SqlStatement& InsertStatement()
+    {
+        if (insert && insertSchema == db->schema && insertWritten == written)
+            return *insert;
+        insert.reset();
+        TableTexts& texts = Texts();
+        QString& sql = texts.inserts[QByteArray::fromStdString(written)];
+        if (sql.isEmpty()) {
+            QStringList cols, marks;
+            for (size_t i = 0; i < fields.size(); ++i)
+                if (written[i] == '1') {
+                    cols << QuoteName(fields[i].name);
+                    marks << "?" + QString::number(marks.size() + 1);
+                }
+            sql = cols.isEmpty() ? "INSERT INTO " + texts.name + " DEFAULT VALUES"
+                                 : "INSERT INTO " + texts.name + " (" + cols.join(", ") +
+                                       ") VALUES (" + marks.join(", ") + ")";
+        }
+        insert = std::make_unique<SqlStatement>(db->db, sql, db->Statements());
+        insertWritten = written;
+        insertSchema = db->schema;
+        return *insert;
     }
 };
 
@@ -979,12 +1071,13 @@ void Recordset::Seek(const QString& op, const QVariantList& keys)
     if (keys.isEmpty() || keys.size() > int(d->keyFields.size()))
         throw DaoError(err::General, "Seek takes one to " + QString::number(d->keyFields.size()) +
                                          " key values.");
-    const QString o = op.trimmed();
-    if (o != "=" && o != ">=" && o != ">" && o != "<=" && o != "<")
+    const QStringView o = QStringView(op).trimmed();
+    if (o != u"=" && o != u">=" && o != u">" && o != u"<=" && o != u"<")
         throw DaoError(err::SyntaxError, "Invalid comparison '" + op + "' for Seek.");
     d->EnsureFresh();
     d->DropPending();
     Impl::Row probe;
+    probe.keys.reserve(keys.size());
     for (int i = 0; i < keys.size(); ++i) {
         const FieldDef& f = d->fields[d->keyFields[i]];
         if (fieldValue::IsText(f.type))
@@ -995,22 +1088,24 @@ void Recordset::Seek(const QString& op, const QVariantList& keys)
     const int n = int(keys.size());
     const auto& rows = d->Rows();
     // Over the given key prefix: the first row not below (for "=", ">=" and "<"), or the
-    // first row above (for ">" and "<="); one binary search either way.
+    // first row above (for ">" and "<="); one binary search either way, unless the row is next
+    // to the current one.
     const qint64 size = qint64(rows.size());
+    const size_t near = size_t(std::max<qint64>(0, d->pos));
     qint64 found = -1;
-    if (o == "=" || o == ">=" || o == "<") {
-        const qint64 lower = qint64(rows.PartitionPoint(
-            [&](const Impl::Row& a) { return CompareKeys(a.keys, probe.keys, n) < 0; }));
-        if (o == "=")
+    if (o == u"=" || o == u">=" || o == u"<") {
+        const qint64 lower = qint64(rows.PartitionPointNear(
+            [&](const Impl::Row& a) { return CompareKeys(a.keys, probe.keys, n) < 0; }, near));
+        if (o == u"=")
             found = lower < size && CompareKeys(rows[lower].keys, probe.keys, n) == 0 ? lower : -1;
-        else if (o == ">=")
+        else if (o == u">=")
             found = lower < size ? lower : -1;
         else
             found = lower - 1;
     } else {
-        const qint64 upper = qint64(rows.PartitionPoint(
-            [&](const Impl::Row& a) { return CompareKeys(probe.keys, a.keys, n) >= 0; }));
-        found = o == ">" ? (upper < size ? upper : -1) : upper - 1;
+        const qint64 upper = qint64(rows.PartitionPointNear(
+            [&](const Impl::Row& a) { return CompareKeys(probe.keys, a.keys, n) >= 0; }, near));
+        found = o == u">" ? (upper < size ? upper : -1) : upper - 1;
     }
     d->currentGone = false;
     if (found >= 0 && found < size) {
@@ -1123,15 +1218,16 @@ void Recordset::AddNew()
         d->RefreshSchema();
     else
         d->EnsureFresh();
+    const Impl::FieldState& state = d->StateOfFields();
+    // Copied into the buffer's own room, which rows added one after another use again.
     d->buffer.clear();
+    d->buffer.append(state.fresh);
     d->touched.assign(d->fields.size(), false);
-    for (const FieldDef& f : d->fields) {
-        if (f.type == FieldType::Counter)
-            d->buffer << QVariant(d->db->PeekCounter(d->table, f.name));
-        else if (f.defaultValue.isValid() && !f.defaultValue.isNull())
-            d->buffer << fieldValue::ToStorage(f, f.defaultValue);
-        else
-            d->buffer << QVariant();
+    for (int i : state.counters)
+        d->buffer[i] = QVariant(d->db->PeekCounter(d->table, d->fields[size_t(i)].name));
+    if (!state.counters.empty()) {
+        d->countersVersion = d->Version();
+        d->countersOutside = d->db->OutsideVersion();
     }
     d->pending = Impl::Pending::Adding;
 }
@@ -1160,37 +1256,27 @@ void Recordset::Update()
     const bool listFresh = d->kind != Impl::Kind::Table || (!d->unread && d->seen == before);
     // A dynaset's own write changes only the row written: the others' values stay good.
     const bool valuesFresh = d->kind == Impl::Kind::Dynaset && d->valuesVersion == before;
-    TableTexts& texts = d->Texts();
     if (d->pending == Impl::Pending::Adding) {
         // A counter nobody set takes the next number as it stands now, should another handle
-        // have added a row since AddNew.
-        for (size_t i = 0; i < d->fields.size(); ++i)
-            if (d->fields[i].type == FieldType::Counter && !d->touched[i])
-                d->buffer[int(i)] = QVariant(db.PeekCounter(d->table, d->fields[i].name));
-        QByteArray written(qsizetype(d->fields.size()), '0');
-        QVariantList values;
-        for (size_t i = 0; i < d->fields.size(); ++i) {
-            const QVariant& v = d->buffer[int(i)];
-            if ((v.isValid() && !v.isNull()) || d->touched[i]) {
-                written[qsizetype(i)] = '1';
-                values << v;
-            }
-        }
-        QString& insert = texts.inserts[written];
-        if (insert.isEmpty()) {
-            QStringList cols, marks;
-            for (size_t i = 0; i < d->fields.size(); ++i)
-                if (written[qsizetype(i)] == '1') {
-                    cols << QuoteName(d->fields[i].name);
-                    marks << "?" + QString::number(marks.size() + 1);
-                }
-            insert = cols.isEmpty() ? "INSERT INTO " + texts.name + " DEFAULT VALUES"
-                                    : "INSERT INTO " + texts.name + " (" + cols.join(", ") +
-                                          ") VALUES (" + marks.join(", ") + ")";
-        }
-        SqlStatement st(db.db, insert, db.Statements());
-        st.BindAll(values);
+        // have added a row since AddNew; while nothing has changed, it stands where AddNew
+        // found it.
+        const std::vector<int>& counters = d->StateOfFields().counters;
+        if (!counters.empty() &&
+            (d->countersVersion != d->Version() || d->countersOutside != db.OutsideVersion()))
+            for (int i : counters)
+                if (!d->touched[size_t(i)])
+                    d->buffer[i] = QVariant(db.PeekCounter(d->table, d->fields[size_t(i)].name));
+        const QVariantList& buffer = d->buffer;
+        const size_t n = d->fields.size();
+        d->written.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            d->written[i] = d->touched[i] || !Impl::IsNullValue(buffer[qsizetype(i)]) ? '1' : '0';
+        SqlStatement& st = d->InsertStatement();
+        for (size_t i = 0, mark = 0; i < n; ++i)
+            if (d->written[i] == '1')
+                st.Bind(int(++mark), buffer[qsizetype(i)]);
         st.Run();
+        st.Rewind();
         const qint64 rowid = sqlite3_last_insert_rowid(db.db);
         ++*d->versionSlot;
         d->DropPending();
@@ -1230,6 +1316,7 @@ void Recordset::Update()
         const bool anySet = !values.isEmpty();
         if (anySet) {
             values << rowid;
+            TableTexts& texts = d->Texts();
             QString& update = texts.updates[written];
             if (update.isEmpty()) {
                 QStringList sets;

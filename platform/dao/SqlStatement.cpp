@@ -170,8 +170,23 @@ QVariant StorageOfParameter(const QVariant& value)
 
 void SqlStatement::Bind(int index, const QVariant& value)
 {
-    const QVariant v = StorageOfParameter(value);
     int rc = SQLITE_OK;
+    // The forms the data layer stores its numbers in are bound as they are, without a copy of
+    // the value in its stored form between.
+    const int type = value.typeId();
+    if ((type == QMetaType::LongLong || type == QMetaType::Double || type == QMetaType::Int) &&
+        !value.isNull()) {
+        if (type == QMetaType::Double)
+            rc = sqlite3_bind_double(m_stmt, index, value.value<double>());
+        else if (type == QMetaType::LongLong)
+            rc = sqlite3_bind_int64(m_stmt, index, value.value<qint64>());
+        else
+            rc = sqlite3_bind_int64(m_stmt, index, value.value<int>());
+        if (rc != SQLITE_OK)
+            ThrowSqlite(m_db, rc, "Binding parameter " + QString::number(index));
+        return;
+    }
+    const QVariant v = StorageOfParameter(value);
     if (!v.isValid()) {
         rc = sqlite3_bind_null(m_stmt, index);
     } else if (v.typeId() == QMetaType::LongLong) {
@@ -225,6 +240,11 @@ void SqlStatement::Reset()
 {
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
+}
+
+void SqlStatement::Rewind()
+{
+    sqlite3_reset(m_stmt);
 }
 
 int SqlStatement::ColumnCount() const

@@ -60,6 +60,21 @@ TEST_F(RecordsetTest, TextKeysThatDifferInCaseBeyondASCIIAreOrderedAsEqualTiesIn
     EXPECT_EQ(keys, (QList<int>{104, 10, 20, 30, 40, 102, 101, 103, 105}));
 }
 
+TEST_F(RecordsetTest, ANumberKeyHoldingTextOrdersTheTextsAfterTheNumbersWithoutRegardToCase)
+{
+    // A file another program wrote may hold text in a number field; SQLite puts "B" before "a".
+    db->Execute("CREATE TABLE Loose (K LONG INTEGER, N TEXT)");
+    db->Execute("CREATE UNIQUE INDEX ByK ON Loose (K)");
+    for (const QVariant& k : {QVariant("B"), QVariant(10), QVariant("a"), QVariant(2)})
+        db->Execute("INSERT INTO Loose (K, N) VALUES (?1, ?1)", {k});
+    auto rs = db->OpenTable("Loose");
+    rs->SetIndex("ByK");
+    QStringList keys;
+    for (; !rs->IsEOF(); rs->MoveNext())
+        keys << rs->Field("N").toString();
+    EXPECT_EQ(keys, (QStringList{"2", "10", "a", "B"}));
+}
+
 TEST_F(RecordsetTest, AfterAddNewTheRecordCurrentBeforeStaysCurrent)
 {
     auto rs = db->OpenTable("Items");

@@ -51,6 +51,26 @@ TEST_P(SeekTest, SeekFindsTheRecordThatDaoFinds)
     }
 }
 
+// A seek looks next to the current record first: whichever record is current, and with none
+// after a seek that found nothing, it finds the same record as from the first.
+TEST_P(SeekTest, SeekFindsTheSameRecordWhereverTheRecordsetStands)
+{
+    const SeekCase& c = GetParam();
+    auto rs = db->OpenTable("Cells");
+    rs->SetIndex("PrimaryKey");
+    for (int start = -1; start < rs->RecordCount(); ++start) {
+        if (start < 0)
+            rs->Seek("=", {9, 9});
+        else
+            rs->SetAbsolutePosition(start);
+        rs->Seek(c.op, c.keys);
+        EXPECT_EQ(!rs->NoMatch(), c.match) << "from " << start;
+        if (c.match) {
+            EXPECT_EQ(rs->Field("Id").toInt(), c.expectedId) << "from " << start;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Operators, SeekTest,
     ::testing::Values(

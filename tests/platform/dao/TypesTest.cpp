@@ -212,6 +212,34 @@ TEST_F(CounterTest, CountersNumberNewRowsAcceptExplicitKeysAndNeverReuseANumber)
     EXPECT_EQ(ErrorOf([&] { again->SetNextCounter("Zones", qint64(1) << 40); }), err::Overflow);
 }
 
+// The key AddNew shows is taken afresh at Update when anything changed the table in between:
+// another recordset's row, a row written by SQL, or a counter set anew.
+TEST_F(CounterTest, AKeyTakenBetweenAddNewAndUpdateIsNotGivenOutTwice)
+{
+    auto db = NewDatabase();
+    db->CreateTable("Zones", {{"Key", FieldType::Counter}, {"Name", FieldType::Text}},
+                    {{"PrimaryKey", {"Key"}, true}});
+    auto rs = db->OpenTable("Zones");
+    auto other = db->OpenTable("Zones");
+    const std::vector<std::pair<std::function<void()>, int>> between{
+        {[&] {
+             other->AddNew();
+             other->Update();
+         },
+         2},
+        {[&] { db->Execute("INSERT INTO Zones (Name) VALUES ('by SQL')"); }, 4},
+        {[&] { db->SetNextCounter("Zones", 20); }, 20},
+        {[] {}, 21}};
+    for (const auto& [change, key] : between) {
+        rs->AddNew();
+        rs->SetField("Name", "z");
+        change();
+        rs->Update();
+        EXPECT_EQ(db->OpenRecordset("SELECT MAX(\"Key\") AS k FROM Zones")->Field("k").toInt(),
+                  key);
+    }
+}
+
 TEST_F(CounterTest, RequiredFieldsAndDefaultsAreKept)
 {
     auto db = NewDatabase();
