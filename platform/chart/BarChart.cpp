@@ -94,6 +94,7 @@ BarChart::BarChart(QWidget* parent) : QChartView(parent)
     // a second layout of every axis label. Polished now, the show lays it out once.
     QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
     connect(chart(), &QChart::plotAreaChanged, this, &BarChart::FitRowLabels);
+    connect(chart(), &QChart::plotAreaChanged, this, &BarChart::FitValueTicks);
     Rebuild();
 }
 
@@ -317,6 +318,7 @@ void BarChart::Rebuild()
     c->addAxis(valueAxis, Qt::AlignLeft);
     series->attachAxis(categoryAxis);
     series->attachAxis(valueAxis);
+    m_valueTicks = valueAxis->tickCount();
 
     // The theme gives the labels their font when the axis is added.
     categoryAxis->setTitleFont(categoryAxis->labelsFont());
@@ -374,6 +376,25 @@ void BarChart::FitRowLabels()
         item->setPos(plot.left() + (qreal(r) + 0.5) * category - item->boundingRect().width() / 2,
                      plot.bottom() + LabelPadding + LabelTextMargin);
     }
+}
+
+// The value axis cuts a number to an ellipsis once its ticks stand closer than a line of its
+// labels, as a small window makes them: the axis shows fewer ticks then, each step a whole
+// number of the steps it was given, so that the numbers stay those of the scale.
+void BarChart::FitValueTicks()
+{
+    const auto axes = chart()->axes(Qt::Vertical);
+    if (axes.isEmpty() || m_valueTicks < 2)
+        return;
+    auto* axis = static_cast<QValueAxis*>(axes.first());
+    const qreal height = chart()->plotArea().height();
+    const qreal line = QFontMetricsF(axis->labelsFont()).height() + LabelPadding;
+    const int steps = m_valueTicks - 1;
+    int fitted = steps;
+    while (fitted > 1 && (steps % fitted != 0 || height / fitted < line))
+        --fitted;
+    if (axis->tickCount() != fitted + 1)
+        axis->setTickCount(fitted + 1);
 }
 
 } // namespace chart

@@ -88,6 +88,7 @@ private:
     void Rebuild();
     void DrawRowLabels(const QFont& font, const QBrush& brush);
     void FitRowLabels();
+    void FitValueTicks();
 
     ChartType m_type = ChartType::Bar2d;
     std::vector<QString> m_rowLabels;
@@ -104,6 +105,8 @@ private:
     // row, children of the chart.
     std::vector<QString> m_drawnLabels;
     std::vector<QGraphicsSimpleTextItem*> m_labelItems;
+    // The ticks the value axis was given for its scale, of which a short plot shows fewer.
+    int m_valueTicks = 0;
     bool m_labelsToFit = false;
 };
 

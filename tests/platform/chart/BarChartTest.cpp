@@ -247,11 +247,12 @@ void ExpectUnderTheirBars(const BarChart& chart)
         EXPECT_NEAR(box.center().x(), plot.left() + (qreal(i) + 0.5) * category, 1.0) << i;
         EXPECT_GE(box.top(), plot.bottom()) << i;
         EXPECT_LE(box.bottom(), chart.chart()->rect().bottom()) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(
                 labels[i - 1]->mapRectToItem(chart.chart(), labels[i - 1]->boundingRect()).right(),
                 box.left())
                 << i;
+        }
     }
 }
 
@@ -344,4 +345,36 @@ TEST(BarChart, RowLabelsFollowTheirChartThroughNewLabelsAndResizes)
     for (int r = 2; r < 26; ++r)
         EXPECT_TRUE(drawn[r].startsWith(MostAlternatives()[r].left(4))) << drawn[r].toStdString();
     ExpectUnderTheirBars(chart);
+}
+
+// A chart made short by a small window keeps numbers on its value axis: it shows fewer of them,
+// each clear of the next, rather than an ellipsis in place of each.
+TEST(BarChart, AShortChartShowsFewerValuesRatherThanEllipses)
+{
+    for (const int height : {90, 110, 140, 300}) {
+        BarChart chart;
+        FillRows(chart, {QStringLiteral("A."), QStringLiteral("B."), QStringLiteral("C."),
+                         QStringLiteral("D."), QStringLiteral("E."), QStringLiteral("F."),
+                         QStringLiteral("G."), QStringLiteral("H.")});
+        ShowAt(chart, 600, height);
+        const QRectF plot = chart.chart()->plotArea();
+        std::vector<QRectF> boxes;
+        for (const QGraphicsItem* item : chart.scene()->items()) {
+            const auto* text = qgraphicsitem_cast<const QGraphicsTextItem*>(item);
+            if (!text || !text->isVisible())
+                continue;
+            const QRectF box = text->mapRectToScene(text->boundingRect());
+            if (box.right() > plot.left() + 1 || text->toPlainText().isEmpty())
+                continue;
+            bool number = false;
+            text->toPlainText().toDouble(&number);
+            EXPECT_TRUE(number) << height << ": " << text->toPlainText().toStdString();
+            boxes.push_back(box);
+        }
+        EXPECT_GE(boxes.size(), 2u) << height;
+        std::sort(boxes.begin(), boxes.end(),
+                  [](const QRectF& a, const QRectF& b) { return a.top() < b.top(); });
+        for (size_t i = 1; i < boxes.size(); ++i)
+            EXPECT_LE(boxes[i - 1].center().y() + 1, boxes[i].center().y()) << height;
+    }
 }
