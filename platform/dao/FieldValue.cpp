@@ -43,6 +43,36 @@ bool IsIntegral(const QVariant& v)
     }
 }
 
+// The number a value of a number type holds: read at once from the int, qint64, float or
+// double callers mostly give, which the general conversion would take the long way.
+qint64 WholeOf(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+        return v.value<int>();
+    case QMetaType::LongLong:
+        return v.value<qint64>();
+    default:
+        return v.toLongLong();
+    }
+}
+
+double RealOf(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        return v.value<double>();
+    case QMetaType::Float:
+        return double(v.value<float>());
+    case QMetaType::Int:
+        return double(v.value<int>());
+    case QMetaType::LongLong:
+        return double(v.value<qint64>());
+    default:
+        return v.toDouble();
+    }
+}
+
 // A value as a real number, the way Jet converts one into a numeric field.
 double AsNumber(const FieldDef& field, const QVariant& value)
 {
@@ -50,7 +80,7 @@ double AsNumber(const FieldDef& field, const QVariant& value)
         return value.toBool() ? -1.0 : 0.0;
     if (IsIntegral(value) || value.typeId() == QMetaType::Double ||
         value.typeId() == QMetaType::Float)
-        return value.toDouble();
+        return RealOf(value);
     if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray) {
         const QString t = value.toString().trimmed();
         bool ok = false;
@@ -70,7 +100,7 @@ qint64 AsWhole(const FieldDef& field, const QVariant& value, qint64 low, qint64 
         return qint64(value.toULongLong());
     }
     if (IsIntegral(value)) {
-        const qint64 n = value.toLongLong();
+        const qint64 n = WholeOf(value);
         if (n < low || n > high)
             Overflow(field);
         return n;
@@ -84,46 +114,12 @@ qint64 AsWhole(const FieldDef& field, const QVariant& value, qint64 low, qint64 
     return qint64(r);
 }
 
-// A whole number in its field's range, as AsWhole takes one.
-QVariant WholeIn(const FieldDef& field, qint64 n, qint64 low, qint64 high)
-{
-    if (n < low || n > high)
-        Overflow(field);
-    return QVariant(n);
-}
-
 } // namespace
 
 QVariant ToStorage(const FieldDef& field, const QVariant& value)
 {
     if (!value.isValid() || value.isNull())
         return QVariant();
-    // The values callers mostly give, an int into a whole-number field or a float or double into
-    // a number field, go without the general conversions: their results are the same.
-    const int type = value.typeId();
-    if (type == QMetaType::Int) {
-        switch (field.type) {
-        case FieldType::Byte:
-            return WholeIn(field, value.value<int>(), 0, 255);
-        case FieldType::Integer:
-            return WholeIn(field, value.value<int>(), -32768, 32767);
-        case FieldType::Long:
-        case FieldType::Counter:
-            return QVariant(qint64(value.value<int>()));
-        default:
-            break;
-        }
-    } else if (type == QMetaType::Float || type == QMetaType::Double) {
-        const double d =
-            type == QMetaType::Float ? double(value.value<float>()) : value.value<double>();
-        if (field.type == FieldType::Double)
-            return QVariant(d);
-        if (field.type == FieldType::Single) {
-            if (std::isfinite(d) && std::fabs(d) > double(FLT_MAX))
-                Overflow(field);
-            return QVariant(double(float(d)));
-        }
-    }
     switch (field.type) {
     case FieldType::Boolean: {
         if (value.typeId() == QMetaType::QString) {
