@@ -12,7 +12,6 @@
 #include <cmath>
 #include <memory>
 #include <new>
-#include <string>
 #include <sqlite3.h>
 
 namespace dao {
@@ -233,9 +232,9 @@ struct Recordset::Impl : RecordsetLink
     // fields while the schema stands: rows added one after another take no statement from the
     // cache each. It is reset after every run, so it holds no lock.
     std::unique_ptr<SqlStatement> insert;
-    std::string insertWritten;
+    QByteArray insertWritten;
     quint64 insertSchema = 0;
-    std::string written; // the fields the pending row writes, one byte a field
+    QByteArray written; // the fields the pending row writes, one byte a field
     // The table's version, and the outside one, when AddNew took the counters' next keys.
     quint64 countersVersion = 0;
     qint64 countersOutside = 0;
@@ -415,8 +414,7 @@ struct Recordset::Impl : RecordsetLink
         // The same characters first, which another name's slot may hold, then the same text.
         for (int k = 0; k < KeptNames; ++k) {
             const QString& kept = keptNames[size_t(k)].first;
-            if (!kept.isNull() && kept.constData() == name.constData() &&
-                kept.size() == name.size()) {
+            if (!kept.isNull() && SameCharacters(kept, name)) {
                 last = k;
                 return keptNames[size_t(k)].second;
             }
@@ -751,11 +749,11 @@ struct Recordset::Impl : RecordsetLink
             return *insert;
         insert.reset();
         TableTexts& texts = Texts();
-        QString& sql = texts.inserts[QByteArray::fromStdString(written)];
+        QString& sql = texts.inserts[written];
         if (sql.isEmpty()) {
             QStringList cols, marks;
             for (size_t i = 0; i < fields.size(); ++i)
-                if (written[i] == '1') {
+                if (written[qsizetype(i)] == '1') {
                     cols << QuoteName(fields[i].name);
                     marks << "?" + QString::number(marks.size() + 1);
                 }
@@ -1268,12 +1266,13 @@ void Recordset::Update()
                     d->buffer[i] = QVariant(db.PeekCounter(d->table, d->fields[size_t(i)].name));
         const QVariantList& buffer = d->buffer;
         const size_t n = d->fields.size();
-        d->written.resize(n);
+        d->written.resize(qsizetype(n));
         for (size_t i = 0; i < n; ++i)
-            d->written[i] = d->touched[i] || !Impl::IsNullValue(buffer[qsizetype(i)]) ? '1' : '0';
+            d->written[qsizetype(i)] =
+                d->touched[i] || !Impl::IsNullValue(buffer[qsizetype(i)]) ? '1' : '0';
         SqlStatement& st = d->InsertStatement();
         for (size_t i = 0, mark = 0; i < n; ++i)
-            if (d->written[i] == '1')
+            if (d->written[qsizetype(i)] == '1')
                 st.Bind(int(++mark), buffer[qsizetype(i)]);
         st.Run();
         st.Rewind();

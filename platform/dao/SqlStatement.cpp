@@ -170,29 +170,20 @@ QVariant StorageOfParameter(const QVariant& value)
 
 void SqlStatement::Bind(int index, const QVariant& value)
 {
-    int rc = SQLITE_OK;
     // The forms the data layer stores its numbers in are bound as they are, without a copy of
     // the value in its stored form between.
-    const int type = value.typeId();
-    if ((type == QMetaType::LongLong || type == QMetaType::Double || type == QMetaType::Int) &&
-        !value.isNull()) {
-        if (type == QMetaType::Double)
-            rc = sqlite3_bind_double(m_stmt, index, value.value<double>());
-        else if (type == QMetaType::LongLong)
-            rc = sqlite3_bind_int64(m_stmt, index, value.value<qint64>());
-        else
-            rc = sqlite3_bind_int64(m_stmt, index, value.value<int>());
-        if (rc != SQLITE_OK)
-            ThrowSqlite(m_db, rc, "Binding parameter " + QString::number(index));
-        return;
-    }
-    const QVariant v = StorageOfParameter(value);
+    const bool stored =
+        (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Double) &&
+        !value.isNull();
+    const QVariant converted = stored ? QVariant() : StorageOfParameter(value);
+    const QVariant& v = stored ? value : converted;
+    int rc = SQLITE_OK;
     if (!v.isValid()) {
         rc = sqlite3_bind_null(m_stmt, index);
     } else if (v.typeId() == QMetaType::LongLong) {
-        rc = sqlite3_bind_int64(m_stmt, index, v.toLongLong());
+        rc = sqlite3_bind_int64(m_stmt, index, v.value<qint64>());
     } else if (v.typeId() == QMetaType::Double) {
-        rc = sqlite3_bind_double(m_stmt, index, v.toDouble());
+        rc = sqlite3_bind_double(m_stmt, index, v.value<double>());
     } else if (v.typeId() == QMetaType::QByteArray) {
         const QByteArray b = v.toByteArray();
         rc = sqlite3_bind_blob(m_stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);

@@ -9,7 +9,12 @@
 // of a computation and are handed the same literals and the same stored values again and
 // again: the Properties store's recent keys, the gains rule and the level of analysis, and a
 // recordset's field names. The answer is exact either way; only its cost differs.
+inline bool SameCharacters(const QString& a, const QString& b)
+{
+    return a.constData() == b.constData() && a.size() == b.size();
+}
+
 inline bool SameText(const QString& a, const QString& b)
 {
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    return SameCharacters(a, b) || a == b;
 }
