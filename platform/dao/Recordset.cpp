@@ -228,12 +228,6 @@ struct Recordset::Impl : RecordsetLink
         std::vector<int> primary; // the fields of the primary key, in the index's order
     };
     FieldState fieldState;
-    // The INSERT of the last row added, kept prepared for the next row that writes the same
-    // fields while the schema stands: rows added one after another take no statement from the
-    // cache each. It is reset after every run, so it holds no lock.
-    std::unique_ptr<SqlStatement> insert;
-    QByteArray insertWritten;
-    quint64 insertSchema = 0;
     QByteArray written; // the fields the pending row writes, one byte a field
     // The table's version, and the outside one, when AddNew took the counters' next keys.
     quint64 countersVersion = 0;
@@ -258,7 +252,6 @@ struct Recordset::Impl : RecordsetLink
     {
         if (db)
             ForgetUnread();
-        insert.reset(); // before the connection closes
         db = nullptr;
         closed = true;
         rowList = std::make_shared<RowList>();
@@ -742,12 +735,9 @@ struct Recordset::Impl : RecordsetLink
                                "Index or primary key cannot contain a Null value.");
     }
 
-    // The INSERT of the fields `written` marks, prepared once for a run of rows that write them.
-    SqlStatement& InsertStatement()
+    // The INSERT of the fields `written` marks, made once for the table.
+    const QString& InsertText()
     {
-        if (insert && insertSchema == db->schema && insertWritten == written)
-            return *insert;
-        insert.reset();
         TableTexts& texts = Texts();
         QString& sql = texts.inserts[written];
         if (sql.isEmpty()) {
@@ -761,10 +751,7 @@ struct Recordset::Impl : RecordsetLink
                                  : "INSERT INTO " + texts.name + " (" + cols.join(", ") +
                                        ") VALUES (" + marks.join(", ") + ")";
         }
-        insert = std::make_unique<SqlStatement>(db->db, sql, db->Statements());
-        insertWritten = written;
-        insertSchema = db->schema;
-        return *insert;
+        return sql;
     }
 };
 
@@ -1270,12 +1257,11 @@ void Recordset::Update()
         for (size_t i = 0; i < n; ++i)
             d->written[qsizetype(i)] =
                 d->touched[i] || !Impl::IsNullValue(buffer[qsizetype(i)]) ? '1' : '0';
-        SqlStatement& st = d->InsertStatement();
+        SqlStatement st(db.db, d->InsertText(), db.Statements());
         for (size_t i = 0, mark = 0; i < n; ++i)
             if (d->written[qsizetype(i)] == '1')
                 st.Bind(int(++mark), buffer[qsizetype(i)]);
         st.Run();
-        st.Rewind();
         const qint64 rowid = sqlite3_last_insert_rowid(db.db);
         ++*d->versionSlot;
         d->DropPending();

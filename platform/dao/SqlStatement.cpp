@@ -233,11 +233,6 @@ void SqlStatement::Reset()
     sqlite3_clear_bindings(m_stmt);
 }
 
-void SqlStatement::Rewind()
-{
-    sqlite3_reset(m_stmt);
-}
-
 int SqlStatement::ColumnCount() const
 {
     return sqlite3_column_count(m_stmt);

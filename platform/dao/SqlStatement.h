@@ -62,9 +62,6 @@ public:
     // Runs to the end; returns the rows changed when the statement writes.
     int Run();
     void Reset();
-    // Back to its start with its parameters as they were bound, for a run with all of them bound
-    // anew.
-    void Rewind();
 
     int ColumnCount() const;
     QString ColumnName(int i) const;
