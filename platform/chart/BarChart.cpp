@@ -398,3 +398,8 @@ void BarChart::FitValueTicks()
 }
 
 } // namespace chart
+
+chart::BarChart* TovalaNewBarChart(QWidget* parent)
+{
+    return new chart::BarChart(parent);
+}

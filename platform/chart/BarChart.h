@@ -21,6 +21,9 @@ enum class ChartType { Bar2d = 1 };
 // has whenever the plot area changes: whole when they fit, else shortened with an ellipsis, else
 // their first word alone (an alternative's letter, cut where even that does not fit), so that
 // even narrow bars are told apart.
+// The chart is a library of its own, which a program loads when it makes its first chart
+// (chart::NewBarChart), so that no program loads Qt Charts to start. A program calls the chart
+// only through its virtual members, which need nothing of the library at link time.
 class BarChart : public QChartView
 {
     Q_OBJECT
@@ -29,49 +32,49 @@ public:
     explicit BarChart(QWidget* parent = nullptr);
 
     ChartType GetChartType() const { return m_type; }
-    void SetChartType(ChartType type);
+    virtual void SetChartType(ChartType type);
 
     int RowCount() const { return int(m_rowLabels.size()); }
-    void SetRowCount(int rows);
+    virtual void SetRowCount(int rows);
     // The number of series; 0 clears the data.
     int ColumnCount() const { return int(m_columns.size()); }
-    void SetColumnCount(int columns);
+    virtual void SetColumnCount(int columns);
 
-    QString RowLabel(int row) const;
-    void SetRowLabel(int row, const QString& label);
-    void SetColumnLabel(int column, const QString& label);
+    virtual QString RowLabel(int row) const;
+    virtual void SetRowLabel(int row, const QString& label);
+    virtual void SetColumnLabel(int column, const QString& label);
     // The names of the series, in column order.
-    QStringList SeriesNames() const;
+    virtual QStringList SeriesNames() const;
 
     // The value of a cell as it was handed over, and as the number drawn (0 for a text that is
     // not a number).
-    QString Data(int row, int column) const;
-    double Value(int row, int column) const;
-    void SetData(int row, int column, const QString& text);
+    virtual QString Data(int row, int column) const;
+    virtual double Value(int row, int column) const;
+    virtual void SetData(int row, int column, const QString& text);
 
     // Stacked: each row's bar is the sum of its series, one segment per series.
     bool Stacking() const { return m_stacking; }
-    void SetStacking(bool stacking);
+    virtual void SetStacking(bool stacking);
     bool ShowLegend() const { return m_showLegend; }
-    void SetShowLegend(bool show);
+    virtual void SetShowLegend(bool show);
 
     // Colour of a series as &HBBGGRR; each series starts with a colour of its own.
-    long SeriesColor(int column) const;
-    void SetSeriesColor(int column, long colour);
+    virtual long SeriesColor(int column) const;
+    virtual void SetSeriesColor(int column, long colour);
 
     // While Redraw is off, changes are kept but not drawn; turning it on again draws them all
     // at once (a fill of many cells redraws once instead of once a cell).
-    void SetRedraw(bool redraw);
+    virtual void SetRedraw(bool redraw);
 
     QString Title() const { return m_title; }
-    void SetTitle(const QString& title);
-    void SetValueAxisTitle(const QString& title);
+    virtual void SetTitle(const QString& title);
+    virtual void SetValueAxisTitle(const QString& title);
 
     // The value axis: scaled to the data (0 always included) until a fixed range is set.
     bool AutoScale() const { return m_autoScale; }
-    void SetValueAxisRange(double minimum, double maximum);
-    double ValueAxisMinimum() const;
-    double ValueAxisMaximum() const;
+    virtual void SetValueAxisRange(double minimum, double maximum);
+    virtual double ValueAxisMinimum() const;
+    virtual double ValueAxisMaximum() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -111,3 +114,7 @@ private:
 };
 
 } // namespace chart
+
+// The library's entry point, which the loader finds by its name: a new chart, a child of the
+// parent.
+extern "C" Q_DECL_EXPORT chart::BarChart* TovalaNewBarChart(QWidget* parent);

@@ -7,6 +7,7 @@
 #include "model/g42SafetyIssues.h"
 #include "model/g51Alternatives.h"
 #include "platform/chart/BarChart.h"
+#include "platform/chartload/ChartLoad.h"
 #include "platform/text/NumberText.h"
 #include "platform/widgets/Twips.h"
 #include "worksheets/analysis/ComparisonForms.h"
@@ -61,7 +62,7 @@ void frm62Graph::MakeCaption(int n, const QString& text, int top, int width)
 
 BarChart* frm62Graph::MakeChart(const char* name, int left, int top, int width, int height)
 {
-    auto* c = new BarChart(this);
+    BarChart* c = chart::NewBarChart(this);
     c->setObjectName(QString::fromLatin1(name));
     c->setGeometry(RectFromTwips(left, top, width, height));
     return c;

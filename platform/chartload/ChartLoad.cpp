@@ -1,0 +1,51 @@
+#include "platform/chartload/ChartLoad.h"
+
+#include "platform/chart/BarChart.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace chart {
+
+namespace {
+
+using Factory = decltype(&TovalaNewBarChart);
+
+std::string LoadError(const char* what)
+{
+    const char* reason = dlerror();
+    return std::string(what) + (reason ? std::string(": ") + reason : std::string());
+}
+
+Factory LoadFactory()
+{
+    void* library = dlopen(TOVALA_CHART_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    if (!library) {
+        const QByteArray path = QFile::encodeName(QCoreApplication::applicationDirPath() +
+                                                  QStringLiteral("/" TOVALA_CHART_LIBRARY));
+        library = dlopen(path.constData(), RTLD_NOW);
+    }
+    if (!library)
+        throw std::runtime_error(LoadError("The chart library could not be loaded"));
+    // The library stays loaded: every chart made from it runs its code until the program ends.
+    auto factory = reinterpret_cast<Factory>(dlsym(library, "TovalaNewBarChart"));
+    if (!factory)
+        throw std::runtime_error(LoadError("The chart library has no charts"));
+    return factory;
+}
+
+} // namespace
+
+BarChart* NewBarChart(QWidget* parent)
+{
+    // Made once; a failed load throws out of the initialisation, so the next chart tries anew.
+    static const Factory factory = LoadFactory();
+    return factory(parent);
+}
+
+} // namespace chart
