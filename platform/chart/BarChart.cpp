@@ -399,7 +399,7 @@ void BarChart::FitValueTicks()
 
 } // namespace chart
 
-chart::BarChart* TovalaNewBarChart(QWidget* parent)
+chart::BarChartControl* TovalaNewBarChart(QWidget* parent)
 {
     return new chart::BarChart(parent);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/chart/BarChartControl.h"
+
 #include <QChartView>
 #include <QString>
 #include <QStringList>
@@ -10,9 +12,6 @@ class QGraphicsSimpleTextItem;
 
 namespace chart {
 
-// The chart types the worksheets use, numbered as the chart control's own constants.
-enum class ChartType { Bar2d = 1 };
-
 // The comparison worksheets' bar chart, filled like the chart control it stands in for: a
 // data grid of rows (the bars' categories, one per alternative) and columns (the series, named
 // in the legend), one value per cell handed over as text. Rows and columns count from 1.
@@ -21,60 +20,56 @@ enum class ChartType { Bar2d = 1 };
 // has whenever the plot area changes: whole when they fit, else shortened with an ellipsis, else
 // their first word alone (an alternative's letter, cut where even that does not fit), so that
 // even narrow bars are told apart.
-// The chart is a library of its own, which a program loads when it makes its first chart
-// (chart::NewBarChart), so that no program loads Qt Charts to start. A program calls the chart
-// only through its virtual members, which need nothing of the library at link time.
-class BarChart : public QChartView
+class BarChart : public QChartView, public BarChartControl
 {
     Q_OBJECT
 
 public:
     explicit BarChart(QWidget* parent = nullptr);
 
+    QWidget* Widget() override { return this; }
+
     ChartType GetChartType() const { return m_type; }
-    virtual void SetChartType(ChartType type);
+    void SetChartType(ChartType type) override;
 
     int RowCount() const { return int(m_rowLabels.size()); }
-    virtual void SetRowCount(int rows);
-    // The number of series; 0 clears the data.
+    void SetRowCount(int rows) override;
     int ColumnCount() const { return int(m_columns.size()); }
-    virtual void SetColumnCount(int columns);
+    void SetColumnCount(int columns) override;
 
-    virtual QString RowLabel(int row) const;
-    virtual void SetRowLabel(int row, const QString& label);
-    virtual void SetColumnLabel(int column, const QString& label);
+    QString RowLabel(int row) const;
+    void SetRowLabel(int row, const QString& label) override;
+    void SetColumnLabel(int column, const QString& label) override;
     // The names of the series, in column order.
-    virtual QStringList SeriesNames() const;
+    QStringList SeriesNames() const;
 
     // The value of a cell as it was handed over, and as the number drawn (0 for a text that is
     // not a number).
-    virtual QString Data(int row, int column) const;
-    virtual double Value(int row, int column) const;
-    virtual void SetData(int row, int column, const QString& text);
+    QString Data(int row, int column) const;
+    double Value(int row, int column) const;
+    void SetData(int row, int column, const QString& text) override;
 
     // Stacked: each row's bar is the sum of its series, one segment per series.
     bool Stacking() const { return m_stacking; }
-    virtual void SetStacking(bool stacking);
+    void SetStacking(bool stacking) override;
     bool ShowLegend() const { return m_showLegend; }
-    virtual void SetShowLegend(bool show);
+    void SetShowLegend(bool show) override;
 
     // Colour of a series as &HBBGGRR; each series starts with a colour of its own.
-    virtual long SeriesColor(int column) const;
-    virtual void SetSeriesColor(int column, long colour);
+    long SeriesColor(int column) const;
+    void SetSeriesColor(int column, long colour);
 
-    // While Redraw is off, changes are kept but not drawn; turning it on again draws them all
-    // at once (a fill of many cells redraws once instead of once a cell).
-    virtual void SetRedraw(bool redraw);
+    void SetRedraw(bool redraw) override;
 
     QString Title() const { return m_title; }
-    virtual void SetTitle(const QString& title);
-    virtual void SetValueAxisTitle(const QString& title);
+    void SetTitle(const QString& title);
+    void SetValueAxisTitle(const QString& title);
 
     // The value axis: scaled to the data (0 always included) until a fixed range is set.
     bool AutoScale() const { return m_autoScale; }
-    virtual void SetValueAxisRange(double minimum, double maximum);
-    virtual double ValueAxisMinimum() const;
-    virtual double ValueAxisMaximum() const;
+    void SetValueAxisRange(double minimum, double maximum);
+    double ValueAxisMinimum() const;
+    double ValueAxisMaximum() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -114,7 +109,3 @@ private:
 };
 
 } // namespace chart
-
-// The library's entry point, which the loader finds by its name: a new chart, a child of the
-// parent.
-extern "C" Q_DECL_EXPORT chart::BarChart* TovalaNewBarChart(QWidget* parent);

@@ -1,7 +1,5 @@
 #include "platform/chartload/ChartLoad.h"
 
-#include "platform/chart/BarChart.h"
-
 #include <QCoreApplication>
 #include <QFile>
 
@@ -41,7 +39,7 @@ Factory LoadFactory()
 
 } // namespace
 
-BarChart* NewBarChart(QWidget* parent)
+BarChartControl* NewBarChart(QWidget* parent)
 {
     // Made once; a failed load throws out of the initialisation, so the next chart tries anew.
     static const Factory factory = LoadFactory();

@@ -6,7 +6,6 @@
 #include "model/g41Objectives.h"
 #include "model/g42SafetyIssues.h"
 #include "model/g51Alternatives.h"
-#include "platform/chart/BarChart.h"
 #include "platform/chartload/ChartLoad.h"
 #include "platform/text/NumberText.h"
 #include "platform/widgets/Twips.h"
@@ -17,7 +16,7 @@
 
 #include <algorithm>
 
-using chart::BarChart;
+using chart::BarChartControl;
 using widgets::RectFromTwips;
 
 namespace tovala {
@@ -35,13 +34,13 @@ constexpr int CostChartWidth = 11295;
 class ChartFill
 {
 public:
-    explicit ChartFill(BarChart& chart) : m_chart(chart) { m_chart.SetRedraw(false); }
+    explicit ChartFill(BarChartControl& chart) : m_chart(chart) { m_chart.SetRedraw(false); }
     ~ChartFill() { m_chart.SetRedraw(true); }
     ChartFill(const ChartFill&) = delete;
     ChartFill& operator=(const ChartFill&) = delete;
 
 private:
-    BarChart& m_chart;
+    BarChartControl& m_chart;
 };
 
 // The expected money figures are drawn in thousands of dollars, below zero.
@@ -60,11 +59,12 @@ void frm62Graph::MakeCaption(int n, const QString& text, int top, int width)
     m_label[size_t(n)] = label;
 }
 
-BarChart* frm62Graph::MakeChart(const char* name, int left, int top, int width, int height)
+BarChartControl* frm62Graph::MakeChart(const char* name, int left, int top, int width,
+                                       int height)
 {
-    BarChart* c = chart::NewBarChart(this);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setGeometry(RectFromTwips(left, top, width, height));
+    BarChartControl* c = chart::NewBarChart(this);
+    c->Widget()->setObjectName(QString::fromLatin1(name));
+    c->Widget()->setGeometry(RectFromTwips(left, top, width, height));
     return c;
 }
 
@@ -102,7 +102,7 @@ void frm62Graph::Setup()
     DisplayCostChart(*m_chtCosts);
 }
 
-void frm62Graph::StartChart(BarChart& chart, const QStringList& costColumns)
+void frm62Graph::StartChart(BarChartControl& chart, const QStringList& costColumns)
 {
     chart.SetColumnCount(0);
     chart.SetChartType(chart::ChartType::Bar2d);
@@ -116,7 +116,7 @@ void frm62Graph::StartChart(BarChart& chart, const QStringList& costColumns)
         chart.SetRowLabel(i, alternatives->At(i)->Label().left(RowLabelLength));
 }
 
-void frm62Graph::DisplaySafetyChart(BarChart& chart)
+void frm62Graph::DisplaySafetyChart(BarChartControl& chart)
 {
     u91Trace::TraceLine(QStringLiteral("DisplaySafetyChart"));
     ChartFill fill(chart);
@@ -131,7 +131,7 @@ void frm62Graph::DisplaySafetyChart(BarChart& chart)
     chart.SetShowLegend(true);
 }
 
-void frm62Graph::DisplayCriteriaChart(BarChart& chart)
+void frm62Graph::DisplayCriteriaChart(BarChartControl& chart)
 {
     u91Trace::TraceLine(QStringLiteral("DisplayCriteriaChart"));
     ChartFill fill(chart);
@@ -151,7 +151,7 @@ void frm62Graph::DisplayCriteriaChart(BarChart& chart)
     chart.SetShowLegend(true);
 }
 
-void frm62Graph::DisplayCostChart(BarChart& chart)
+void frm62Graph::DisplayCostChart(BarChartControl& chart)
 {
     u91Trace::TraceLine(QStringLiteral("DisplayCostChart"));
     ChartFill fill(chart);
@@ -177,12 +177,13 @@ void frm62Graph::ResizeCharts()
     // A wider form than designed widens the charts by as much, so that the alternatives' labels
     // under their bars have room.
     const int extraWidth = std::max(0, widgets::PixelsToTwips(width()) - DesignWidth);
-    const std::array<BarChart*, 4> charts{nullptr, m_chtSafety, m_chtCriteria, m_chtCosts};
+    const std::array<BarChartControl*, 4> charts{nullptr, m_chtSafety, m_chtCriteria,
+                                                 m_chtCosts};
     const int widths[] = {0, ScoreChartWidth, ScoreChartWidth, CostChartWidth};
     for (int n = 1; n <= 3; ++n) {
         QLabel* label = m_label[size_t(n)];
         label->move(label->x(), widgets::TwipsToPixels((n - 1) * a + 60));
-        BarChart* c = charts[size_t(n)];
+        QWidget* c = charts[size_t(n)]->Widget();
         c->resize(widgets::TwipsToPixels(widths[n] + extraWidth), c->height());
         c->setVisible(chartHeight > 0);
         if (chartHeight > 0)

@@ -7,7 +7,7 @@
 class QLabel;
 
 namespace chart {
-class BarChart;
+class BarChartControl;
 }
 
 namespace tovala {
@@ -26,9 +26,9 @@ public:
 
     void Setup() override;
 
-    void DisplaySafetyChart(chart::BarChart& chart);
-    void DisplayCriteriaChart(chart::BarChart& chart);
-    void DisplayCostChart(chart::BarChart& chart);
+    void DisplaySafetyChart(chart::BarChartControl& chart);
+    void DisplayCriteriaChart(chart::BarChartControl& chart);
+    void DisplayCostChart(chart::BarChartControl& chart);
     // Lays the three captions and charts out over the form's height.
     void ResizeCharts();
 
@@ -39,23 +39,23 @@ protected:
     };
     frm62Graph(QWidget* parent, WithoutSafetyChart);
 
-    chart::BarChart* chtCriteria() const { return m_chtCriteria; }
-    chart::BarChart* chtCosts() const { return m_chtCosts; }
+    chart::BarChartControl* chtCriteria() const { return m_chtCriteria; }
+    chart::BarChartControl* chtCosts() const { return m_chtCosts; }
 
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Label1(n), placed in twips; a chart control, placed in twips.
     void MakeCaption(int n, const QString& text, int top, int width);
-    chart::BarChart* MakeChart(const char* name, int left, int top, int width, int height);
+    chart::BarChartControl* MakeChart(const char* name, int left, int top, int width, int height);
     // The common first steps of the three fills: the chart's data cleared, the bar type, one
     // row per alternative with its label cut to 28 characters. The cost chart names its three
     // series between the row count and the row labels.
-    void StartChart(chart::BarChart& chart, const QStringList& costColumns = {});
+    void StartChart(chart::BarChartControl& chart, const QStringList& costColumns = {});
 
-    chart::BarChart* m_chtSafety = nullptr;
-    chart::BarChart* m_chtCriteria = nullptr;
-    chart::BarChart* m_chtCosts = nullptr;
+    chart::BarChartControl* m_chtSafety = nullptr;
+    chart::BarChartControl* m_chtCriteria = nullptr;
+    chart::BarChartControl* m_chtCosts = nullptr;
     // Label1(1) to Label1(3).
     std::array<QLabel*, 4> m_label{};
 };
