@@ -5,6 +5,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/SqlStatement.h"
 #include "platform/dao/WorkFile.h"
+#include "platform/threads/Beside.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
-#include <future>
 #include <optional>
 #include <system_error>
 #include <sqlite3.h>
@@ -821,7 +821,7 @@ struct AheadOpen
 {
     QString path;
     OpenMode mode = OpenMode::Exclusive;
-    std::future<std::unique_ptr<Database>> result;
+    threads::Started<std::unique_ptr<Database>> open;
 };
 
 std::optional<AheadOpen>& Ahead()
@@ -835,7 +835,7 @@ std::optional<AheadOpen>& Ahead()
 void Drop(AheadOpen& ahead)
 {
     try {
-        std::unique_ptr<Database> db = ahead.result.get();
+        std::unique_ptr<Database> db = ahead.open.result.get();
         db->Close();
     } catch (...) {
     }
@@ -860,7 +860,7 @@ void Database::OpenAhead(const QString& path, OpenMode mode, std::function<void(
         return db;
     };
     try {
-        Ahead() = AheadOpen{path, mode, std::async(std::launch::async, std::move(open))};
+        Ahead() = AheadOpen{path, mode, threads::StartBeside(std::move(open))};
     } catch (const std::system_error&) {
         // No thread to be had: the Open opens the file itself, as without an open ahead.
     }
@@ -883,7 +883,7 @@ std::unique_ptr<Database> Database::Open(const QString& path, OpenMode mode)
         AheadOpen taken = std::move(*ahead);
         ahead.reset();
         if (taken.path == path && taken.mode == mode)
-            return taken.result.get();
+            return taken.open.result.get();
         Drop(taken);
     }
     return OpenNow(path, mode);

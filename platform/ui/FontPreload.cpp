@@ -1,8 +1,9 @@
 #include "platform/ui/FontPreload.h"
 
+#include "platform/threads/Beside.h"
+
 #include <fontconfig/fontconfig.h>
 
-#include <future>
 #include <system_error>
 
 namespace ui {
@@ -10,9 +11,9 @@ namespace ui {
 namespace {
 
 // Waited for at the latest when the program ends.
-std::future<void>& Preload()
+threads::Started<void>& Preload()
 {
-    static std::future<void> preload;
+    static threads::Started<void> preload;
     return preload;
 }
 
@@ -20,12 +21,12 @@ std::future<void>& Preload()
 
 void PreloadFonts()
 {
-    std::future<void>& preload = Preload();
-    if (preload.valid())
+    threads::Started<void>& preload = Preload();
+    if (preload.result.valid())
         return;
     try {
         // Should Qt read it before the preload is done, it is read twice: fontconfig keeps one.
-        preload = std::async(std::launch::async, [] { FcInit(); });
+        preload = threads::StartBeside([] { FcInit(); });
     } catch (const std::system_error&) {
         // No thread to be had: Qt reads the configuration itself, as without a preload.
     }
@@ -33,9 +34,9 @@ void PreloadFonts()
 
 void WaitForFonts()
 {
-    std::future<void>& preload = Preload();
-    if (preload.valid())
-        preload.wait();
+    threads::Started<void>& preload = Preload();
+    if (preload.result.valid())
+        preload.result.wait();
 }
 
 } // namespace ui
