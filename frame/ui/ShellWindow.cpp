@@ -8,6 +8,7 @@
 #include "frame/ui/u21Display.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/ErrorText.h"
+#include "platform/dao/SelectText.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/ClipboardControl.h"
 #include "platform/ui/FontPreload.h"
@@ -383,6 +384,8 @@ void ShellWindow::RunStartUp(const QString& startText, const std::function<void(
     };
     step([&startText] { u91Trace::TraceProgramStart(startText); });
     step([this] {
+        // What the first reads of the file need is made while the fonts are still being read.
+        dao::PrepareSelectText();
         // The layout measures the menu bar's texts: the fonts being read ahead are read first.
         ui::WaitForFonts();
         u21Display::CheckDisplaySize(this);

@@ -31,4 +31,12 @@ bool HasAggregateShape(const QString& sql)
     return m.hasMatch() && m.captured(1).contains(',');
 }
 
+void PrepareSelectText()
+{
+    // A text that every pattern is matched against.
+    const QString sample = QStringLiteral("SELECT * FROM t WHERE f = 'x'");
+    SelectWordEnd(sample);
+    HasAggregateShape(sample);
+}
+
 } // namespace dao

@@ -16,4 +16,9 @@ qsizetype SelectWordEnd(const QString& sql);
 // after it (a second table).
 bool HasAggregateShape(const QString& sql);
 
+// Makes the patterns the two readings above match with, which their first use would make:
+// making them takes longer than a program's first reads of its file, so a program's start has
+// them made while it waits for something else.
+void PrepareSelectText();
+
 } // namespace dao
