@@ -22,12 +22,13 @@ std::string LoadError(const char* what)
 
 Factory LoadFactory()
 {
-    void* library = dlopen(TOVALA_CHART_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
-    if (!library) {
-        const QByteArray path = QFile::encodeName(QCoreApplication::applicationDirPath() +
-                                                  QStringLiteral("/" TOVALA_CHART_LIBRARY));
-        library = dlopen(path.constData(), RTLD_NOW);
-    }
+    // The one beside the program; else by its name: the copy a program linked with it has
+    // loaded, or the one of a folder the program names for its libraries.
+    const QByteArray path = QFile::encodeName(QCoreApplication::applicationDirPath() +
+                                              QStringLiteral("/" TOVALA_CHART_LIBRARY));
+    void* library = dlopen(path.constData(), RTLD_NOW);
+    if (!library)
+        library = dlopen(TOVALA_CHART_LIBRARY, RTLD_NOW);
     if (!library)
         throw std::runtime_error(LoadError("The chart library could not be loaded"));
     // The library stays loaded: every chart made from it runs its code until the program ends.

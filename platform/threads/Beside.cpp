@@ -17,8 +17,13 @@ BesideThread::BesideThread(std::function<void()> work) : m_work(std::move(work))
             m_placed = pthread_attr_setaffinity_np(&attributes, sizeof others, &others) == 0;
         }
     }
-    const int rc = pthread_create(&m_thread, &attributes, &BesideThread::Run, this);
+    int rc = pthread_create(&m_thread, &attributes, &BesideThread::Run, this);
     pthread_attr_destroy(&attributes);
+    if (rc != 0 && m_placed) {
+        // Processors taken from the program since it asked which it has: any will do.
+        m_placed = false;
+        rc = pthread_create(&m_thread, nullptr, &BesideThread::Run, this);
+    }
     if (rc != 0)
         throw std::system_error(rc, std::generic_category(), "pthread_create");
 }
