@@ -718,7 +718,7 @@ const TableMeta& Database::Impl::Meta(const QString& table)
         // The bookkeeping speaks for the columns the table has: a column another program took
         // away is no field, whatever the bookkeeping still says.
         QSet<QString> columns;
-        SqlStatement st(db, "SELECT name FROM pragma_table_info(?1)");
+        SqlStatement st(db, "SELECT name FROM pragma_table_info(?1)", Statements());
         st.BindAll({stored});
         while (st.Step())
             columns.insert(FoldName(st.Column(0).toString()));
