@@ -9,6 +9,8 @@
 // of a computation and are handed the same literals and the same stored values again and
 // again: the Properties store's recent keys, the gains rule and the level of analysis, and a
 // recordset's field names. The answer is exact either way; only its cost differs.
+// The first half of that answer alone: the same characters at one address, which only a copy
+// of a text or a text of the same literal has; false says nothing of equal texts elsewhere.
 inline bool SameCharacters(const QString& a, const QString& b)
 {
     return a.constData() == b.constData() && a.size() == b.size();
