@@ -1,7 +1,9 @@
 #include "platform/print/LayoutEngine.h"
 
+#include "platform/printload/PrintLoad.h"
+
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
@@ -357,7 +359,8 @@ void LayoutEngine::DoLine(long x1, long y1, long x2, long y2)
 
 void RequirePrinter(const QPrinter& printer)
 {
-    if (printer.printerName().isEmpty() && printer.outputFileName().isEmpty())
+    const printsupport::PrintSupport& support = printsupport::Loaded();
+    if (support.PrinterName(printer).isEmpty() && support.OutputFileName(printer).isEmpty())
         throw PrintError(QStringLiteral("No printer is set up. Choose a printer with Printer "
                                         "Setup, then print again."));
 }
@@ -370,13 +373,16 @@ void LayoutEngine::PrintPages(QPrinter& printer, long first, long last,
     if (first > last)
         return;
     RequirePrinter(printer);
-    printer.setFullPage(true);
+    const printsupport::PrintSupport& support = printsupport::Loaded();
+    support.SetFullPage(printer, true);
+    QPagedPaintDevice& device = support.Device(printer);
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device)) {
+        const QString name = support.PrinterName(printer);
         throw PrintError(QStringLiteral("The report could not be sent to the printer \"%1\".")
-                             .arg(printer.printerName().isEmpty() ? printer.outputFileName()
-                                                                  : printer.printerName()));
-    const double unitsPerTwip = printer.resolution() / 1440.0;
+                             .arg(name.isEmpty() ? support.OutputFileName(printer) : name));
+    }
+    const double unitsPerTwip = support.Resolution(printer) / 1440.0;
     // A text drawn on several pages (a figure repeated, a row going on) is laid out once for
     // them all while it keeps being drawn.
     LaidOutTexts texts;
@@ -384,7 +390,7 @@ void LayoutEngine::PrintPages(QPrinter& printer, long first, long last,
         if (printing)
             printing(p);
         if (p > first)
-            printer.newPage();
+            device.newPage();
         PaintPage(painter, Page(p), unitsPerTwip, texts);
         texts.PageDone();
     }

@@ -1,9 +1,10 @@
 #include "platform/print/PrinterControl.h"
 
+#include "platform/printload/PrintLoad.h"
 #include "platform/ui/Printer.h"
 
 #include <QPageLayout>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +46,8 @@ void PrinterControl::OnEngineNewPage()
 void PrinterControl::StartDocument()
 {
     // The paper of the printer as set up, in the orientation chosen there.
-    const QRectF paper = Printer().pageLayout().fullRect(QPageLayout::Point);
+    const QRectF paper =
+        printsupport::Loaded().Device(Printer()).pageLayout().fullRect(QPageLayout::Point);
     const double width = std::round(paper.width() * 20);
     const double height = std::round(paper.height() * 20);
     m_engine.SetPageSize(width, height);

@@ -1,8 +1,8 @@
 #include "platform/ui/Printer.h"
 
+#include "platform/printload/PrintLoad.h"
+
 #include <QCoreApplication>
-#include <QPageSize>
-#include <QPrinter>
 
 namespace ui {
 
@@ -12,7 +12,7 @@ QPrinter* g_printer = nullptr;
 // The printer must go before the application object does, not at static destruction.
 void deletePrinter()
 {
-    delete g_printer;
+    printsupport::Loaded().DeletePrinter(g_printer);
     g_printer = nullptr;
 }
 } // namespace
@@ -20,9 +20,8 @@ void deletePrinter()
 QPrinter& printer()
 {
     if (!g_printer) {
-        g_printer = new QPrinter(QPrinter::HighResolution);
         // The reports are drawn for US Letter; the printer setup dialog can change it.
-        g_printer->setPageSize(QPageSize(QPageSize::Letter));
+        g_printer = printsupport::Loaded().NewPrinter();
         qAddPostRoutine(deletePrinter);
     }
     return *g_printer;

@@ -1,18 +1,17 @@
 #include "platform/ui/QtServices.h"
 
+#include "platform/printload/PrintLoad.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/TerminationHandler.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QProgressDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -144,8 +143,7 @@ bool QtServices::ShowPrinter()
 {
     if (TerminationRequested())
         return false;
-    const auto dialog = MakePrinterSetupDialog(printer(), DialogParent());
-    return dialog->exec() == QDialog::Accepted && !TerminationRequested();
+    return printsupport::Loaded().SetUp(printer(), DialogParent()) && !TerminationRequested();
 }
 
 bool QtServices::StartProgram(const QString& program, const QStringList& arguments)
@@ -257,18 +255,6 @@ void QtServices::ShowHelp(const QString& helpFile, int context)
     message.text = HelpNotInstalledText(helpFile, context);
     message.icon = Icon::Information;
     MsgBox(message);
-}
-
-std::unique_ptr<QPrintDialog> MakePrinterSetupDialog(QPrinter& printer, QWidget* parent)
-{
-    auto dialog = std::make_unique<QPrintDialog>(&printer, parent);
-    dialog->setWindowTitle(QStringLiteral("Printer Setup"));
-    dialog->setOptions(QAbstractPrintDialog::PrintShowPageSize);
-    // Qt's dialog is made for printing and names its confirm button so.
-    for (auto* buttons : dialog->findChildren<QDialogButtonBox*>())
-        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
-    return dialog;
 }
 
 QStringList QtNameFilters(const QString& filter)

@@ -46,7 +46,8 @@ private:
 };
 
 // The printer setup dialog on the printer: it chooses the printer, its paper and orientation,
-// and prints nothing, so it confirms with OK and asks for no pages or copies.
+// and prints nothing, so it confirms with OK and asks for no pages or copies. It is made by the
+// print support library (platform/printsupport), which the programs load when they first print.
 std::unique_ptr<QPrintDialog> MakePrinterSetupDialog(QPrinter& printer, QWidget* parent);
 
 // The filter of a file dialog, "Text (*.x)|*.x|All (*.*)|*.*", as Qt name filters:
