@@ -815,6 +815,23 @@ int OpenConnection(const QString& path, OpenMode mode, sqlite3** db)
 
 namespace {
 
+// Runs reads in one read transaction: outside one, each statement takes the file's lock and
+// looks for a journal and a change by another program anew, which for many small reads (the
+// fields of every table) costs more than the reads. The connection is outside any transaction
+// again afterwards, however the reads end.
+void ReadTogether(sqlite3* db, const std::function<void()>& reads)
+{
+    Exec(db, "BEGIN");
+    try {
+        reads();
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 // The open begun by OpenAhead, until an Open takes it or it is dropped. Only the thread that
 // begins it touches it; the open itself runs on a thread of its own.
 struct AheadOpen
@@ -853,7 +870,7 @@ void Database::OpenAhead(const QString& path, OpenMode mode, std::function<void(
         std::unique_ptr<Database> db = OpenNow(path, mode);
         if (warm) {
             try {
-                warm(*db);
+                ReadTogether(db->d->db, [&] { warm(*db); });
             } catch (...) {
             }
         }

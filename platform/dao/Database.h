@@ -55,14 +55,15 @@ public:
     static std::unique_ptr<Database> Open(const QString& path, OpenMode mode = OpenMode::Exclusive);
     // Begins Open(path, mode) on a thread of its own, so that the checks of a large file run
     // while the caller does other work; then warm, when given, on the database just opened
-    // (reads that fill its caches; a failure of warm is passed over). The next Open takes the
-    // result: with the same path and mode, the database or the error its open ended in, as if
-    // it had opened the file itself; with another, it closes it first. One open is ahead at a
-    // time: a second one of another path or mode drops the first, one of the same path and mode
-    // leaves the first to go on (with its own warm), so that a program may begin the open before
-    // its window does. The file is held from the moment it opens, so what the caller does before
-    // the next Open must not need it. Nothing of the open uses Qt's threads or events, so it may
-    // be begun before the application object exists (a warm given then must keep to that too).
+    // (reads that fill its caches, made in one read transaction: warm must not write; a failure
+    // of warm is passed over). The next Open takes the result: with the same path and mode, the
+    // database or the error its open ended in, as if it had opened the file itself; with
+    // another, it closes it first. One open is ahead at a time: a second one of another path or
+    // mode drops the first, one of the same path and mode leaves the first to go on (with its
+    // own warm), so that a program may begin the open before its window does. The file is held
+    // from the moment it opens, so what the caller does before the next Open must not need it.
+    // Nothing of the open uses Qt's threads or events, so it may be begun before the application
+    // object exists (a warm given then must keep to that too).
     static void OpenAhead(const QString& path, OpenMode mode,
                           std::function<void(Database&)> warm = {});
     // Waits for an open begun ahead that no Open took, and closes it: to be called where the

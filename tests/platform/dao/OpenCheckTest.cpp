@@ -234,6 +234,39 @@ TEST_F(OpenCheckTest, AnOpenBegunAheadAgainForItsPathAndModeGoesOn)
     db->Close();
 }
 
+// The warm-up reads in a transaction of its own: however it ends, the database taken is outside
+// any, so that what the program writes next is in the file once it is closed.
+TEST_F(OpenCheckTest, AnOpenBegunAheadLeavesNoTransactionOpenHoweverItsWarmUpEnds)
+{
+    const QString path = MakeFile();
+    const std::vector<std::function<void(Database&)>> warms = {
+        [](Database& db) { db.Fields("Items"); },
+        [](Database& db) {
+            db.Fields("Zones");
+            db.Fields("NoSuchTable");
+        },
+        [](Database& db) { db.BeginTrans(); },
+    };
+    for (size_t i = 0; i < warms.size(); ++i) {
+        SCOPED_TRACE(i);
+        Database::OpenAhead(path, OpenMode::Exclusive, warms[i]);
+        auto db = Database::Open(path, OpenMode::Exclusive);
+        db->Execute(QString("UPDATE Items SET Name = 'written %1' WHERE ItemKey = 1").arg(i));
+        Transaction change(*db);
+        db->Execute(QString("UPDATE Items SET Name = 'committed %1' WHERE ItemKey = 2").arg(i));
+        change.Commit();
+        db->Close();
+        auto again = Database::Open(path, OpenMode::ReadOnly);
+        auto rs =
+            again->OpenRecordset("SELECT Name FROM Items WHERE ItemKey IN (1, 2) ORDER BY ItemKey");
+        EXPECT_EQ(rs->Field("Name").toString(), QString("written %1").arg(i));
+        rs->MoveNext();
+        EXPECT_EQ(rs->Field("Name").toString(), QString("committed %1").arg(i));
+        rs->Close();
+        again->Close();
+    }
+}
+
 // The check at the open reads pages and rows alike in every mode; the ranges of the columns
 // bind the writes, and bind them again once the file is open.
 TEST_F(OpenCheckTest, ARowOutsideItsRangeOpensInEveryModeAndWritesStillKeepToTheRanges)
