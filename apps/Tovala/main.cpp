@@ -16,14 +16,16 @@ static const Edition kEdition = Edition::Basic;
 static const Edition kEdition = Edition::Standard;
 #endif
 
+// The fonts are read from the moment the program is loaded, while its libraries and Qt start.
+TOVALA_PRELOAD_FONTS_AT_LOAD;
+
 int main(int argc, char** argv)
 {
     // Qt takes none of its options from the command line, which names a data file.
     ui::CommandLine commandLine(argc, argv);
     const QString commandTail = ShellWindow::CommandLineTail(commandLine.Arguments());
-    // Begun before Qt starts, so that both go on while it does: the fonts are read, and the data
-    // file is opened and checked for the window's start to take.
-    ui::PreloadFonts();
+    // Begun before Qt starts, so that both go on while it does: the data file is opened and
+    // checked for the window's start to take.
     tovala::frm0_Tovala::OpenAhead(commandTail);
     ui::GuardedApplication app(commandLine.QtArgumentCount(), argv);
     // From here on no error ends the program unlogged and unexplained.

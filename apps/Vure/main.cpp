@@ -10,12 +10,13 @@
 
 #include <QApplication>
 
+// The fonts are read from the moment the program is loaded, while its libraries and Qt start.
+TOVALA_PRELOAD_FONTS_AT_LOAD;
+
 int main(int argc, char** argv)
 {
     // Qt takes none of its options from the command line, which names a data file.
     ui::CommandLine commandLine(argc, argv);
-    // The fonts are read while Qt starts.
-    ui::PreloadFonts();
     ui::GuardedApplication app(commandLine.QtArgumentCount(), argv);
     // From here on no error ends the program unlogged and unexplained.
     ProgramGuard::Install();

@@ -10,11 +10,12 @@
 #include <QApplication>
 #include <QTimer>
 
+TOVALA_PRELOAD_FONTS_AT_LOAD;
+
 int main(int argc, char** argv)
 {
     ui::CommandLine commandLine(argc, argv);
     const QString commandTail = ShellWindow::CommandLineTail(commandLine.Arguments());
-    ui::PreloadFonts();
     tovala::frm0_Tovala::OpenAhead(commandTail);
     QApplication app(commandLine.QtArgumentCount(), argv);
     ProgramWiring::WireTovala(Edition::Standard);

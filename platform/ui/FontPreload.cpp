@@ -32,6 +32,11 @@ void PreloadFonts()
     }
 }
 
+void PreloadFontsAtLoad(int, char**, char**)
+{
+    PreloadFonts();
+}
+
 void WaitForFonts()
 {
     threads::Started<void>& preload = Preload();
