@@ -881,6 +881,9 @@ void Database::OpenAhead(const QString& path, OpenMode mode, std::function<void(
     } catch (const std::system_error&) {
         // No thread to be had: the Open opens the file itself, as without an open ahead.
     }
+    // What the check of the file's schema compares it with is made here, while the thread
+    // reads the file, rather than by the thread once it has read it.
+    MetaTableDefinitions();
 }
 
 void Database::DropOpenAhead()
