@@ -4,7 +4,8 @@
 // other, so that a machine busy with other work slows both alike. Prints the times with their
 // spread and the ratio run by run; asserts nothing about time.
 //
-// Argument: the number of runs of each (21).
+// Argument: the number of runs of each (61: a start varies by a tenth from run to run here, and
+// the median of fewer ratios by several hundredths from one benchmark to the next).
 
 #include "bench/common/BenchMain.h"
 #include "bench/common/MaxAnalysis.h"
@@ -45,7 +46,7 @@ int main(int argc, char** argv)
 {
     benchmain::DrawOffscreenUnlessAsked();
     QCoreApplication app(argc, argv);
-    const int runs = benchmain::Runs(argc, argv, 21);
+    const int runs = benchmain::Runs(argc, argv, 61);
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
