@@ -1,8 +1,10 @@
 // Times the start of Tovala with the analysis of the largest realistic size (bench/common) to
 // its main window, shown and painted, beside the start of a bare Qt main window with a menu bar:
 // each is a program of its own (bench_startup_tovala, bench_startup_bare), started one after the
-// other, so that a machine busy with other work slows both alike. Prints the times with their
-// spread and the ratio run by run; asserts nothing about time.
+// other, so that a machine busy with other work slows both alike. A start ends when the program
+// says its window is painted; the time to the program's end, which adds how each closes and
+// leaves (Tovala closes its data file), is printed beside it. Prints the times with their
+// spread and the ratios run by run; asserts nothing about time.
 //
 // Argument: the number of runs of each (61: a start varies by a tenth from run to run here, and
 // the median of fewer ratios by several hundredths from one benchmark to the next).
@@ -24,20 +26,30 @@
 
 namespace {
 
-// The time in nanoseconds from starting the program to its end; -1 when it failed.
-qint64 TimedStart(const QString& program, const QStringList& arguments, const QString& folder)
+// The times in nanoseconds from starting a program to its window painted and to its end.
+struct Start
+{
+    qint64 shown = -1;
+    qint64 ended = -1;
+};
+
+// One start of the program; both times -1 when it failed or never said its window was painted.
+Start TimedStart(const QString& program, const QStringList& arguments, const QString& folder)
 {
     QProcess process;
     process.setWorkingDirectory(folder);
-    process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
     process.start(program, arguments);
+    Start start;
+    if (process.waitForReadyRead(60000))
+        start.shown = timer.nsecsElapsed();
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return -1;
-    return timer.nsecsElapsed();
+        process.exitCode() != 0 || start.shown < 0)
+        return {};
+    start.ended = timer.nsecsElapsed();
+    return start;
 }
 
 } // namespace
@@ -60,27 +72,33 @@ int main(int argc, char** argv)
     // One start of each first, so that both find the libraries in the cache.
     TimedStart(bare, {}, dir.path());
     TimedStart(tovala, {path}, dir.path());
-    std::vector<qint64> bareTimes, tovalaTimes;
-    std::vector<double> ratios;
+    std::vector<qint64> bareShown, tovalaShown, bareEnded, tovalaEnded;
     for (int run = 0; run < runs; ++run) {
-        const qint64 b = TimedStart(bare, {}, dir.path());
-        const qint64 t = TimedStart(tovala, {path}, dir.path());
-        if (b < 0 || t < 0) {
+        const Start b = TimedStart(bare, {}, dir.path());
+        const Start t = TimedStart(tovala, {path}, dir.path());
+        if (b.ended < 0 || t.ended < 0) {
             std::fprintf(stderr, "bench_startup: a start failed\n");
             return 1;
         }
-        bareTimes.push_back(b);
-        tovalaTimes.push_back(t);
-        ratios.push_back(double(t) / double(b));
+        bareShown.push_back(b.shown);
+        tovalaShown.push_back(t.shown);
+        bareEnded.push_back(b.ended);
+        tovalaEnded.push_back(t.ended);
     }
     std::printf("Analysis: %s\n", qPrintable(maxanalysis::Describe()));
     std::printf("Median of %d alternated starts, the smallest and the largest in brackets.\n",
                 runs);
-    std::printf("%-44s %s\n", "Bare Qt main window with a menu bar:",
-                qPrintable(maxanalysis::Milliseconds(maxanalysis::SpreadOf(bareTimes))));
-    std::printf("%-44s %s\n", "Tovala with the data file, to its window:",
-                qPrintable(maxanalysis::Milliseconds(maxanalysis::SpreadOf(tovalaTimes))));
-    std::printf("%-44s %s\n",
-                "Ratio Tovala / bare window, run by run:", qPrintable(maxanalysis::Ratios(ratios)));
+    const auto print = [](const char* what, const std::vector<qint64>& bareTimes,
+                          const std::vector<qint64>& tovalaTimes) {
+        std::printf("To %s:\n", what);
+        std::printf("  %-42s %s\n", "Bare Qt main window with a menu bar:",
+                    qPrintable(maxanalysis::Milliseconds(maxanalysis::SpreadOf(bareTimes))));
+        std::printf("  %-42s %s\n", "Tovala with the data file:",
+                    qPrintable(maxanalysis::Milliseconds(maxanalysis::SpreadOf(tovalaTimes))));
+        std::printf("  %-42s %s\n", "Ratio Tovala / bare window, run by run:",
+                    qPrintable(maxanalysis::Ratios(tovalaTimes, bareTimes)));
+    };
+    print("the window painted (the start)", bareShown, tovalaShown);
+    print("the program's end (the start, then closing and leaving)", bareEnded, tovalaEnded);
     return 0;
 }

@@ -1,15 +1,18 @@
 // A bare Qt main window with a menu bar as Tovala's (five menus with their items), shown and
-// painted once; then the program ends. The measure of a start that does nothing of its own.
+// painted once, which it tells; then the program ends. The measure of a start that does nothing
+// of its own.
+
+#include "bench/startup/Shown.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTimer>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QMainWindow window;
+    startbench::EndWhenPainted(window);
     window.setWindowTitle(QStringLiteral("Tovala"));
     const char* const menus[] = {"&File", "&Section", "&Worksheet", "&Edit", "&Help"};
     for (const char* menu : menus) {
@@ -19,6 +22,5 @@ int main(int argc, char** argv)
     }
     window.resize(857, 538);
     window.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }

@@ -1,14 +1,14 @@
 // Tovala's start as its main makes it, with the data file named on the command line: the main
-// window shown and painted once; then the program ends.
+// window shown and painted once, which it tells; then the program ends.
 
 #include "apps/ProgramWiring.h"
+#include "bench/startup/Shown.h"
 #include "frame/ui/frm0_Tovala.h"
 #include "platform/ui/CommandLine.h"
 #include "platform/ui/FontPreload.h"
 #include "platform/ui/Services.h"
 
 #include <QApplication>
-#include <QTimer>
 
 TOVALA_PRELOAD_FONTS_AT_LOAD;
 
@@ -21,8 +21,8 @@ int main(int argc, char** argv)
     ProgramWiring::WireTovala(Edition::Standard);
     QApplication::setApplicationName(ui::ProgramTitle());
     tovala::frm0_Tovala window;
+    startbench::EndWhenPainted(window);
     window.Start(commandTail);
     window.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }
