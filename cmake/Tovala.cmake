@@ -31,6 +31,32 @@ function(tovala_library name)
   tovala_moc_follows_headers(${name} "${sources}")
 endfunction()
 
+# A shared library of the programs' own that a program loads when it first needs it, through a
+# loader (tovala_loader), so that no program loads at start what the library links. It is built
+# beside the programs, where they look for it; a test or a benchmark that links it has the
+# loader take the copy already loaded.
+function(tovala_loaded_library name)
+  cmake_parse_arguments(ARG "" "OUTPUT_NAME" "PUBLIC;PRIVATE" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} SHARED ${sources})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  tovala_moc_follows_headers(${name} "${sources}")
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME}
+                        LIBRARY_OUTPUT_DIRECTORY ${TOVALA_PROGRAM_DIR})
+endfunction()
+
+# The folder's library that finds the entry of a loaded library (tovala_loaded_library) through
+# platform/libload: it knows the library's file name as the definition named, and building it
+# builds the library. A program of the build tree that is not in the programs' folder (a test,
+# a benchmark) finds the library where the build puts it.
+function(tovala_loader name)
+  cmake_parse_arguments(ARG "" "LIBRARY;DEFINE" "" ${ARGN})
+  tovala_library(${name} DEPS platform_libload)
+  target_compile_definitions(${name} PRIVATE ${ARG_DEFINE}="$<TARGET_FILE_NAME:${ARG_LIBRARY}>")
+  add_dependencies(${name} ${ARG_LIBRARY})
+  target_link_options(${name} INTERFACE "LINKER:-rpath,${TOVALA_PROGRAM_DIR}")
+endfunction()
+
 # The shared test data beside the checkout; a checkout kept elsewhere names it.
 set(TOVALA_FIXTURES_DIR ${CMAKE_SOURCE_DIR}/../shared/fixtures CACHE PATH "Shared test fixtures")
 
