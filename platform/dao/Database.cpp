@@ -3,6 +3,7 @@
 #include "platform/dao/DatabaseImpl.h"
 #include "platform/dao/FieldValue.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/SelectText.h"
 #include "platform/dao/SqlStatement.h"
 #include "platform/dao/WorkFile.h"
 #include "platform/threads/Beside.h"
@@ -459,22 +460,36 @@ void RecoverUnfinishedChange(const QString& path, bool mayRecover, bool shared)
     }
 }
 
+// The pages of cache the quick check of a file reads through.
+constexpr int kCheckCachePages = 20;
+
 // Reads the file through the connection that stays, before anything is written to it: its
 // pages must pass SQLite's quick check and its schema the check above. The rows are not held
 // to the CHECK constraints of the columns here (the writes are): a check of a file opened
 // read-only passes over them too, so every file is taken alike.
 void CheckContents(sqlite3* db, const QString& path)
 {
+    // The quick check reads each page once, so a few pages of cache serve it. Kept, every page
+    // of a large file took a new block of the thread's heap, which the C library grows a page or
+    // two at a time, with a system call each that holds up the program's other threads (at the
+    // start, the window's layout and paint) longer than reading a page again from the system
+    // costs.
+    const qint64 cacheSize = QueryInt(db, "PRAGMA cache_size");
+    const auto restore = [db, cacheSize] {
+        Exec(db, "PRAGMA ignore_check_constraints = OFF");
+        Exec(db, "PRAGMA cache_size = " + QString::number(cacheSize));
+    };
     Exec(db, "PRAGMA ignore_check_constraints = ON");
+    Exec(db, "PRAGMA cache_size = " + QString::number(kCheckCachePages));
     try {
         SqlStatement check(db, "PRAGMA quick_check(1)");
         if (!check.Step() || check.Column(0).toString() != QLatin1String("ok"))
             throw DaoError(err::Damaged, "The file '" + path + "' is damaged.");
     } catch (...) {
-        Exec(db, "PRAGMA ignore_check_constraints = OFF");
+        restore();
         throw;
     }
-    Exec(db, "PRAGMA ignore_check_constraints = OFF");
+    restore();
     CheckSchema(db, path);
 }
 
@@ -867,6 +882,11 @@ void Database::OpenAhead(const QString& path, OpenMode mode, std::function<void(
         return;
     DropOpenAhead();
     auto open = [path, mode, warm = std::move(warm)] {
+        // What the caller's start would make of its own once it reads the file is made here:
+        // the caller's thread has more to do before then than this one. The schema definitions
+        // are what the open's check compares the file with.
+        PrepareSelectText();
+        MetaTableDefinitions();
         std::unique_ptr<Database> db = OpenNow(path, mode);
         if (warm) {
             try {
@@ -881,9 +901,6 @@ void Database::OpenAhead(const QString& path, OpenMode mode, std::function<void(
     } catch (const std::system_error&) {
         // No thread to be had: the Open opens the file itself, as without an open ahead.
     }
-    // What the check of the file's schema compares it with is made here, while the thread
-    // reads the file, rather than by the thread once it has read it.
-    MetaTableDefinitions();
 }
 
 void Database::DropOpenAhead()
@@ -925,9 +942,8 @@ std::unique_ptr<Database> Database::OpenNow(const QString& path, OpenMode mode)
     d.mode = mode;
     try {
         CheckDatabaseHeader(fd, path);
-        // Nothing is written to a file before it has been read and accepted. The connection
-        // that stays reads it for the check, and so holds what it read for the first reads of
-        // the program.
+        // Nothing is written to a file before it has been read and accepted, through the
+        // connection that stays.
         RecoverUnfinishedChange(path, !readOnly, mode != OpenMode::Exclusive);
         const int rc = OpenConfigured(path, mode, &d.db);
         if (rc != SQLITE_OK)

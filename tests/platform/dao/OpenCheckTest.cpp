@@ -165,6 +165,53 @@ TEST_F(OpenCheckTest, DamagedPagesAreFoundAtTheOpenAndNothingIsWritten)
     }
 }
 
+// The check reads a file of many more pages than it keeps in cache: a damaged page far in is
+// still found, and a connection that passed it has the cache of an open connection, not the
+// check's.
+TEST_F(OpenCheckTest, TheCheckOfALargeFileFindsItsDamageAndLeavesTheConnectionsCache)
+{
+    const QString path = Path("large.tvl");
+    {
+        auto db = NewDatabase("large.tvl");
+        daotest::CreateKeyedTable(*db, "Items");
+        Transaction rows(*db);
+        auto rs = db->OpenTable("Items");
+        for (int k = 1; k <= 15000; ++k)
+            daotest::AddKeyed(*rs, k, QString("item %1 ").arg(k).repeated(4));
+        rs->Close();
+        rows.Commit();
+        db->Close();
+    }
+    const QByteArray sound = Bytes(path);
+    const int pageSize = 4096;
+    ASSERT_GT(sound.size(), 150 * pageSize);
+
+    const auto cacheSize = [](Database& db) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db.Handle(), "PRAGMA cache_size", -1, &st, nullptr);
+        const int size = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+        sqlite3_finalize(st);
+        return size;
+    };
+    for (OpenMode mode : {OpenMode::Exclusive, OpenMode::Shared, OpenMode::ReadOnly}) {
+        auto db = Database::Open(path, mode);
+        EXPECT_EQ(cacheSize(*db), -32768);
+        db->Close();
+    }
+
+    QByteArray damaged = sound;
+    const qsizetype offset = sound.size() - 40 * pageSize + 8;
+    for (int i = 0; i < 64; ++i)
+        damaged[offset + i] = char(0xA5 ^ i);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+    const int error = ErrorOf([&] { Database::Open(path); });
+    EXPECT_TRUE(error == err::Damaged || error == err::NotADatabase) << error;
+    EXPECT_EQ(Bytes(path), damaged);
+}
+
 // An open begun ahead ends as the open it stands for: the next Open of its path and mode gets
 // its database, already read by the warm-up, or the error it met; any other open, or giving it
 // up, leaves the file free again.
