@@ -5,6 +5,7 @@
 // Shown and painted once, which it tells; then the program ends. The measure of what drawing
 // these texts adds to a start.
 
+#include "bench/startup/BareWindow.h"
 #include "bench/startup/Shown.h"
 #include "platform/ui/FontPreload.h"
 #include "platform/widgets/FLabel.h"
@@ -14,7 +15,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMenuBar>
 
 TOVALA_PRELOAD_FONTS_AT_LOAD;
 
@@ -61,13 +61,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QMainWindow window;
     startbench::EndWhenPainted(window);
-    window.setWindowTitle(QStringLiteral("Tovala"));
-    const char* const menus[] = {"&File", "&Section", "&Worksheet", "&Edit", "&Help"};
-    for (const char* menu : menus) {
-        QMenu* m = window.menuBar()->addMenu(QString::fromLatin1(menu));
-        for (int item = 1; item <= 8; ++item)
-            m->addAction(QStringLiteral("Item %1").arg(item));
-    }
+    startbench::BuildBareWindow(window);
 
     // Places as in Tovala's client area, below its menu bar.
     auto* client = new QWidget;
@@ -91,6 +85,7 @@ int main(int argc, char** argv)
     description->setGeometry(40, 36, 285, 321);
     description->SetCaption(QString::fromLatin1(kSetupDescription));
 
+    // The size of Tovala's window at its start; the bare window's holds nearly as many pixels.
     window.resize(808, 608);
     // Tovala waits here too, before its window is first laid out.
     ui::WaitForFonts();

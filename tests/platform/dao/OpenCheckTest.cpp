@@ -34,11 +34,29 @@ void RawSql(const QString& path, const QString& sql)
     sqlite3_close(db);
 }
 
+// Writes the file as it was with 64 bytes from the offset on damaged: its open is refused as
+// damaged, or as no database, and leaves the file as it is.
+void ExpectDamageRefused(const QString& path, const QByteArray& sound, qsizetype offset)
+{
+    QByteArray damaged = sound;
+    for (int i = 0; i < 64; ++i)
+        damaged[offset + i] = char(0xA5 ^ i);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+
+    const int error = ErrorOf([&] { Database::Open(path); });
+    EXPECT_TRUE(error == err::Damaged || error == err::NotADatabase) << error;
+    EXPECT_EQ(Bytes(path), damaged);
+}
+
 class OpenCheckTest : public daotest::DaoTest
 {
 protected:
-    // A file of this layer with a counter table, a keyed table and some rows, closed.
-    QString MakeFile(const QString& name = "test.tvl")
+    // A file of this layer with a counter table and a keyed table of as many items as asked,
+    // closed.
+    QString MakeFile(const QString& name = "test.tvl", int items = 400)
     {
         auto db = NewDatabase(name);
         db->CreateTable("Zones", {{"Key", FieldType::Counter}, {"Name", FieldType::Text, 50}},
@@ -46,7 +64,7 @@ protected:
         daotest::CreateKeyedTable(*db, "Items");
         Transaction rows(*db);
         auto rs = db->OpenTable("Items");
-        for (int k = 1; k <= 400; ++k)
+        for (int k = 1; k <= items; ++k)
             daotest::AddKeyed(*rs, k, QString("item %1 ").arg(k).repeated(3));
         rs->Close();
         rows.Commit();
@@ -151,17 +169,7 @@ TEST_F(OpenCheckTest, DamagedPagesAreFoundAtTheOpenAndNothingIsWritten)
                                             sound.size() - pageSize};
     for (qsizetype offset : offsets) {
         SCOPED_TRACE(offset);
-        QByteArray damaged = sound;
-        for (int i = 0; i < 64; ++i)
-            damaged[offset + i] = char(0xA5 ^ i);
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(damaged);
-        file.close();
-
-        const int error = ErrorOf([&] { Database::Open(path); });
-        EXPECT_TRUE(error == err::Damaged || error == err::NotADatabase) << error;
-        EXPECT_EQ(Bytes(path), damaged);
+        ExpectDamageRefused(path, sound, offset);
     }
 }
 
@@ -170,18 +178,7 @@ TEST_F(OpenCheckTest, DamagedPagesAreFoundAtTheOpenAndNothingIsWritten)
 // check's.
 TEST_F(OpenCheckTest, TheCheckOfALargeFileFindsItsDamageAndLeavesTheConnectionsCache)
 {
-    const QString path = Path("large.tvl");
-    {
-        auto db = NewDatabase("large.tvl");
-        daotest::CreateKeyedTable(*db, "Items");
-        Transaction rows(*db);
-        auto rs = db->OpenTable("Items");
-        for (int k = 1; k <= 15000; ++k)
-            daotest::AddKeyed(*rs, k, QString("item %1 ").arg(k).repeated(4));
-        rs->Close();
-        rows.Commit();
-        db->Close();
-    }
+    const QString path = MakeFile("large.tvl", 15000);
     const QByteArray sound = Bytes(path);
     const int pageSize = 4096;
     ASSERT_GT(sound.size(), 150 * pageSize);
@@ -198,18 +195,7 @@ TEST_F(OpenCheckTest, TheCheckOfALargeFileFindsItsDamageAndLeavesTheConnectionsC
         EXPECT_EQ(cacheSize(*db), -32768);
         db->Close();
     }
-
-    QByteArray damaged = sound;
-    const qsizetype offset = sound.size() - 40 * pageSize + 8;
-    for (int i = 0; i < 64; ++i)
-        damaged[offset + i] = char(0xA5 ^ i);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(damaged);
-    file.close();
-    const int error = ErrorOf([&] { Database::Open(path); });
-    EXPECT_TRUE(error == err::Damaged || error == err::NotADatabase) << error;
-    EXPECT_EQ(Bytes(path), damaged);
+    ExpectDamageRefused(path, sound, sound.size() - 40 * pageSize + 8);
 }
 
 // An open begun ahead ends as the open it stands for: the next Open of its path and mode gets
