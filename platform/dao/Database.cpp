@@ -882,11 +882,9 @@ void Database::OpenAhead(const QString& path, OpenMode mode, std::function<void(
         return;
     DropOpenAhead();
     auto open = [path, mode, warm = std::move(warm)] {
-        // What the caller's start would make of its own once it reads the file is made here:
-        // the caller's thread has more to do before then than this one. The schema definitions
-        // are what the open's check compares the file with.
+        // The patterns the caller's first reads of the file match with are made here: the
+        // caller's thread has more to do before then than this one.
         PrepareSelectText();
-        MetaTableDefinitions();
         std::unique_ptr<Database> db = OpenNow(path, mode);
         if (warm) {
             try {
